@@ -1,0 +1,57 @@
+# Set-up and build entry points. `make run` and `make test` work on a fresh Debian 12 machine:
+# bootstrap installs whatever Debian packages are missing, then CMake builds.
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev \
+            libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
+            qt6-image-formats-plugins fonts-dejavu-core
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all bootstrap configure build run test gallery run-setup sanitize bench clean
+
+all: build
+
+bootstrap:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+configure: bootstrap
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The help file is looked up in the current directory, so Kelvra starts in the build folder.
+run: build chm-viewer
+	cd $(BUILD_DIR) && ./Kelvra
+
+# Without a viewer for the CHM type "Справка" would open nothing; xchm is Debian's viewer.
+chm-viewer: bootstrap
+	@if command -v xdg-mime >/dev/null && [ -n "$$(xdg-mime query default application/vnd.ms-htmlhelp 2>/dev/null)" ]; then :; \
+	elif command -v xchm >/dev/null; then :; \
+	else DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends xchm; fi
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+gallery: build
+	cmake --build $(BUILD_DIR) --target gallery
+
+run-setup: build
+	cd $(BUILD_DIR) && ./setup/setup
+
+sanitize: bootstrap
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELVRA_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD_DIR) --target bench_startup
+	cd $(BUILD_DIR) && ./bench/bench_startup
+
+clean:
+	rm -rf $(BUILD_DIR) build-sanitize

@@ -1,0 +1,46 @@
+# Shared build settings and one-line helpers for the subsystem folders.
+
+function(kelvra_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(KELVRA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# kelvra_engine_library(<folder> sources...): the Qt-free computation of one subsystem.
+function(kelvra_engine_library name)
+  add_library(${name}_engine STATIC ${ARGN})
+  target_include_directories(${name}_engine PUBLIC ${PROJECT_SOURCE_DIR})
+  if(NOT name STREQUAL "framework")
+    target_link_libraries(${name}_engine PUBLIC framework_engine)
+  endif()
+  kelvra_warnings(${name}_engine)
+  target_link_libraries(kelvra_engine INTERFACE ${name}_engine)
+endfunction()
+
+# kelvra_ui_library(<folder> sources...): the windows of one subsystem.
+function(kelvra_ui_library name)
+  add_library(${name}_ui STATIC ${ARGN})
+  if(TARGET ${name}_engine)
+    target_link_libraries(${name}_ui PUBLIC ${name}_engine)
+  endif()
+  target_include_directories(${name}_ui PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${name}_ui PUBLIC Qt6::Widgets)
+  if(NOT name STREQUAL "framework")
+    target_link_libraries(${name}_ui PUBLIC framework_ui)
+  endif()
+  kelvra_warnings(${name}_ui)
+  target_link_libraries(kelvra_app INTERFACE ${name}_ui)
+endfunction()
+
+# kelvra_add_test(<name> SOURCES files... LIBS targets...): one QtTest executable registered with
+# CTest, run headless.
+function(kelvra_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  kelvra_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
