@@ -1,0 +1,109 @@
+// The base of every calculator window: the calculation cycle with its startflag and waiting
+// points, the keys every calculator window shares (Enter moves on like Tab, Esc empties the window
+// and restarts the cycle), the menus "Файл"/"Выход" and "Справка", closing back to the main window,
+// and small helpers to read, refuse and show field values.
+#pragma once
+
+// moc cannot parse the C++20 library headers that the coroutine types need; it does not need them.
+#ifndef Q_MOC_RUN
+#include "framework/Cycle.h"
+#endif
+
+#include <QMainWindow>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QAction;
+class QLineEdit;
+class QKeyEvent;
+class QMenu;
+
+namespace kelvra {
+
+// Converts the twip measures of the window layouts to pixels (15 twips to a pixel at 96 dpi).
+constexpr int twips(int value) { return value / 15; }
+
+class CalculatorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CalculatorWindow(QWidget* parent = nullptr);
+    ~CalculatorWindow() override;
+
+    // Written by the Start commands; the cycle clears it when a waiting point takes a value.
+    int startflag = 0;
+
+    // Stores v in startflag; when the suspended waiting point accepts v, the cycle takes it and goes on.
+    void setStartFlag(int v);
+
+    // Starts the cycle again from its beginning, abandoning the waiting point it was at.
+    void restartCycle();
+
+    // The Esc action: clearsound, every text box emptied (locked ones too), focus to firstField(),
+    // cycle restarted.
+    void clearWindow();
+
+    // Adds "Сохранить" (before "Выход") to "Файл", running command when chosen.
+    QAction* addSaveCommand(std::function<void()> command, const QString& objectName = QStringLiteral("save1"));
+
+    QMenu* fileMenu() const { return fileMenu_; }
+    QAction* exitAction() const { return exitAction_; }
+    QAction* helpAction() const { return helpAction_; }
+
+    // How often the cycle has been started (for tests and diagnostics).
+    int cycleStarts() const { return cycleStarts_; }
+    // True while the cycle is suspended at a waiting point.
+    bool isWaiting() const { return waiting_; }
+
+    // Field helpers.
+    static double readField(const QLineEdit* field);
+    // Empties the field, errsound, msgcode = code, showmsg.
+    static void refuseField(QLineEdit* field, int code = 100);
+    // Rounds half to even to the given decimals and writes the display form with the locale's
+    // decimal separator; a value that is not finite leaves the field empty.
+    static void showResult(QLineEdit* field, double value, int decimals);
+    // A locked result field (selectable, not editable) and an input field, named and parented.
+    static QLineEdit* makeResultField(QWidget* parent, const QString& objectName);
+    static QLineEdit* makeInputField(QWidget* parent, const QString& objectName);
+
+    // Opens the help file from the current directory through the desktop.
+    static void openHelp();
+    // Brings the main window ("Glavnaya") to the front if it exists.
+    static void raiseMainWindow();
+
+protected:
+    // The window's calculation cycle, from its start to its waiting points.
+    virtual Cycle cycle() = 0;
+    // The field that gets the focus after Esc.
+    virtual QWidget* firstField() const = 0;
+
+    // A waiting point: `int v = co_await waitStart({1, 2});`.
+    StartWait waitStart(std::initializer_list<int> accepted = {1});
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class StartWait;
+    friend class WindowWatcher;
+
+    bool takeAcceptedFlag(const std::vector<int>& accepted, int& taken);
+    void suspendAt(std::vector<int> accepted);
+    void resumeCycle();
+    void activatedAfter(QWidget* previous);
+    bool previewKey(QKeyEvent* event);
+
+    Cycle cycle_;
+    std::vector<int> accepted_;
+    bool waiting_ = false;
+    bool running_ = false;
+    bool restartPending_ = false;
+    int takenFlag_ = 0;
+    int cycleStarts_ = 0;
+
+    QMenu* fileMenu_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
+};
+
+} // namespace kelvra

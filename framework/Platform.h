@@ -1,0 +1,40 @@
+// The platform seam: the few services of the desktop that the windows use (modal message box,
+// modal input box, sound cue, opening a document). Windows and Modul1 reach the desktop only
+// through platform(), so tests can install a scripted stand-in and see every box and cue.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+namespace kelvra {
+
+enum class MessageIcon { None, Warning, Stop };
+
+// The three sound cues of the suite.
+enum class Cue { Error, Done, Clear };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal box with one OK button; returns when the user has closed it. An empty title gives a
+    // title bar without text.
+    virtual void showMessage(const QString& text, MessageIcon icon, const QString& title) = 0;
+
+    // Modal input box; Cancel gives empty text.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+
+    // Asynchronous; a cue arriving while another still sounds is dropped; silent without a device.
+    virtual void playCue(Cue cue) = 0;
+
+    // Hands the document to the desktop; the result is ignored.
+    virtual void openDocument(const QUrl& url) = 0;
+};
+
+// The installed platform. Without an explicit installation the Qt implementation is installed on
+// first use.
+Platform& platform();
+void installPlatform(std::unique_ptr<Platform> platform);
+
+} // namespace kelvra

@@ -1,0 +1,108 @@
+#include "framework/QtPlatform.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QDesktopServices>
+#include <QFile>
+#include <QInputDialog>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QTimer>
+
+namespace kelvra {
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+constexpr std::array<Cue, 3> kCues{Cue::Error, Cue::Done, Cue::Clear};
+
+} // namespace
+
+QtPlatform::QtPlatform() {
+    // Loading the clips waits for the event loop, so the first window appears without delay.
+    if (QCoreApplication::instance()) {
+        effectOwner_ = std::make_unique<QObject>();
+        QTimer::singleShot(0, effectOwner_.get(), [this] { loadCues(); });
+    }
+}
+
+QtPlatform::~QtPlatform() = default;
+
+QString QtPlatform::cueResource(Cue cue) {
+    switch (cue) {
+    case Cue::Error:
+        return QStringLiteral(":/sounds/errsound.wav");
+    case Cue::Done:
+        return QStringLiteral(":/sounds/donesound.wav");
+    case Cue::Clear:
+        break;
+    }
+    return QStringLiteral(":/sounds/clearsound.wav");
+}
+
+// The boxes are parented to the active window, so the window sees their closing as the end of its
+// own box and not as a return from another window.
+void QtPlatform::showMessage(const QString& text, MessageIcon icon, const QString& title) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+QString QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue();
+}
+
+// QSoundEffect reads local files only, so the clips are copied out of the resources once. Without
+// an audio output nothing is created and every cue stays silent.
+void QtPlatform::loadCues() {
+    if (cuesLoaded_)
+        return;
+    cuesLoaded_ = true;
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return;
+    if (!effectOwner_)
+        effectOwner_ = std::make_unique<QObject>();
+    clipFolder_ = std::make_unique<QTemporaryDir>();
+    if (!clipFolder_->isValid())
+        return;
+    for (std::size_t i = 0; i < kCues.size(); ++i) {
+        const QString source = cueResource(kCues[i]);
+        const QString target = clipFolder_->filePath(QString::number(i) + QStringLiteral(".wav"));
+        if (!QFile::copy(source, target))
+            continue;
+        auto* effect = new QSoundEffect(effectOwner_.get());
+        effect->setSource(QUrl::fromLocalFile(target));
+        effects_[i] = effect;
+    }
+}
+
+void QtPlatform::playCue(Cue cue) {
+    loadCues();
+    for (QSoundEffect* effect : effects_) {
+        if (effect && effect->isPlaying())
+            return;
+    }
+    const auto index = static_cast<std::size_t>(cue);
+    if (QSoundEffect* effect = effects_[index])
+        effect->play();
+}
+
+void QtPlatform::openDocument(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+} // namespace kelvra

@@ -1,0 +1,35 @@
+#include "framework/ScriptedPlatform.h"
+
+namespace kelvra {
+
+void ScriptedPlatform::showMessage(const QString& text, MessageIcon icon, const QString& title) {
+    messages.append({text, icon, title});
+    if (onMessage)
+        onMessage(messages.last());
+}
+
+QString ScriptedPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    inputs.append({prompt, title, defaultText});
+    return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
+}
+
+void ScriptedPlatform::playCue(Cue cue) { cues.append(cue); }
+
+void ScriptedPlatform::openDocument(const QUrl& url) { documents.append(url); }
+
+void ScriptedPlatform::clear() {
+    messages.clear();
+    inputs.clear();
+    cues.clear();
+    documents.clear();
+    inputAnswers.clear();
+}
+
+ScriptedPlatform& installScriptedPlatform() {
+    auto scripted = std::make_unique<ScriptedPlatform>();
+    ScriptedPlatform& result = *scripted;
+    installPlatform(std::move(scripted));
+    return result;
+}
+
+} // namespace kelvra

@@ -1,0 +1,47 @@
+// A platform for tests: records every message box and cue in order, answers input boxes from a
+// queue of texts (an empty queue answers like Cancel) and records documents it was asked to open.
+#pragma once
+
+#include "framework/Platform.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace kelvra {
+
+struct ShownMessage {
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    QString title;
+};
+
+struct AskedInput {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class ScriptedPlatform : public Platform {
+public:
+    void showMessage(const QString& text, MessageIcon icon, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    void playCue(Cue cue) override;
+    void openDocument(const QUrl& url) override;
+
+    QList<ShownMessage> messages;
+    QList<AskedInput> inputs;
+    QList<Cue> cues;
+    QList<QUrl> documents;
+    QStringList inputAnswers; // taken from the front, one per input box
+
+    // Called while a message box would be open, e.g. to act as the user would at that moment.
+    std::function<void(const ShownMessage&)> onMessage;
+
+    void clear();
+};
+
+// Installs a fresh ScriptedPlatform and returns it (the platform owns it).
+ScriptedPlatform& installScriptedPlatform();
+
+} // namespace kelvra
