@@ -1,0 +1,43 @@
+// Design of the second-order active band-pass filter with multiple feedback on one operational
+// amplifier: R1 from the input to the junction, R3 from the junction to ground, two equal
+// capacitors C from the junction to the inverting input and to the output, R2 from the output
+// to the inverting input.
+#pragma once
+
+namespace kelvra {
+
+struct BandPassInput {
+    double centreFrequency_kHz = 0;
+    double bandWidth_kHz = 0;
+    double gain = 0;  // magnitude of the gain at the centre frequency
+    double capacitance_nF = 0;  // each of the two capacitors
+};
+
+struct BandPassDesign {
+    double centreFrequency_Hz = 0;
+    double bandWidth_Hz = 0;
+    double q = 0;  // quality factor, centre frequency / band width
+    double r1_kOhm = 0;
+    double r2_kOhm = 0;
+    double r3_kOhm = 0;
+};
+
+// Which check a Start failed, in the order the inputs are checked.
+enum class BandPassOutcome {
+    Designed,
+    CentreFrequencyInvalid,  // not a positive finite number
+    BandWidthInvalid,
+    GainInvalid,
+    CapacitanceInvalid,
+    BandTooWideForGain,      // 2Q^2 <= K: R3 would be negative or infinite
+    ResultOutOfRange,        // a resistance beyond the range of numbers
+};
+
+struct BandPassResult {
+    BandPassOutcome outcome = BandPassOutcome::Designed;
+    BandPassDesign design;  // valid only when outcome is Designed
+};
+
+BandPassResult designBandPass(const BandPassInput& input);
+
+} // namespace kelvra
