@@ -1,0 +1,63 @@
+// Band-pass filter of parallel-coupled quarter-wave strip resonators: from the pass band, order,
+// characteristic, load resistance and substrate, the admittance inverters, the even- and odd-mode
+// impedances of the n + 1 coupled sections and the width, gap and length of each section.
+#pragma once
+
+#include "filters/coupled_section.h"
+#include "filters/filter_tables.h"
+
+#include <optional>
+#include <vector>
+
+namespace kelvra {
+
+struct StriplineFilterInput {
+    std::optional<StriplineCharacteristic> characteristic; // nothing while neither option is chosen
+    int order = 0;
+    double loadResistance_ohm = 0;
+    double lowerEdge_MHz = 0;
+    double upperEdge_MHz = 0;
+    double foilThickness_mm = 0;
+    double substrateThickness_mm = 0;
+    double permittivity = 0;
+};
+
+// Input outcomes come in the order the inputs are read.
+enum class StriplineFilterOutcome {
+    Designed,
+    SectionSearchGaveUp,             // a section did not converge; the sections before it are kept
+    OrderCannotBeServed,             // not 2..9
+    CharacteristicNotChosen,         // neither Butterworth nor Chebyshev chosen
+    ChebyshevBelowThirdOrder,        // Chebyshev of order 2 (message 9)
+    LoadResistanceCannotBeServed,
+    LowerEdgeCannotBeServed,
+    UpperEdgeCannotBeServed,         // also when not above the lower edge
+    FoilThicknessCannotBeServed,     // also when t >= 4 h
+    SubstrateThicknessCannotBeServed,
+    PermittivityCannotBeServed       // also below 1
+};
+
+struct StriplineSection {
+    double width_mm = 0;  // shown values, 2 decimals
+    double gap_mm = 0;
+    double length_mm = 0;
+};
+
+struct StriplineFilterResult {
+    StriplineFilterOutcome outcome = StriplineFilterOutcome::OrderCannotBeServed;
+    int order = 0;
+    double lowerEdge_Hz = 0;
+    double upperEdge_Hz = 0;
+    double centreFrequency_Hz = 0;          // f0, arithmetic mean of the edges
+    double inverseFractionalBandwidth = 0;  // f0 / (upper - lower)
+    double centreFrequencyShown_MHz = 0;    // 3 decimals
+    PrototypeCells g{};                     // g1..gn
+    PrototypeCells inverter{};              // cell k: J(k, k+1), k = 0..n
+    PrototypeCells evenModeImpedance_ohm{}; // cell k: section k, k = 0..n
+    PrototypeCells oddModeImpedance_ohm{};
+    std::vector<StriplineSection> sections; // sections 0.. in order, up to the first that gave up
+};
+
+StriplineFilterResult designStriplineFilter(const StriplineFilterInput &input);
+
+} // namespace kelvra
