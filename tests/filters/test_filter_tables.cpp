@@ -1,0 +1,189 @@
+#include "filters/filter_tables.h"
+
+#include <QTest>
+
+using namespace kelvra;
+
+Q_DECLARE_METATYPE(kelvra::PassiveCharacteristic)
+Q_DECLARE_METATYPE(kelvra::ActiveCharacteristic)
+Q_DECLARE_METATYPE(kelvra::StriplineCharacteristic)
+Q_DECLARE_METATYPE(kelvra::PrototypeLookup)
+
+namespace {
+QList<double> cells(const PrototypeCells &c, int order) {
+    QList<double> list;
+    for (int k = 1; k <= order; ++k)
+        list << c[k];
+    return list;
+}
+bool unusedCellsEmpty(const PrototypeCells &c, int order) {
+    for (int k = 0; k < int(c.size()); ++k)
+        if ((k == 0 || k > order) && c[k] != 0)
+            return false;
+    return true;
+}
+} // namespace
+
+class TestFilterTables : public QObject {
+    Q_OBJECT
+private slots:
+    void passiveRows_data();
+    void passiveRows();
+    void activeRows_data();
+    void activeRows();
+    void striplineRows_data();
+    void striplineRows();
+    void refusedRows_data();
+    void refusedRows();
+    void substrates_data();
+    void substrates();
+};
+
+void TestFilterTables::passiveRows_data() {
+    QTest::addColumn<PassiveCharacteristic>("characteristic");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<double>>("g");
+    QTest::addColumn<QList<double>>("resonating");
+    using P = PassiveCharacteristic;
+    const QList<double> none;
+    QTest::newRow("Butterworth 3 mirrored") << P::Butterworth << 3 << QList<double>{1, 2, 1} << none;
+    QTest::newRow("Butterworth 9 mirrored")
+        << P::Butterworth << 9 << QList<double>{0.347, 1, 1.532, 1.879, 2, 1.879, 1.532, 1, 0.347} << none;
+    QTest::newRow("Chebyshev 5 mirrored")
+        << P::Chebyshev << 5 << QList<double>{1.144, 1.371, 1.972, 1.371, 1.144} << none;
+    QTest::newRow("Chebyshev 7 mirrored")
+        << P::Chebyshev << 7 << QList<double>{1.178, 1.423, 2.094, 1.574, 2.094, 1.423, 1.178} << none;
+    QTest::newRow("Cauer 5 with resonating capacitors")
+        << P::Cauer << 5 << QList<double>{1.085, 1.293, 1.791, 1.143, 0.974}
+        << QList<double>{0, 0.0768, 0, 0.1979, 0};
+    QTest::newRow("Cauer 7 with resonating capacitors")
+        << P::Cauer << 7 << QList<double>{1.066, 1.274, 1.553, 0.912, 1.375, 0.941, 0.806}
+        << QList<double>{0, 0.1385, 0, 0.6788, 0, 0.490, 0};
+    QTest::newRow("Cauer 9 with resonating capacitors")
+        << P::Cauer << 9 << QList<double>{1.078, 1.301, 1.534, 0.874, 1.113, 0.725, 1.244, 0.959, 0.82}
+        << QList<double>{0, 0.1316, 0, 0.7738, 0, 1.0616, 0, 0.4803, 0};
+}
+
+void TestFilterTables::passiveRows() {
+    QFETCH(PassiveCharacteristic, characteristic);
+    QFETCH(int, order);
+    QFETCH(QList<double>, g);
+    QFETCH(QList<double>, resonating);
+    const PassivePrototypeResult r = passivePrototype(characteristic, order);
+    QCOMPARE(r.lookup, PrototypeLookup::Found);
+    QCOMPARE(cells(r.prototype.g, order), g);
+    QVERIFY(unusedCellsEmpty(r.prototype.g, order));
+    if (resonating.isEmpty())
+        QVERIFY(unusedCellsEmpty(r.prototype.resonatingCap, 0));
+    else
+        QCOMPARE(cells(r.prototype.resonatingCap, order), resonating);
+}
+
+void TestFilterTables::activeRows_data() {
+    QTest::addColumn<ActiveCharacteristic>("characteristic");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<double>>("k");
+    using A = ActiveCharacteristic;
+    QTest::newRow("Bessel 2") << A::Bessel << 2 << QList<double>{1, 0.33};
+    QTest::newRow("Bessel 5 corrected third-order section")
+        << A::Bessel << 5 << QList<double>{0.92, 0.37, 0.114, 0.64, 0.085};
+    QTest::newRow("Bessel 6") << A::Bessel << 6 << QList<double>{0.35, 0.15, 0.4, 0.12, 0.59, 0.063};
+    QTest::newRow("Butterworth 2") << A::Butterworth << 2 << QList<double>{2.12, 0.47};
+    QTest::newRow("Butterworth 4 corrected first section")
+        << A::Butterworth << 4 << QList<double>{3.92, 0.255, 1.62, 0.61};
+    QTest::newRow("Chebyshev 3 corrected k3") << A::Chebyshev << 3 << QList<double>{4.21, 5.84, 0.165};
+    QTest::newRow("Chebyshev 6 corrected k2")
+        << A::Chebyshev << 6 << QList<double>{24.12, 0.042, 8.82, 0.2, 6.46, 1.24};
+}
+
+void TestFilterTables::activeRows() {
+    QFETCH(ActiveCharacteristic, characteristic);
+    QFETCH(int, order);
+    QFETCH(QList<double>, k);
+    const ActiveCoefficientsResult r = activeCoefficients(characteristic, order);
+    QCOMPARE(r.lookup, PrototypeLookup::Found);
+    QCOMPARE(cells(r.k, order), k);
+    QVERIFY(unusedCellsEmpty(r.k, order));
+}
+
+void TestFilterTables::striplineRows_data() {
+    QTest::addColumn<StriplineCharacteristic>("characteristic");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<double>>("g");
+    using S = StriplineCharacteristic;
+    QTest::newRow("Butterworth 2") << S::Butterworth << 2 << QList<double>{1.414, 1.414};
+    QTest::newRow("Butterworth 8 mirrored")
+        << S::Butterworth << 8 << QList<double>{0.3902, 1.111, 1.663, 1.962, 1.962, 1.663, 1.111, 0.3902};
+    QTest::newRow("Chebyshev 3 mirrored") << S::Chebyshev << 3 << QList<double>{1.3451, 1.1412, 1.3451};
+    QTest::newRow("Chebyshev 9 mirrored")
+        << S::Chebyshev << 9 << QList<double>{1.502, 1.357, 2.42, 1.481, 2.48, 1.481, 2.42, 1.357, 1.502};
+}
+
+void TestFilterTables::striplineRows() {
+    QFETCH(StriplineCharacteristic, characteristic);
+    QFETCH(int, order);
+    QFETCH(QList<double>, g);
+    const StriplinePrototypeResult r = striplinePrototype(characteristic, order);
+    QCOMPARE(r.lookup, PrototypeLookup::Found);
+    QCOMPARE(cells(r.g, order), g);
+    QVERIFY(unusedCellsEmpty(r.g, order));
+}
+
+void TestFilterTables::refusedRows_data() {
+    QTest::addColumn<int>("table"); // 0 passive, 1 active, 2 stripline
+    QTest::addColumn<int>("characteristic");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<PrototypeLookup>("expected");
+    QTest::newRow("passive Cauer 3") << 0 << int(PassiveCharacteristic::Cauer) << 3 << PrototypeLookup::CauerBelowFifthOrder;
+    QTest::newRow("passive even order 4") << 0 << int(PassiveCharacteristic::Butterworth) << 4 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("passive order 11") << 0 << int(PassiveCharacteristic::Chebyshev) << 11 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("passive order 1") << 0 << int(PassiveCharacteristic::Cauer) << 1 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("active order 1") << 1 << int(ActiveCharacteristic::Bessel) << 1 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("active order 7") << 1 << int(ActiveCharacteristic::Chebyshev) << 7 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("stripline Chebyshev 2") << 2 << int(StriplineCharacteristic::Chebyshev) << 2 << PrototypeLookup::ChebyshevBelowThirdOrder;
+    QTest::newRow("stripline order 10") << 2 << int(StriplineCharacteristic::Butterworth) << 10 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("stripline order 1") << 2 << int(StriplineCharacteristic::Chebyshev) << 1 << PrototypeLookup::OrderNotInTable;
+}
+
+void TestFilterTables::refusedRows() {
+    QFETCH(int, table);
+    QFETCH(int, characteristic);
+    QFETCH(int, order);
+    QFETCH(PrototypeLookup, expected);
+    PrototypeLookup got = PrototypeLookup::Found;
+    if (table == 0)
+        got = passivePrototype(PassiveCharacteristic(characteristic), order).lookup;
+    else if (table == 1)
+        got = activeCoefficients(ActiveCharacteristic(characteristic), order).lookup;
+    else
+        got = striplinePrototype(StriplineCharacteristic(characteristic), order).lookup;
+    QCOMPARE(got, expected);
+}
+
+void TestFilterTables::substrates_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("permittivity");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("glass-fibre laminate") << "Стеклотекстолит" << 4.8 << true;
+    QTest::newRow("PTFE") << "Фторопласт" << 2.3 << true;
+    QTest::newRow("ceramic") << "Керамика" << 6.8 << true;
+    QTest::newRow("sapphire") << "Сапфирит" << 10.0 << true;
+    QTest::newRow("case differs") << "керамика" << 0.0 << false;
+    QTest::newRow("trailing blank") << "Керамика " << 0.0 << false;
+    QTest::newRow("empty") << "" << 0.0 << false;
+}
+
+void TestFilterTables::substrates() {
+    QFETCH(QString, name);
+    QFETCH(double, permittivity);
+    QFETCH(bool, known);
+    const std::optional<double> er = substratePermittivity(name.toStdString());
+    QCOMPARE(er.has_value(), known);
+    if (known)
+        QCOMPARE(*er, permittivity);
+    QCOMPARE(int(substrateMaterials().size()), 4);
+    QCOMPARE(QString::fromStdString(substrateMaterials().front().name), QStringLiteral("Стеклотекстолит"));
+}
+
+QTEST_GUILESS_MAIN(TestFilterTables)
+#include "test_filter_tables.moc"
