@@ -86,8 +86,11 @@ HalfBridgeStep2 designHalfBridgeStep2(const HalfBridgeStep1& step1, double windo
     step.corePower_W = in.induction_T * step1.frequency_Hz * section_cm2 * windowArea_cm2 / 150;
     if (!std::isfinite(step.corePower_W))
         return refuse(O::SectionInvalid);
-    if (step.corePower_W < step1.overallPower_W)
-        return refuse(O::CorePowerTooLow);
+    if (step.corePower_W < step1.overallPower_W) {
+        HalfBridgeStep2 refused = refuse(O::CorePowerTooLow);
+        refused.corePower_W = step.corePower_W;
+        return refused;
+    }
 
     step.primaryVoltage_V = in.supplyVoltage_V / 2 - in.saturationVoltage_V;
     // Faraday's law over a half period, flux swinging from −B to +B: w = U/(4·f·B·S), S in cm².

@@ -47,7 +47,7 @@ struct HalfBridgeStep2 {
     HalfBridgeStep2Outcome outcome = HalfBridgeStep2Outcome::Designed;
     double windowArea_cm2 = 0;
     double section_cm2 = 0;
-    double corePower_W = 0;       // the power the core can carry
+    double corePower_W = 0;       // the power the core can carry; also set with CorePowerTooLow
     double primaryVoltage_V = 0;
     double w1Turns = 0;           // rounded to whole turns
     double w2Turns = 0;           // rounded to whole turns, from the rounded W1
