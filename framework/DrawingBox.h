@@ -1,0 +1,30 @@
+// A bordered picture box that shows one of the suite's circuit drawings by its number. The drawing
+// is vector art, painted at the widget's device pixel ratio, so it stays sharp at any DPI, and keeps
+// its aspect ratio inside the box.
+#pragma once
+
+#include <QFrame>
+#include <QSvgRenderer>
+
+namespace kelvra {
+
+class DrawingBox : public QFrame {
+public:
+    explicit DrawingBox(QWidget* parent = nullptr);
+
+    // Shows drawing `number` (":/drawings/<number>.svg"); an unknown number leaves the box empty.
+    void setDrawing(int number);
+    void clearDrawing();
+    int drawing() const { return number_; }
+
+    static QString resourcePath(int number);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer renderer_;
+    int number_ = 0;
+};
+
+} // namespace kelvra

@@ -1,0 +1,63 @@
+// Every drawing a window names is compiled in, renders to a non-empty picture of a sensible shape
+// and is shown by DrawingBox.
+#include "framework/DrawingBox.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+using kelvra::DrawingBox;
+
+class TestDrawings : public QObject {
+    Q_OBJECT
+private slots:
+    void rendersEveryDrawing_data();
+    void rendersEveryDrawing();
+    void drawingBoxShowsKnownNumbersOnly();
+};
+
+void TestDrawings::rendersEveryDrawing_data() {
+    QTest::addColumn<int>("number");
+    const QList<int> numbers = {45,  47,  49,  55,  57,  59,  63,  65,  67,  69,  73,  75,
+                                77,  79,  82,  83,  84,  85,  86,  92,  93,  94,  95,  96,
+                                100, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 121,
+                                122, 123, 124, 130, 131, 132, 133, 134, 135, 136, 137, 138};
+    for (const int number : numbers)
+        QTest::newRow(qPrintable(QString::number(number))) << number;
+}
+
+void TestDrawings::rendersEveryDrawing() {
+    QFETCH(int, number);
+    QSvgRenderer renderer(DrawingBox::resourcePath(number));
+    QVERIFY(renderer.isValid());
+    const QSize size = renderer.defaultSize();
+    const double aspect = double(size.width()) / size.height();
+    QVERIFY2(aspect > 0.5 && aspect < 4.0, qPrintable(QString::number(aspect)));
+
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    const double inked = double(dark) / (size.width() * size.height());
+    QVERIFY2(inked > 0.01 && inked < 0.5, qPrintable(QString::number(inked)));
+}
+
+void TestDrawings::drawingBoxShowsKnownNumbersOnly() {
+    DrawingBox box;
+    box.setDrawing(116);
+    QCOMPARE(box.drawing(), 116);
+    box.setDrawing(999);
+    QCOMPARE(box.drawing(), 0);
+    box.setDrawing(45);
+    box.clearDrawing();
+    QCOMPARE(box.drawing(), 0);
+}
+
+QTEST_MAIN(TestDrawings)
+#include "test_drawings.moc"
