@@ -1,0 +1,270 @@
+#include "shell/Glavnaya.h"
+
+#include "framework/Modul1.h"
+#include "framework/Platform.h"
+#include "shell/CyrillicFont.h"
+#include "shell/zast.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+namespace kelvra {
+
+namespace {
+
+// The layout is drawn in twips; Qt's device-independent pixels take care of high-DPI screens.
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+constexpr int kAreaWidth = 5895;
+constexpr int kAreaHeight = 3930;
+constexpr int kButtonWidth = 1575;
+constexpr int kButtonHeight = 495;
+
+enum class Action { OpenWindow, ShowMenu, Exit };
+
+struct ButtonSpec {
+    const char* name;
+    const char* text;
+    int left;
+    int top;
+    Action action;
+    const char* menu;  // the pop-up menu for Action::ShowMenu
+};
+
+const ButtonSpec kButtons[] = {
+    {"Command1", "Усилители мощности", 240, 360, Action::ShowMenu, "a4"},
+    {"Pik", "П-контур", 2160, 360, Action::OpenWindow, nullptr},
+    {"Wyprjam", "Выпрямитель", 4080, 360, Action::OpenWindow, nullptr},
+    {"Command5", "Фильтры", 240, 960, Action::ShowMenu, "a1"},
+    {"Command2", "L компоненты", 2160, 960, Action::ShowMenu, "a2"},
+    {"Command3", "Трансформаторы НЧ/ВЧ", 4080, 960, Action::ShowMenu, "a6"},
+    {"Command7", "Преобразователи", 240, 1560, Action::ShowMenu, "a3"},
+    {"Command8", "С компоненты", 2160, 1560, Action::ShowMenu, "a7"},
+    {"Command6", "Разное", 4080, 1560, Action::ShowMenu, "a5"},
+    {"Command4", "Комбинационные частоты", 240, 2160, Action::OpenWindow, nullptr},
+    {"Command9", "Колебательный контур", 2160, 2160, Action::ShowMenu, "a8"},
+    {"Endkn", "Выход", 4080, 2160, Action::Exit, nullptr},
+};
+
+struct ItemSpec {
+    const char* name;
+    const char* text;
+    std::vector<ItemSpec> submenu = {};
+    bool alwaysDisabled = false;  // the item exists but can never be chosen
+};
+
+struct MenuSpec {
+    const char* name;
+    std::vector<ItemSpec> items;
+};
+
+const std::vector<MenuSpec>& popupMenus()
+{
+    static const std::vector<MenuSpec> menus = {
+        {"a1",
+         {{"akpolfil", "Активный полосовой фильтр"},
+          {"aknivfil", "Активный ФНЧ/ФВЧ"},
+          {"pasnivfil", "Пассивный ФНЧ/ФВЧ"},
+          {"plf", "Полосковый СВЧ фильтр"}}},
+        {"a2",
+         {{"polos", "Полосковые", {}, true},
+          {"katus",
+           "Катушки",
+           {{"kod", "Катушки основные"}, {"kor", "Катушка на торе"}, {"kbr", "Катушки броневые"}}}}},
+        {"a3", {{"dc", "DC-DC,DC-AC"}, {"acp", "AC-DC"}}},
+        {"a4",
+         {{"trn", "Транзисторные", {{"trnb", "Биполярные"}, {"trnp", "Полевые"}}},
+          {"lmp", "Ламповые", {{"lmps", "С общей сеткой"}, {"lmpk", "С общим катодом"}}}}},
+        {"a5", {{"r1", "1"}, {"r2", "2", {}, true}}},
+        {"a6", {{"tnch", "Трансформаторы НЧ"}, {"trvch", "Трансформаторы ВЧ"}}},
+        {"a7", {{"Cpl", "Конденсаторы планарные"}, {"Ckom", "Конденсаторы объемные"}}},
+        {"a8", {{"koleb", "Колебательный контур"}}},
+    };
+    return menus;
+}
+
+}  // namespace
+
+Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      opener_(std::move(windows))
+{
+    setObjectName(QStringLiteral("Glavnaya"));
+    setWindowTitle(QString::fromUtf8(kCommonCaption));
+
+    auto* area = new QWidget(this);
+    area->setFixedSize(px(kAreaWidth), px(kAreaHeight));
+    setCentralWidget(area);
+
+    auto* line = new QFrame(area);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    line->setLineWidth(3);
+    line->setGeometry(px(240), px(120) - 1, px(5640) - px(240), 3);
+
+    buildPopupMenus();
+    buildButtons(area);
+    buildBanner(area);
+    buildMenuBar();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Glavnaya::buildButtons(QWidget* area)
+{
+    for (const ButtonSpec& spec : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.text), area);
+        const QString name = QString::fromUtf8(spec.name);
+        button->setObjectName(name);
+        button->setGeometry(px(spec.left), px(spec.top), px(kButtonWidth), px(kButtonHeight));
+        // Enter presses the button that has the focus, as in a dialog.
+        button->setAutoDefault(true);
+        switch (spec.action) {
+        case Action::OpenWindow:
+            button->setEnabled(opener_.canOpen(name));
+            connect(button, &QPushButton::clicked, this, [this, name] { runCommand(name); });
+            break;
+        case Action::ShowMenu: {
+            QMenu* menu = findChild<QMenu*>(QString::fromUtf8(spec.menu), Qt::FindDirectChildrenOnly);
+            connect(button, &QPushButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
+            break;
+        }
+        case Action::Exit:
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
+            break;
+        }
+    }
+    auto* pik = area->findChild<QPushButton*>(QStringLiteral("Pik"));
+    pik->setDefault(true);
+    if (pik->isEnabled())
+        pik->setFocus();
+}
+
+void Glavnaya::buildBanner(QWidget* area)
+{
+    auto* banner = new QLabel(QStringLiteral(" Electronic means of designing and calculations"), area);
+    banner->setObjectName(QStringLiteral("Label2"));
+    banner->setGeometry(px(240), px(2880), px(5415), px(855));
+    banner->setFrameStyle(QFrame::Box | QFrame::Plain);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setWordWrap(true);
+    banner->setFont(cyrillicFont({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                  QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")},
+                                 QFontDatabase::FixedFont, 15, true, true));
+    QPalette colours = banner->palette();
+    colours.setColor(QPalette::Window, QColor(107, 75, 81));
+    colours.setColor(QPalette::WindowText, QColor(255, 255, 128));
+    banner->setPalette(colours);
+    banner->setAutoFillBackground(true);
+    banner->setCursor(Qt::PointingHandCursor);
+    banner->installEventFilter(this);
+}
+
+void Glavnaya::buildPopupMenus()
+{
+    std::function<void(QMenu*, const std::vector<ItemSpec>&)> fill = [&](QMenu* menu, const auto& items) {
+        for (const ItemSpec& item : items) {
+            const QString name = QString::fromUtf8(item.name);
+            if (!item.submenu.empty()) {
+                QMenu* sub = menu->addMenu(QString::fromUtf8(item.text));
+                sub->setObjectName(name);
+                sub->menuAction()->setObjectName(name);
+                fill(sub, item.submenu);
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setObjectName(name);
+            action->setEnabled(!item.alwaysDisabled && opener_.canOpen(name));
+            connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+        }
+    };
+    for (const MenuSpec& spec : popupMenus()) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QString::fromUtf8(spec.name));
+        fill(menu, spec.items);
+    }
+}
+
+void Glavnaya::buildMenuBar()
+{
+    QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
+    about->setObjectName(QStringLiteral("prg"));
+    connect(about, &QAction::triggered, this, &Glavnaya::showAbout);
+    QAction* help = menuBar()->addAction(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("hlp"));
+    connect(help, &QAction::triggered, this, &Glavnaya::showHelp);
+}
+
+void Glavnaya::runCommand(const QString& command)
+{
+    opener_.open(command);
+}
+
+void Glavnaya::showAbout()
+{
+    if (!about_)
+        about_ = new zast();
+    bringToFront(about_);
+}
+
+void Glavnaya::showHelp()
+{
+    platform().openDocument(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("KelvraHelp.chm"))));
+}
+
+bool Glavnaya::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched->objectName() == QLatin1String("Label2") && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        showAbout();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Glavnaya::keyPressEvent(QKeyEvent* event)
+{
+    // A focused button takes Enter itself; anywhere else Enter presses the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* pik = findChild<QPushButton*>(QStringLiteral("Pik"));
+        if (pik->isEnabled())
+            pik->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Glavnaya::closeOtherWindows()
+{
+    opener_.closeAll();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+}
+
+void Glavnaya::closeEvent(QCloseEvent* event)
+{
+    closeOtherWindows();
+    event->accept();
+    // Ends every event loop, including that of a message box still open in a calculator's dialogue.
+    QCoreApplication::quit();
+}
+
+}  // namespace kelvra

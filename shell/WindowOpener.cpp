@@ -1,0 +1,76 @@
+#include "shell/WindowOpener.h"
+
+namespace kelvra {
+
+namespace {
+
+template <class Window>
+QWidget* build()
+{
+    return new Window();
+}
+
+}  // namespace
+
+// Adding a calculator: include its header above and add one line here with the objectName of the
+// button or menu item that opens it. Commands missing from this table stay disabled.
+const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
+{
+    static const std::vector<Entry> table = {
+    };
+    return table;
+}
+
+WindowOpener::WindowOpener(std::vector<Entry> table) : table_(std::move(table)) {}
+
+const WindowOpener::Entry* WindowOpener::find(const QString& command) const
+{
+    for (const Entry& entry : table_) {
+        if (entry.command == command)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool WindowOpener::canOpen(const QString& command) const
+{
+    return find(command) != nullptr;
+}
+
+QWidget* WindowOpener::open(const QString& command)
+{
+    const Entry* entry = find(command);
+    if (!entry)
+        return nullptr;
+    QPointer<QWidget>& window = openWindows_[command];
+    if (!window)
+        window = entry->create();
+    bringToFront(window);
+    return window;
+}
+
+QWidget* WindowOpener::openWindow(const QString& command) const
+{
+    const auto it = openWindows_.find(command);
+    return it == openWindows_.end() ? nullptr : it->second.data();
+}
+
+void WindowOpener::closeAll()
+{
+    for (auto& [command, window] : openWindows_) {
+        if (window)
+            window->close();
+    }
+}
+
+void bringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace kelvra

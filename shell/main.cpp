@@ -1,0 +1,19 @@
+// Starts Kelvra: installs the desktop platform and shows the main window.
+#include "framework/QtPlatform.h"
+#include "shell/Glavnaya.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kelvra::installPlatform(std::make_unique<kelvra::QtPlatform>());
+    const QString icon = QStringLiteral(":/icons/kelvra.svg");
+    if (QFile::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+    kelvra::Glavnaya glavnaya;
+    glavnaya.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,136 @@
+#include "shell/zast.h"
+
+#include "framework/Modul1.h"
+#include "framework/Platform.h"
+#include "shell/CyrillicFont.h"
+#include "shell/WindowOpener.h"
+#include "kelvra_version.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QUrl>
+
+namespace kelvra {
+
+namespace {
+
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+const QColor kBackground(107, 75, 81);
+const QString kPicture = QStringLiteral(":/drawings/135.svg");
+
+}  // namespace
+
+zast::zast(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("zast"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(kCommonCaption));
+    setFixedSize(px(4845), px(2880));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kBackground);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    // The toolkit has no inactive-border colour; the inactive button face is its nearest relative.
+    const QColor inactiveBorder = QApplication::palette().color(QPalette::Inactive, QPalette::Button);
+    addLabel("Label1",
+             QStringLiteral("Многофункциональная программа для расчета и анализа узлов и компонентов "
+                            "электронных схем."),
+             240, 120, 4575, 495, inactiveBorder);
+    addLabel("Label4", QStringLiteral("Версия 2.23"), 240, 600, 1695, 255, inactiveBorder);
+    addLabel("Label6", QStringLiteral("Автор:  "), 240, 960, 615, 255, QColor(224, 224, 224));
+    addLabel("Label2", QString::fromUtf8(KELVRA_AUTHOR_LINE), 240, 1200, 2655, 615, QColor(255, 0, 0));
+    addLabel("Label7",
+             QStringLiteral("Обо всех замеченных неточностях и недостатках просьба писать по адресу:"), 240,
+             1800, 2775, 735, QColor(255, 255, 128));
+    addLabel("Label5", QString::fromUtf8(KELVRA_SUPPORT_EMAIL), 240, 2400, 1095, 255, QColor(0, 255, 255));
+    addPicture();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void zast::addLabel(const char* name, const QString& text, int left, int top, int width, int height,
+                    const QColor& colour)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(px(left), px(top), px(width), px(height));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(cyrillicFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                 QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")},
+                                QFontDatabase::GeneralFont, 8.25, true, false));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
+void zast::addPicture()
+{
+    auto* frame = new QLabel(this);
+    frame->setObjectName(QStringLiteral("Image1"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setGeometry(px(3000), px(720), px(1560), px(1890));
+    frame->setAlignment(Qt::AlignCenter);
+    if (!QFile::exists(kPicture))
+        return;
+    QSvgRenderer drawing(kPicture);
+    // Drawn at the screen's pixel density so the portrait stays sharp on high-DPI screens.
+    const qreal density = devicePixelRatioF();
+    QPixmap picture(frame->contentsRect().size() * density);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    drawing.render(&painter);
+    painter.end();
+    picture.setDevicePixelRatio(density);
+    frame->setPixmap(picture);
+}
+
+void zast::writeToSupport()
+{
+    platform().openDocument(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(KELVRA_SUPPORT_EMAIL)));
+}
+
+void zast::mousePressEvent(QMouseEvent* event)
+{
+    // Labels and the picture pass their clicks on to the window.
+    const QWidget* target = childAt(event->position().toPoint());
+    if (target && target->objectName() == QLatin1String("Label5"))
+        writeToSupport();
+    else
+        close();
+    event->accept();
+}
+
+void zast::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void zast::closeEvent(QCloseEvent* event)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Glavnaya") && window->isVisible())
+            bringToFront(window);
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace kelvra
