@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QUrl>
-#include <algorithm>
 #include <cmath>
 
 namespace kelvra {
@@ -84,7 +83,7 @@ private:
 
 bool StartWait::await_ready() { return window_.takeAcceptedFlag(accepted_, window_.takenFlag_); }
 
-void StartWait::await_suspend(std::coroutine_handle<>) noexcept { window_.suspendAt(std::move(accepted_)); }
+void StartWait::await_suspend(std::coroutine_handle<>) noexcept { window_.suspendAt(accepted_); }
 
 int StartWait::await_resume() const noexcept { return window_.takenFlag_; }
 
@@ -117,20 +116,18 @@ QAction* CalculatorWindow::addSaveCommand(std::function<void()> command, const Q
     return save;
 }
 
-StartWait CalculatorWindow::waitStart(std::initializer_list<int> accepted) {
-    return StartWait(*this, std::vector<int>(accepted));
-}
+StartWait CalculatorWindow::waitStart(StartValues accepted) { return StartWait(*this, accepted); }
 
-bool CalculatorWindow::takeAcceptedFlag(const std::vector<int>& accepted, int& taken) {
-    if (std::find(accepted.begin(), accepted.end(), startflag) == accepted.end())
+bool CalculatorWindow::takeAcceptedFlag(const StartValues& accepted, int& taken) {
+    if (!accepted.contains(startflag))
         return false;
     taken = startflag;
     startflag = 0;
     return true;
 }
 
-void CalculatorWindow::suspendAt(std::vector<int> accepted) {
-    accepted_ = std::move(accepted);
+void CalculatorWindow::suspendAt(const StartValues& accepted) {
+    accepted_ = accepted;
     waiting_ = true;
 }
 
@@ -162,7 +159,7 @@ void CalculatorWindow::restartCycle() {
     }
     restartPending_ = false;
     waiting_ = false;
-    accepted_.clear();
+    accepted_ = StartValues();
     cycle_.reset();
     cycle_ = cycle();
     ++cycleStarts_;

@@ -11,8 +11,6 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <initializer_list>
-#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -78,7 +76,7 @@ protected:
     virtual QWidget* firstField() const = 0;
 
     // A waiting point: `int v = co_await waitStart({1, 2});`.
-    StartWait waitStart(std::initializer_list<int> accepted = {1});
+    StartWait waitStart(StartValues accepted = {1});
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -87,14 +85,14 @@ private:
     friend class StartWait;
     friend class WindowWatcher;
 
-    bool takeAcceptedFlag(const std::vector<int>& accepted, int& taken);
-    void suspendAt(std::vector<int> accepted);
+    bool takeAcceptedFlag(const StartValues& accepted, int& taken);
+    void suspendAt(const StartValues& accepted);
     void resumeCycle();
     void activatedAfter(QWidget* previous);
     bool previewKey(QKeyEvent* event);
 
     Cycle cycle_;
-    std::vector<int> accepted_;
+    StartValues accepted_;
     bool waiting_ = false;
     bool running_ = false;
     bool restartPending_ = false;

@@ -7,7 +7,6 @@
 #include <coroutine>
 #include <exception>
 #include <utility>
-#include <vector>
 
 namespace kelvra {
 
@@ -57,12 +56,23 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
+// The start values a waiting point accepts: `waitStart({1, 2})`. Up to four values; 0 never counts,
+// since it is the empty startflag. (A plain class rather than an initializer_list: GCC 12 cannot
+// keep an initializer_list's array in a coroutine frame.)
+class StartValues {
+public:
+    StartValues(int a = 1, int b = 0, int c = 0, int d = 0) : a_(a), b_(b), c_(c), d_(d) {}
+    bool contains(int v) const { return v != 0 && (v == a_ || v == b_ || v == c_ || v == d_); }
+
+private:
+    int a_, b_, c_, d_;
+};
+
 // The awaitable of a waiting point: ready at once when startflag already holds an accepted value,
 // otherwise suspended until setStartFlag stores one. Its result is the value taken.
 class StartWait {
 public:
-    StartWait(CalculatorWindow& window, std::vector<int> accepted)
-        : window_(window), accepted_(std::move(accepted)) {}
+    StartWait(CalculatorWindow& window, StartValues accepted) : window_(window), accepted_(accepted) {}
 
     bool await_ready();
     void await_suspend(std::coroutine_handle<>) noexcept;
@@ -70,7 +80,7 @@ public:
 
 private:
     CalculatorWindow& window_;
-    std::vector<int> accepted_;
+    StartValues accepted_;
 };
 
 } // namespace kelvra
