@@ -75,7 +75,8 @@ PushPullStep1 designPushPullStep1(const PushPullInputs& inputs) {
     if (!allFinite({step.outputPower_W, step.supplyCurrent_A, step.peakCollectorCurrent_A}) ||
         step.supplyCurrent_A == 0)
         return refuse(O::LoadCurrentInvalid);
-    if (!allFinite({step.baseCurrent_A, step.baseCurrentWithMargin_A}) || step.baseCurrent_A == 0)
+    // The divider resistors go with 1/Ib: a vanishing base current leaves them unbounded.
+    if (!allFinite({step.baseCurrent_A, step.baseCurrentWithMargin_A, 5 / step.baseCurrent_A}))
         return refuse(O::CurrentGainInvalid);
     if (!std::isfinite(step.period_s))
         return refuse(O::FrequencyInvalid);
