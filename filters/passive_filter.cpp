@@ -82,7 +82,10 @@ PassiveFilterResult designPassiveFilter(const PassiveFilterInput &input) {
     result.inductanceScale_uH = (input.loadResistance_ohm / result.angularFrequency) * 1000;
     result.capacitanceScale_nF = (1 / (input.loadResistance_ohm * result.angularFrequency)) * 1000000;
     if (!finitePositive(result.inductanceScale_uH) || !finitePositive(result.capacitanceScale_nF)) {
-        result.outcome = blameForOverflow(input);
+        const PassiveFilterOutcome blamed = blameForOverflow(input);
+        result = PassiveFilterResult{};
+        result.order = input.order;
+        result.outcome = blamed;
         return result;
     }
     result.outcome = PassiveFilterOutcome::Designed;
@@ -94,9 +97,10 @@ PassiveFilterResult designPassiveFilter(const PassiveFilterInput &input) {
         highPassElements(result, prototype.prototype, cauer);
 
     if (!allFinite(result.element) || !allFinite(result.resonatingCapacitor_nF)) {
-        result.outcome = blameForOverflow(input);
-        result.element = {};
-        result.resonatingCapacitor_nF = {};
+        const PassiveFilterOutcome blamed = blameForOverflow(input);
+        result = PassiveFilterResult{};
+        result.order = input.order;
+        result.outcome = blamed;
     }
     return result;
 }

@@ -77,6 +77,15 @@ StriplineFilterResult designStriplineFilter(const StriplineFilterInput &input) {
     }
     result.centreFrequencyShown_MHz = roundHalfEven(result.centreFrequency_Hz / 1000000, 3);
     inverters(result, input.loadResistance_ohm);
+    // The inverters are bounded (the fractional bandwidth is below 2); only an extreme load
+    // resistance takes the mode impedances out of the range of a double.
+    for (int k = 0; k <= result.order; ++k)
+        if (!finitePositive(result.evenModeImpedance_ohm[k]) || !finitePositive(result.oddModeImpedance_ohm[k])) {
+            result.evenModeImpedance_ohm = {};
+            result.oddModeImpedance_ohm = {};
+            result.outcome = StriplineFilterOutcome::LoadResistanceCannotBeServed;
+            return result;
+        }
 
     for (int k = 0; k <= result.order; ++k) {
         const CoupledSectionResult section = synthesizeCoupledSection(
