@@ -31,4 +31,13 @@ QFont cyrillicFont(const QStringList& preferredFamilies, QFontDatabase::SystemFo
     return font;
 }
 
+QFont windowsDialogFont(double pointSize, bool bold)
+{
+    return cyrillicFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                         QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                         QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed"),
+                         QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")},
+                        QFontDatabase::GeneralFont, pointSize, bold, false);
+}
+
 }  // namespace kelvra

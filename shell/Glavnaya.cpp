@@ -3,6 +3,7 @@
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
 #include "shell/CyrillicFont.h"
+#include "shell/WrappingButton.h"
 #include "shell/zast.h"
 
 #include <QApplication>
@@ -107,6 +108,7 @@ Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
 
     auto* area = new QWidget(this);
     area->setFixedSize(px(kAreaWidth), px(kAreaHeight));
+    area->setFont(windowsDialogFont(8.25, false));
     setCentralWidget(area);
 
     auto* line = new QFrame(area);
@@ -129,7 +131,7 @@ Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
 void Glavnaya::buildButtons(QWidget* area)
 {
     for (const ButtonSpec& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), area);
+        auto* button = new WrappingButton(QString::fromUtf8(spec.text), area);
         const QString name = QString::fromUtf8(spec.name);
         button->setObjectName(name);
         button->setGeometry(px(spec.left), px(spec.top), px(kButtonWidth), px(kButtonHeight));

@@ -18,6 +18,8 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace kelvra {
 
 namespace {
@@ -55,6 +57,7 @@ zast::zast(QWidget* parent)
              QStringLiteral("Обо всех замеченных неточностях и недостатках просьба писать по адресу:"), 240,
              1800, 2775, 735, QColor(255, 255, 128));
     addLabel("Label5", QString::fromUtf8(KELVRA_SUPPORT_EMAIL), 240, 2400, 1095, 255, QColor(0, 255, 255));
+    fitAddressLabel();
     addPicture();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -69,13 +72,20 @@ void zast::addLabel(const char* name, const QString& text, int left, int top, in
     label->setGeometry(px(left), px(top), px(width), px(height));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(cyrillicFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                                 QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")},
-                                QFontDatabase::GeneralFont, 8.25, true, false));
+    label->setFont(windowsDialogFont(8.25, true));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, colour);
     label->setPalette(colours);
+}
+
+void zast::fitAddressLabel()
+{
+    // The address is a build setting of any length: the label grows to show it whole, up to the picture.
+    auto* address = findChild<QLabel*>(QStringLiteral("Label5"));
+    address->setWordWrap(false);
+    const int wanted = address->fontMetrics().horizontalAdvance(address->text()) + 2;
+    const int room = px(3000) - address->x() - 4;
+    address->resize(std::clamp(wanted, address->width(), room), address->height());
 }
 
 void zast::addPicture()

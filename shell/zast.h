@@ -19,6 +19,7 @@ protected:
 private:
     void addLabel(const char* name, const QString& text, int left, int top, int width, int height,
                   const QColor& colour);
+    void fitAddressLabel();
     void addPicture();
     void writeToSupport();
 };

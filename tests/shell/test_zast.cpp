@@ -98,7 +98,17 @@ void TestZast::labels()
     auto* label = about_->findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->geometry(), geometry);
+    if (name == QLatin1String("Label5")) {
+        // The address label grows to show a longer address whole, never over the picture.
+        QCOMPARE(label->pos(), geometry.topLeft());
+        QCOMPARE(label->height(), geometry.height());
+        QVERIFY(label->width() >= geometry.width());
+        QVERIFY(label->geometry().right() < about_->findChild<QWidget*>(QStringLiteral("Image1"))->x());
+        QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width()
+                || label->geometry().right() + 1 >= 196);
+    } else {
+        QCOMPARE(label->geometry(), geometry);
+    }
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
     QVERIFY(label->font().bold());
     QCOMPARE(label->font().pointSizeF(), 8.25);
