@@ -1,0 +1,45 @@
+#include "misc/zener_stabiliser.h"
+
+#include "framework/number_rules.h"
+
+#include <cmath>
+
+namespace kelvra {
+
+namespace {
+
+bool positiveFinite(double x) { return x > 0 && std::isfinite(x); }
+
+ZenerStabiliserOutcome check(const ZenerStabiliserInput& in) {
+    using O = ZenerStabiliserOutcome;
+    if (!positiveFinite(in.zenerCurrent_mA))
+        return O::ZenerCurrentInvalid;
+    if (!positiveFinite(in.loadCurrent_mA))
+        return O::LoadCurrentInvalid;
+    if (!positiveFinite(in.inputVoltage_V))
+        return O::InputVoltageInvalid;
+    if (!positiveFinite(in.zenerVoltage_V))
+        return O::ZenerVoltageInvalid;
+    return O::Computed;
+}
+
+} // namespace
+
+ZenerStabiliserResult computeZenerStabiliser(const ZenerStabiliserInput& input) {
+    ZenerStabiliserResult r;
+    r.outcome = check(input);
+    if (r.outcome != ZenerStabiliserOutcome::Computed)
+        return r;
+    // The ballast resistor drops Uin - Ust while carrying the zener and the load current:
+    // Rb = (Uin - Ust) / (Ist + In), kOhm for volts and milliamperes.
+    const double rb = (input.inputVoltage_V - input.zenerVoltage_V) /
+                      (input.zenerCurrent_mA + input.loadCurrent_mA);
+    if (!std::isfinite(rb)) {
+        r.outcome = ZenerStabiliserOutcome::ResultOutOfRange;
+        return r;
+    }
+    r.ballastResistance_kOhm = roundHalfEven(rb, 3);
+    return r;
+}
+
+} // namespace kelvra

@@ -1,0 +1,121 @@
+// Random and extreme positive inputs to the frequency-planning, stabiliser and reactance
+// computations: each must return, with finite results or with an outcome.
+#include "misc/combination_frequencies.h"
+#include "misc/reactance.h"
+#include "misc/zener_stabiliser.h"
+
+#include <QTest>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
+
+using namespace kelvra;
+
+namespace {
+
+// Positive values of every kind: tiny, huge, ordinary, repeated (equal) and inverted.
+class InputSource {
+public:
+    explicit InputSource(std::uint64_t seed) : random_(seed) {}
+
+    double next() {
+        static constexpr std::array<double, 10> extremes{
+            std::numeric_limits<double>::denorm_min(), 1e-300, 1e-12, 1e-3, 0.1, 1,
+            1e3, 1e12, 1e300, std::numeric_limits<double>::max()};
+        const int kind = std::uniform_int_distribution<int>(0, 5)(random_);
+        double x = 0;
+        if (kind == 0)
+            x = extremes[std::uniform_int_distribution<std::size_t>(0, extremes.size() - 1)(random_)];
+        else if (kind == 1 && last_ > 0)
+            x = last_;
+        else if (kind == 2 && last_ > 0 && std::isfinite(1 / last_) && 1 / last_ > 0)
+            x = 1 / last_;
+        else
+            x = std::pow(10.0, std::uniform_real_distribution<double>(-6, 6)(random_));
+        last_ = x;
+        return x;
+    }
+
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+private:
+    std::mt19937_64 random_;
+    double last_ = 0;
+};
+
+QString inputsText(std::initializer_list<double> values) {
+    QString text;
+    for (double v : values)
+        text += QString::number(v, 'g', 17) + ' ';
+    return text;
+}
+
+} // namespace
+
+class TestMiscFuzz : public QObject {
+    Q_OBJECT
+private slots:
+    void combinationFrequencies();
+    void stabiliser();
+    void reactance();
+};
+
+void TestMiscFuzz::combinationFrequencies() {
+    InputSource in(21);
+    int computed = 0;
+    for (int i = 0; i < 4000; ++i) {
+        double a = in.next();
+        double b = in.next();
+        double c = in.next();
+        if (in.pick(2) == 0) {  // mostly valid orderings too: c the largest
+            c = std::max({a, b, c});
+            if (in.pick(3) == 0)
+                a = b;
+        }
+        const auto output = in.pick(2) == 0 ? MixerOutput::Sum : MixerOutput::Difference;
+        const auto variable = in.pick(2) == 0 ? VariableFrequency::F1 : VariableFrequency::F2;
+        const CombinationResult r = computeCombinationFrequencies(output, variable, a, b, c);
+        const bool sound = r.outcome != CombinationOutcome::Computed ||
+                           (std::isfinite(r.outputLower_kHz) && std::isfinite(r.outputUpper_kHz) &&
+                            std::isfinite(r.ratioLower) && std::isfinite(r.ratioUpper) &&
+                            r.outputRangeText.find("Inf") == std::string::npos &&
+                            r.outputRangeText.find("NaN") == std::string::npos);
+        QVERIFY2(sound, qPrintable(inputsText({a, b, c})));
+        computed += r.outcome == CombinationOutcome::Computed;
+    }
+    QVERIFY(computed > 400 && computed < 4000);
+}
+
+void TestMiscFuzz::stabiliser() {
+    InputSource in(22);
+    int computed = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const ZenerStabiliserInput input{in.next(), in.next(), in.next(), in.next()};
+        const ZenerStabiliserResult r = computeZenerStabiliser(input);
+        QVERIFY2(r.outcome != ZenerStabiliserOutcome::Computed || std::isfinite(r.ballastResistance_kOhm),
+                 qPrintable(inputsText({input.zenerCurrent_mA, input.loadCurrent_mA,
+                                        input.inputVoltage_V, input.zenerVoltage_V})));
+        computed += r.outcome == ZenerStabiliserOutcome::Computed;
+    }
+    QVERIFY(computed > 500 && computed < 5000);
+}
+
+void TestMiscFuzz::reactance() {
+    InputSource in(23);
+    int computed = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const double frequency = in.next();
+        const double value = in.next();
+        const auto element = in.pick(2) == 0 ? ReactiveElement::Capacitor : ReactiveElement::Inductor;
+        const auto unit = static_cast<FrequencyUnit>(in.pick(3));
+        const ReactanceResult r = computeReactance(element, unit, frequency, value);
+        QVERIFY2(r.outcome != ReactanceOutcome::Computed || std::isfinite(r.reactance),
+                 qPrintable(inputsText({frequency, value})));
+        computed += r.outcome == ReactanceOutcome::Computed;
+    }
+    QVERIFY(computed > 500 && computed < 5000);
+}
+
+QTEST_GUILESS_MAIN(TestMiscFuzz)
+#include "test_misc_fuzz.moc"
