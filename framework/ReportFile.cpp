@@ -1,0 +1,66 @@
+#include "framework/ReportFile.h"
+
+#include "framework/Modul1.h"
+#include "framework/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStringEncoder>
+
+namespace kelvra {
+
+namespace {
+
+QString failureMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удалось записать файл отчета\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+std::string reportDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+
+QByteArray encodeReportText(const QString& text) {
+#ifdef Q_OS_WIN
+    // Readers of these reports on Windows expect the ANSI code page of the Russian texts.
+    QStringEncoder cp1251("windows-1251");
+    if (cp1251.isValid())
+        return cp1251.encode(text);
+    return QStringEncoder(QStringConverter::System).encode(text);
+#else
+    return QStringEncoder(QStringConverter::Utf8).encode(text);
+#endif
+}
+
+QString writeReportFile(const QString& path, const std::vector<std::string>& lines) {
+    QByteArray content;
+    for (const std::string& line : lines) {
+        content += encodeReportText(QString::fromStdString(line));
+        content += "\r\n";
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failureMessage(path, file.errorString());
+    if (file.write(content) != content.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.close();
+        return failureMessage(path, reason);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return failureMessage(path, file.errorString());
+    return {};
+}
+
+bool writeReport(const QString& path, const std::vector<std::string>& lines) {
+    const QString error = writeReportFile(path, lines);
+    if (error.isEmpty())
+        return true;
+    Modul1::errsound();
+    platform().showMessage(error, MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+    return false;
+}
+
+} // namespace kelvra
