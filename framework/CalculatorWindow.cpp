@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QUrl>
 #include <cmath>
@@ -172,8 +174,21 @@ void CalculatorWindow::activatedAfter(QWidget* previous) {
     QMetaObject::invokeMethod(this, &CalculatorWindow::restartCycle, Qt::QueuedConnection);
 }
 
+void CalculatorWindow::fixClientSize(int width, int height) {
+    if (QWidget* body = centralWidget())
+        body->setFixedSize(width, height);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(sizeHint());
+    centreOnShow_ = true;
+}
+
 void CalculatorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (centreOnShow_ && !event->spontaneous()) {
+        centreOnShow_ = false;
+        if (QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     if (!cycle_.valid())
         restartCycle();
 }
@@ -215,6 +230,14 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 double CalculatorWindow::readField(const QLineEdit* field) { return val(field->text().toStdString()); }
+
+bool CalculatorWindow::readPositiveField(QLineEdit* field, double& value) {
+    value = readField(field);
+    if (value > 0 && std::isfinite(value))
+        return true;
+    refuseField(field);
+    return false;
+}
 
 void CalculatorWindow::refuseField(QLineEdit* field, int code) {
     field->clear();

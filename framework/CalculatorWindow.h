@@ -55,6 +55,10 @@ public:
 
     // Field helpers.
     static double readField(const QLineEdit* field);
+    // The common input check: reads the field by the val rule into value and accepts it when it is
+    // greater than 0 and finite (an overflowing text reads as infinity); otherwise refuses the field
+    // with message 100 and returns false.
+    static bool readPositiveField(QLineEdit* field, double& value);
     // Empties the field, errsound, msgcode = code, showmsg.
     static void refuseField(QLineEdit* field, int code = 100);
     // Rounds half to even to the given decimals and writes the display form with the locale's
@@ -70,6 +74,10 @@ public:
     static void raiseMainWindow();
 
 protected:
+    // Gives the area below the menu bar a fixed size (in pixels), removes the maximise button and
+    // centres the window on the screen when it is first shown.
+    void fixClientSize(int width, int height);
+
     // The window's calculation cycle, from its start to its waiting points.
     virtual Cycle cycle() = 0;
     // The field that gets the focus after Esc.
@@ -98,6 +106,7 @@ private:
     bool restartPending_ = false;
     int takenFlag_ = 0;
     int cycleStarts_ = 0;
+    bool centreOnShow_ = false;
 
     QMenu* fileMenu_ = nullptr;
     QAction* exitAction_ = nullptr;

@@ -1,0 +1,215 @@
+// The toroidal coil window driven through its real controls offscreen.
+#include "components/Kattor.h"
+#include "framework/Modul1.h"
+#include "framework/ScriptedPlatform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace kelvra;
+
+namespace {
+const QStringList kInputs{"detal", "detal1", "nardim", "vnudim", "vytor"};
+}
+
+class TestKattor : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void workedExamples_data();
+    void workedExamples();
+    void refusals_data();
+    void refusals();
+    void optionLabels_data();
+    void optionLabels();
+    void switchingToPermeabilityKeepsTheFirstValue();
+    void escEmptiesAllAndFocusesHeight();
+    void controlsAtCreation();
+
+private:
+    QLineEdit* edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
+    QRadioButton* option(int n) { return window->findChild<QRadioButton*>(QStringLiteral("Opt%1").arg(n)); }
+    QString labelText(const QString& name) { return window->findChild<QLabel*>(name)->text(); }
+    void fill(const QStringList& texts);
+    void start() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+
+    ScriptedPlatform* scripted = nullptr;
+    QPointer<Kattor> window;
+};
+
+void TestKattor::init() {
+    scripted = &installScriptedPlatform();
+    window = new Kattor;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    QVERIFY(window->isWaiting());
+}
+
+void TestKattor::cleanup() {
+    delete window;
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestKattor::fill(const QStringList& texts) {
+    for (int i = 0; i < kInputs.size(); ++i) {
+        QLineEdit* field = edit(kInputs[i]);
+        field->clear();
+        QTest::keyClicks(field, texts[i]);
+    }
+}
+
+void TestKattor::workedExamples_data() {
+    QTest::addColumn<int>("opt");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("turns for 10 uH: root of 7.5 shows 3") << 1 << QStringList{"10", "2000", "20", "10", "5"} << "C" << "3";
+    QTest::newRow("inductance of 3 turns shows 12") << 2 << QStringList{"3", "2000", "20", "10", "5"} << "C" << "12";
+    QTest::newRow("permeability with empty second field") << 3 << QStringList{"20", "", "20", "10", "5"} << "C" << "1200";
+    QTest::newRow("permeability ignores a bad second field") << 3 << QStringList{"20", "abc", "20", "10", "5"} << "C" << "1200";
+    QTest::newRow("inductance to two decimals") << 2 << QStringList{"5", "100", "20", "10", "5"} << "C" << "1.67";
+    QTest::newRow("comma locale") << 2 << QStringList{"5", "100", "20", "10", "5"} << "ru_RU" << "1,67";
+    QTest::newRow("comma in input reads as its integer part") << 2 << QStringList{"3,9", "2000", "20", "10", "5"} << "C" << "12";
+}
+
+void TestKattor::workedExamples() {
+    QFETCH(int, opt);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    QTest::mouseClick(option(opt), Qt::LeftButton);
+    QVERIFY(option(opt)->isChecked());
+    fill(inputs);
+    scripted->clear();
+    start();
+    QCOMPARE(edit("otvet")->text(), shown);
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
+    QVERIFY(scripted->messages.isEmpty());
+    QVERIFY(edit("vytor")->hasFocus());
+    QCOMPARE(window->startflag, 0);
+}
+
+void TestKattor::refusals_data() {
+    QTest::addColumn<int>("opt");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("blamed");
+    QTest::newRow("first field empty") << 1 << QStringList{"", "2000", "20", "10", "5"} << "detal";
+    QTest::newRow("first field text") << 2 << QStringList{"abc", "2000", "20", "10", "5"} << "detal";
+    QTest::newRow("first field beyond the double range") << 2 << QStringList{"1e999", "2000", "20", "10", "5"} << "detal";
+    QTest::newRow("permeability zero") << 1 << QStringList{"10", "0", "20", "10", "5"} << "detal1";
+    QTest::newRow("outer diameter negative") << 2 << QStringList{"3", "2000", "-5", "10", "5"} << "nardim";
+    QTest::newRow("inner diameter empty") << 3 << QStringList{"20", "", "20", "", "5"} << "vnudim";
+    QTest::newRow("height negative") << 1 << QStringList{"10", "2000", "20", "10", "-5"} << "vytor";
+    QTest::newRow("first failure only: detal before nardim") << 1 << QStringList{"0", "2000", "x", "10", "5"} << "detal";
+    QTest::newRow("turns, D equal to d") << 1 << QStringList{"10", "2000", "10", "10", "5"} << "nardim";
+    QTest::newRow("inductance, D equal to d") << 2 << QStringList{"3", "2000", "10", "10", "5"} << "nardim";
+    QTest::newRow("permeability, D below d") << 3 << QStringList{"20", "", "8", "10", "5"} << "nardim";
+}
+
+void TestKattor::refusals() {
+    QFETCH(int, opt);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, blamed);
+    QTest::mouseClick(option(opt), Qt::LeftButton);
+    fill(inputs);
+    edit("otvet")->setText(QStringLiteral("earlier"));
+    scripted->clear();
+    Modul1::msgcode = 0;
+    start();
+    QVERIFY(edit(blamed)->text().isEmpty());
+    for (int i = 0; i < kInputs.size(); ++i) {
+        if (kInputs[i] != blamed)
+            QCOMPARE(edit(kInputs[i])->text(), inputs[i]);
+    }
+    QCOMPARE(edit("otvet")->text(), QStringLiteral("earlier"));
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+    QCOMPARE(scripted->messages.size(), 1);
+    QCOMPARE(Modul1::msgcode, 100);
+    QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
+    QVERIFY(window->isWaiting());
+}
+
+void TestKattor::optionLabels_data() {
+    QTest::addColumn<int>("opt");
+    QTest::addColumn<QString>("detalt");
+    QTest::addColumn<QString>("detalt1");
+    QTest::addColumn<QString>("otvett");
+    QTest::newRow("Opt2") << 2 << "Число витков" << "Проницаемость" << "Индуктивность, мкГ";
+    QTest::newRow("Opt3") << 3 << "Индуктивность при 5 витках, мкГ" << "-------------" << "Проницаемость";
+    QTest::newRow("Opt1 after Opt3") << 1 << "Индуктивность, мкГ" << "Проницаемость" << "Число витков катушки";
+}
+
+void TestKattor::optionLabels() {
+    QFETCH(int, opt);
+    QFETCH(QString, detalt);
+    QFETCH(QString, detalt1);
+    QFETCH(QString, otvett);
+    if (opt == 1)
+        QTest::mouseClick(option(3), Qt::LeftButton);
+    edit("otvet")->setText(QStringLiteral("7"));
+    scripted->clear();
+    QTest::mouseClick(option(opt), Qt::LeftButton);
+    QCOMPARE(labelText("detalt"), detalt);
+    QCOMPARE(labelText("detalt1"), detalt1);
+    QCOMPARE(labelText("otvett"), otvett);
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
+    QCOMPARE(edit("otvet")->text(), QStringLiteral("7"));
+}
+
+void TestKattor::switchingToPermeabilityKeepsTheFirstValue() {
+    fill({"20", "2000", "20", "10", "5"});
+    QTest::mouseClick(option(3), Qt::LeftButton);
+    QVERIFY(edit("detal1")->text().isEmpty());
+    QCOMPARE(edit("detal")->text(), QStringLiteral("20"));
+    start();
+    QCOMPARE(edit("otvet")->text(), QStringLiteral("1200"));
+}
+
+void TestKattor::escEmptiesAllAndFocusesHeight() {
+    QTest::mouseClick(option(2), Qt::LeftButton);
+    fill({"3", "2000", "20", "10", "5"});
+    start();
+    QCOMPARE(edit("otvet")->text(), QStringLiteral("12"));
+    scripted->clear();
+    QTest::keyClick(edit("detal"), Qt::Key_Escape);
+    for (const QString& name : kInputs + QStringList{"otvet"})
+        QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
+    QVERIFY(edit("vytor")->hasFocus());
+    QVERIFY(option(2)->isChecked());
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
+}
+
+void TestKattor::controlsAtCreation() {
+    QCOMPARE(window->objectName(), QStringLiteral("Kattor"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Kelvra from TAMIQ  QQ0ZZ "));
+    QVERIFY(option(1)->isChecked());
+    QCOMPARE(labelText("Label1"), QStringLiteral("Расчет параметров катушек на тороидальном сердечнике"));
+    QCOMPARE(labelText("Label5"), QStringLiteral("Наружный диаметр, мм."));
+    QCOMPARE(labelText("Label6"), QStringLiteral("Внутренний диаметр, мм."));
+    QCOMPARE(labelText("Label7"), QStringLiteral("Высота тора, мм."));
+    QCOMPARE(labelText("detalt"), QStringLiteral("Индуктивность, мкГ"));
+    QCOMPARE(labelText("otvett"), QStringLiteral("Число витков катушки"));
+    QVERIFY(edit("otvet")->isReadOnly());
+    for (const QString& name : kInputs) {
+        QVERIFY(!edit(name)->isReadOnly());
+        QCOMPARE(edit(name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Старт"));
+    QVERIFY(window->findChild<QObject*>(QStringLiteral("fl")));
+    QVERIFY(window->findChild<QObject*>(QStringLiteral("ex")));
+    QVERIFY(window->findChild<QObject*>(QStringLiteral("hlp")));
+}
+
+QTEST_MAIN(TestKattor)
+#include "test_Kattor.moc"
