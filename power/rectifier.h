@@ -68,10 +68,11 @@ enum class RectifierOutcome {
     RectifiedVoltageNotPositive, // message 5
     RippleBelowOnePercent,       // message 6
     LoadCurrentNotPositive,      // message 7
-    RectifiedVoltageOutOfRange,  // not a usable number
-    RippleOutOfRange,            // not a usable number
-    LoadCurrentOutOfRange,       // not a usable number, or the design overflows at this current
-    CutoffAngleNotFound,         // losses too high for U0 at this current (A above about 0.94)
+    RectifiedVoltageOutOfRange,  // beyond the number range (message 100)
+    RippleOutOfRange,            // beyond the number range (message 100)
+    LoadCurrentOutOfRange,       // beyond the number range, or the results overflow (message 100)
+    CutoffAngleNotFound,         // the losses are too high for U0 at I0 (A above about 0.94):
+                                 // a higher U0 or a lower I0 is needed (or U0 is absurdly high)
 };
 
 // One design. The circuit, the core, U0 and I0 are stored as read even when a later check fails
