@@ -166,6 +166,23 @@ StriplinePrototypeResult striplinePrototype(StriplineCharacteristic characterist
     return result;
 }
 
+int passiveFilterDrawing(FilterKind kind, PassiveCharacteristic characteristic, int order) {
+    if (order != 3 && order != 5 && order != 7 && order != 9)
+        return 0;
+    const bool cauer = characteristic == PassiveCharacteristic::Cauer;
+    if (cauer && order == 3)
+        return 0;
+    // Low-pass ladders are 73..79 (Cauer 55..59), high-pass 63..69 (Cauer 45..49), by order.
+    const int base = kind == FilterKind::LowPass ? (cauer ? 50 : 70) : (cauer ? 40 : 60);
+    return base + order;
+}
+
+int activeFilterDrawing(FilterKind kind, int order) {
+    if (order < 2 || order > 6)
+        return 0;
+    return (kind == FilterKind::LowPass ? 90 : 80) + order;
+}
+
 const std::vector<SubstrateMaterial> &substrateMaterials() {
     static const std::vector<SubstrateMaterial> materials = {
         {"Стеклотекстолит", 4.8},

@@ -60,6 +60,13 @@ struct StriplinePrototypeResult {
 // Orders 2..9 (Chebyshev from 3).
 StriplinePrototypeResult striplinePrototype(StriplineCharacteristic characteristic, int order);
 
+// Circuit drawing (bitmap number) of the passive ladder; 0 when none matches (no order chosen, an
+// order without a drawing, Cauer of order 3), in which case the drawing shown stays.
+int passiveFilterDrawing(FilterKind kind, PassiveCharacteristic characteristic, int order);
+
+// Circuit drawing of the active filter for orders 2..6; 0 for any other order.
+int activeFilterDrawing(FilterKind kind, int order);
+
 struct SubstrateMaterial {
     std::string name;     // list text, exactly as the list shows it
     double permittivity;  // relative permittivity

@@ -4,6 +4,7 @@
 
 using namespace kelvra;
 
+Q_DECLARE_METATYPE(kelvra::FilterKind)
 Q_DECLARE_METATYPE(kelvra::PassiveCharacteristic)
 Q_DECLARE_METATYPE(kelvra::ActiveCharacteristic)
 Q_DECLARE_METATYPE(kelvra::StriplineCharacteristic)
@@ -37,6 +38,8 @@ private slots:
     void refusedRows();
     void substrates_data();
     void substrates();
+    void drawings_data();
+    void drawings();
 };
 
 void TestFilterTables::passiveRows_data() {
@@ -183,6 +186,41 @@ void TestFilterTables::substrates() {
         QCOMPARE(*er, permittivity);
     QCOMPARE(int(substrateMaterials().size()), 4);
     QCOMPARE(QString::fromStdString(substrateMaterials().front().name), QStringLiteral("Стеклотекстолит"));
+}
+
+void TestFilterTables::drawings_data() {
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<FilterKind>("kind");
+    QTest::addColumn<int>("characteristic");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("drawing");
+    const int bw = int(PassiveCharacteristic::Butterworth), ch = int(PassiveCharacteristic::Chebyshev),
+              ca = int(PassiveCharacteristic::Cauer);
+    QTest::newRow("passive low-pass Butterworth 3") << false << FilterKind::LowPass << bw << 3 << 73;
+    QTest::newRow("passive low-pass Chebyshev 9") << false << FilterKind::LowPass << ch << 9 << 79;
+    QTest::newRow("passive low-pass Cauer 5") << false << FilterKind::LowPass << ca << 5 << 55;
+    QTest::newRow("passive low-pass Cauer 3 has none") << false << FilterKind::LowPass << ca << 3 << 0;
+    QTest::newRow("passive high-pass Chebyshev 3") << false << FilterKind::HighPass << ch << 3 << 63;
+    QTest::newRow("passive high-pass Cauer 9") << false << FilterKind::HighPass << ca << 9 << 49;
+    QTest::newRow("passive without order") << false << FilterKind::HighPass << bw << 0 << 0;
+    QTest::newRow("passive even order") << false << FilterKind::LowPass << bw << 4 << 0;
+    QTest::newRow("active low-pass 2") << true << FilterKind::LowPass << 0 << 2 << 92;
+    QTest::newRow("active low-pass 6") << true << FilterKind::LowPass << 0 << 6 << 96;
+    QTest::newRow("active high-pass 2") << true << FilterKind::HighPass << 0 << 2 << 82;
+    QTest::newRow("active high-pass 6") << true << FilterKind::HighPass << 0 << 6 << 86;
+    QTest::newRow("active without order") << true << FilterKind::LowPass << 0 << 0 << 0;
+    QTest::newRow("active order 7") << true << FilterKind::HighPass << 0 << 7 << 0;
+}
+
+void TestFilterTables::drawings() {
+    QFETCH(bool, active);
+    QFETCH(FilterKind, kind);
+    QFETCH(int, characteristic);
+    QFETCH(int, order);
+    QFETCH(int, drawing);
+    QCOMPARE(active ? activeFilterDrawing(kind, order)
+                    : passiveFilterDrawing(kind, PassiveCharacteristic(characteristic), order),
+             drawing);
 }
 
 QTEST_GUILESS_MAIN(TestFilterTables)
