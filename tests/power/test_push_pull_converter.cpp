@@ -128,10 +128,11 @@ void TestPushPullConverter::step2Refusals() {
 }
 
 void TestPushPullConverter::step2WithoutStep1() {
-    QCOMPARE(designPushPullStep2(PushPullStep1{PushPullStep1Outcome::SupplyVoltageInvalid, {}, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 1, 0.8)
-                 .outcome,
-             PushPullStep2Outcome::NoStep1);
+    PushPullInputs inputs = exampleInputs();
+    inputs.supplyVoltage_V = 2;
+    const PushPullStep1 refused = designPushPullStep1(inputs);
+    QCOMPARE(refused.outcome, PushPullStep1Outcome::SupplyVoltageAtOrBelowDrop);
+    QCOMPARE(designPushPullStep2(refused, 1, 0.8).outcome, PushPullStep2Outcome::NoStep1);
 }
 
 void TestPushPullConverter::higherFrequencyNeedsLessCore() {
