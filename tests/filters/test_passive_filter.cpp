@@ -35,7 +35,6 @@ struct Ladder {
         int node = c.addNode();
         c.resistor(source, node, resistance);
         for (int k = 1; k <= r.order; ++k) {
-            const bool shunt = (k % 2 == 1) == (kind == FilterKind::LowPass);
             const double capacitance = r.element[k] * 1e-9;
             const double inductance = r.element[k] * 1e-6;
             const double extra = r.resonatingCapacitor_nF[k] * 1e-9;
@@ -58,7 +57,6 @@ struct Ladder {
             } else {
                 c.inductor(node, circuit::ground, inductance);
             }
-            Q_UNUSED(shunt);
         }
         c.resistor(node, circuit::ground, resistance);
         load = node;
