@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
 
 namespace kelvra {
@@ -60,7 +61,13 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 Kattor::Kattor(QWidget* parent) : CalculatorWindow(parent) {
     setObjectName(QStringLiteral("Kattor"));
     buildControls();
-    fixClientSize(twips(5970) - 8, twips(3120));
+    // The title sets the width where the system font is wider than the one the layout was drawn for.
+    auto* title = findChild<QLabel*>(QStringLiteral("Label1"));
+    const int width = std::max(twips(5970) - 8, title->sizeHint().width() + 2 * twips(120));
+    title->setGeometry(twips(120), twips(90), width - 2 * twips(120), twips(330));
+    auto* rule = findChild<QFrame*>(QStringLiteral("Line1"));
+    rule->setGeometry(twips(120), twips(2490), width - 2 * twips(120), twips(60));
+    fixClientSize(width, twips(3120));
 }
 
 void Kattor::buildControls() {
@@ -75,7 +82,7 @@ void Kattor::buildControls() {
     QPalette titleColours = title->palette();
     titleColours.setColor(QPalette::WindowText, QColor(159, 60, 0));
     title->setPalette(titleColours);
-    place(title, 360, 90, 5400, 330);
+    title->setAlignment(Qt::AlignCenter);
 
     auto* frame = new QGroupBox(QStringLiteral("Расчет"), body);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -109,7 +116,6 @@ void Kattor::buildControls() {
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    place(rule, 120, 2490, 5700, 60);
 
     Command1 = new QPushButton(QStringLiteral("Старт"), body);
     Command1->setObjectName(QStringLiteral("Command1"));

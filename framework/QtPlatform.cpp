@@ -32,12 +32,12 @@ constexpr std::array<Cue, 3> kCues{Cue::Error, Cue::Done, Cue::Clear};
 QtPlatform::QtPlatform() {
     // Loading the clips waits for the event loop, so the first window appears without delay.
     if (QCoreApplication::instance()) {
-        effectOwner_ = std::make_unique<QObject>();
-        QTimer::singleShot(0, effectOwner_.get(), [this] { loadCues(); });
+        effectOwner_ = new QObject(QCoreApplication::instance());
+        QTimer::singleShot(0, effectOwner_.data(), [this] { loadCues(); });
     }
 }
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() { delete effectOwner_.data(); }
 
 QString QtPlatform::cueResource(Cue cue) {
     switch (cue) {
@@ -74,10 +74,8 @@ void QtPlatform::loadCues() {
     if (cuesLoaded_)
         return;
     cuesLoaded_ = true;
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!effectOwner_ || QMediaDevices::defaultAudioOutput().isNull())
         return;
-    if (!effectOwner_)
-        effectOwner_ = std::make_unique<QObject>();
     clipFolder_ = std::make_unique<QTemporaryDir>();
     if (!clipFolder_->isValid())
         return;
@@ -86,7 +84,7 @@ void QtPlatform::loadCues() {
         const QString target = clipFolder_->filePath(QString::number(i) + QStringLiteral(".wav"));
         if (!QFile::copy(source, target))
             continue;
-        auto* effect = new QSoundEffect(effectOwner_.get());
+        auto* effect = new QSoundEffect(effectOwner_.data());
         effect->setSource(QUrl::fromLocalFile(target));
         effects_[i] = effect;
     }
@@ -94,12 +92,11 @@ void QtPlatform::loadCues() {
 
 void QtPlatform::playCue(Cue cue) {
     loadCues();
-    for (QSoundEffect* effect : effects_) {
+    for (const QPointer<QSoundEffect>& effect : effects_) {
         if (effect && effect->isPlaying())
             return;
     }
-    const auto index = static_cast<std::size_t>(cue);
-    if (QSoundEffect* effect = effects_[index])
+    if (QSoundEffect* effect = effects_[static_cast<std::size_t>(cue)])
         effect->play();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Platform.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <array>
 #include <memory>
@@ -31,8 +32,9 @@ private:
 
     bool cuesLoaded_ = false;
     std::unique_ptr<QTemporaryDir> clipFolder_;
-    std::array<QSoundEffect*, 3> effects_{};
-    std::unique_ptr<QObject> effectOwner_;
+    std::array<QPointer<QSoundEffect>, 3> effects_{};
+    // Owned by the application object, so the sound objects end with it and never outlive it.
+    QPointer<QObject> effectOwner_;
 };
 
 } // namespace kelvra

@@ -23,6 +23,17 @@ using namespace kelvra;
 
 namespace {
 
+// Counts the cycle frames that have been destroyed.
+struct FrameProbe {
+    explicit FrameProbe(int& destroyed) : destroyed_(destroyed) {}
+    ~FrameProbe() { ++destroyed_; }
+    FrameProbe(const FrameProbe&) = delete;
+    FrameProbe& operator=(const FrameProbe&) = delete;
+    int& destroyed_;
+};
+
+int framesDestroyed = 0;
+
 // Stage 1 waits for 1 and shows message 100 when field a is empty; stage 2 waits for 2.
 // Every value the cycle takes is logged.
 class TwoStageWindow : public CalculatorWindow {
@@ -58,6 +69,7 @@ public:
 
 protected:
     Cycle cycle() override {
+        FrameProbe probe(framesDestroyed);
         for (;;) {
             taken.append(co_await waitStart({1}));
             if (readField(a) <= 0) {
@@ -95,6 +107,9 @@ private slots:
     void escEmptiesEveryTextBoxAndRestarts();
     void escDuringSecondStageReturnsToTheFirst();
     void acceptedValueAlreadyPresentIsTakenAtOnce();
+    void restartDestroysTheSuspendedFrame_data();
+    void restartDestroysTheSuspendedFrame();
+    void restartDuringAMessageWaitsForTheWaitingPoint();
     void enterMovesOnLikeTabAndIsSwallowed_data();
     void enterMovesOnLikeTabAndIsSwallowed();
     void activationAfterAnotherWindowRestarts();
@@ -196,6 +211,43 @@ void TestCycle::acceptedValueAlreadyPresentIsTakenAtOnce() {
     QCOMPARE(window->taken, (QList<int>{1, 1}));
     QCOMPARE(window->startflag, 0);
     QCOMPARE(window->result->text(), QStringLiteral("stage 1"));
+}
+
+void TestCycle::restartDestroysTheSuspendedFrame_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("restart") << "restart";
+    QTest::newRow("window destroyed") << "destroy";
+}
+
+void TestCycle::restartDestroysTheSuspendedFrame() {
+    QFETCH(QString, how);
+    window->a->setText(QStringLiteral("1"));
+    window->setStartFlag(1); // suspended at the second stage
+    const int before = framesDestroyed;
+    if (how == QLatin1String("esc"))
+        QTest::keyClick(window->a, Qt::Key_Escape);
+    else if (how == QLatin1String("restart"))
+        window->restartCycle();
+    else
+        delete window;
+    QCOMPARE(framesDestroyed, before + 1);
+}
+
+// A restart asked for while the cycle body is inside a message box must not destroy the running
+// frame; it takes effect once the body reaches its waiting point.
+void TestCycle::restartDuringAMessageWaitsForTheWaitingPoint() {
+    const int starts = window->cycleStarts();
+    const int before = framesDestroyed;
+    scripted->onMessage = [this, before](const ShownMessage&) {
+        window->restartCycle();
+        QCOMPARE(framesDestroyed, before);
+    };
+    window->setStartFlag(1); // field a is empty: message 100
+    QCOMPARE(scripted->messages.size(), 1);
+    QCOMPARE(framesDestroyed, before + 1);
+    QCOMPARE(window->cycleStarts(), starts + 1);
+    QVERIFY(window->isWaiting());
 }
 
 void TestCycle::enterMovesOnLikeTabAndIsSwallowed_data() {
