@@ -54,23 +54,24 @@ BipolarAmplifierResult designBipolarAmplifier(const BipolarAmplifierInputs& in) 
 
     if (in.supplyVoltage_V >= 0.5 * t.ukmax)
         return refuse(Outcome::SupplyVoltageTooHigh);
-    const double E = in.supplyVoltage_V - kCollectorDrop_V;
-    if (E <= 0)
+    // E' = E - 0.5 V: every later step works from the supply less the drop.
+    const double Eprime = in.supplyVoltage_V - kCollectorDrop_V;
+    if (Eprime <= 0)
         return refuse(Outcome::SupplyVoltageNotServed);
     if (c.alfa1 <= 0)
         return refuse(Outcome::CutoffAngleNotServed);
     const double P1 = in.outputPower_W;
     // The residual collector voltage (1 - xi) * E equals the saturation drop rnas * ikm, so
     // xi * (1 - xi) = A / 4; A < 1 is the condition for that quadratic to have a real root.
-    d.limitRatio = 8 * t.rnas * P1 / (c.alfa1 * square(E));
+    d.limitRatio = 8 * t.rnas * P1 / (c.alfa1 * square(Eprime));
     if (d.limitRatio >= 1)
         return refuse(Outcome::ParametersUnreachable);
     if (!isServablePositive(P1))
         return refuse(Outcome::OutputPowerNotServed);
 
     d.voltageUtilisation = 0.5 * std::sqrt(1 - d.limitRatio) + 0.5;
-    d.collectorVoltageAmplitude_V = d.voltageUtilisation * E;
-    d.peakCollectorVoltage_V = d.collectorVoltageAmplitude_V + E;
+    d.collectorVoltageAmplitude_V = d.voltageUtilisation * Eprime;
+    d.peakCollectorVoltage_V = d.collectorVoltageAmplitude_V + Eprime;
     if (d.peakCollectorVoltage_V > t.ukmax)
         return refuse(Outcome::CollectorVoltageTooHigh);
     d.collectorCurrentAmplitude_A = 2 * P1 / d.collectorVoltageAmplitude_V;
@@ -79,7 +80,7 @@ BipolarAmplifierResult designBipolarAmplifier(const BipolarAmplifierInputs& in) 
         return refuse(Outcome::CollectorCurrentTooHigh);
     // Harmonic decomposition of the cosine pulse: Ik0 / Ik1 = alfa0 / alfa1.
     d.collectorDirectCurrent_A = d.collectorCurrentAmplitude_A * c.alfa0 / c.alfa1;
-    d.supplyPower_W = d.collectorDirectCurrent_A * E;
+    d.supplyPower_W = d.collectorDirectCurrent_A * Eprime;
     d.collectorEfficiency = P1 / d.supplyPower_W;
     d.collectorDissipation_W = d.supplyPower_W - P1;
     d.collectorLoadResistance_Ohm = square(d.collectorVoltageAmplitude_V) / (2 * P1);

@@ -37,7 +37,8 @@ struct BipolarAmplifierDesign {
     double limitRatio = 0;                     // A of the reachability check, not shown
 };
 
-// In the order the checks are made. The design is complete only with Designed.
+// In the order the checks are made. The design is complete only with Designed. "Not served"
+// outcomes refuse an input the formulas cannot carry (servable range: servable_range.h).
 enum class BipolarAmplifierOutcome {
     Designed,
     SupplyVoltageTooHigh,        // E >= 0.5 * ukmax (always so while no type was found)
@@ -45,7 +46,7 @@ enum class BipolarAmplifierOutcome {
     CutoffAngleNotServed,        // no angle item was ever found (alfa1 is zero): list ubox
     ParametersUnreachable,       // A >= 1: the transistor cannot give this power at this supply
     OutputPowerNotServed,        // P1 below the servable range: field Kolpow
-    CollectorVoltageTooHigh,     // Ukm > ukmax
+    CollectorVoltageTooHigh,     // Ukm > ukmax (Ukm < 2E - 1 < ukmax once the first check passed)
     CollectorCurrentTooHigh,     // ikm > ikmax
     FrequencyNotServed,          // F outside the servable range: field Hifi
 };

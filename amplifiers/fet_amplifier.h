@@ -40,7 +40,8 @@ struct FetAmplifierDesign {
     double feedbackFactor = 0;            // M, not shown
 };
 
-// In the order the checks are made. The design is complete only with Designed.
+// In the order the checks are made. The design is complete only with Designed. "Not served"
+// outcomes refuse an input the formulas cannot carry (servable range: servable_range.h).
 enum class FetAmplifierOutcome {
     Designed,
     SupplyVoltageTooHigh,    // E >= 0.8 * ukmax (always so while no type was found)

@@ -20,7 +20,7 @@ using Limits = std::numeric_limits<double>;
 
 const std::vector<double> kExtremes{Limits::denorm_min(), Limits::min(), 1e-300, 1e-13, 1e-12,
                                     0.5, std::nextafter(0.5, 1.0), 1, 2, 1e12, 1e13, 1e300,
-                                    Limits::max()};
+                                    Limits::max(), Limits::infinity()};
 
 // Positive values: extremes, log-uniform over the whole double range, moderate values, or a value
 // equal to one drawn before in the same case (so equal and swapped pairs come up).
