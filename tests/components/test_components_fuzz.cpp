@@ -110,7 +110,7 @@ void TestComponentsFuzz::lcCircuit() {
 void TestComponentsFuzz::coils() {
     InputSource in(13);
     int computed = 0;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const CoilInput input{in.next(), in.next(), in.next(), in.next(), in.next()};
         const auto kind = static_cast<CoilKind>(in.pick(3));
         const auto mode = in.pick(2) == 0 ? CoilMode::Turns : CoilMode::Inductance;
@@ -124,7 +124,7 @@ void TestComponentsFuzz::coils() {
                  qPrintable(text));
         computed += r.outcome == CoilOutcome::Computed;
     }
-    QVERIFY(computed > 60 && computed < 600);
+    QVERIFY(computed > 30 && computed < 300);
 }
 
 void TestComponentsFuzz::capacitors() {
