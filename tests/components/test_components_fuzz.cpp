@@ -17,15 +17,17 @@ using namespace kelvra;
 
 namespace {
 
-// Positive values of every kind: tiny, huge, ordinary, repeated (equal) and inverted.
+// Positive values of every kind: tiny, huge, infinite, ordinary, repeated (equal) and inverted.
 class InputSource {
 public:
     explicit InputSource(std::uint64_t seed) : random_(seed) {}
 
     double next() {
-        static constexpr std::array<double, 10> extremes{
+        // An overflowing field text reads as infinity, so that comes too.
+        static constexpr std::array<double, 11> extremes{
             std::numeric_limits<double>::denorm_min(), 1e-300, 1e-12, 1e-3, 0.1, 1,
-            1e3, 1e12, 1e300, std::numeric_limits<double>::max()};
+            1e3, 1e12, 1e300, std::numeric_limits<double>::max(),
+            std::numeric_limits<double>::infinity()};
         const int kind = std::uniform_int_distribution<int>(0, 5)(random_);
         double x = 0;
         if (kind == 0)
