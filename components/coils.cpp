@@ -84,6 +84,7 @@ CoilResult singleLayerTurns(const CoilInput& in) {
             return refused(CoilOutcome::TurnsRoundToZero, passes);
         if (length - 0.1 <= realLength && realLength <= length + 0.1)
             break;
+        // One step per pass, towards the real length; a step is never undone within the pass.
         if (realLength > length)
             length = length + 0.1;
         else if (realLength < length)
