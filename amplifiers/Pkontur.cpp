@@ -1,0 +1,602 @@
+#include "amplifiers/Pkontur.h"
+
+#include "framework/Dialog.h"
+#include "framework/DrawingBox.h"
+#include "framework/Modul1.h"
+#include "framework/Platform.h"
+#include "framework/ReportFile.h"
+#include "framework/ResultMemoryCommands.h"
+#include "framework/number_rules.h"
+#include "framework/report_line.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kelvra {
+
+namespace {
+
+// A number in a message: rounded, then in sign-position form.
+QString num(double x, int decimals) {
+    return QString::fromStdString(signPositionText(roundHalfEven(x, decimals)));
+}
+
+QString blanks(int count) { return QString(count, QLatin1Char(' ')); }
+
+QString t1(double filtration, double unloadedQ) {
+    return QStringLiteral("Для заданного коэффициента ")
+        + QStringLiteral("фильтрации равного ")
+        + num(filtration, 2)
+        + QStringLiteral("дБ П-контур не выполним,")
+        + QStringLiteral(" так как требуемое при этом значение QH нагруженного ")
+        + QStringLiteral("П-контура превышает его добротность в режиме холостого ")
+        + QStringLiteral("хода QX=")
+        + num(unloadedQ, 2);
+}
+
+QString commonEnding(double etaPercent, double kk) {
+    return QStringLiteral("из-за столь высокой добротности КПД ")
+        + QStringLiteral("П-контура и передатчика в целом получаются чрезвычайно ")
+        + QStringLiteral("низкими  КП=")
+        + num(etaPercent, 2)
+        + QStringLiteral("% и")
+        + QStringLiteral(" КК=")
+        + num(kk, 2)
+        + QStringLiteral("%.")
+        + QStringLiteral(" Вы можете: ");
+}
+
+QString t2(double qopt, const QString& ending) {
+    return QStringLiteral("Для обеспечения заданного коэффициента фильтрации ")
+        + QStringLiteral("добротность QH нагруженного П-контура составила ")
+        + num(qopt, 2)
+        + QStringLiteral(". Однако")
+        + ending
+        + blanks(50)
+        + QStringLiteral(" 1.Согласиться с полученным КПД   ")
+        + blanks(78)
+        + QStringLiteral("2.Допустить меньшее значение коэффициента фильтрации ")
+        + blanks(30)
+        + QStringLiteral("3.Усложнить схему выходного каскада передатчика.");
+}
+
+QString t3(double qk) {
+    return QStringLiteral("Для получения необходимого коэффициента фильтрации ")
+        + QStringLiteral("требуемая добротность П-контура получается меньшей, ")
+        + QStringLiteral("чем критическое значение QK,равное ")
+        + num(qk, 2)
+        + QStringLiteral(". Такой П-контур невыполним. Поэтому необходимо ")
+        + QStringLiteral("увеличить QH до значения QH=QK+KQ, где KQ=1,3...1,8 ")
+        + QStringLiteral("коэффициент запаса по добротности. При этом следует ")
+        + QStringLiteral("иметь в виду, что с возрастанием добротности QH ")
+        + QStringLiteral("уменьшаются КПД П-контура и ширина его полосы пропускания.");
+}
+
+QString t4(double qopt, double qk, double reserve, double etaPercent) {
+    return QStringLiteral("Для обеспечения заданного коэффициента фильтрации ")
+        + QStringLiteral("добротность П-контура составила ")
+        + num(qopt, 2)
+        + QStringLiteral(". Однако ")
+        + QStringLiteral("QH получается в данном случае близкой ")
+        + QStringLiteral("к критическому значению QK, равному ")
+        + num(qk, 2)
+        + QStringLiteral(". В результате этого режим работы выходного ")
+        + QStringLiteral("каскада может оказаться нестабильным из-за повышенной ")
+        + QStringLiteral("чувствительности параметров П-контура к изменениям ")
+        + QStringLiteral("реактивной состовляющей входного сопротивления ")
+        + QStringLiteral("фидера антенны. Что-бы повысить устойчивость П-контура ")
+        + QStringLiteral("нужно увеличить QH до значения QH=QK*KQ, где")
+        + QStringLiteral(" KQ=1,3...1,8 коэффициент запаса добротности.")
+        + QStringLiteral(" При этом следует иметь в виду, что с возрастанием ")
+        + QStringLiteral("добротности QH уменьшаются КПД П-контура  и ширина ")
+        + QStringLiteral("его полосы пропускания. В данном случае имеем :")
+        + QStringLiteral("KQ=")
+        + num(reserve, 2)
+        + QStringLiteral(" и КПД КП=")
+        + num(etaPercent, 2)
+        + QStringLiteral("%");
+}
+
+QString t5(double reserve, double unloadedQ) {
+    return QStringLiteral("Для заданного коэффициента запаса по добротности ")
+        + QStringLiteral("равного KQ=")
+        + num(reserve, 2)
+        + QStringLiteral(" П-контур не выполним,")
+        + QStringLiteral(" так как требуемое при этом значение QH нагруженного ")
+        + QStringLiteral("П-контура превышает его добротность в режиме холостого ")
+        + QStringLiteral("хода QX=")
+        + num(unloadedQ, 2)
+        + QStringLiteral("Уменьшить коэффициент запаса по добротности?");
+}
+
+QString t7(double frequency, double loadedQ, const QString& ending) {
+    return QStringLiteral("Для номинальной частоты ")
+        + num(frequency, 2)
+        + QStringLiteral("МГц при заданной ")
+        + QStringLiteral("минимально допустимой емкости '")
+        + QStringLiteral("схемы добротность нагруженного П-контура составила ")
+        + num(loadedQ, 2)
+        + QStringLiteral(". Однако ")
+        + ending
+        + QStringLiteral("согласиться с ")
+        + QStringLiteral(" полученным КПД");
+}
+
+QString t6(double frequency, double unloadedQ) {
+    return QStringLiteral("Для номинальной частоты ")
+        + num(frequency, 2)
+        + QStringLiteral("МГц при заданной минимально допустимой емкости ")
+        + QStringLiteral("схемы П-контур не выполним, так как требуемое при этом ")
+        + QStringLiteral("значение QH нагруженного П-контура превышает его ")
+        + QStringLiteral("добротность в режиме холостого хода QX=")
+        + num(unloadedQ, 2);
+}
+
+
+const QString kLowerFiltrationQuestion = QStringLiteral(" Уменьшить коэффициент фильтрации ?");
+const QString kTwoSectionMessage = QStringLiteral("Примените двухзвенный П-контур !");
+const QString kNewFiltrationPrompt = QStringLiteral("Введите новое значение коэффициента фильтрации ")
+                                     + QStringLiteral("(10 - 60)");
+const QString kQReservePrompt = QStringLiteral("Введите новое значение запаса по добротности ")
+                                + QStringLiteral("(1.3-1.8)");
+
+// Explanations of the designs this window refuses outright.
+QString refusalText(PiNetworkOutcome outcome) {
+    switch (outcome) {
+    case PiNetworkOutcome::NoSecondHarmonic:
+        return QStringLiteral("При угле отсечки 180 градусов анодный ток не содержит второй гармоники, "
+                              "и расчет П-контура по ее подавлению теряет смысл. Выберите угол отсечки "
+                              "меньше 180 градусов.");
+    case PiNetworkOutcome::FiltrationSearchUnsettled:
+        return QStringLiteral("Поиск добротности П-контура, обеспечивающей заданный коэффициент "
+                              "фильтрации, не завершился за допустимое число шагов. Проверьте исходные "
+                              "данные.");
+    case PiNetworkOutcome::ReserveIterationUnsettled:
+        return QStringLiteral("Расчет добротности П-контура с заданным запасом по добротности не "
+                              "сошелся за допустимое число шагов. Задайте другое значение KQ.");
+    default:
+        return QStringLiteral("При заданных исходных данных величины расчета выходят за пределы "
+                              "представимых чисел. Проверьте исходные данные.");
+    }
+}
+
+} // namespace
+
+Pkontur::Pkontur(QWidget* parent) : CalculatorWindow(parent) {
+    setObjectName(QStringLiteral("Pkontur"));
+    buildControls();
+    fileMenu()->setObjectName(QStringLiteral("Menu"));
+    exitAction()->setObjectName(QStringLiteral("exit1"));
+    addSaveCommand([this] {
+        if (runSaveDialog(this))
+            filewrite();
+    });
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowState(Qt::WindowMaximized);
+}
+
+QWidget* Pkontur::firstField() const { return Powertext; }
+
+QComboBox* Pkontur::addInput(QWidget* canvas, const char* name, int x, int y, const char* labelName,
+                             const char* label, const char* initial, const QStringList& entries) {
+    // Each input sits with its label in a frame of 1575 x 1335 twips.
+    auto* frame = new QFrame(canvas);
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(twips(x - 240), twips(y - 960), twips(1575), twips(1335));
+    auto* caption = new QLabel(QString::fromUtf8(label), canvas);
+    caption->setObjectName(QString::fromUtf8(labelName));
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(twips(x - 180), twips(y - 900), twips(1455), twips(840));
+    auto* combo = new QComboBox(canvas);
+    combo->setObjectName(QString::fromUtf8(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(entries);
+    combo->setEditText(QString::fromUtf8(initial));
+    combo->setGeometry(twips(x), twips(y), twips(1095), twips(315));
+    return combo;
+}
+
+QLineEdit* Pkontur::addResult(QWidget* canvas, const char* name, int x, int y, const char* label) {
+    auto* caption = new QLabel(QString::fromUtf8(label), canvas);
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setGeometry(twips(x - 2880), twips(y - 75), twips(2820), twips(435));
+    QLineEdit* field = makeResultField(canvas, QString::fromUtf8(name));
+    field->setAlignment(Qt::AlignCenter);
+    field->setGeometry(twips(x), twips(y), twips(735), twips(285));
+    return field;
+}
+
+void Pkontur::buildControls() {
+    auto* outer = new QWidget(this);
+    auto* centring = new QGridLayout(outer);
+    centring->setContentsMargins(0, 0, 0, 0);
+    auto* canvas = new QWidget(outer);
+    canvas->setFixedSize(twips(11880), twips(8055));
+    centring->addWidget(canvas, 0, 0, Qt::AlignCenter);
+    setCentralWidget(outer);
+    QFont small = canvas->font();
+    small.setPointSizeF(8);
+    canvas->setFont(small);
+
+    auto* title = new QLabel(QStringLiteral("Расчет выходного каскада передатчика с однозвенным  П-контуром"), canvas);
+    title->setObjectName(QStringLiteral("Zagolovok"));
+    QFont bold = small;
+    bold.setBold(true);
+    bold.setPointSizeF(10);
+    title->setFont(bold);
+    title->setStyleSheet(QStringLiteral("color: rgb(159, 60, 0);"));
+    title->setGeometry(twips(2760), 0, twips(9000), twips(360));
+    auto rule = [canvas](int x, int y, int w, int h) {
+        auto* line = new QFrame(canvas);
+        line->setFrameShape(QFrame::Box);
+        line->setLineWidth(2);
+        line->setGeometry(x, y, w, h);
+    };
+    rule(twips(3720) - 1, twips(360), 3, twips(8055 - 360));
+    rule(0, twips(360) - 1, twips(11880), 3);
+
+    Powertext = addInput(canvas, "Powertext", 480, 1440, "Power", "Мощность Вт", "1000",
+        {"5", "10", "20", "30", "40", "60", "80", "100", "200", "400", "600", "800", "1000", "1200"});
+    Volttext = addInput(canvas, "Volttext", 2160, 1440, "Volt", "Напряжение анода В", "1500",
+        {"12", "15", "18", "24", "27", "36", "40", "600", "800", "1000", "1200", "1500", "1800", "2000"});
+    Emkosttext = addInput(canvas, "Emkosttext", 480, 2880, "Emkost", "Начальная емкость ЭП", "20",
+        {"10", "15", "20", "25", "30", "40", "50", "60", "100", "200", "500", "1000"});
+    Soptext = addInput(canvas, "Soptext", 2160, 2880, "Soprot", "Сопротивление нагрузки, Ом", "50",
+        {"50", "75", "100", "300", "600"});
+    Ugoltext = addInput(canvas, "Ugoltext", 480, 4320, "Ugol", "Угол отсечки, градусов", "90 ",
+        {"180", "150", "120", "100", "90", "70", "60"});
+    Dobrottext = addInput(canvas, "Dobrottext", 2160, 4320, "Dobrot", "Добротность ненагруженного контура", "250",
+        {"10", "20", "30", "100", "150", "200", "250", "300"});
+    Koeftext = addInput(canvas, "Koeftext", 480, 5760, "Koef", "Коэффициент VA", "0.95",
+        {"0.7", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.05"});
+    Frectext = addInput(canvas, "Frectext", 2160, 5760, "Frec", "Частота МГц", "3.6",
+        {"1.88", "3.6", "7.05", "10.125", "14.175", "18.118", "21.225", "24.840", "28.850"});
+    Filtrtext = addInput(canvas, "Filtrtext", 480, 7200, "Filtr", "Коэффициент фильтрации", "40",
+        {"20", "25", "30", "35", "40", "45", "50", "55"});
+    oslab = addInput(canvas, "oslab", 2160, 7200, "oslabt", "Ослабление по краям ПП, дБ", "1.5",
+        {"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"});
+
+    auto* cellLabel = new QLabel(QStringLiteral("№ячейки"), canvas);
+    cellLabel->setObjectName(QStringLiteral("wrtl"));
+    cellLabel->setGeometry(twips(4080), twips(780), twips(1095), twips(285));
+    writt = makeResultField(canvas, QStringLiteral("writt"));
+    writt->setAlignment(Qt::AlignCenter);
+    writt->setGeometry(twips(4080), twips(1080), twips(735), twips(285));
+    writ = new QPushButton(QStringLiteral("Запомнить"), canvas);
+    writ->setObjectName(QStringLiteral("writ"));
+    writ->setGeometry(twips(4080), twips(1560), twips(1215), twips(375));
+    connect(writ, &QPushButton::clicked, this, &Pkontur::store);
+
+    Image1 = new DrawingBox(canvas);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twips(5400), twips(600), twips(2445), twips(1425));
+    // The element names over the drawing: C1 to ground at the left, L1 along the top, C2 at the right.
+    const struct { const char* name; const char* text; int x, y; } marks[] = {
+        {"ob1", "C1", 500, 700}, {"ob2", "L1", 1100, 120}, {"ob3", "C2", 1750, 700}};
+    for (const auto& mark : marks) {
+        auto* label = new QLabel(QString::fromUtf8(mark.text), Image1);
+        label->setObjectName(QString::fromUtf8(mark.name));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setGeometry(twips(mark.x), twips(mark.y), twips(300), twips(240));
+    }
+
+    start = new QPushButton(QStringLiteral("СТАРТ"), canvas);
+    start->setObjectName(QStringLiteral("start"));
+    start->setGeometry(twips(4200), twips(2280), twips(3615), twips(495));
+    connect(start, &QPushButton::clicked, this, [this] { setStartFlag(1); });
+
+    Wyxnag = addResult(canvas, "Wyxnag", 7080, 3000, "Мощность на нагрузке, Вт");
+    Wyxep = addResult(canvas, "Wyxep", 7080, 3480, "Мощность на выходе ЭП, Вт");
+    Podpower = addResult(canvas, "Podpower", 7080, 3960, "Подводимая мощность, Вт");
+    Powras = addResult(canvas, "Powras", 7080, 4440, "Рассеиваемая мощность, Вт");
+    Tokmaxt = addResult(canvas, "Tokmaxt", 7080, 4920, "Максимальный  импульс тока, А");
+    Topert = addResult(canvas, "Topert", 7080, 5400, "Ток первой гармоники, А");
+    Tokt = addResult(canvas, "Tokt", 7080, 5880, "Постоянный  ток ЭП, А");
+    Vxodsop = addResult(canvas, "Vxodsop", 7080, 6360, "Эквивалентное сопротивление, Ом");
+    Filttt = addResult(canvas, "Filttt", 7080, 6840, "Коэффициент фильтрации, дБ");
+    Polost = addResult(canvas, "Polost", 10920, 600, "Ширина рабочей полосы, кГц");
+    Dobrott = addResult(canvas, "Dobrott", 10920, 1080, "Добротность нагруженного контура");
+    Dopoptt = addResult(canvas, "Dopoptt", 10920, 1560, "Добротность оптимального контура");
+    Dopkrt = addResult(canvas, "Dopkrt", 10920, 2040, "Критическая добротность");
+    KPDP = addResult(canvas, "KPDP", 10920, 2520, "КПД П-контура, %");
+    KPDEP = addResult(canvas, "KPDEP", 10920, 3000, "КПД ЭП, %");
+    SumKPD = addResult(canvas, "SumKPD", 10920, 3480, "Полный суммарный КПД, %");
+    Transt = addResult(canvas, "Transt", 10920, 3960, "Коэффициент трансформации");
+    Kok0t = addResult(canvas, "Kok0t", 10920, 4440, "Коэффициент К0");
+    Kok1t = addResult(canvas, "Kok1t", 10920, 4920, "Коэффициент К1");
+    Kok2t = addResult(canvas, "Kok2t", 10920, 5400, "Коэффициент К2");
+    C1t = addResult(canvas, "C1t", 10920, 5880, "Емкость С1, пФ");
+    C2t = addResult(canvas, "C2t", 10920, 6360, "Емкость С2, пФ");
+    Indukt = addResult(canvas, "Indukt", 10920, 6840, "Индуктивность L1, мкГ");
+    Kok0t->setToolTip(QStringLiteral("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
+
+    Obyav = new QPlainTextEdit(canvas);
+    Obyav->setObjectName(QStringLiteral("Obyav"));
+    Obyav->setReadOnly(true);
+    Obyav->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Obyav->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(231, 221, 184); }"));
+    Obyav->setGeometry(twips(4200), twips(7200), twips(6615), twips(735));
+    Obyav->hide();
+    const struct { QPushButton** button; const char* name; const char* caption; int y; int flag; } answers[] = {
+        {&yes, "yes", "Да", 7200, 1}, {&dopol, "dopol", "2", 7440, 2}, {&no, "no", "Нет", 7680, 3}};
+    for (const auto& answer : answers) {
+        auto* button = new QPushButton(QString::fromUtf8(answer.caption), canvas);
+        button->setObjectName(QString::fromUtf8(answer.name));
+        // 240 rather than 255 twips high, so the three do not overlap by a pixel.
+        button->setGeometry(twips(10920), twips(answer.y), twips(735), twips(240));
+        button->hide();
+        const int flag = answer.flag;
+        connect(button, &QPushButton::clicked, this, [this, flag] { setStartFlag(flag); });
+        *answer.button = button;
+    }
+}
+
+void Pkontur::info(const QString& text) {
+    Obyav->show();
+    Obyav->setPlainText(text);
+}
+
+void Pkontur::fals() {
+    yes->setDefault(false);
+    yes->hide();
+    no->hide();
+    dopol->hide();
+    Obyav->hide();
+}
+
+void Pkontur::yesno() {
+    yes->setText(QStringLiteral("Да"));
+    no->setText(QStringLiteral("Нет"));
+}
+
+void Pkontur::triknopki() {
+    yes->setText(QStringLiteral("1"));
+    dopol->setText(QStringLiteral("2"));
+    no->setText(QStringLiteral("3"));
+}
+
+void Pkontur::trueyn() {
+    yes->setDefault(true);
+    yes->show();
+    no->show();
+}
+
+void Pkontur::askYesNo(const QString& text) {
+    info(text);
+    yesno();
+    trueyn();
+    startflag = 0;
+}
+
+void Pkontur::askAcknowledgement(const QString& text) {
+    info(text);
+    dopol->setText(QStringLiteral("Ok"));
+    dopol->show();
+    startflag = 0;
+}
+
+void Pkontur::askThreeChoices(const QString& text) {
+    triknopki();
+    trueyn();
+    dopol->show();
+    info(text);
+    startflag = 0;
+}
+
+// Input box 1, asked until the answer lies in the accepted range.
+double Pkontur::askNewFiltration() {
+    for (;;) {
+        const double value = val(platform().inputBox(kNewFiltrationPrompt, QString(), QString()).toStdString());
+        if (isAcceptedNewFiltration(value))
+            return value;
+    }
+}
+
+// Input box 2, the Q reserve KQ.
+double Pkontur::askQReserve() {
+    for (;;) {
+        const double value = val(platform().inputBox(kQReservePrompt, QString(), QString()).toStdString());
+        if (isAcceptedQReserve(value))
+            return value;
+    }
+}
+
+void Pkontur::twoSectionMessage() { platform().showMessage(kTwoSectionMessage, MessageIcon::Warning, QString()); }
+
+PiNetworkInputs Pkontur::readInputs() const {
+    auto read = [](const QComboBox* box) { return val(box->currentText().toStdString()); };
+    PiNetworkInputs in;
+    in.outputPower_W = read(Powertext);
+    in.anodeVoltage_V = read(Volttext);
+    in.frequency_MHz = read(Frectext);
+    in.voltageUtilisation = read(Koeftext);
+    in.loadResistance_Ohm = read(Soptext);
+    in.cutOffAngle_deg = read(Ugoltext);
+    in.unloadedQ = read(Dobrottext);
+    in.outputCapacitance_pF = read(Emkosttext);
+    in.filtration_dB = read(Filtrtext);
+    in.bandEdgeAttenuation_dB = read(oslab);
+    return in;
+}
+
+void Pkontur::showDesign(const PiNetworkDesign& d) {
+    const struct { QLineEdit* field; double value; int decimals; } shown[] = {
+        {Wyxnag, lastRead_.outputPower_W, 1}, {Wyxep, d.stageOutputPower_W, 1},
+        {Podpower, d.inputPower_W, 1}, {Powras, d.dissipatedPower_W, 1},
+        {Tokmaxt, d.peakCurrent_A, 3}, {Topert, d.firstHarmonicCurrent_A, 3},
+        {Tokt, d.directCurrent_A, 3}, {Vxodsop, d.equivalentResistance_Ohm, 1},
+        {Filttt, d.achievedFiltration_dB, 0}, {Polost, d.bandwidth_kHz, 2},
+        {Dobrott, d.loadedQ, 0}, {Dopoptt, d.filtrationQ, 0}, {Dopkrt, d.criticalQ, 0},
+        {KPDP, d.circuitEfficiency_percent, 0}, {KPDEP, d.stageEfficiency_percent, 0},
+        {SumKPD, d.totalEfficiency_percent, 0}, {Transt, d.transformation, 2},
+        {Kok0t, d.k0, 3}, {Kok1t, d.k1, 3}, {Kok2t, d.k2, 3},
+        {C1t, d.c1_pF, 0}, {C2t, d.c2_pF, 0}, {Indukt, d.l1_uH, 2}};
+    for (const auto& s : shown)
+        showResult(s.field, s.value, s.decimals);
+}
+
+// Keeps what the memory stores from a design that ran: C1 once the C1 check was reached, the rest
+// from finished designs only.
+void Pkontur::noteDesignState() {
+    if (designer_.minimumCheckC1_pF() != 0)
+        lastMinimumCheckC1_pF_ = designer_.minimumCheckC1_pF();
+}
+
+Cycle Pkontur::cycle() {
+    Image1->setDrawing(116);
+    // The reserve KQ quoted by a later explanation is that of this cycle's designs only.
+    designer_ = PiNetworkDesigner();
+    for (;;) {
+        start->setEnabled(true);
+        start->setDefault(true);
+        startflag = 0;
+        co_await waitStart({1});
+        start->setEnabled(false);
+        start->setDefault(false);
+        fals();
+
+        lastRead_ = readInputs();
+        if (firstRefusedInput(lastRead_) != PiNetworkInput::None) {
+            Modul1::errsound();
+            continue;
+        }
+        PiNetworkOutcome outcome = designer_.start(lastRead_);
+        bool ended = false;
+        while (!ended) {
+            noteDesignState();
+            const PiNetworkFigures& f = designer_.figures();
+            switch (outcome) {
+            case PiNetworkOutcome::Finished:
+                lastDesign_ = designer_.design();
+                showDesign(lastDesign_);
+                Modul1::donesound();
+                ended = true;
+                break;
+            case PiNetworkOutcome::FiltrationNotReachable: {
+                Modul1::errsound();
+                askYesNo(t1(f.filtration_dB, f.unloadedQ) + kLowerFiltrationQuestion);
+                const int answer = co_await waitStart({1, 3});
+                fals();
+                if (answer == 1) {
+                    outcome = designer_.restartWithFiltration(askNewFiltration());
+                } else {
+                    twoSectionMessage();
+                    ended = true;
+                }
+                break;
+            }
+            case PiNetworkOutcome::LowEfficiencyAtFiltrationQ: {
+                Modul1::errsound();
+                askThreeChoices(t2(f.filtrationQ, commonEnding(f.circuitEfficiency_percent,
+                                                               f.outputStageEfficiency_percent)));
+                const int answer = co_await waitStart({1, 2, 3});
+                fals();
+                if (answer == 1) {
+                    outcome = designer_.acceptFiltrationQ();
+                } else if (answer == 2) {
+                    outcome = designer_.restartWithFiltration(askNewFiltration());
+                } else {
+                    twoSectionMessage();
+                    ended = true;
+                }
+                break;
+            }
+            case PiNetworkOutcome::BelowCriticalQ:
+            case PiNetworkOutcome::CloseToCriticalQ: {
+                Modul1::errsound();
+                askAcknowledgement(outcome == PiNetworkOutcome::BelowCriticalQ
+                                       ? t3(f.criticalQ)
+                                       : t4(f.filtrationQ, f.criticalQ, f.reserve, f.searchEfficiency_percent));
+                co_await waitStart({2});
+                fals();
+                outcome = designer_.designWithReserve(askQReserve());
+                break;
+            }
+            case PiNetworkOutcome::ReserveNotReachable: {
+                Modul1::errsound();
+                askYesNo(t5(f.reserve, f.unloadedQ));
+                const int answer = co_await waitStart({1, 3});
+                fals();
+                if (answer == 1) {
+                    outcome = designer_.designWithReserve(askQReserve());
+                } else {
+                    twoSectionMessage();
+                    ended = true;
+                }
+                break;
+            }
+            case PiNetworkOutcome::NoCircuitAtMinimumCapacitance:
+                Modul1::errsound();
+                info(t6(f.frequency_MHz, f.unloadedQ));
+                twoSectionMessage();
+                ended = true;
+                break;
+            case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance: {
+                Modul1::errsound();
+                askYesNo(t7(f.frequency_MHz, f.loadedQ,
+                            commonEnding(f.circuitEfficiency_percent, f.outputStageEfficiency_percent)));
+                const int answer = co_await waitStart({1, 3});
+                fals();
+                if (answer == 1)
+                    outcome = designer_.acceptMinimumCapacitance();
+                else
+                    ended = true;
+                break;
+            }
+            default:
+                Modul1::errsound();
+                info(refusalText(outcome));
+                ended = true;
+                break;
+            }
+        }
+    }
+}
+
+void Pkontur::store() {
+    Powertext->setFocus(Qt::OtherFocusReason);
+    const StoredSet set{roundHalfEven(lastRead_.frequency_MHz, 2), roundHalfEven(lastRead_.anodeVoltage_V, 0),
+                        roundHalfEven(lastDesign_.peakCurrent_A, 3), roundHalfEven(lastDesign_.directCurrent_A, 3),
+                        roundHalfEven(lastRead_.outputPower_W, 1), roundHalfEven(lastDesign_.inputPower_W, 1),
+                        roundHalfEven(lastDesign_.dissipatedPower_W, 1), roundHalfEven(lastMinimumCheckC1_pF_, 0),
+                        roundHalfEven(lastDesign_.c2_pF, 0), roundHalfEven(lastDesign_.l1_uH, 2)};
+    storeResultSet(memory_, set, writt);
+}
+
+std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::string& separator) {
+    const struct { const char* text; double value; bool direct; } lines[] = {
+        {"Частота, МГц - ", s.frequency_MHz, false},
+        {"Напряжение анода, В - ", s.anodeVoltage_V, false},
+        {"Ток максимальный, А - ", s.peakCurrent_A, false},
+        {"Ток постоянный, А- ", s.directCurrent_A, false},
+        {"Мощность выходная, Вт - ", s.outputPower_W, false},
+        {"Мощность подводимая, Вт - ", s.inputPower_W, false},
+        {"Мощность рассеиваемая, Вт - ", s.dissipatedPower_W, true},
+        {"Емкость С1, Пф - ", s.c1_pF, false},
+        {"Емкость С2, Пф - ", s.c2_pF, false},
+        {"индуктивность L1, мкГ - ", s.l1_uH, false}};
+    std::vector<std::string> rendered;
+    for (const auto& line : lines) {
+        ReportLine report(separator);
+        report.text(line.text);
+        line.direct ? report.direct() : report.nextZone();
+        rendered.push_back(report.number(line.value).str());
+    }
+    return rendered;
+}
+
+void Pkontur::filewrite() {
+    const std::string separator = reportDecimalSeparator();
+    writeStoredSets(memory_, [&separator](const StoredSet& s) { return linesOfSet(s, separator); }, reportpath);
+}
+
+} // namespace kelvra

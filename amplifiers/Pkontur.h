@@ -1,0 +1,131 @@
+// The pi-network window: designs the output stage of a tube transmitter with a single-section
+// pi-network from ten inputs, leads the user through the design limits in a dialogue held inside
+// the window (explanation, answer buttons, input boxes), shows 23 results, and collects result
+// sets in a 21-cell memory that "Сохранить" writes to a text report.
+#pragma once
+
+#include "amplifiers/pi_network.h"
+#include "framework/CalculatorWindow.h"
+#include "framework/result_memory.h"
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kelvra {
+
+class DrawingBox;
+
+class Pkontur : public CalculatorWindow {
+    Q_OBJECT
+public:
+    // One stored result set, each value rounded as the report shows it.
+    struct StoredSet {
+        double frequency_MHz = 0;     // 2 decimals
+        double anodeVoltage_V = 0;    // 0
+        double peakCurrent_A = 0;     // 3
+        double directCurrent_A = 0;   // 3
+        double outputPower_W = 0;     // 1
+        double inputPower_W = 0;      // 1
+        double dissipatedPower_W = 0; // 1
+        double c1_pF = 0;             // 0
+        double c2_pF = 0;             // 0
+        double l1_uH = 0;             // 2
+    };
+    static constexpr int kCells = 21;
+    using Memory = ResultMemory<StoredSet, kCells>;
+
+    explicit Pkontur(QWidget* parent = nullptr);
+
+    // The dialogue procedures.
+    void info(const QString& text);
+    void fals();
+    void yesno();
+    void triknopki();
+    void trueyn();
+
+    // Writes every stored set to reportpath and empties the memory once the file is written.
+    void filewrite();
+    // Stores the current result set ("Запомнить").
+    void store();
+
+    const Memory& memory() const { return memory_; }
+    // The report lines of one stored set, without the closing line of underscores.
+    static std::vector<std::string> linesOfSet(const StoredSet& set, const std::string& decimalSeparator);
+
+protected:
+    Cycle cycle() override;
+    QWidget* firstField() const override;
+
+private:
+    void buildControls();
+    QComboBox* addInput(QWidget* canvas, const char* name, int x, int y, const char* labelName,
+                        const char* label, const char* initial, const QStringList& entries);
+    QLineEdit* addResult(QWidget* canvas, const char* name, int x, int y, const char* label);
+    PiNetworkInputs readInputs() const;
+    void showDesign(const PiNetworkDesign& design);
+    void askYesNo(const QString& text);
+    void askAcknowledgement(const QString& text);
+    void askThreeChoices(const QString& text);
+    double askNewFiltration();
+    double askQReserve();
+    void twoSectionMessage();
+    void noteDesignState();
+
+    QComboBox* Powertext = nullptr;
+    QComboBox* Volttext = nullptr;
+    QComboBox* Emkosttext = nullptr;
+    QComboBox* Soptext = nullptr;
+    QComboBox* Ugoltext = nullptr;
+    QComboBox* Dobrottext = nullptr;
+    QComboBox* Koeftext = nullptr;
+    QComboBox* Frectext = nullptr;
+    QComboBox* Filtrtext = nullptr;
+    QComboBox* oslab = nullptr;
+
+    QLineEdit* Wyxnag = nullptr;
+    QLineEdit* Wyxep = nullptr;
+    QLineEdit* Podpower = nullptr;
+    QLineEdit* Powras = nullptr;
+    QLineEdit* Tokmaxt = nullptr;
+    QLineEdit* Topert = nullptr;
+    QLineEdit* Tokt = nullptr;
+    QLineEdit* Vxodsop = nullptr;
+    QLineEdit* Filttt = nullptr;
+    QLineEdit* Polost = nullptr;
+    QLineEdit* Dobrott = nullptr;
+    QLineEdit* Dopoptt = nullptr;
+    QLineEdit* Dopkrt = nullptr;
+    QLineEdit* KPDP = nullptr;
+    QLineEdit* KPDEP = nullptr;
+    QLineEdit* SumKPD = nullptr;
+    QLineEdit* Transt = nullptr;
+    QLineEdit* Kok0t = nullptr;
+    QLineEdit* Kok1t = nullptr;
+    QLineEdit* Kok2t = nullptr;
+    QLineEdit* C1t = nullptr;
+    QLineEdit* C2t = nullptr;
+    QLineEdit* Indukt = nullptr;
+
+    DrawingBox* Image1 = nullptr;
+    QPushButton* start = nullptr;
+    QPushButton* writ = nullptr;
+    QLineEdit* writt = nullptr;
+    QPlainTextEdit* Obyav = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* dopol = nullptr;
+    QPushButton* no = nullptr;
+
+    PiNetworkDesigner designer_;
+    PiNetworkInputs lastRead_{};         // the inputs read at the last Start
+    PiNetworkDesign lastDesign_{};       // the last finished design
+    double lastMinimumCheckC1_pF_ = 0;   // C1 of the last design that reached the C1 check
+    Memory memory_;
+};
+
+} // namespace kelvra

@@ -1,0 +1,598 @@
+// The pi-network window driven through its real controls offscreen, with the desktop's boxes and
+// cues answered and recorded by the scripted platform.
+#include "amplifiers/Pkontur.h"
+#include "amplifiers/pi_network.h"
+#include "framework/Dialog.h"
+#include "framework/DrawingBox.h"
+#include "framework/ScriptedPlatform.h"
+#include "framework/number_rules.h"
+#include "framework/result_memory.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kelvra;
+
+namespace {
+
+const QStringList kComboNames{"Powertext", "Volttext", "Frectext", "Koeftext", "Soptext",
+                              "Ugoltext", "Dobrottext", "Emkosttext", "Filtrtext", "oslab"};
+
+const QStringList kResultNames{"Wyxnag", "Wyxep", "Podpower", "Powras", "Tokmaxt", "Topert", "Tokt",
+                               "Vxodsop", "Filttt", "Polost", "Dobrott", "Dopoptt", "Dopkrt", "KPDP",
+                               "KPDEP", "SumKPD", "Transt", "Kok0t", "Kok1t", "Kok2t", "C1t", "C2t",
+                               "Indukt"};
+
+QString num(double x, int decimals) { return QString::fromStdString(signPositionText(roundHalfEven(x, decimals))); }
+
+// The engine's view of the same inputs, for the figures an explanation quotes.
+PiNetworkInputs inputsOf(const QMap<QString, QString>& combos) {
+    QMap<QString, double> v{{"Powertext", 1000}, {"Volttext", 1500}, {"Frectext", 3.6}, {"Koeftext", 0.95},
+                            {"Soptext", 50}, {"Ugoltext", 90}, {"Dobrottext", 250}, {"Emkosttext", 20},
+                            {"Filtrtext", 40}, {"oslab", 1.5}};
+    for (auto it = combos.begin(); it != combos.end(); ++it)
+        v[it.key()] = val(it.value().toStdString());
+    return {v["Powertext"], v["Volttext"], v["Frectext"], v["Koeftext"], v["Soptext"],
+            v["Ugoltext"], v["Dobrottext"], v["Emkosttext"], v["Filtrtext"], v["oslab"]};
+}
+
+} // namespace
+
+class TestPkontur : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithPresetsMaximised();
+    void presetsFinishWithoutDialogue();
+    void rangeRefusalsGiveOnlyErrsound_data();
+    void rangeRefusalsGiveOnlyErrsound();
+    void filtrationNotReachableYesAsksNewF();
+    void filtrationNotReachableNoGivesTwoSectionMessage();
+    void lowEfficiencyThreeChoices_data();
+    void lowEfficiencyThreeChoices();
+    void belowCriticalQAcknowledgedAsksReserve();
+    void closeToCriticalQText();
+    void threeChoicesAfterAnAcknowledgement();
+    void reserveNotReachable();
+    void noCircuitAtMinimumCapacitance();
+    void lowEfficiencyAtMinimumCapacitance_data();
+    void lowEfficiencyAtMinimumCapacitance();
+    void refusedDesignExplainsAndKeepsResults();
+    void escWhileAQuestionWaits();
+    void memoryAndSaveUsableWhileAQuestionWaits();
+    void memoryFullAtThe22ndStore();
+    void reportTextIsExact();
+    void layoutFitsASmallScreen();
+
+private:
+    QComboBox* combo(const QString& name) const { return window->findChild<QComboBox*>(name); }
+    QLineEdit* field(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+    QPushButton* button(const QString& name) const { return window->findChild<QPushButton*>(name); }
+    QPlainTextEdit* obyav() const { return window->findChild<QPlainTextEdit*>("Obyav"); }
+    void setInputs(const QMap<QString, QString>& combos);
+    void pressStart(const QMap<QString, QString>& combos = {});
+    void click(const QString& name);
+    bool questionShown(const QStringList& visibleButtons) const;
+
+    ScriptedPlatform* scripted = nullptr;
+    QPointer<Pkontur> window;
+};
+
+void TestPkontur::initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+void TestPkontur::init() {
+    scripted = &installScriptedPlatform();
+    window = new Pkontur;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    QVERIFY(window->isWaiting());
+    scripted->clear();
+}
+
+void TestPkontur::cleanup() { delete window; }
+
+void TestPkontur::setInputs(const QMap<QString, QString>& combos) {
+    for (auto it = combos.begin(); it != combos.end(); ++it)
+        combo(it.key())->setEditText(it.value());
+}
+
+void TestPkontur::pressStart(const QMap<QString, QString>& combos) {
+    setInputs(combos);
+    click("start");
+}
+
+void TestPkontur::click(const QString& name) {
+    QPushButton* b = button(name);
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool TestPkontur::questionShown(const QStringList& visibleButtons) const {
+    for (const char* name : {"yes", "dopol", "no"}) {
+        if (button(name)->isVisible() != visibleButtons.contains(name))
+            return false;
+    }
+    return obyav()->isVisible() && !button("start")->isEnabled();
+}
+
+void TestPkontur::opensWithPresetsMaximised() {
+    QCOMPARE(window->objectName(), QString("Pkontur"));
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QStringList presets{"1000", "1500", "3.6", "0.95", "50", "90 ", "250", "20", "40", "1.5"};
+    for (int i = 0; i < kComboNames.size(); ++i) {
+        QComboBox* box = combo(kComboNames[i]);
+        QVERIFY2(box && box->isEditable(), qPrintable(kComboNames[i]));
+        QCOMPARE(box->currentText(), presets[i]);
+    }
+    QCOMPARE(combo("Ugoltext")->count(), 7);
+    QCOMPARE(combo("Ugoltext")->itemText(0), QString("180"));
+    QCOMPARE(combo("Frectext")->itemText(7), QString("24.840"));
+    for (const QString& name : kResultNames) {
+        QVERIFY2(field(name) && field(name)->isReadOnly() && field(name)->text().isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(field("Kok0t")->toolTip(), QString("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
+    QCOMPARE(window->findChild<QLabel*>("Zagolovok")->text(),
+             QString("Расчет выходного каскада передатчика с однозвенным  П-контуром"));
+    QCOMPARE(window->findChild<QLabel*>("wrtl")->text(), QString("№ячейки"));
+    QCOMPARE(button("start")->text(), QString("СТАРТ"));
+    QCOMPARE(button("writ")->text(), QString("Запомнить"));
+    QVERIFY(button("start")->isEnabled() && button("start")->isDefault());
+    QVERIFY(!obyav()->isVisible() && !button("yes")->isVisible() && !button("dopol")->isVisible()
+            && !button("no")->isVisible());
+    auto* drawing = window->findChild<DrawingBox*>("Image1");
+    QCOMPARE(drawing->drawing(), QFile::exists(DrawingBox::resourcePath(116)) ? 116 : 0);
+    const QStringList marks{"C1", "L1", "C2"};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(drawing->findChild<QLabel*>(QString("ob%1").arg(i + 1))->text(), marks[i]);
+    QVERIFY(window->findChild<QMenu*>("Menu"));
+    QCOMPARE(window->findChild<QAction*>("save1")->text(), QString("Сохранить"));
+    QCOMPARE(window->findChild<QAction*>("exit1")->text(), QString("Выход"));
+    QCOMPARE(window->findChild<QAction*>("hlp")->text(), QString("Справка"));
+}
+
+void TestPkontur::presetsFinishWithoutDialogue() {
+    pressStart();
+    const QMap<QString, QString> expected{
+        {"C1t", "326"}, {"C2t", "1192"}, {"Indukt", "6.94"}, {"Dobrott", "9"}, {"Dopoptt", "9"},
+        {"Dopkrt", "4"}, {"KPDP", "97"}, {"KPDEP", "75"}, {"SumKPD", "72"}, {"Transt", "19.61"},
+        {"Vxodsop", "980.6"}, {"Filttt", "40"}, {"Wyxnag", "1000"}, {"Wyxep", "1035.4"},
+        {"Podpower", "1387.6"}, {"Powras", "352.3"}, {"Topert", "1.453"}, {"Tokt", "0.925"},
+        {"Tokmaxt", "2.906"}, {"Polost", "270.86"}, {"Kok0t", "0.318"}, {"Kok1t", "0.5"}, {"Kok2t", "0.212"}};
+    QCOMPARE(expected.size(), kResultNames.size());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(field(it.key())->text(), it.value());
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
+    QVERIFY(scripted->messages.isEmpty() && scripted->inputs.isEmpty());
+    QVERIFY(!obyav()->isVisible());
+    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+
+    // A comma locale shows the decimal comma.
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    pressStart({{"Frectext", "14.175"}});
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(field("C1t")->text(), QString("83"));
+    QCOMPARE(field("C2t")->text(), QString("303"));
+    QCOMPARE(field("Indukt")->text(), QString("1,76"));
+    QCOMPARE(field("Polost")->text(), QString("1066,5"));
+}
+
+void TestPkontur::rangeRefusalsGiveOnlyErrsound_data() {
+    QTest::addColumn<QString>("comboName");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cut-off angle 5") << "Ugoltext" << "5";
+    QTest::newRow("load 0.5") << "Soptext" << "0.5";
+    QTest::newRow("power not a number") << "Powertext" << "abc";
+    QTest::newRow("frequency 0") << "Frectext" << "0";
+    QTest::newRow("attenuation empty") << "oslab" << "";
+    QTest::newRow("cut-off angle beyond 180") << "Ugoltext" << "200";
+    QTest::newRow("filtration overflowing") << "Filtrtext" << "1e999";
+}
+
+void TestPkontur::rangeRefusalsGiveOnlyErrsound() {
+    QFETCH(QString, comboName);
+    QFETCH(QString, text);
+    pressStart();
+    scripted->clear();
+    pressStart({{comboName, text}});
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+    QVERIFY(scripted->messages.isEmpty());
+    QCOMPARE(combo(comboName)->currentText(), text);
+    QCOMPARE(field("C1t")->text(), QString("326"));
+    QVERIFY(!obyav()->isVisible());
+    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+}
+
+void TestPkontur::filtrationNotReachableYesAsksNewF() {
+    pressStart({{"Filtrtext", "55"}, {"Dobrottext", "30"}});
+    QVERIFY(questionShown({"yes", "no"}));
+    QCOMPARE(button("yes")->text(), QString("Да"));
+    QCOMPARE(button("no")->text(), QString("Нет"));
+    QVERIFY(button("yes")->isDefault());
+    QCOMPARE(obyav()->toPlainText(),
+             QString("Для заданного коэффициента фильтрации равного  55дБ П-контур не выполним, так как "
+                     "требуемое при этом значение QH нагруженного П-контура превышает его добротность в "
+                     "режиме холостого хода QX= 30 Уменьшить коэффициент фильтрации ?"));
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+    // 9 and 61 and a cancelled box are asked again; 40 is taken, then the efficiency question comes.
+    scripted->inputAnswers = QStringList{"9", "61", "", "40"};
+    click("yes");
+    QCOMPARE(scripted->inputs.size(), 4);
+    for (const AskedInput& asked : scripted->inputs) {
+        QCOMPARE(asked.prompt, QString("Введите новое значение коэффициента фильтрации (10 - 60)"));
+        QVERIFY(asked.title.isEmpty() && asked.defaultText.isEmpty());
+    }
+    QVERIFY(questionShown({"yes", "dopol", "no"}));
+    click("yes");
+    QCOMPARE(field("C1t")->text().isEmpty(), false);
+    QCOMPARE(scripted->cues, (QList<Cue>{Cue::Error, Cue::Error, Cue::Done}));
+    // The new F served this design only: the combo box still shows what the user typed.
+    QCOMPARE(combo("Filtrtext")->currentText(), QString("55"));
+    QVERIFY(!obyav()->isVisible() && button("start")->isEnabled());
+}
+
+void TestPkontur::filtrationNotReachableNoGivesTwoSectionMessage() {
+    pressStart({{"Filtrtext", "55"}, {"Dobrottext", "30"}});
+    click("no");
+    QCOMPARE(scripted->messages.size(), 1);
+    QCOMPARE(scripted->messages[0].text, QString("Примените двухзвенный П-контур !"));
+    QCOMPARE(scripted->messages[0].icon, MessageIcon::Warning);
+    QVERIFY(scripted->messages[0].title.isEmpty());
+    QVERIFY(scripted->inputs.isEmpty());
+    QVERIFY(!obyav()->isVisible() && !button("yes")->isVisible());
+    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+    QVERIFY(field("C1t")->text().isEmpty());
+}
+
+void TestPkontur::lowEfficiencyThreeChoices_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<bool>("acknowledge");
+    QTest::newRow("1 agrees") << "yes" << QStringList{} << true << 0 << false;
+    // At F = 10 the filtration Q falls below the critical Q: acknowledged, then a reserve of 1.5.
+    QTest::newRow("2 lowers F to 10") << "dopol" << QStringList{"10", "1.5"} << true << 0 << true;
+    QTest::newRow("3 two sections") << "no" << QStringList{} << false << 1 << false;
+}
+
+void TestPkontur::lowEfficiencyThreeChoices() {
+    QFETCH(QString, choice);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, finished);
+    QFETCH(int, messages);
+    QFETCH(bool, acknowledge);
+    const QMap<QString, QString> inputs{{"Dobrottext", "30"}};
+    pressStart(inputs);
+    QVERIFY(questionShown({"yes", "dopol", "no"}));
+    QCOMPARE(button("yes")->text(), QString("1"));
+    QCOMPARE(button("dopol")->text(), QString("2"));
+    QCOMPARE(button("no")->text(), QString("3"));
+    PiNetworkDesigner engine;
+    engine.start(inputsOf(inputs));
+    const PiNetworkFigures& f = engine.figures();
+    const QString expected = "Для обеспечения заданного коэффициента фильтрации добротность QH нагруженного "
+                             "П-контура составила " + num(f.filtrationQ, 2) + ". Однакоиз-за столь высокой "
+                             "добротности КПД П-контура и передатчика в целом получаются чрезвычайно низкими  КП="
+                             + num(f.circuitEfficiency_percent, 2) + "% и КК=" + num(f.outputStageEfficiency_percent, 2)
+                             + "%. Вы можете: " + QString(50, ' ') + " 1.Согласиться с полученным КПД   "
+                             + QString(78, ' ') + "2.Допустить меньшее значение коэффициента фильтрации "
+                             + QString(30, ' ') + "3.Усложнить схему выходного каскада передатчика.";
+    QCOMPARE(obyav()->toPlainText(), expected);
+    QVERIFY(expected.contains("составила  8.02. Однако")); // 8.024 rounded, sign-position blank
+    scripted->inputAnswers = answers;
+    click(choice);
+    if (acknowledge) {
+        QVERIFY(questionShown({"dopol"}));
+        QCOMPARE(button("dopol")->text(), QString("Ok"));
+        click("dopol");
+    }
+    QCOMPARE(scripted->inputs.size(), answers.size());
+    QCOMPARE(field("C1t")->text().isEmpty(), !finished);
+    QCOMPARE(scripted->messages.size(), messages);
+    QCOMPARE(scripted->cues.last(), finished ? Cue::Done : Cue::Error);
+    QVERIFY(!obyav()->isVisible() && button("start")->isEnabled());
+    QCOMPARE(combo("Filtrtext")->currentText(), QString("40"));
+}
+
+void TestPkontur::belowCriticalQAcknowledgedAsksReserve() {
+    const QMap<QString, QString> inputs{{"Soptext", "79"}, {"Dobrottext", "150"}, {"Filtrtext", "20"}};
+    pressStart(inputs);
+    QVERIFY(questionShown({"dopol"}));
+    QCOMPARE(button("dopol")->text(), QString("Ok"));
+    PiNetworkDesigner engine;
+    QCOMPARE(engine.start(inputsOf(inputs)), PiNetworkOutcome::BelowCriticalQ);
+    QCOMPARE(obyav()->toPlainText(),
+             "Для получения необходимого коэффициента фильтрации требуемая добротность П-контура "
+             "получается меньшей, чем критическое значение QK,равное " + num(engine.figures().criticalQ, 2)
+             + ". Такой П-контур невыполним. Поэтому необходимо увеличить QH до значения QH=QK+KQ, где "
+               "KQ=1,3...1,8 коэффициент запаса по добротности. При этом следует иметь в виду, что с "
+               "возрастанием добротности QH уменьшаются КПД П-контура и ширина его полосы пропускания.");
+    QVERIFY(obyav()->toPlainText().contains("равное  3.33."));
+    // Start is no answer here: 1 waits in startflag untaken.
+    window->setStartFlag(1);
+    QVERIFY(questionShown({"dopol"}));
+    scripted->inputAnswers = QStringList{"1.2", "1.9", "1.8"};
+    click("dopol");
+    QCOMPARE(scripted->inputs.size(), 3);
+    QCOMPARE(scripted->inputs[0].prompt, QString("Введите новое значение запаса по добротности (1.3-1.8)"));
+    QVERIFY(scripted->inputs[0].title.isEmpty());
+    QVERIFY(!field("C1t")->text().isEmpty());
+    QCOMPARE(scripted->cues, (QList<Cue>{Cue::Error, Cue::Done}));
+}
+
+void TestPkontur::closeToCriticalQText() {
+    const QMap<QString, QString> inputs{{"Soptext", "44"}, {"Dobrottext", "150"}, {"Filtrtext", "20"}};
+    pressStart(inputs);
+    QVERIFY(questionShown({"dopol"}));
+    PiNetworkDesigner engine;
+    QCOMPARE(engine.start(inputsOf(inputs)), PiNetworkOutcome::CloseToCriticalQ);
+    const PiNetworkFigures& f = engine.figures();
+    // The search stopped at the critical Q: the start value is quoted, with no reserve yet (KQ 0).
+    const QString expected =
+        "Для обеспечения заданного коэффициента фильтрации добротность П-контура составила " + num(f.filtrationQ, 2)
+        + ". Однако QH получается в данном случае близкой к критическому значению QK, равному " + num(f.criticalQ, 2)
+        + ". В результате этого режим работы выходного каскада может оказаться нестабильным из-за повышенной "
+          "чувствительности параметров П-контура к изменениям реактивной состовляющей входного сопротивления "
+          "фидера антенны. Что-бы повысить устойчивость П-контура нужно увеличить QH до значения QH=QK*KQ, где "
+          "KQ=1,3...1,8 коэффициент запаса добротности. При этом следует иметь в виду, что с возрастанием "
+          "добротности QH уменьшаются КПД П-контура  и ширина его полосы пропускания. В данном случае имеем :KQ= 0"
+          " и КПД КП=" + num(f.searchEfficiency_percent, 2) + "%";
+    QCOMPARE(obyav()->toPlainText(), expected);
+    QVERIFY(expected.contains("составила  .71. Однако"));
+    // The reserve entered now is what the next explanation of this cycle quotes.
+    scripted->inputAnswers = QStringList{"1.5"};
+    click("dopol");
+    QVERIFY(!field("C1t")->text().isEmpty());
+    pressStart(inputs);
+    QVERIFY(obyav()->toPlainText().contains("имеем :KQ= 1.5 и КПД"));
+}
+
+void TestPkontur::threeChoicesAfterAnAcknowledgement() {
+    pressStart({{"Soptext", "44"}, {"Dobrottext", "150"}, {"Filtrtext", "20"}});
+    scripted->inputAnswers = QStringList{"1.5"};
+    click("dopol");
+    pressStart({{"Soptext", "50"}, {"Dobrottext", "30"}, {"Filtrtext", "40"}});
+    QVERIFY(questionShown({"yes", "dopol", "no"}));
+    QCOMPARE(button("yes")->text(), QString("1"));
+    QCOMPARE(button("dopol")->text(), QString("2"));
+    QCOMPARE(button("no")->text(), QString("3"));
+}
+
+void TestPkontur::reserveNotReachable() {
+    const QMap<QString, QString> inputs{{"Powertext", "1000"}, {"Volttext", "18"}, {"Koeftext", "0.85"},
+                                        {"Soptext", "75"}, {"Dobrottext", "30"}, {"Emkosttext", "25"},
+                                        {"Filtrtext", "50"}, {"oslab", "1"}};
+    pressStart(inputs);
+    scripted->inputAnswers = QStringList{"1.3"};
+    click("dopol");
+    QVERIFY(questionShown({"yes", "no"}));
+    QCOMPARE(button("yes")->text(), QString("Да"));
+    QCOMPARE(obyav()->toPlainText(),
+             QString("Для заданного коэффициента запаса по добротности равного KQ= 1.3 П-контур не выполним, "
+                     "так как требуемое при этом значение QH нагруженного П-контура превышает его добротность "
+                     "в режиме холостого хода QX= 30Уменьшить коэффициент запаса по добротности?"));
+    // Yes asks for the reserve again; the same reserve fails again; no ends with two sections.
+    scripted->inputAnswers = QStringList{"1.3"};
+    click("yes");
+    QCOMPARE(scripted->inputs.size(), 2);
+    QVERIFY(questionShown({"yes", "no"}));
+    click("no");
+    QCOMPARE(scripted->messages.size(), 1);
+    QCOMPARE(scripted->messages[0].text, QString("Примените двухзвенный П-контур !"));
+    QCOMPARE(scripted->cues, (QList<Cue>{Cue::Error, Cue::Error, Cue::Error}));
+    QVERIFY(button("start")->isEnabled());
+}
+
+void TestPkontur::noCircuitAtMinimumCapacitance() {
+    pressStart();
+    scripted->clear();
+    pressStart({{"Powertext", "10"}, {"Volttext", "1200"}, {"Frectext", "10.125"}, {"Soptext", "300"},
+                {"Ugoltext", "120"}, {"Dobrottext", "100"}, {"Emkosttext", "1000"}, {"Filtrtext", "55"},
+                {"oslab", "2"}});
+    QCOMPARE(obyav()->toPlainText(),
+             QString("Для номинальной частоты  10.12МГц при заданной минимально допустимой емкости схемы "
+                     "П-контур не выполним, так как требуемое при этом значение QH нагруженного П-контура "
+                     "превышает его добротность в режиме холостого хода QX= 100"));
+    QVERIFY(obyav()->isVisible() && !button("yes")->isVisible() && !button("dopol")->isVisible());
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+    QCOMPARE(scripted->messages.size(), 1);
+    QCOMPARE(scripted->messages[0].text, QString("Примените двухзвенный П-контур !"));
+    QCOMPARE(field("C1t")->text(), QString("326"));
+    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+    // The next Start hides the explanation.
+    pressStart({{"Powertext", "1000"}, {"Volttext", "1500"}, {"Frectext", "3.6"}, {"Soptext", "50"},
+                {"Ugoltext", "90"}, {"Dobrottext", "250"}, {"Emkosttext", "20"}, {"Filtrtext", "40"},
+                {"oslab", "1.5"}});
+    QVERIFY(!obyav()->isVisible());
+}
+
+void TestPkontur::lowEfficiencyAtMinimumCapacitance_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("c1");
+    QTest::newRow("yes designs around C0 + 10") << "yes" << "210";
+    QTest::newRow("no leaves the results") << "no" << "";
+}
+
+void TestPkontur::lowEfficiencyAtMinimumCapacitance() {
+    QFETCH(QString, answer);
+    QFETCH(QString, c1);
+    const QMap<QString, QString> inputs{{"Powertext", "30"}, {"Volttext", "1000"}, {"Soptext", "600"},
+                                        {"Ugoltext", "100"}, {"Dobrottext", "100"}, {"Emkosttext", "200"},
+                                        {"Filtrtext", "45"}};
+    pressStart(inputs);
+    QVERIFY(questionShown({"yes", "no"}));
+    PiNetworkDesigner engine;
+    QCOMPARE(engine.start(inputsOf(inputs)), PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance);
+    const PiNetworkFigures& f = engine.figures();
+    QCOMPARE(obyav()->toPlainText(),
+             "Для номинальной частоты  3.6МГц при заданной минимально допустимой емкости 'схемы добротность "
+             "нагруженного П-контура составила " + num(f.loadedQ, 2) + ". Однако из-за столь высокой добротности "
+             "КПД П-контура и передатчика в целом получаются чрезвычайно низкими  КП=" + num(f.circuitEfficiency_percent, 2)
+             + "% и КК=" + num(f.outputStageEfficiency_percent, 2) + "%. Вы можете: согласиться с  полученным КПД");
+    click(answer);
+    QCOMPARE(field("C1t")->text(), c1);
+    QVERIFY(!obyav()->isVisible() && button("start")->isEnabled());
+    QVERIFY(scripted->messages.isEmpty());
+    // The memory takes C1 from the last design that reached the C1 check, even without a result.
+    click("writ");
+    QCOMPARE(window->memory().cell(0).c1_pF, 210.0);
+    QCOMPARE(window->memory().cell(0).c2_pF, c1.isEmpty() ? 0.0 : roundHalfEven(val(field("C2t")->text().toStdString()), 0));
+}
+
+void TestPkontur::refusedDesignExplainsAndKeepsResults() {
+    pressStart();
+    scripted->clear();
+    combo("Ugoltext")->setCurrentIndex(0); // "180"
+    click("start");
+    QVERIFY(obyav()->isVisible());
+    QVERIFY(obyav()->toPlainText().startsWith("При угле отсечки 180 градусов"));
+    QVERIFY(!button("yes")->isVisible() && !button("dopol")->isVisible() && !button("no")->isVisible());
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+    QCOMPARE(field("C1t")->text(), QString("326"));
+    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+}
+
+void TestPkontur::escWhileAQuestionWaits() {
+    pressStart({{"Filtrtext", "55"}, {"Dobrottext", "30"}});
+    QVERIFY(questionShown({"yes", "no"}));
+    button("no")->setFocus();
+    QTest::keyClick(button("no"), Qt::Key_Escape);
+    QVERIFY(combo("Powertext")->hasFocus());
+    QCOMPARE(scripted->cues.last(), Cue::Clear);
+    // The explanation is emptied but stays; the answer buttons stay until the next Start.
+    QVERIFY(obyav()->isVisible() && obyav()->toPlainText().isEmpty());
+    QVERIFY(button("yes")->isVisible() && button("no")->isVisible());
+    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+    QCOMPARE(combo("Filtrtext")->currentText(), QString("55"));
+    // A visible "Да" writes 1 and so starts a design; the same question comes again.
+    click("yes");
+    QVERIFY(questionShown({"yes", "no"}));
+    QVERIFY(obyav()->toPlainText().contains("равного  55дБ"));
+    click("no");
+    QVERIFY(!button("yes")->isVisible());
+}
+
+void TestPkontur::memoryAndSaveUsableWhileAQuestionWaits() {
+    pressStart();
+    pressStart({{"Dobrottext", "30"}});
+    QVERIFY(questionShown({"yes", "dopol", "no"}));
+    QVERIFY(!button("start")->isEnabled());
+    click("writ");
+    QCOMPARE(field("writt")->text(), QString(" 0"));
+    QVERIFY(combo("Powertext")->hasFocus());
+    QVERIFY(window->findChild<QAction*>("save1")->isEnabled());
+    QVERIFY(questionShown({"yes", "dopol", "no"}));
+    // The first stored set: f, Ua and P of the last Start, the rest of the preset design.
+    const Pkontur::StoredSet& set = window->memory().cell(0);
+    QCOMPARE(set.frequency_MHz, 3.6);
+    QCOMPARE(set.anodeVoltage_V, 1500.0);
+    QCOMPARE(set.outputPower_W, 1000.0);
+    QCOMPARE(set.c1_pF, 326.0);
+    QCOMPARE(set.c2_pF, 1192.0);
+    QCOMPARE(set.l1_uH, 6.94);
+    QCOMPARE(set.peakCurrent_A, 2.906);
+    QCOMPARE(set.directCurrent_A, 0.925);
+    QCOMPARE(set.inputPower_W, 1387.6);
+    QCOMPARE(set.dissipatedPower_W, 352.3);
+}
+
+void TestPkontur::memoryFullAtThe22ndStore() {
+    // Nothing computed yet: every value of the set is 0.
+    click("writ");
+    const Pkontur::StoredSet& first = window->memory().cell(0);
+    QCOMPARE(first.frequency_MHz + first.c1_pF + first.l1_uH + first.outputPower_W, 0.0);
+    for (int i = 1; i < 21; ++i)
+        click("writ");
+    QCOMPARE(field("writt")->text(), QString(" 20"));
+    QCOMPARE(window->memory().cellcount(), 21);
+    QVERIFY(scripted->messages.isEmpty());
+    QCOMPARE(scripted->cues.size(), 21);
+    click("writ");
+    QCOMPARE(scripted->messages.size(), 1);
+    QCOMPARE(scripted->messages[0].text,
+             QString("Все ячейки памяти заполнены!  Сохраните файл и пересчитайте результаты снова! "));
+    QCOMPARE(scripted->messages[0].icon, MessageIcon::Warning);
+    QVERIFY(scripted->messages[0].title.isEmpty());
+    QCOMPARE(scripted->cues.size(), 22);
+    QCOMPARE(scripted->cues.last(), Cue::Clear);
+    QCOMPARE(field("writt")->text(), QString(" 20"));
+    QCOMPARE(window->memory().cellcount(), 21);
+}
+
+void TestPkontur::reportTextIsExact() {
+    pressStart();
+    click("writ");
+    pressStart({{"Frectext", "14.175"}});
+    click("writ");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    reportpath = dir.filePath("report.txt");
+    window->filewrite();
+    QFile file(reportpath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    auto block = [](const QStringList& values) {
+        const QStringList texts{"Частота, МГц - ", "Напряжение анода, В - ", "Ток максимальный, А - ",
+                                "Ток постоянный, А- ", "Мощность выходная, Вт - ", "Мощность подводимая, Вт - ",
+                                "Мощность рассеиваемая, Вт - ", "Емкость С1, Пф - ", "Емкость С2, Пф - ",
+                                "индуктивность L1, мкГ - "};
+        QString lines;
+        for (int i = 0; i < texts.size(); ++i)
+            lines += texts[i].leftJustified(28) + " " + values[i] + " \r\n"; // every value at column 29
+        return lines + QString(50, '_') + "\r\n";
+    };
+    QCOMPARE(text, block({"3.6", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "326", "1192", "6.94"})
+                       + block({"14.18", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "83", "303", "1.76"}));
+    // Written sets leave the memory; the next store fills cell 0 again.
+    QCOMPARE(window->memory().cellcount(), 0);
+    click("writ");
+    QCOMPARE(field("writt")->text(), QString(" 0"));
+}
+
+void TestPkontur::layoutFitsASmallScreen() {
+    // The form keeps its size and is centred in the maximised window; with the menu bar it needs
+    // less than a 1366 x 768 screen leaves after the title bar and a task bar.
+    QWidget* canvas = combo("Powertext")->parentWidget();
+    QVERIFY(canvas->width() <= 1366 && canvas->height() + window->menuWidget()->sizeHint().height() <= 768 - 80);
+    const QRect area = canvas->rect();
+    QList<QWidget*> controls;
+    for (const QString& name : kComboNames + kResultNames + QStringList{"writt"})
+        controls << (name.endsWith("text") || name == "oslab" ? static_cast<QWidget*>(combo(name)) : field(name));
+    for (const char* name : {"start", "writ", "yes", "dopol", "no"})
+        controls << button(name);
+    controls << obyav() << window->findChild<DrawingBox*>("Image1");
+    for (QWidget* w : controls) {
+        QVERIFY2(area.contains(w->geometry()), qPrintable(w->objectName()));
+        for (QWidget* other : controls) {
+            if (other != w)
+                QVERIFY2(!w->geometry().intersects(other->geometry()),
+                         qPrintable(w->objectName() + " overlaps " + other->objectName()));
+        }
+    }
+    // Every result label stays beside its field and inside the form.
+    for (QLabel* label : canvas->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(area.contains(label->geometry()), qPrintable(label->text()));
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap(), qPrintable(label->text()));
+        for (QWidget* w : controls)
+            QVERIFY2(!label->geometry().intersects(w->geometry()), qPrintable(label->text() + " over " + w->objectName()));
+    }
+}
+
+QTEST_MAIN(TestPkontur)
+#include "test_pkontur.moc"
