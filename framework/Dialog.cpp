@@ -94,7 +94,8 @@ void Dialog::buildControls() {
 
     imft_ = new QLabel(QStringLiteral("Имя файла"), this);
     imft_->setObjectName(QStringLiteral("imft"));
-    imft_->setGeometry(twips(240), twips(2520), twips(975), twips(255));
+    // Wider than the classic 975 twips so the caption fits in today's fonts.
+    imft_->setGeometry(twips(240), twips(2520), twips(2055), twips(255));
 
     imf_ = new QLineEdit(this);
     imf_->setObjectName(QStringLiteral("imf"));

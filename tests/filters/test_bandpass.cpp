@@ -3,7 +3,7 @@
 #include "filters/bandpass.h"
 #include "framework/number_rules.h"
 
-#include "circuit_solver.h"
+#include "mfb_bandpass_circuit.h"
 
 #include <QtTest>
 
@@ -13,6 +13,10 @@
 
 using kelvra::BandPassInput;
 using kelvra::BandPassOutcome;
+using mfb::Measured;
+using mfb::MfbCircuit;
+using mfb::measure;
+using mfb::relativeError;
 
 Q_DECLARE_METATYPE(BandPassOutcome)
 
@@ -22,54 +26,6 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 QString shown(double x, int decimals) { return QString::fromStdString(kelvra::displayRounded(x, decimals)); }
-
-// Band-pass response of the drawn circuit built from resistances in ohms and the capacitance in farads.
-struct MfbCircuit {
-    circuit::Circuit net;
-    int output = 0;
-
-    MfbCircuit(double r1, double r2, double r3, double c) {
-        const int in = net.addNode(), junction = net.addNode(), minus = net.addNode(), plus = net.addNode();
-        output = net.addNode();
-        net.voltageSource(in, 1.0);
-        net.resistor(in, junction, r1);
-        net.resistor(junction, circuit::ground, r3);
-        net.capacitor(junction, minus, c);
-        net.capacitor(junction, output, c);
-        net.resistor(output, minus, r2);
-        net.resistor(plus, circuit::ground, r2);
-        net.opAmp(plus, minus, output);
-    }
-    circuit::Complex gain(double w) const { return net.voltageAt(output, w); }
-
-    // Bisection in the logarithm of w over [lo, hi] for the root of the sign change of f.
-    template <typename F>
-    static double bisect(double lo, double hi, F f) {
-        const bool loSign = f(lo) > 0;
-        for (int pass = 0; pass < 200; ++pass) {
-            const double mid = std::sqrt(lo * hi);
-            (f(mid) > 0) == loSign ? lo = mid : hi = mid;
-        }
-        return std::sqrt(lo * hi);
-    }
-};
-
-struct Measured {
-    double centre_Hz, q, gain;
-};
-
-Measured measure(const MfbCircuit& c, double nominalCentre_Hz) {
-    const double w0 = 2 * std::numbers::pi * nominalCentre_Hz;
-    // At the centre the inverting band-pass is purely real (phase 180 degrees).
-    const double wc = MfbCircuit::bisect(w0 / 3, w0 * 3, [&](double w) { return c.gain(w).imag(); });
-    const double peak = std::abs(c.gain(wc));
-    const auto belowHalfPower = [&](double w) { return std::abs(c.gain(w)) - peak / std::sqrt(2.0); };
-    const double wLow = MfbCircuit::bisect(wc / 1000, wc, belowHalfPower);
-    const double wHigh = MfbCircuit::bisect(wc, wc * 1000, belowHalfPower);
-    return {wc / (2 * std::numbers::pi), wc / (wHigh - wLow), peak};
-}
-
-double relativeError(double actual, double expected) { return std::fabs(actual / expected - 1); }
 
 } // namespace
 
@@ -186,11 +142,10 @@ private slots:
         QVERIFY2(relativeError(exact.q, d.q) < 1e-9, qPrintable(QString::number(exact.q)));
         QVERIFY2(relativeError(exact.gain, gain) < 1e-9, qPrintable(QString::number(exact.gain)));
 
-        // Built from the shown (rounded) values it stays within what the rounding allows: each of
-        // f0, Q and K depends on the resistances with sensitivities of at most 1.
+        // Built from the shown (rounded) values it stays within what the rounding allows.
         const double r1 = kelvra::roundHalfEven(d.r1_kOhm, 2), r2 = kelvra::roundHalfEven(d.r2_kOhm, 2),
                      r3 = kelvra::roundHalfEven(d.r3_kOhm, 3);
-        const double roundingBound = 0.005 / r1 + 0.005 / r2 + 0.0005 / r3;
+        const double roundingBound = mfb::roundingBound(r1, r2, r3);
         const Measured built = measure(MfbCircuit(r1 * 1e3, r2 * 1e3, r3 * 1e3, c), d.centreFrequency_Hz);
         QVERIFY2(relativeError(built.centre_Hz, d.centreFrequency_Hz) <= roundingBound,
                  qPrintable(QString::number(built.centre_Hz)));

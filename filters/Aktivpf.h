@@ -1,0 +1,60 @@
+// The active band-pass filter window: centre frequency, band width, gain and capacitance in; the
+// three resistors of the multiple-feedback circuit and its quality factor out, with a report.
+#pragma once
+
+#include "framework/CalculatorWindow.h"
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kelvra {
+
+class DrawingBox;
+
+class Aktivpf : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit Aktivpf(QWidget* parent = nullptr);
+
+    // The lines that "Сохранить" writes, from the last successful calculation.
+    std::vector<std::string> reportLines() const;
+
+protected:
+    Cycle cycle() override;
+    QWidget* firstField() const override;
+
+private:
+    void buildControls();
+    void calculate();
+    void saveCommand();
+    void filewrite();
+
+    QLineEdit* fcentr = nullptr;
+    QLineEdit* fpol = nullptr;
+    QComboBox* koper = nullptr;
+    QLineEdit* kond = nullptr;
+    QLineEdit* rt1 = nullptr;
+    QLineEdit* rt2 = nullptr;
+    QLineEdit* rt3 = nullptr;
+    QLineEdit* dob = nullptr;
+    DrawingBox* Image1 = nullptr;
+    QPushButton* strt = nullptr;
+
+    // The inputs as last read and the results of the last successful calculation.
+    double f0 = 0;    // centre frequency: kHz as read, Hz once designed
+    double bw = 0;    // pass-band width: kHz as read, Hz once designed
+    double kp = 0;    // gain at the centre frequency
+    double cn = 0;    // capacitance of each capacitor, nF
+    double q = 0;     // quality factor
+    double res1 = 0;  // kOhm
+    double res2 = 0;  // kOhm
+    double res3 = 0;  // kOhm
+    bool designed = false;  // a calculation has succeeded since the window opened
+};
+
+} // namespace kelvra

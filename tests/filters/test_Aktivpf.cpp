@@ -1,0 +1,376 @@
+// The active band-pass filter window driven through its real controls offscreen: worked examples,
+// refusals, Esc, the report written through the file-name dialog, and the shown resistances
+// analysed as a circuit.
+#include "filters/Aktivpf.h"
+#include "framework/Dialog.h"
+#include "framework/DrawingBox.h"
+#include "framework/Modul1.h"
+#include "framework/ScriptedPlatform.h"
+#include "framework/number_rules.h"
+
+#include "mfb_bandpass_circuit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace kelvra;
+
+namespace {
+
+const QStringList kFields{"fcentr", "fpol", "kond", "rt1", "rt2", "rt3", "dob"};
+const QStringList kResults{"rt1", "rt2", "rt3", "dob"};
+
+Dialog* openDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// While the save command's dialog is open: `act` plays the user; a dialog still open afterwards is
+// cancelled so the test never waits.
+void whenDialogOpens(const std::function<void(Dialog*)>& act) {
+    QTimer::singleShot(0, [act] {
+        if (Dialog* dialog = openDialog())
+            act(dialog);
+        if (Dialog* still = openDialog())
+            still->reject();
+    });
+}
+
+void nameAndSave(Dialog* dialog, const QString& name) {
+    dialog->findChild<QLineEdit*>("imf")->setText(name);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("savafile"), Qt::LeftButton);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestAktivpf : public QObject {
+    Q_OBJECT
+
+    ScriptedPlatform* scripted = nullptr;
+    QPointer<Aktivpf> window;
+    QTemporaryDir folder;
+    QString startDirectory;
+
+    QLineEdit* edit(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+    QComboBox* gain() const { return window->findChild<QComboBox*>("koper"); }
+    QAction* action(const QString& name) const { return window->findChild<QAction*>(name); }
+    void start() { QTest::mouseClick(window->findChild<QPushButton*>("strt"), Qt::LeftButton); }
+
+    void enter(const QString& f0, const QString& bw, const QString& k, const QString& c) {
+        for (const auto& [name, text] : {std::pair{"fcentr", f0}, {"fpol", bw}, {"kond", c}}) {
+            edit(name)->clear();
+            QTest::keyClicks(edit(name), text);
+        }
+        gain()->setEditText(k);
+    }
+
+    QByteArray saveAs(const QString& name) {
+        whenDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
+        action("svpl")->trigger();
+        return readAll(folder.filePath(name));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        startDirectory = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(startDirectory); }
+
+    void init() {
+        scripted = &installScriptedPlatform();
+        window = new Aktivpf;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCoreApplication::processEvents();
+        QVERIFY(window->isWaiting());
+    }
+    void cleanup() {
+        delete window;
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void controlsAtCreation() {
+        QCOMPARE(window->objectName(), QString("Aktivpf"));
+        QCOMPARE(window->windowTitle(), QString("Kelvra from TAMIQ  QQ0ZZ "));
+        QCOMPARE(window->startflag, 0);
+        QCOMPARE(window->findChild<QLabel*>("Label1")->text(), QString("Расчет полосового фильтра"));
+        QStringList captions;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            captions << label->text();
+        for (const char* caption : {"Центральная частота , кГц", "Ширина полосы пропускания, кГц",
+                                    "Коэффициент передачи", "Емкость конденсатора, нФ", "R1, кОм", "R2, кОм",
+                                    "R3, кОм", "Добротность фильтра"})
+            QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
+        QStringList items;
+        for (int i = 0; i < gain()->count(); ++i)
+            items << gain()->itemText(i);
+        QCOMPARE(items, QStringList({"1", "2", "4", "6", "8", "10", "20"}));
+        QVERIFY(gain()->isEditable());
+        QCOMPARE(gain()->currentText(), QString("1"));
+        for (const QString& name : kFields) {
+            QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
+            QCOMPARE(edit(name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            QCOMPARE(edit(name)->isReadOnly(), kResults.contains(name));
+        }
+        QCOMPARE(window->findChild<QPushButton*>("strt")->text(), QString("Старт"));
+        QCOMPARE(window->findChild<QMenu*>("fl")->title(), QString("Файл"));
+        QCOMPARE(action("svpl")->text(), QString("Сохранить"));
+        QCOMPARE(action("expl")->text(), QString("Выход"));
+        QCOMPARE(action("hlp")->text(), QString("Справка"));
+        auto* image = window->findChild<DrawingBox*>("Image1");
+        QVERIFY(image);
+        QCOMPARE(image->drawing(), QFile::exists(DrawingBox::resourcePath(100)) ? 100 : 0);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+
+    void workedExamples_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Q 10, gain 1: R3 = R1/199")
+            << QStringList{"1", "0.1", "1", "10"} << "C" << QStringList{"159.15", "318.31", "0.8", "10"};
+        QTest::newRow("Q 1/3 shown unrounded with gain 0.1")
+            << QStringList{"1", "3", "0.1", "10"} << "C" << QStringList{"53.05", "10.61", "43.406", "0.333333333333333"};
+        QTest::newRow("comma locale") << QStringList{"1", "3", "0.1", "10"} << "ru_RU"
+                                      << QStringList{"53,05", "10,61", "43,406", "0,333333333333333"};
+        QTest::newRow("gain 10 from the list, 1 nF")
+            << QStringList{"10", "1", "10", "1"} << "C" << QStringList{"15.92", "318.31", "0.838", "10"};
+        QTest::newRow("typed gain 1.99 just below 2Q^2")
+            << QStringList{"1", "1", "1.99", "10"} << "C" << QStringList{"8", "31.83", "1591.549", "1"};
+        QTest::newRow("comma in an input reads as its integer part")
+            << QStringList{"1,7", "0.1", "1", "10"} << "C" << QStringList{"159.15", "318.31", "0.8", "10"};
+    }
+    void workedExamples() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, shown);
+        QLocale::setDefault(QLocale(locale));
+        enter(inputs[0], inputs[1], inputs[2], inputs[3]);
+        scripted->clear();
+        start();
+        for (int i = 0; i < kResults.size(); ++i)
+            QCOMPARE(edit(kResults[i])->text(), shown[i]);
+        QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
+        QVERIFY(scripted->messages.isEmpty());
+        QVERIFY(edit("fcentr")->hasFocus());
+        QCOMPARE(window->startflag, 0);
+        QVERIFY(window->isWaiting());
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("blamed");
+        QTest::newRow("centre frequency empty") << QStringList{"", "0.1", "1", "10"} << "fcentr";
+        QTest::newRow("centre frequency text") << QStringList{"abc", "0.1", "1", "10"} << "fcentr";
+        QTest::newRow("centre frequency beyond the number range") << QStringList{"1e999", "0.1", "1", "10"}
+                                                                  << "fcentr";
+        QTest::newRow("band width 0") << QStringList{"1", "0", "1", "10"} << "fpol";
+        QTest::newRow("band width negative") << QStringList{"1", "-5", "1", "10"} << "fpol";
+        QTest::newRow("gain 0") << QStringList{"1", "0.1", "0", "10"} << "koper";
+        QTest::newRow("gain negative") << QStringList{"1", "0.1", "-2", "10"} << "koper";
+        QTest::newRow("capacitance empty after three good inputs") << QStringList{"1", "0.1", "1", ""} << "kond";
+        QTest::newRow("all wrong: centre frequency only") << QStringList{"0", "0", "0", "0"} << "fcentr";
+        QTest::newRow("gain and capacitance wrong: gain only") << QStringList{"1", "0.1", "x", "-1"} << "koper";
+    }
+    void refusals() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, blamed);
+        enter("1", "0.1", "1", "10");
+        start();
+        const QStringList earlier{"159.15", "318.31", "0.8", "10"};
+        enter(inputs[0], inputs[1], inputs[2], inputs[3]);
+        scripted->clear();
+        Modul1::msgcode = 0;
+        start();
+
+        const QStringList names{"fcentr", "fpol", "koper", "kond"};
+        for (int i = 0; i < names.size(); ++i) {
+            const QString text = names[i] == "koper" ? gain()->currentText() : edit(names[i])->text();
+            QCOMPARE(text, names[i] == blamed ? QString() : inputs[i]);
+        }
+        for (int i = 0; i < kResults.size(); ++i)
+            QCOMPARE(edit(kResults[i])->text(), earlier[i]);
+        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+        QCOMPARE(scripted->messages.size(), 1);
+        QCOMPARE(Modul1::msgcode, 100);
+        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
+        QCOMPARE(scripted->messages[0].title, QString("Kelvra"));
+        QVERIFY(window->isWaiting());
+    }
+
+    void bandTooWideForTheGain_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("Q 1/3 with gain 1") << QStringList{"1", "3", "1", "10"};
+        QTest::newRow("2Q^2 equal to the gain") << QStringList{"1", "1", "2", "10"};
+        QTest::newRow("gain 20 from the list with Q 2") << QStringList{"10", "5", "20", "10"};
+    }
+    void bandTooWideForTheGain() {
+        QFETCH(QStringList, inputs);
+        enter("10", "1", "10", "1");
+        start();
+        const QStringList earlier{"15.92", "318.31", "0.838", "10"};
+        enter(inputs[0], inputs[1], inputs[2], inputs[3]);
+        scripted->clear();
+        start();
+        QCOMPARE(edit("fcentr")->text(), inputs[0]);
+        QCOMPARE(edit("fpol")->text(), inputs[1]);
+        QCOMPARE(gain()->currentText(), inputs[2]);
+        QCOMPARE(edit("kond")->text(), inputs[3]);
+        for (int i = 0; i < kResults.size(); ++i)
+            QCOMPARE(edit(kResults[i])->text(), earlier[i]);
+        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+        QCOMPARE(scripted->messages.size(), 1);
+        const ShownMessage& box = scripted->messages[0];
+        QVERIFY2(box.text.contains("Уменьшите ширину полосы пропускания или коэффициент передачи"), qPrintable(box.text));
+        QVERIFY(box.text.contains("2·Q² > K"));
+        QCOMPARE(box.icon, MessageIcon::Warning);
+        QCOMPARE(box.title, QString("Kelvra"));
+        QVERIFY(window->isWaiting());
+
+        // The report still holds the last design that could be built.
+        QVERIFY(saveAs("kept.txt").contains("318.31"));
+    }
+
+    void escEmptiesEverythingButTheGain() {
+        enter("1", "0.1", "4", "10");
+        start();
+        QVERIFY(!edit("rt1")->text().isEmpty());
+        scripted->clear();
+        QTest::keyClick(edit("fpol"), Qt::Key_Escape);
+        for (const QString& name : kFields)
+            QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
+        QCOMPARE(gain()->currentText(), QString("4"));
+        QVERIFY(edit("fcentr")->hasFocus());
+        QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
+
+        for (const auto& [name, text] : {std::pair{"fcentr", "1"}, {"fpol", "0.1"}, {"kond", "10"}})
+            QTest::keyClicks(edit(name), text);
+        start();
+        QCOMPARE(edit("rt1")->text(), QString("39.79"));
+        QCOMPARE(edit("dob")->text(), QString("10"));
+    }
+
+    void enterMovesToTheNextField() {
+        edit("fcentr")->setFocus();
+        QTest::keyClick(edit("fcentr"), Qt::Key_Return);
+        QVERIFY(edit("fpol")->hasFocus());
+        edit("kond")->setFocus();
+        QTest::keyClick(edit("kond"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("strt"));
+        QVERIFY(edit("rt1")->text().isEmpty());
+    }
+
+    void reportExactText_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("r1");
+        QTest::addColumn<QByteArray>("r3");
+        QTest::newRow("full stop locale") << "C" << QByteArray(" 159.15 ") << QByteArray(" 0.8 ");
+        QTest::newRow("comma locale") << "ru_RU" << QByteArray(" 159,15 ") << QByteArray(" 0,8 ");
+    }
+    void reportExactText() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, r1);
+        QFETCH(QByteArray, r3);
+        QLocale::setDefault(QLocale(locale));
+        enter("1", "0.1", "1", "10");
+        start();
+        QFile::remove(folder.filePath("band.txt"));
+        const QByteArray dashes(30, '-');
+        const QByteArray expected = QString("      Полосовой фильтр").toUtf8() + "\r\n" + dashes + "\r\n" +
+                                    QString("R1, кОм - ").toUtf8() + QByteArray(18, ' ') + r1 + "\r\n" +
+                                    QString("R2, кОм - ").toUtf8() + QByteArray(18, ' ') + QByteArray(" 318.31 ").replace('.', r1.at(4)) + "\r\n" +
+                                    QString("R3, кОм -").toUtf8() + QByteArray(19, ' ') + r3 + "\r\n" +
+                                    QString("Добротность - ").toUtf8() + QByteArray(14, ' ') + " 10 \r\n" +
+                                    dashes + "\r\n";
+        QCOMPARE(saveAs("band.txt"), expected);
+        QCOMPARE(kelvra::reportpath, QDir::toNativeSeparators(QDir(folder.path()).absolutePath()) + QDir::separator() + "band.txt");
+    }
+
+    void cancelledSaveWritesNothing() {
+        enter("1", "0.1", "1", "10");
+        start();
+        whenDialogOpens([](Dialog* dialog) {
+            dialog->findChild<QLineEdit*>("imf")->setText("never.txt");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("otmena"), Qt::LeftButton);
+        });
+        action("svpl")->trigger();
+        QCOMPARE(kelvra::cancelflag, 1);
+        QVERIFY(!QFile::exists(folder.filePath("never.txt")));
+    }
+
+    void saveBeforeAnyCalculationIsRefused() {
+        bool dialogOpened = false;
+        whenDialogOpens([&dialogOpened](Dialog*) { dialogOpened = true; });
+        action("svpl")->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!dialogOpened);
+        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+        QCOMPARE(scripted->messages.size(), 1);
+        QVERIFY(scripted->messages[0].text.contains("Старт"));
+    }
+
+    void unwritableReportIsReported() {
+        enter("1", "0.1", "1", "10");
+        start();
+        scripted->clear();
+        whenDialogOpens([](Dialog* dialog) { nameAndSave(dialog, "no such folder/band.txt"); });
+        action("svpl")->trigger();
+        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+        QCOMPARE(scripted->messages.size(), 1);
+        QVERIFY(scripted->messages[0].text.contains(QDir::toNativeSeparators(folder.filePath("no such folder/band.txt"))));
+        QCOMPARE(scripted->messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(edit("rt1")->text(), QString("159.15"));
+        QVERIFY(saveAs("after.txt").contains("159.15"));
+    }
+
+    // The resistances as shown, built into the drawn circuit, give the requested centre frequency,
+    // quality factor and gain within what their rounding allows.
+    void shownResistancesMeetTheRequest_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("Q 10, gain 1") << QStringList{"1", "0.1", "1", "10"};
+        QTest::newRow("Q 5, gain 8, 4.7 nF") << QStringList{"2", "0.4", "8", "4.7"};
+        QTest::newRow("Q 20, gain 20, 100 kHz") << QStringList{"100", "5", "20", "0.33"};
+    }
+    void shownResistancesMeetTheRequest() {
+        QFETCH(QStringList, inputs);
+        enter(inputs[0], inputs[1], inputs[2], inputs[3]);
+        start();
+        const double r1 = val(edit("rt1")->text().toStdString()), r2 = val(edit("rt2")->text().toStdString()),
+                     r3 = val(edit("rt3")->text().toStdString());
+        const double f0 = inputs[0].toDouble() * 1000, q = f0 / (inputs[1].toDouble() * 1000),
+                     k = inputs[2].toDouble(), c = inputs[3].toDouble() * 1e-9;
+        QCOMPARE(val(edit("dob")->text().toStdString()), q);
+        const mfb::Measured built = mfb::measure(mfb::MfbCircuit(r1 * 1e3, r2 * 1e3, r3 * 1e3, c), f0);
+        const double bound = mfb::roundingBound(r1, r2, r3);
+        QVERIFY2(mfb::relativeError(built.centre_Hz, f0) <= bound, qPrintable(QString::number(built.centre_Hz)));
+        QVERIFY2(mfb::relativeError(built.q, q) <= bound, qPrintable(QString::number(built.q)));
+        QVERIFY2(mfb::relativeError(built.gain, k) <= bound, qPrintable(QString::number(built.gain)));
+    }
+};
+
+QTEST_MAIN(TestAktivpf)
+#include "test_Aktivpf.moc"
