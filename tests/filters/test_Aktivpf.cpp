@@ -255,6 +255,22 @@ private slots:
         QVERIFY(saveAs("kept.txt").contains("318.31"));
     }
 
+    // Inputs that each pass their check but give a resistance beyond the range of numbers.
+    void resistanceBeyondTheNumberRange() {
+        enter("1", "0.1", "1", "10");
+        start();
+        enter("1", "1e-300", "1", "1e-10");
+        scripted->clear();
+        start();
+        QCOMPARE(edit("fpol")->text(), QString("1e-300"));
+        QCOMPARE(edit("kond")->text(), QString("1e-10"));
+        QCOMPARE(edit("rt2")->text(), QString("318.31"));
+        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+        QCOMPARE(scripted->messages.size(), 1);
+        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
+        QVERIFY(window->isWaiting());
+    }
+
     void escEmptiesEverythingButTheGain() {
         enter("1", "0.1", "4", "10");
         start();
