@@ -27,6 +27,10 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 
 constexpr std::array<Cue, 3> kCues{Cue::Error, Cue::Done, Cue::Clear};
 
+// Qt fills a completely empty window title with the program's name; a single blank keeps the
+// title bar empty as intended.
+QString titleBarText(const QString& title) { return title.isEmpty() ? QStringLiteral(" ") : title; }
+
 } // namespace
 
 QtPlatform::QtPlatform() {
@@ -54,13 +58,13 @@ QString QtPlatform::cueResource(Cue cue) {
 // The boxes are parented to the active window, so the window sees their closing as the end of its
 // own box and not as a return from another window.
 void QtPlatform::showMessage(const QString& text, MessageIcon icon, const QString& title) {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(boxIcon(icon), titleBarText(title), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 QString QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     QInputDialog box(QApplication::activeWindow());
-    box.setWindowTitle(title);
+    box.setWindowTitle(titleBarText(title));
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
     if (box.exec() != QDialog::Accepted)
