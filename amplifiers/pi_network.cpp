@@ -104,7 +104,7 @@ PiNetworkOutcome PiNetworkDesigner::runFromStep1() {
     fp_ = std::pow(10.0, filtration_dB_ / 10);
     fu_ = std::pow(10.0, filtration_dB_ / 20);
     const double swing = in_.voltageUtilisation * in_.anodeVoltage_V;
-    re_ = swing * swing / (2 * in_.outputPower_W); // Re = Ua~^2 / 2P1, anode load for the swing
+    re_ = swing * swing / (2 * in_.outputPower_W); // anode load that turns the swing xi Ua into P
     n_ = re_ / in_.loadResistance_Ohm;
     r_ = in_.loadResistance_Ohm / re_;
     omega_ = 2.0 * kPi * in_.frequency_MHz;

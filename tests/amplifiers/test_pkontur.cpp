@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QDir>
+#include <QApplication>
 
 using namespace kelvra;
 
@@ -75,6 +78,9 @@ private slots:
     void memoryAndSaveUsableWhileAQuestionWaits();
     void memoryFullAtThe22ndStore();
     void reportTextIsExact();
+    void saveCommandWritesTheReport();
+    void activationAfterAnotherWindowRestarts();
+    void exitWhileAQuestionWaits();
     void layoutFitsASmallScreen();
 
 private:
@@ -563,6 +569,62 @@ void TestPkontur::reportTextIsExact() {
     QCOMPARE(window->memory().cellcount(), 0);
     click("writ");
     QCOMPARE(field("writt")->text(), QString(" 0"));
+}
+
+void TestPkontur::saveCommandWritesTheReport() {
+    pressStart();
+    click("writ");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Answers the file-name dialog as the user would: a folder, a name, "Сохранить".
+    QTimer::singleShot(0, this, [&dir] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        dialog->setFolder(dir.path());
+        dialog->findChild<QLineEdit*>("imf")->setText("pk.txt");
+        dialog->findChild<QPushButton*>("savafile")->click();
+    });
+    window->findChild<QAction*>("save1")->trigger();
+    QCOMPARE(QDir::cleanPath(reportpath), QDir(dir.path()).filePath("pk.txt"));
+    QFile file(reportpath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 12); // eleven lines, each ended by CR LF
+    QCOMPARE(lines[7], QByteArray("Емкость С1, Пф -             326 \r"));
+    QCOMPARE(window->memory().cellcount(), 0);
+}
+
+void TestPkontur::activationAfterAnotherWindowRestarts() {
+    pressStart({{"Filtrtext", "55"}, {"Dobrottext", "30"}});
+    QVERIFY(questionShown({"yes", "no"}));
+    const int starts = window->cycleStarts();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->cycleStarts(), starts + 1);
+    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+    QVERIFY(button("yes")->isVisible());
+    // "Нет" writes 3, which the waiting point for Start ignores.
+    click("no");
+    QCOMPARE(window->startflag, 3);
+    QVERIFY(scripted->messages.isEmpty());
+}
+
+void TestPkontur::exitWhileAQuestionWaits() {
+    pressStart({{"Filtrtext", "55"}, {"Dobrottext", "30"}});
+    QVERIFY(questionShown({"yes", "no"}));
+    window->findChild<QAction*>("exit1")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    QVERIFY(scripted->messages.isEmpty());
 }
 
 void TestPkontur::layoutFitsASmallScreen() {
