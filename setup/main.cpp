@@ -1,0 +1,16 @@
+// Starts the update installer: one running copy at a time, beginning with the window Start.
+#include "setup/SingleInstance.h"
+#include "setup/Start.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/setup/picture.svg")));
+    const kelvra::setup::SingleInstance instance;
+    if (!kelvra::setup::openStart(instance))
+        return 0;
+    return QApplication::exec();
+}
