@@ -1,5 +1,9 @@
 #include "shell/WindowOpener.h"
 
+#include "amplifiers/Pkontur.h"
+#include "components/Kattor.h"
+#include "filters/Aktivpf.h"
+
 namespace kelvra {
 
 namespace {
@@ -17,6 +21,9 @@ QWidget* build()
 const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
 {
     static const std::vector<Entry> table = {
+        {QStringLiteral("Pik"), build<Pkontur>},
+        {QStringLiteral("akpolfil"), build<Aktivpf>},
+        {QStringLiteral("kor"), build<Kattor>},
     };
     return table;
 }

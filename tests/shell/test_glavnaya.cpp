@@ -69,6 +69,7 @@ private slots:
     void closedWindowOpensAfresh_data() { singleInstance_data(); }
     void closedWindowOpensAfresh();
     void enterPressesTheDefaultButton();
+    void enterOpensThePiNetwork();
     void enterPressesTheFocusedButton();
     void defaultButtonIsPik();
     void banner();
@@ -317,6 +318,8 @@ void TestGlavnaya::singleInstance_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("suiteTable");
     QTest::newRow("stand-in window") << "kor" << "probe_kor" << "field" << false;
+    QTest::newRow("toroidal coil") << "kor" << "Kattor" << "vytor" << true;
+    QTest::newRow("active band-pass filter") << "akpolfil" << "Aktivpf" << "fcentr" << true;
 }
 
 void TestGlavnaya::secondCommandBringsTheOpenWindowBack()
@@ -372,6 +375,16 @@ void TestGlavnaya::enterPressesTheDefaultButton()
     glavnaya_->setFocus();
     QTest::keyClick(glavnaya_, Qt::Key_Return);
     QCOMPARE(visibleWindowsNamed(QStringLiteral("probe_Pik")).size(), 1);
+}
+
+void TestGlavnaya::enterOpensThePiNetwork()
+{
+    showMain();
+    auto* pik = named<QPushButton>(QStringLiteral("Pik"));
+    QVERIFY(pik->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), pik);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(visibleWindowsNamed(QStringLiteral("Pkontur")).size(), 1);
 }
 
 void TestGlavnaya::enterPressesTheFocusedButton()
@@ -456,21 +469,29 @@ void TestGlavnaya::helpOpensTheHelpFileFromTheCurrentFolder()
 void TestGlavnaya::exitClosesEveryWindow_data()
 {
     QTest::addColumn<bool>("byButton");
-    QTest::newRow("button Выход") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<bool>("suiteTable");
+    QTest::newRow("button Выход, stand-in windows") << true << false;
+    QTest::newRow("close box, stand-in windows") << false << false;
+    QTest::newRow("button Выход, calculators") << true << true;
+    QTest::newRow("close box, calculators") << false << true;
 }
 
 void TestGlavnaya::exitClosesEveryWindow()
 {
     QFETCH(bool, byButton);
-    showMain({probeEntry(QStringLiteral("kor")), probeEntry(QStringLiteral("akpolfil"))});
-    named<QAction>(QStringLiteral("kor"))->trigger();
-    named<QAction>(QStringLiteral("akpolfil"))->trigger();
+    QFETCH(bool, suiteTable);
+    const QStringList commands{QStringLiteral("kor"), QStringLiteral("akpolfil"), QStringLiteral("Pik")};
+    std::vector<WindowOpener::Entry> table;
+    for (const QString& command : commands)
+        table.push_back(probeEntry(command));
+    showMain(suiteTable ? WindowOpener::suiteWindows() : table);
+    QList<QPointer<QWidget>> opened;
+    for (const QString& command : commands)
+        opened << glavnaya_->opener().open(command);
     named<QAction>(QStringLiteral("prg"))->trigger();
-    QPointer<QWidget> kattor = visibleWindowsNamed(QStringLiteral("probe_kor")).value(0);
-    QPointer<QWidget> aktivpf = visibleWindowsNamed(QStringLiteral("probe_akpolfil")).value(0);
-    QPointer<QWidget> about = visibleWindowsNamed(QStringLiteral("zast")).value(0);
-    QVERIFY(kattor && aktivpf && about);
+    opened << visibleWindowsNamed(QStringLiteral("zast")).value(0);
+    for (const QPointer<QWidget>& window : std::as_const(opened))
+        QVERIFY(window && window->isVisible());
 
     if (byButton)
         named<QPushButton>(QStringLiteral("Endkn"))->click();
@@ -479,9 +500,8 @@ void TestGlavnaya::exitClosesEveryWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(!glavnaya_->isVisible());
-    QVERIFY(!kattor);
-    QVERIFY(!aktivpf);
-    QVERIFY(!about);
+    for (const QPointer<QWidget>& window : std::as_const(opened))
+        QVERIFY(!window);
     for (const QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
