@@ -51,8 +51,9 @@ Works::Works(QWidget* parent) : SetupWindow(QStringLiteral("Works"), parent)
 
     auto* title = new QLabel(QStringLiteral("Установка обновления программы Kelvra V2.23"), this);
     title->setObjectName(QStringLiteral("Label2"));
-    title->setFont(serifTitleFont(14));
+    title->setFont(serifTitleFont(10));
     title->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    title->setAlignment(Qt::AlignCenter);
     title->setGeometry(20, 12, 440, 32);
 
     auto* shape = new QFrame(this);
