@@ -51,13 +51,13 @@ bool isAcceptedQReserve(double reserve);
 
 enum class PiNetworkOutcome {
     Finished,                            // the design is complete
-    FiltrationNotReachable,              // O1: the filtration needs a loaded Q above Qx
-    LowEfficiencyAtFiltrationQ,          // O2: the filtration Q is above 0.2 Qx
-    BelowCriticalQ,                      // O3: the filtration Q is at or below the critical Q
-    CloseToCriticalQ,                    // O4: the filtration Q is within 1.3 times the critical Q
-    ReserveNotReachable,                 // O5: the Q reserve needs a loaded Q the circuit cannot have
-    NoCircuitAtMinimumCapacitance,       // O6: around C1 = C0 + 10 pF the loaded Q exceeds Qx
-    LowEfficiencyAtMinimumCapacitance,   // O7: around C1 = C0 + 10 pF the loaded Q is above 0.2 Qx
+    FiltrationNotReachable,              // the filtration needs a loaded Q above Qx
+    LowEfficiencyAtFiltrationQ,          // the filtration Q is above 0.2 Qx
+    BelowCriticalQ,                      // the filtration Q is at or below the critical Q
+    CloseToCriticalQ,                    // the filtration Q is within 1.3 times the critical Q
+    ReserveNotReachable,                 // the Q reserve needs a loaded Q the circuit cannot have
+    NoCircuitAtMinimumCapacitance,       // around C1 = C0 + 10 pF the loaded Q exceeds Qx
+    LowEfficiencyAtMinimumCapacitance,   // around C1 = C0 + 10 pF the loaded Q is above 0.2 Qx
     NoSecondHarmonic,                    // cut-off angle of 180 degrees: nothing to filter
     FiltrationSearchUnsettled,           // the filtration search used up its passes
     ReserveIterationUnsettled,           // the critical-Q iteration used up its passes

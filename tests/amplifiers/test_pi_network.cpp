@@ -30,13 +30,13 @@ enum Field { P, Ua, Freq, Xi, Rn, Theta, Qx, C0, Filtr, Atten };
 QString outcomeName(PiNetworkOutcome o) {
     switch (o) {
     case PiNetworkOutcome::Finished: return "finished";
-    case PiNetworkOutcome::FiltrationNotReachable: return "O1";
-    case PiNetworkOutcome::LowEfficiencyAtFiltrationQ: return "O2";
-    case PiNetworkOutcome::BelowCriticalQ: return "O3";
-    case PiNetworkOutcome::CloseToCriticalQ: return "O4";
-    case PiNetworkOutcome::ReserveNotReachable: return "O5";
-    case PiNetworkOutcome::NoCircuitAtMinimumCapacitance: return "O6";
-    case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance: return "O7";
+    case PiNetworkOutcome::FiltrationNotReachable: return "filtration unreachable";
+    case PiNetworkOutcome::LowEfficiencyAtFiltrationQ: return "low efficiency";
+    case PiNetworkOutcome::BelowCriticalQ: return "below critical Q";
+    case PiNetworkOutcome::CloseToCriticalQ: return "close to critical Q";
+    case PiNetworkOutcome::ReserveNotReachable: return "reserve unreachable";
+    case PiNetworkOutcome::NoCircuitAtMinimumCapacitance: return "no circuit at C min";
+    case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance: return "low efficiency at C min";
     case PiNetworkOutcome::NoSecondHarmonic: return "no second harmonic";
     case PiNetworkOutcome::FiltrationSearchUnsettled: return "search unsettled";
     case PiNetworkOutcome::ReserveIterationUnsettled: return "reserve unsettled";
@@ -189,32 +189,36 @@ void TestPiNetwork::outcomes_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("presets finish at once") << kPresets << "" << QStringList{"finished"};
-    QTest::newRow("O1 without a search: start Q above Qx") << presetsWith({{Qx, 5}}) << ""
-                                                           << QStringList{"O1"};
-    QTest::newRow("O1 from the search: Q reaches Qx before the filtration")
-        << QList<double>{80, 24, 7.05, 0.95, 100, 100, 30, 60, 45, 2.5} << "" << QStringList{"O1"};
-    QTest::newRow("O2 then agree") << presetsWith({{Qx, 30}}) << "accept"
-                                   << QStringList{"O2", "finished"};
-    QTest::newRow("O1 then a lower F gives O2") << presetsWith({{Qx, 20}, {Filtr, 50}})
-                                                << "filtration:30" << QStringList{"O1", "O2"};
-    QTest::newRow("O3 then a reserve") << presetsWith({{Rn, 79}, {Qx, 150}, {Filtr, 20}})
-                                       << "reserve:1.5" << QStringList{"O3", "finished"};
-    QTest::newRow("O4 then a reserve") << presetsWith({{Rn, 44}, {Qx, 150}, {Filtr, 20}})
-                                       << "reserve:1.5" << QStringList{"O4", "finished"};
-    QTest::newRow("O5: reserve with QN above what Qx allows")
+    QTest::newRow("filtration unreachable without a search: start Q above Qx")
+        << presetsWith({{Qx, 5}}) << "" << QStringList{"filtration unreachable"};
+    QTest::newRow("filtration unreachable from the search: Q reaches Qx before the filtration")
+        << QList<double>{80, 24, 7.05, 0.95, 100, 100, 30, 60, 45, 2.5} << ""
+        << QStringList{"filtration unreachable"};
+    QTest::newRow("low efficiency then agree")
+        << presetsWith({{Qx, 30}}) << "accept" << QStringList{"low efficiency", "finished"};
+    QTest::newRow("filtration unreachable then a lower F gives low efficiency")
+        << presetsWith({{Qx, 20}, {Filtr, 50}}) << "filtration:30"
+        << QStringList{"filtration unreachable", "low efficiency"};
+    QTest::newRow("below critical Q then a reserve")
+        << presetsWith({{Rn, 79}, {Qx, 150}, {Filtr, 20}}) << "reserve:1.5"
+        << QStringList{"below critical Q", "finished"};
+    QTest::newRow("close to critical Q then a reserve")
+        << presetsWith({{Rn, 44}, {Qx, 150}, {Filtr, 20}}) << "reserve:1.5"
+        << QStringList{"close to critical Q", "finished"};
+    QTest::newRow("reserve unreachable: QN above what Qx allows")
         << QList<double>{1000, 18, 3.6, 0.85, 75, 90, 30, 25, 50, 1} << "reserve:1.3"
-        << QStringList{"O3", "O5"};
-    QTest::newRow("O6 directly")
+        << QStringList{"below critical Q", "reserve unreachable"};
+    QTest::newRow("no circuit at C min directly")
         << QList<double>{10, 1200, 10.125, 0.95, 300, 120, 100, 1000, 55, 2} << ""
-        << QStringList{"O6"};
-    QTest::newRow("O7 then agree")
+        << QStringList{"no circuit at C min"};
+    QTest::newRow("low efficiency at C min then agree")
         << QList<double>{30, 1000, 3.6, 0.95, 600, 100, 100, 200, 45, 1.5} << "minimum"
-        << QStringList{"O7", "finished"};
-    QTest::newRow("O2, agree, then O7 from a swinging iteration, agree")
+        << QStringList{"low efficiency at C min", "finished"};
+    QTest::newRow("low efficiency, agree, then low efficiency at C min from a swinging iteration, agree")
         << QList<double>{600, 800, 21.225, 1, 600, 100, 30, 200, 40, 1.5} << "accept minimum"
-        << QStringList{"O2", "O7", "finished"};
-    QTest::newRow("180 degrees has no second harmonic") << presetsWith({{Theta, 180}}) << ""
-                                                       << QStringList{"no second harmonic"};
+        << QStringList{"low efficiency", "low efficiency at C min", "finished"};
+    QTest::newRow("180 degrees has no second harmonic")
+        << presetsWith({{Theta, 180}}) << "" << QStringList{"no second harmonic"};
     QTest::newRow("anode resistance beyond the number range")
         << presetsWith({{P, 1}, {Ua, 1e200}}) << "" << QStringList{"out of range"};
 }
@@ -249,7 +253,7 @@ void TestPiNetwork::outcomeFigures() {
     PiNetworkDesigner shortReserve(PiNetworkPassLimits{100000, 2, 1000});
     const QList<double> creeping{40, 15, 14.175, 0.75, 600, 100, 200, 30, 50, 1};
     QCOMPARE(runScript(shortReserve, creeping, "reserve:1.3"),
-             (QStringList{"O3", "reserve unsettled"}));
+             (QStringList{"below critical Q", "reserve unsettled"}));
     PiNetworkDesigner fullReserve;
     QCOMPARE(runScript(fullReserve, creeping, "reserve:1.3").last(), QString("finished"));
 }
@@ -306,7 +310,7 @@ void TestPiNetwork::unitTransformationIsTheLimitOfItsNeighbours() {
 void TestPiNetwork::swingingMinimumCapacitanceIterationSettles() {
     PiNetworkDesigner designer;
     const QList<double> inputs{600, 800, 21.225, 1, 600, 100, 30, 200, 40, 1.5};
-    QCOMPARE(runScript(designer, inputs, "accept"), (QStringList{"O2", "O7"}));
+    QCOMPARE(runScript(designer, inputs, "accept"), (QStringList{"low efficiency", "low efficiency at C min"}));
     const double qn = designer.figures().loadedQ;
     const double etaPercent = designer.figures().circuitEfficiency_percent;
     QVERIFY(qn > 0.2 * 30 && qn < 30);
@@ -322,8 +326,8 @@ void TestPiNetwork::swingingMinimumCapacitanceIterationSettles() {
 void TestPiNetwork::filtrationQAtTheFirstCriticalQ_data() {
     QTest::addColumn<double>("load");
     QTest::addColumn<PiNetworkOutcome>("expected");
-    QTest::newRow("79 Ohm lands just below: O3") << 79.0 << PiNetworkOutcome::BelowCriticalQ;
-    QTest::newRow("44 Ohm lands just above: O4") << 44.0 << PiNetworkOutcome::CloseToCriticalQ;
+    QTest::newRow("79 Ohm lands just below: below critical Q") << 79.0 << PiNetworkOutcome::BelowCriticalQ;
+    QTest::newRow("44 Ohm lands just above: close to critical Q") << 44.0 << PiNetworkOutcome::CloseToCriticalQ;
 }
 
 void TestPiNetwork::filtrationQAtTheFirstCriticalQ() {
@@ -354,7 +358,7 @@ void TestPiNetwork::acceptanceWithoutSearchArmsAsksForReserve() {
 void TestPiNetwork::criticalQOfANetworkWithoutLimit() {
     PiNetworkDesigner designer;
     const QList<double> inputs{200, 600, 28.85, 0.7, 300, 90, 100, 200, 40, 1.5};
-    QCOMPARE(runScript(designer, inputs, "minimum"), (QStringList{"O7", "finished"}));
+    QCOMPARE(runScript(designer, inputs, "minimum"), (QStringList{"low efficiency at C min", "finished"}));
     QVERIFY(designer.design().transformation >= 1);
     QVERIFY(designer.design().transformation * designer.design().circuitEfficiency_percent / 100 < 1);
     QCOMPARE(designer.design().criticalQ, 0.0);
