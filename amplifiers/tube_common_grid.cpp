@@ -79,8 +79,10 @@ CommonGridStage2Result designCommonGridStage2(const CommonGridStage1Inputs& s1,
     d.inputResistance_Ohm = Ukm * Ukm / (2 * d.drivePower_W);
     if (Ug1max > 0) {
         const double Ig1max = 0.04 * Iamax;
-        // Upper bound of the grid loss: half the peak grid current at the peak positive grid voltage.
-        d.gridDissipation_W = 0.5 * Ig1max * Ug1max;
+        // Grid loss = drive power into the grid less the power returned to the bias supply, with the
+        // grid-current harmonics of the common-cathode stage (Ig1 = 0.3 Ig1max, Ig0 = Ig1 / 2):
+        // 0.5 Ig1 Ukm + Ig0 Us = 0.5 Ig1max (0.3 Ug1max), since Ukm = Ug1max - Us.
+        d.gridDissipation_W = 0.5 * Ig1max * (0.3 * Ug1max);
         d.gridDissipationComputed = true;
         if (s1.permittedGridDissipation_W < d.gridDissipation_W)
             return refuse(Outcome::GridDissipationExceeded);

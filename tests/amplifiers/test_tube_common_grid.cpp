@@ -74,15 +74,12 @@ void TestTubeCommonGrid::workedExampleStage1() {
     QCOMPARE(QString::fromStdString(displayRounded(value, decimals)), shown);
 }
 
-// Every value of the worked example; with 1 W permitted on the control grid the run then stops
-// at the grid check (see gridDissipationAtPeakGridVoltage), so these come from a run with 2 W.
+// Every value of the worked example, which passes all three dissipation checks.
 void TestTubeCommonGrid::workedExampleStage2_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("shown");
-    CommonGridStage1Inputs s1 = workedStage1();
-    s1.permittedGridDissipation_W = 2;
-    const CommonGridStage2Result r = runStage2(s1, workedStage2());
+    const CommonGridStage2Result r = runStage2(workedStage1(), workedStage2());
     QCOMPARE(r.outcome, Stage2::Designed);
     const CommonGridStage2Design& d = r.design;
     QTest::newRow("Pa") << d.anodeDissipation_W << 1 << "149.2";
@@ -96,7 +93,7 @@ void TestTubeCommonGrid::workedExampleStage2_data() {
     QTest::newRow("Ra") << d.anodeLoad_Ohm << 2 << "2797.94";
     QTest::newRow("eta") << d.efficiency << 2 << "0.7";
     QTest::newRow("Pg2") << d.screenDissipation_W << 2 << "18.49";
-    QTest::newRow("Pg1 = 0.5 * 0.04 * Iamax * Ug1max") << d.gridDissipation_W << 2 << "1.26";
+    QTest::newRow("Pg1 = 0.5 * 0.04 * Iamax * 0.3 * Ug1max") << d.gridDissipation_W << 2 << "0.38";
 }
 
 void TestTubeCommonGrid::workedExampleStage2() {
@@ -106,14 +103,19 @@ void TestTubeCommonGrid::workedExampleStage2() {
     QCOMPARE(QString::fromStdString(displayRounded(value, decimals)), shown);
 }
 
-// The grid takes half of its peak current (4 % of Iamax) at the peak grid voltage: 1.26 W for the
-// worked example, above its 1 W; the other results are those of the worked example all the same.
+// The grid loss equals the common-cathode model's drive power into the grid less the power
+// returned to the bias supply (0.38 W in the worked example); a grid rated 0.3 W refuses it, and
+// the results computed before the check are those of the worked example all the same.
 void TestTubeCommonGrid::gridDissipationAtPeakGridVoltage() {
-    const CommonGridStage2Result r = runStage2(workedStage1(), workedStage2());
+    CommonGridStage1Inputs s1 = workedStage1();
+    s1.permittedGridDissipation_W = 0.3;
+    const CommonGridStage2Result r = runStage2(s1, workedStage2());
     QCOMPARE(r.outcome, Stage2::GridDissipationExceeded);
     QVERIFY(r.design.gridDissipationComputed);
     const double Iamax = designCommonGridStage1(workedStage1()).design.peakAnodeCurrent_A;
-    QCOMPARE(r.design.gridDissipation_W, 0.5 * (0.04 * Iamax) * 60);
+    const double Ig1max = 0.04 * Iamax, Ukm = 60 - (-65);
+    const double Ig1 = 0.3 * Ig1max, Ig0 = 0.5 * Ig1;
+    QCOMPARE(r.design.gridDissipation_W, 0.5 * Ig1 * Ukm + Ig0 * (-65));
     QCOMPARE(displayRounded(r.design.screenDissipation_W, 2), std::string("18.49"));
     QCOMPARE(displayRounded(r.design.inputResistance_Ohm, 2), std::string("202.32"));
 }
@@ -149,7 +151,6 @@ void TestTubeCommonGrid::limitsMetExactlyPass() {
     QFETCH(QString, limit);
     QFETCH(Stage2, failure);
     CommonGridStage1Inputs s1 = workedStage1();
-    s1.permittedGridDissipation_W = 2;
     const CommonGridStage2Design reached = runStage2(s1, workedStage2()).design;
     double* permitted = nullptr;
     double value = 0;
