@@ -198,6 +198,8 @@ QComboBox* Pkontur::addInput(QWidget* canvas, const char* name, int x, int y, co
     combo->setObjectName(QString::fromUtf8(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stands as typed: no list entry is completed into it.
+    combo->setCompleter(nullptr);
     combo->addItems(entries);
     combo->setEditText(QString::fromUtf8(initial));
     combo->setGeometry(twips(x), twips(y), twips(1095), twips(315));

@@ -60,6 +60,7 @@ private slots:
 
     void opensWithPresetsMaximised();
     void presetsFinishWithoutDialogue();
+    void typedTextIsReadAsTyped();
     void rangeRefusalsGiveOnlyErrsound_data();
     void rangeRefusalsGiveOnlyErrsound();
     void filtrationNotReachableYesAsksNewF();
@@ -196,6 +197,20 @@ void TestPkontur::presetsFinishWithoutDialogue() {
     QCOMPARE(field("C2t")->text(), QString("303"));
     QCOMPARE(field("Indukt")->text(), QString("1,76"));
     QCOMPARE(field("Polost")->text(), QString("1066,5"));
+}
+
+void TestPkontur::typedTextIsReadAsTyped() {
+    // "3" is the start of the list entry "3.6" but is not completed into it.
+    QComboBox* frequency = combo("Frectext");
+    frequency->setFocus();
+    frequency->lineEdit()->selectAll();
+    QTest::keyClicks(frequency->lineEdit(), "3");
+    QCOMPARE(frequency->currentText(), QString("3"));
+    click("start");
+    PiNetworkDesigner engine;
+    QCOMPARE(engine.start(inputsOf({{"Frectext", "3"}})), PiNetworkOutcome::Finished);
+    QCOMPARE(field("C1t")->text(), QString::fromStdString(displayRounded(engine.design().c1_pF, 0)));
+    QVERIFY(field("C1t")->text() != QString("326"));
 }
 
 void TestPkontur::rangeRefusalsGiveOnlyErrsound_data() {
