@@ -64,7 +64,11 @@ Dialog::Dialog(QWidget* parent)
     setFixedSize(twips(4335), twips(3480));
     buildControls();
     fillDrives();
-    setFolder(QDir::currentPath());
+    // An unreadable current directory falls back to the home folder, then to the root.
+    for (const QString& start : {QDir::currentPath(), QDir::homePath(), QDir::rootPath()}) {
+        if (folder_.isEmpty())
+            setFolder(start);
+    }
     imf_->setFocus(Qt::OtherFocusReason);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
