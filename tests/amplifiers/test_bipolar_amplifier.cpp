@@ -35,6 +35,8 @@ private slots:
     void workedExampleAsShown_data();
     void workedExampleAsShown();
     void workedExampleIntermediates();
+    void limitRatio_data();
+    void limitRatio();
     void outcomes_data();
     void outcomes();
     void collectorCurrentLimitIsInclusive();
@@ -75,10 +77,29 @@ void TestBipolarAmplifier::workedExampleAsShown() {
 
 void TestBipolarAmplifier::workedExampleIntermediates() {
     const BipolarAmplifierDesign d = designBipolarAmplifier(workedExample()).design;
-    QCOMPARE(roundHalfEven(d.limitRatio, 4), 0.7243);
     // The design works from the supply less the 0.5 V drop: Ukm = Uk1 + 23.5.
     QCOMPARE(d.peakCollectorVoltage_V - d.collectorVoltageAmplitude_V, 23.5);
     QCOMPARE(d.collectorVoltageAmplitude_V, d.voltageUtilisation * 23.5);
+}
+
+// A = 8 rnas P1 / (alfa1 E'^2), reported also when it refuses the design.
+void TestBipolarAmplifier::limitRatio_data() {
+    QTest::addColumn<double>("P1");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<Outcome>("expected");
+    QTest::newRow("10 W") << 10.0 << 4 << "0.7243" << Outcome::Designed;
+    QTest::newRow("50 W") << 50.0 << 2 << "3.62" << Outcome::ParametersUnreachable;
+}
+
+void TestBipolarAmplifier::limitRatio() {
+    QFETCH(double, P1);
+    QFETCH(int, decimals);
+    QFETCH(QString, shown);
+    QFETCH(Outcome, expected);
+    const BipolarAmplifierResult r = designBipolarAmplifier(inputsFor("KT903", "90'", 24, 30, P1));
+    QCOMPARE(r.outcome, expected);
+    QCOMPARE(QString::fromStdString(displayRounded(r.design.limitRatio, decimals)), shown);
 }
 
 void TestBipolarAmplifier::outcomes_data() {

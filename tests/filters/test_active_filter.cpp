@@ -1,6 +1,7 @@
 #include "filters/active_filter.h"
 
 #include "circuit_solver.h"
+#include "framework/number_rules.h"
 
 #include <QTest>
 #include <algorithm>
@@ -128,21 +129,22 @@ void TestActiveFilter::workedExamples_data() {
     QTest::addColumn<double>("scale");
     QTest::addColumn<double>("bias_kOhm");
     QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QString>("rbaseShown"); // high-pass scale in ohms at 2 decimals, where given
     using A = ActiveCharacteristic;
     QTest::newRow("low-pass Butterworth 2, 10 kOhm, 1000 Hz")
         << FilterKind::LowPass << A::Butterworth << 2 << 10.0 << 1000.0 << 1 / (1000 * 62831.8530717958) << 16.7
-        << QList<double>{0.0337, 0.0075};
+        << QList<double>{0.0337, 0.0075} << QString();
     // rbase = 15915.49 ohm; resistors rbase / k: 15915.49 / 2.12 and 15915.49 / 0.47.
     QTest::newRow("high-pass Butterworth 2, 0.01 uF, 1000 Hz")
         << FilterKind::HighPass << A::Butterworth << 2 << 0.01 << 1000.0 << 1 / (1000 * (1e-8 * 6.28318530717958))
-        << 0.0 << QList<double>{7.51, 33.86};
+        << 0.0 << QList<double>{7.51, 33.86} << QStringLiteral("15915.49");
     // cbase = 1.591549 uF at 1 kOhm, 100 Hz.
     QTest::newRow("low-pass Chebyshev 6, 1 kOhm, 100 Hz")
         << FilterKind::LowPass << A::Chebyshev << 6 << 1.0 << 100.0 << 1 / (100 * 6283.18530717958) << 1.67
-        << QList<double>{38.3882, 0.0668, 14.0375, 0.3183, 10.2814, 1.9735};
+        << QList<double>{38.3882, 0.0668, 14.0375, 0.3183, 10.2814, 1.9735} << QString();
     QTest::newRow("high-pass Bessel 5, 0.1 uF, 50 Hz")
         << FilterKind::HighPass << A::Bessel << 5 << 0.1 << 50.0 << 1 / (50 * (1e-7 * 6.28318530717958)) << 0.0
-        << QList<double>{34.6, 86.03, 279.22, 49.74, 374.48};
+        << QList<double>{34.6, 86.03, 279.22, 49.74, 374.48} << QStringLiteral("31830.99");
 }
 
 void TestActiveFilter::workedExamples() {
@@ -154,6 +156,7 @@ void TestActiveFilter::workedExamples() {
     QFETCH(double, scale);
     QFETCH(double, bias_kOhm);
     QFETCH(QList<double>, values);
+    QFETCH(QString, rbaseShown);
     const ActiveFilterResult r = designActiveFilter({kind, characteristic, order, cutoff_Hz, fixed});
     QCOMPARE(r.outcome, ActiveFilterOutcome::Designed);
     if (kind == FilterKind::LowPass) {
@@ -163,6 +166,7 @@ void TestActiveFilter::workedExamples() {
     } else {
         QCOMPARE(r.resistanceScale_ohm, scale);
         QCOMPARE(shown(r.resistor_kOhm, order), values);
+        QCOMPARE(QString::fromStdString(displayRounded(r.resistanceScale_ohm, 2)), rbaseShown);
         for (int i = 1; i <= order; ++i)
             QCOMPARE(r.resistor_ohm[i], r.resistanceScale_ohm / r.k[i]);
     }

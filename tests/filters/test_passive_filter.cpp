@@ -1,6 +1,7 @@
 #include "filters/passive_filter.h"
 
 #include "circuit_solver.h"
+#include "framework/number_rules.h"
 
 #include <QTest>
 #include <algorithm>
@@ -131,7 +132,7 @@ void TestPassiveFilter::workedExamples() {
     QFETCH(QList<double>, resonating);
     const PassiveFilterResult r = designPassiveFilter({kind, characteristic, order, resistance, cutoff_kHz});
     QCOMPARE(r.outcome, PassiveFilterOutcome::Designed);
-    QCOMPARE(r.angularFrequency, 6283.18530717958);
+    QCOMPARE(QString::fromStdString(displayText(r.angularFrequency)), QStringLiteral("6283.18530717958"));
     QCOMPARE(shown(r.element, order), elements);
     if (resonating.isEmpty())
         QCOMPARE(shown(r.resonatingCapacitor_nF, order, true), QList<double>(order / 2, 0.0));
@@ -198,9 +199,9 @@ void TestPassiveFilter::ladderMatchesCharacteristic_data() {
             }
 }
 
-// Values large enough that the shown decimals do not matter. The ladder from the shown values follows the ideal response: 3 dB (Butterworth) or the 0.1 dB
-// ripple edge (Chebyshev) at the requested cutoff, the ripple inside the pass band and the slope
-// of the stop band.
+// Element values large enough that the shown decimals do not matter. The ladder from the shown
+// values follows the ideal response: 3 dB (Butterworth) or the 0.1 dB ripple edge (Chebyshev) at
+// the requested cutoff, the ripple inside the pass band and the slope of the stop band.
 void TestPassiveFilter::ladderMatchesCharacteristic() {
     QFETCH(FilterKind, kind);
     QFETCH(PassiveCharacteristic, characteristic);
