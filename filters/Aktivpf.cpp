@@ -105,6 +105,8 @@ void Aktivpf::buildControls() {
     koper->setObjectName(QStringLiteral("koper"));
     koper->setEditable(true);
     koper->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stands as typed: no list entry is completed into it.
+    koper->setCompleter(nullptr);
     koper->addItems({"1", "2", "4", "6", "8", "10", "20"});
     koper->setEditText(QStringLiteral("1"));
     koper->lineEdit()->setAlignment(Qt::AlignCenter);

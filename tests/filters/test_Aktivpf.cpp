@@ -290,6 +290,23 @@ private slots:
         QCOMPARE(edit("dob")->text(), QString("10"));
     }
 
+    void typedGainIsReadAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("r1");
+        QTest::newRow("prefix of list entries 1 and 10") << "1" << "159.15";
+        QTest::newRow("prefix of list entry 20") << "2" << "79.58";
+        QTest::newRow("a value between the entries") << "2.5" << "63.66";
+    }
+    void typedGainIsReadAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, r1);
+        enter("1", "0.1", "", "10");
+        QTest::keyClicks(gain()->lineEdit(), typed);
+        QCOMPARE(gain()->currentText(), typed);
+        start();
+        QCOMPARE(edit("rt1")->text(), r1);
+    }
+
     void enterMovesToTheNextField() {
         edit("fcentr")->setFocus();
         QTest::keyClick(edit("fcentr"), Qt::Key_Return);
