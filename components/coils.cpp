@@ -121,7 +121,7 @@ CoilResult multilayerTurns(const CoilInput& in) {
             return refused(CoilOutcome::LengthShrinksToZero, passes);
         const double form = 1.125 * length / meanDiameter + 1.25 * depth / meanDiameter + 0.375;
         turns = roundHalfEven(32 * std::sqrt((inductance / meanDiameter) * form), 0);
-        const double depthNeeded = 1.3 * turns * wire * wire / length;
+        const double depthNeeded = 1.3 * turns * (wire * wire) / length;
         if (!allFinite({turns, depthNeeded}))
             return refused(CoilOutcome::ResultOutOfRange, passes);
         if (turns == 0)
@@ -169,7 +169,7 @@ CoilResult singleLayerInductance(const CoilInput& in) {
     const double dn = in.outerDiameter_mm;
     const double w = in.value;
     CoilResult r;
-    r.inductance_uH = roundHalfEven(dn * w * w / (1000 * (in.length_mm / dn + 0.45)), 2);
+    r.inductance_uH = roundHalfEven(dn * (w * w) / (1000 * (in.length_mm / dn + 0.45)), 2);
     r.lengthShown = true;
     r.length_mm = in.length_mm;
     estimateQuality(r.inductance_uH, in.length_mm, dn, r);
@@ -182,7 +182,7 @@ CoilResult multilayerInductance(const CoilInput& in) {
     const double w = in.value;
     CoilResult r;
     r.inductance_uH = roundHalfEven(
-        meanDiameter * w * w /
+        meanDiameter * (w * w) /
             (1000 * (0.375 + 1.25 * depth / meanDiameter + 1.125 * in.length_mm / meanDiameter)),
         2);
     r.lengthShown = true;

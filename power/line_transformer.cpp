@@ -107,7 +107,8 @@ LineTransformerDesign designLineTransformer(const LineTransformerInputs& in) {
         return refuse(O::PermeabilityInvalid, recommended);
     if (!std::isfinite(design.wavelength_m))
         return refuse(O::HighFrequencyInvalid, recommended);
-    // Beyond about 0.15 wavelength the line no longer acts as a lumped transformer.
+    // Beyond about 0.15 wavelength at the highest frequency the line's own phase shift spoils the
+    // impedance transformation.
     if (design.lineLength_mm / 1000 > 0.15 * design.wavelength_m)
         return refuse(O::LineTooLong, recommended);
     return design;

@@ -11,8 +11,9 @@ namespace {
 
 bool isValidVoltage(double volts) { return volts >= 1 && std::isfinite(volts); }
 
-// Recommended core section of a mains transformer, cm², from its overall power in W: the usual
-// rule of thumb takes 0.7 times the fourth root of the power.
+// Recommended core section of a mains transformer, cm²: 0.7 times the fourth root of the overall
+// power in W (the root is taken twice). It is a lower limit for the section typed, and a small one:
+// the common rule for mains cores asks for about the square root of the power.
 double recommendedSection(double powerSum_W) { return 0.7 * std::sqrt(std::sqrt(1.5 * powerSum_W)); }
 
 // Wire diameter in mm for a current in A at a current density in A/mm²: d = 2·√(I/(π·j)) ≈ 1.13·√(I/j).

@@ -6,8 +6,8 @@ namespace kelvra {
 namespace {
 
 // Which induction and which current-density column of the loading table a core type uses:
-// strip-wound cores (ШЛ, ПЛ, ОЛ) take a higher induction, U-shaped cores (П, ПЛ, ОЛ) cool better
-// and take a higher current density.
+// strip-wound cores (ШЛ, ПЛ, ОЛ) take a higher induction; U-shaped cores (П, ПЛ) and toroids (ОЛ)
+// cool their windings better and take a higher current density.
 struct CoreTypeColumns {
     int inductionColumn;
     int densityColumn;
