@@ -45,25 +45,44 @@ void TestCapacitors::materialTables_data() {
     QTest::addColumn<bool>("substrate");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("text");
-    QTest::newRow("substrate glass-textolite") << true << "Стеклотекстолит" << "4.8";
-    QTest::newRow("substrate ferroelectric ceramic") << true << "Сегнетокерамика" << "4500";
-    QTest::newRow("substrate PTFE 4") << true << "Фторопласт 4" << "2";
-    QTest::newRow("substrate other empties") << true << "Другой" << "";
-    QTest::newRow("dielectric air") << false << "Воздух" << "1";
-    QTest::newRow("dielectric capacitor paper") << false << "Бумага конден." << "3.5";
-    QTest::newRow("dielectric polyethylene") << false << "Полиэтилен" << "2.3";
-    QTest::newRow("dielectric ferroelectric ceramic") << false << "Сегнетокерамика" << "4500";
-    QTest::newRow("dielectric other empties") << false << "Другой" << "";
+    QTest::addColumn<int>("position");  // in list order
+    QTest::newRow("substrate acrylic glass") << true << "Оргстекло" << "3.5" << 0;
+    QTest::newRow("substrate polystyrene") << true << "Полистирол" << "2.5" << 1;
+    QTest::newRow("substrate ferroelectric ceramic") << true << "Сегнетокерамика" << "4500" << 2;
+    QTest::newRow("substrate mica") << true << "Слюда" << "5.5" << 3;
+    QTest::newRow("substrate glass") << true << "Стекло" << "5" << 4;
+    QTest::newRow("substrate glass-textolite") << true << "Стеклотекстолит" << "4.8" << 5;
+    QTest::newRow("substrate ticond") << true << "Тиконд" << "100" << 6;
+    QTest::newRow("substrate ultraporcelain") << true << "Ультрафарфор" << "8.3" << 7;
+    QTest::newRow("substrate PTFE 4") << true << "Фторопласт 4" << "2" << 8;
+    QTest::newRow("substrate other empties") << true << "Другой" << "" << 9;
+    QTest::newRow("dielectric capacitor paper") << false << "Бумага конден." << "3.5" << 0;
+    QTest::newRow("dielectric air") << false << "Воздух" << "1" << 1;
+    QTest::newRow("dielectric nylon") << false << "Капрон" << "4" << 2;
+    QTest::newRow("dielectric acrylic glass") << false << "Оргстекло" << "3.5" << 3;
+    QTest::newRow("dielectric polystyrene") << false << "Полистирол" << "2.5" << 4;
+    QTest::newRow("dielectric polyethylene") << false << "Полиэтилен" << "2.3" << 5;
+    QTest::newRow("dielectric ferroelectric ceramic") << false << "Сегнетокерамика" << "4500" << 6;
+    QTest::newRow("dielectric mica") << false << "Слюда" << "5.5" << 7;
+    QTest::newRow("dielectric glass") << false << "Стекло" << "5" << 8;
+    QTest::newRow("dielectric glass-textolite") << false << "Стеклотекстолит" << "4.8" << 9;
+    QTest::newRow("dielectric ticond") << false << "Тиконд" << "100" << 10;
+    QTest::newRow("dielectric ultraporcelain") << false << "Ультрафарфор" << "8.3" << 11;
+    QTest::newRow("dielectric PTFE 4") << false << "Фторопласт 4" << "2" << 12;
+    QTest::newRow("dielectric other empties") << false << "Другой" << "" << 13;
 }
 
 void TestCapacitors::materialTables() {
     QFETCH(bool, substrate);
     QFETCH(QString, item);
     QFETCH(QString, text);
+    QFETCH(int, position);
     const auto items = substrate ? substrateItems() : dielectricItems();
     const auto found = permittivityText(items, item.toStdString());
     QVERIFY(found.has_value());
     QCOMPARE(QString::fromUtf8(found->data(), qsizetype(found->size())), text);
+    const std::string_view listed = items[std::size_t(position)].name;
+    QCOMPARE(QString::fromUtf8(listed.data(), qsizetype(listed.size())), item);
 }
 
 void TestCapacitors::materialLookupIsExact() {

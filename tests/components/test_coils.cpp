@@ -39,12 +39,23 @@ void TestCoils::shapeCoefficients_data() {
     QTest::addColumn<double>("theta");
     QTest::newRow("below 0.2") << 0.19 << 1.8;
     QTest::newRow("0.2 opens its row") << 0.2 << 2.0;
+    QTest::newRow("0.25") << 0.25 << 2.5;
     QTest::newRow("0.287 of the turns example") << 10 / 34.9 << 2.5;
+    QTest::newRow("0.3") << 0.3 << 3.0;
+    QTest::newRow("0.35") << 0.35 << 3.5;
+    QTest::newRow("just below 0.45") << 0.449 << 3.5;
     QTest::newRow("0.45") << 0.45 << 4.0;
     QTest::newRow("0.5 of the inductance example") << 0.5 << 4.5;
+    QTest::newRow("0.6") << 0.6 << 5.0;
+    QTest::newRow("0.75") << 0.75 << 5.5;
+    QTest::newRow("0.85") << 0.85 << 6.0;
+    QTest::newRow("0.95") << 0.95 << 6.5;
     QTest::newRow("just below 1") << 0.999 << 6.5;
     QTest::newRow("1") << 1.0 << 7.0;
+    QTest::newRow("1.3") << 1.3 << 8.0;
+    QTest::newRow("1.5") << 1.5 << 9.0;
     QTest::newRow("1.7") << 1.7 << 10.0;
+    QTest::newRow("just below 2") << 1.999 << 10.0;
     QTest::newRow("2 and above") << 2.0 << 12.0;
     QTest::newRow("far above") << 500.0 << 12.0;
 }

@@ -91,7 +91,7 @@ void TestLcCircuit::selectivityInDecibels() {
     const LcCircuitResult res = computeLcCircuit(LcUnknown::Inductance, 100, 7);
     const double delta = (1 + 0.7 / 6.3) * (0.7 / 6.3);
     const double x = res.quality * delta;
-    // Decibels, as the result label says: 10 log10(89.04) = 19.5 -> 19 (the natural logarithm
+    // Decibels, as the result label says: 10 log10(89.04) = 19.496 -> 19 (the natural logarithm
     // would give 45).
     QCOMPARE(res.selectivity_dB, std::round(10 * std::log10(1 + x * x)));
     QCOMPARE(res.selectivity_dB, 19.0);

@@ -43,7 +43,7 @@ void TestPotCore::coreTable() {
 
 void TestPotCore::lookupIsExact_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("Latin C, B and a") << "CБ-12a";
+    QTest::newRow("Latin C and a") << "CБ-12a";
     QTest::newRow("lower case") << "сб-12а";
     QTest::newRow("trailing blank") << "СБ-12а ";
     QTest::newRow("empty") << "";

@@ -121,6 +121,7 @@ private slots:
     void workedExamples();
     void boundsOfEveryChoice_data();
     void boundsOfEveryChoice();
+    void windowBoundsAndLeadingBlanks();
     void windowsHoldTheirProducts();
     void labelsNameOnlyListedProducts();
     void fixedFrequenciesAtEachProductRatio();
@@ -165,7 +166,7 @@ void TestCombinationFrequencies::workedExamples_data() {
         << "-500 - 0" << labelOf(MixerOutput::Difference, 16);
     QTest::newRow("sum output rounds halves to even")
         << MixerOutput::Sum << VariableFrequency::F1 << 0.5 << 0.5 << 2000.0 << " 2000 - 2000" << "";
-    QTest::newRow("difference, F1 0.4 to 0.5 of F2: two labels, the first without blank")
+    QTest::newRow("difference, F1 0.19 to 0.21 of F2: the label without a leading blank")
         << MixerOutput::Difference << VariableFrequency::F1 << 190.0 << 210.0 << 1000.0
         << " 790 - 810" << "[4-го порядка 4F1] [8-го порядка 2F2-6F1]";
 }
@@ -209,6 +210,36 @@ void TestCombinationFrequencies::boundsOfEveryChoice() {
     QTEST(r.ratioUpper, "r2");
     QCOMPARE(QString::fromStdString(r.products),
              QString::fromStdString(scanProductWindows(windowsOf(output), 0.25, 0.5)));
+}
+
+void TestCombinationFrequencies::windowBoundsAndLeadingBlanks() {
+    struct Bounds {
+        double lower;
+        double upper;
+    };
+    // In table order; each window on the exact ratio of its products.
+    const Bounds sumBounds[] = {{0.14, 0.144},   {0.164, 0.168}, {0.199, 0.201}, {0.249, 0.251},
+                                {0.284, 0.288},  {0.331, 0.335}, {0.399, 0.401}, {0.426, 0.429},
+                                {0.499, 0.501},  {0.571, 0.575}, {0.599, 0.601}, {0.663, 0.667},
+                                {0.712, 0.716},  {0.749, 0.751}, {0.799, 0.801}, {0.833, 0.837},
+                                {0.999, 1.01}};
+    const Bounds differenceBounds[] = {{0.141, 0.145}, {0.166, 0.17},  {0.199, 0.201}, {0.249, 0.251},
+                                       {0.331, 0.335}, {0.399, 0.401}, {0.426, 0.43},  {0.499, 0.501},
+                                       {0.571, 0.575}, {0.599, 0.601}, {0.663, 0.667}, {0.712, 0.716},
+                                       {0.749, 0.751}, {0.799, 0.801}, {0.832, 0.836}, {0.854, 0.858},
+                                       {0.999, 1.01}};
+    for (const MixerOutput output : {MixerOutput::Sum, MixerOutput::Difference}) {
+        const Bounds* expected = output == MixerOutput::Sum ? sumBounds : differenceBounds;
+        for (int row = 0; row < 17; ++row) {
+            const ProductWindow& window = windowsOf(output)[std::size_t(row)];
+            const QByteArray where = QByteArray(output == MixerOutput::Sum ? "sum row " : "difference row ") +
+                                     QByteArray::number(row);
+            QVERIFY2(window.lower == expected[row].lower && window.upper == expected[row].upper, where);
+            // Labels are joined as they stand; only the difference label of 1/5 has no leading blank.
+            const bool blankless = output == MixerOutput::Difference && row == 2;
+            QVERIFY2(labelOf(output, row).startsWith(blankless ? "[" : " ["), where);
+        }
+    }
 }
 
 void TestCombinationFrequencies::windowsHoldTheirProducts() {

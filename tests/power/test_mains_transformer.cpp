@@ -86,6 +86,8 @@ void TestMainsTransformer::coreLoadingRows_data() {
     QTest::newRow("ОЛ at 50 W") << "ОЛ" << 50.0 << 1.55 << 4.1;
     QTest::newRow("Ш just above 50 W") << "Ш" << 50.5 << 1.35 << 3.0;
     QTest::newRow("ШЛ at 100 W") << "ШЛ" << 100.0 << 1.6 << 3.0;
+    QTest::newRow("П at 70 W") << "П" << 70.0 << 1.35 << 3.6;
+    QTest::newRow("ШЛ at 150 W") << "ШЛ" << 150.0 << 1.5 << 2.5;
     QTest::newRow("П just above 100 W") << "П" << 100.5 << 1.3 << 2.9;
     QTest::newRow("ПЛ at 200 W") << "ПЛ" << 200.0 << 1.5 << 2.9;
     QTest::newRow("ОЛ just above 200 W") << "ОЛ" << 200.5 << 1.4 << 2.3;
