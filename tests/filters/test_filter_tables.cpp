@@ -56,6 +56,13 @@ void TestFilterTables::passiveRows_data() {
         << P::Chebyshev << 5 << QList<double>{1.144, 1.371, 1.972, 1.371, 1.144} << none;
     QTest::newRow("Chebyshev 7 mirrored")
         << P::Chebyshev << 7 << QList<double>{1.178, 1.423, 2.094, 1.574, 2.094, 1.423, 1.178} << none;
+    QTest::newRow("Butterworth 5")
+        << P::Butterworth << 5 << QList<double>{0.618, 1.618, 2, 1.618, 0.618} << none;
+    QTest::newRow("Butterworth 7")
+        << P::Butterworth << 7 << QList<double>{0.445, 1.247, 1.802, 2, 1.802, 1.247, 0.445} << none;
+    QTest::newRow("Chebyshev 3") << P::Chebyshev << 3 << QList<double>{1.028, 1.147, 1.028} << none;
+    QTest::newRow("Chebyshev 9")
+        << P::Chebyshev << 9 << QList<double>{1.193, 1.443, 2.132, 1.617, 2.202, 1.617, 2.132, 1.443, 1.193} << none;
     QTest::newRow("Cauer 5 with resonating capacitors")
         << P::Cauer << 5 << QList<double>{1.085, 1.293, 1.791, 1.143, 0.974}
         << QList<double>{0, 0.0768, 0, 0.1979, 0};
@@ -97,6 +104,15 @@ void TestFilterTables::activeRows_data() {
     QTest::newRow("Chebyshev 3 corrected k3") << A::Chebyshev << 3 << QList<double>{4.21, 5.84, 0.165};
     QTest::newRow("Chebyshev 6 corrected k2")
         << A::Chebyshev << 6 << QList<double>{24.12, 0.042, 8.82, 0.2, 6.46, 1.24};
+    QTest::newRow("Bessel 3") << A::Bessel << 3 << QList<double>{1.19, 0.69, 0.16};
+    QTest::newRow("Bessel 4") << A::Bessel << 4 << QList<double>{0.51, 0.21, 0.71, 0.12};
+    QTest::newRow("Butterworth 3") << A::Butterworth << 3 << QList<double>{2.37, 2.59, 0.32};
+    QTest::newRow("Butterworth 5") << A::Butterworth << 5 << QList<double>{2.16, 4.31, 0.21, 1.85, 0.54};
+    QTest::newRow("Butterworth 6")
+        << A::Butterworth << 6 << QList<double>{5.79, 0.17, 2.12, 0.47, 1.55, 0.64};
+    QTest::newRow("Chebyshev 2") << A::Chebyshev << 2 << QList<double>{2.73, 0.33};
+    QTest::newRow("Chebyshev 4") << A::Chebyshev << 4 << QList<double>{10.75, 0.094, 4.45, 0.8};
+    QTest::newRow("Chebyshev 5") << A::Chebyshev << 5 << QList<double>{6.96, 16.56, 0.06, 6.4, 0.36};
 }
 
 void TestFilterTables::activeRows() {
@@ -120,6 +136,23 @@ void TestFilterTables::striplineRows_data() {
     QTest::newRow("Chebyshev 3 mirrored") << S::Chebyshev << 3 << QList<double>{1.3451, 1.1412, 1.3451};
     QTest::newRow("Chebyshev 9 mirrored")
         << S::Chebyshev << 9 << QList<double>{1.502, 1.357, 2.42, 1.481, 2.48, 1.481, 2.42, 1.357, 1.502};
+    QTest::newRow("Butterworth 3") << S::Butterworth << 3 << QList<double>{1, 2, 1};
+    QTest::newRow("Butterworth 4") << S::Butterworth << 4 << QList<double>{0.7654, 1.848, 1.848, 0.7654};
+    QTest::newRow("Butterworth 5") << S::Butterworth << 5 << QList<double>{0.618, 1.618, 2, 1.618, 0.618};
+    QTest::newRow("Butterworth 6")
+        << S::Butterworth << 6 << QList<double>{0.517, 1.414, 1.932, 1.932, 1.414, 0.517};
+    QTest::newRow("Butterworth 7")
+        << S::Butterworth << 7 << QList<double>{0.445, 1.247, 1.802, 2, 1.802, 1.247, 0.445};
+    QTest::newRow("Butterworth 9")
+        << S::Butterworth << 9 << QList<double>{0.3473, 1, 1.532, 1.879, 2, 1.879, 1.532, 1, 0.3473};
+    QTest::newRow("Chebyshev 4") << S::Chebyshev << 4 << QList<double>{1.146, 1.513, 1.513, 1.146};
+    QTest::newRow("Chebyshev 5") << S::Chebyshev << 5 << QList<double>{1.456, 1.307, 2.283, 1.307, 1.456};
+    QTest::newRow("Chebyshev 6")
+        << S::Chebyshev << 6 << QList<double>{1.277, 1.528, 1.878, 1.878, 1.528, 1.277};
+    QTest::newRow("Chebyshev 7")
+        << S::Chebyshev << 7 << QList<double>{1.448, 1.343, 2.388, 1.451, 2.388, 1.343, 1.448};
+    QTest::newRow("Chebyshev 8")
+        << S::Chebyshev << 8 << QList<double>{1.34, 1.508, 2.019, 1.844, 1.844, 2.019, 1.508, 1.34};
 }
 
 void TestFilterTables::striplineRows() {
