@@ -103,6 +103,9 @@ void TestStriplineFilter::sectionOutcomes() {
     const CoupledSectionResult r = synthesizeCoupledSection({even, odd, substrate, foil, permittivity, frequency});
     QCOMPARE(r.outcome, expected);
     QVERIFY(r.passes <= coupledSectionPassLimit);
+    // A search that never matches gives up after exactly its 10000 passes, not before.
+    if (expected == CoupledSectionOutcome::SearchGaveUp)
+        QCOMPARE(r.passes, 10000);
     if (expected == CoupledSectionOutcome::Converged)
         QVERIFY(r.width_mm > 0.5 && r.gap_mm > 0.5 && std::isfinite(r.length_mm));
     else
