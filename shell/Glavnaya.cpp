@@ -1,7 +1,7 @@
 #include "shell/Glavnaya.h"
 
+#include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
-#include "framework/Platform.h"
 #include "shell/CyrillicFont.h"
 #include "shell/WrappingButton.h"
 #include "shell/zast.h"
@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -18,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
 namespace kelvra {
 
@@ -227,7 +225,7 @@ void Glavnaya::showAbout()
 
 void Glavnaya::showHelp()
 {
-    platform().openDocument(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("KelvraHelp.chm"))));
+    CalculatorWindow::openHelp();
 }
 
 bool Glavnaya::eventFilter(QObject* watched, QEvent* event)

@@ -1,9 +1,9 @@
 #include "shell/zast.h"
 
+#include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
 #include "shell/CyrillicFont.h"
-#include "shell/WindowOpener.h"
 #include "kelvra_version.h"
 
 #include <QApplication>
@@ -136,10 +136,7 @@ void zast::keyPressEvent(QKeyEvent* event)
 
 void zast::closeEvent(QCloseEvent* event)
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Glavnaya") && window->isVisible())
-            bringToFront(window);
-    }
+    CalculatorWindow::raiseMainWindow();
     QWidget::closeEvent(event);
 }
 
