@@ -8,7 +8,7 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools
             qt6-image-formats-plugins fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all bootstrap configure build run test gallery run-setup sanitize bench clean
+.PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench clean
 
 all: build
 
@@ -40,6 +40,9 @@ test: build
 
 gallery: build
 	cmake --build $(BUILD_DIR) --target gallery
+
+screenshots: build
+	cmake --build $(BUILD_DIR) --target window_screenshots
 
 run-setup: build
 	cd $(BUILD_DIR) && ./setup/setup

@@ -432,7 +432,7 @@ def pi_network():
     so the drawing leaves room for them and carries no element labels."""
     d = Drawing(326, 190)
     top, bottom = 60, 150
-    left, right = 90, 236
+    left, right = 110, 216
     d.terminal(24, top)
     d.terminal(302, top)
     d.line((28, top), (left, top))
