@@ -1,5 +1,6 @@
 #include "setup/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 namespace kelvra::setup {
@@ -13,7 +14,10 @@ SingleInstance::SingleInstance(const QString& lockPath) : lock_(std::make_unique
 
 QString SingleInstance::defaultLockPath()
 {
-    return QDir::temp().filePath(QStringLiteral("KelvraSetup.lock"));
+    // One lock per user: the temporary folder may be shared, and another user's stale lock could
+    // not be removed.
+    const QByteArray user = QCryptographicHash::hash(QDir::homePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return QDir::temp().filePath(QStringLiteral("KelvraSetup-%1.lock").arg(QString::fromLatin1(user)));
 }
 
 }  // namespace kelvra::setup
