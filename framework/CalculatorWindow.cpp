@@ -170,6 +170,12 @@ void CalculatorWindow::restartCycle() {
 
 void CalculatorWindow::activatedAfter(QWidget* previous) {
     Q_UNUSED(previous);
+    // The first activation follows the first show, which has already started the cycle.
+    if (!everActivated_) {
+        everActivated_ = true;
+        if (cycle_.valid())
+            return;
+    }
     // Queued, so the cycle's start work does not run inside the activation hand-over itself.
     QMetaObject::invokeMethod(this, &CalculatorWindow::restartCycle, Qt::QueuedConnection);
 }

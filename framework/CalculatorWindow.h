@@ -107,6 +107,7 @@ private:
     int takenFlag_ = 0;
     int cycleStarts_ = 0;
     bool centreOnShow_ = false;
+    bool everActivated_ = false;
 
     QMenu* fileMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
