@@ -109,6 +109,11 @@ void TestCoils::computes_data() {
     QTest::newRow("single-layer inductance, 64 turns")
         << CoilKind::SingleLayer << CoilMode::Inductance << coil(20, 10, 0, 0, 64) << 0.0 << 16.72
         << true << 20.0 << true << 171.0 << 5.0;
+    // Dn x w^2 = 8.8 x 38025 first: 117.97499999999999 rounds down; 8.8 x 195 x 195 would give
+    // 117.97500000000001 and 117.98. dl = 0.419 -> theta 3.5; Q = 2.386 * sqrt(5) * 3.5 * 8.5 * 0.88.
+    QTest::newRow("single-layer inductance squares the turns first")
+        << CoilKind::SingleLayer << CoilMode::Inductance << coil(21, 8.8, 0, 0, 195) << 0.0 << 117.97
+        << true << 21.0 << true << 140.0 << 5.0;
     // Dm 15, depth 5: settles at l = 1.9 mm with 80 turns needing 4.93 mm of depth.
     QTest::newRow("multilayer turns, 100 uH")
         << CoilKind::Multilayer << CoilMode::Turns << coil(20, 20, 10, 0.3, 100) << 80.0 << 0.0
