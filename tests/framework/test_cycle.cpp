@@ -128,6 +128,7 @@ void TestCycle::init() {
     window = new TwoStageWindow;
     QVERIFY(activate(window));
     QVERIFY(window->isWaiting());
+    QCOMPARE(window->cycleStarts(), 1); // the first show and the first activation start it once
 }
 
 void TestCycle::cleanup() { delete window; }
