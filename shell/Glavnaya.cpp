@@ -25,6 +25,8 @@ namespace {
 // The layout is drawn in twips; Qt's device-independent pixels take care of high-DPI screens.
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
+// The window's outer size, used for the area below the menu bar: the banner reaches down to
+// 3735 twips, which a frame, a title bar and a menu bar inside 3930 twips could not hold.
 constexpr int kAreaWidth = 5895;
 constexpr int kAreaHeight = 3930;
 constexpr int kButtonWidth = 1575;
