@@ -1,8 +1,9 @@
 #include "amplifiers/pi_network.h"
 
+#include "framework/value_checks.h"
+
 #include <array>
 #include <cmath>
-#include <initializer_list>
 
 namespace kelvra {
 
@@ -14,13 +15,6 @@ constexpr double kSettled = 0.00001;                 // step width and change th
 // Within this distance of a 1:1 transformation the arm formulas lose their divisor n - 1 to
 // cancellation; their algebraically equal form without it is used instead (same values elsewhere).
 constexpr double kNearUnitTransformation = 1e-6;
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isfinite(v)) return false;
-    }
-    return true;
-}
 
 } // namespace
 

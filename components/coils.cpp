@@ -2,22 +2,13 @@
 
 #include "components/coil_tables.h"
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace kelvra {
 
 namespace {
-
-bool positiveFinite(double x) { return x > 0 && std::isfinite(x); }
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
 
 CoilResult refused(CoilOutcome outcome, int passes = 0) {
     CoilResult r;
@@ -27,15 +18,15 @@ CoilResult refused(CoilOutcome outcome, int passes = 0) {
 }
 
 CoilOutcome checkInputs(CoilKind kind, CoilMode mode, const CoilInput& in) {
-    if (kind != CoilKind::Printed && !positiveFinite(in.length_mm))
+    if (kind != CoilKind::Printed && !isPositiveFinite(in.length_mm))
         return CoilOutcome::LengthInvalid;
-    if (!positiveFinite(in.outerDiameter_mm))
+    if (!isPositiveFinite(in.outerDiameter_mm))
         return CoilOutcome::OuterDiameterInvalid;
-    if (kind != CoilKind::SingleLayer && !positiveFinite(in.innerDiameter_mm))
+    if (kind != CoilKind::SingleLayer && !isPositiveFinite(in.innerDiameter_mm))
         return CoilOutcome::InnerDiameterInvalid;
-    if (mode == CoilMode::Turns && kind != CoilKind::Printed && !positiveFinite(in.wireDiameter_mm))
+    if (mode == CoilMode::Turns && kind != CoilKind::Printed && !isPositiveFinite(in.wireDiameter_mm))
         return CoilOutcome::WireDiameterInvalid;
-    if (!positiveFinite(in.value))
+    if (!isPositiveFinite(in.value))
         return CoilOutcome::ValueInvalid;
     if (kind != CoilKind::SingleLayer && in.innerDiameter_mm >= in.outerDiameter_mm)
         return CoilOutcome::InnerNotBelowOuter;

@@ -1,6 +1,7 @@
 #include "components/lc_circuit.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <array>
 #include <cmath>
@@ -8,8 +9,6 @@
 namespace kelvra {
 
 namespace {
-
-bool positiveFinite(double x) { return x > 0 && std::isfinite(x); }
 
 struct LossBand {
     double from_MHz;  // the band holds from_MHz <= f
@@ -35,17 +34,17 @@ bool solveResonance(LcUnknown unknown, double first, double second, LcCircuitRes
         r.capacitance_pF = first;
         r.frequency_MHz = second;
         r.inductance_uH = roundHalfEven(squaredRatio(second) / first, 2);
-        return positiveFinite(r.inductance_uH);
+        return isPositiveFinite(r.inductance_uH);
     case LcUnknown::Capacitance:
         r.inductance_uH = first;
         r.frequency_MHz = second;
         r.capacitance_pF = roundHalfEven(squaredRatio(second) / first, 2);
-        return positiveFinite(r.capacitance_pF);
+        return isPositiveFinite(r.capacitance_pF);
     case LcUnknown::Frequency:
         r.capacitance_pF = first;
         r.inductance_uH = second;
         r.frequency_MHz = roundHalfEven(resonanceConstant / std::sqrt(second * first), 3);
-        return positiveFinite(r.frequency_MHz);
+        return isPositiveFinite(r.frequency_MHz);
     }
     return false;
 }
@@ -84,9 +83,9 @@ double lcLossResistance(double frequency_MHz) {
 }
 
 LcCircuitResult computeLcCircuit(LcUnknown unknown, double first, double second) {
-    if (!positiveFinite(first))
+    if (!isPositiveFinite(first))
         return refused(LcOutcome::FirstValueInvalid);
-    if (!positiveFinite(second))
+    if (!isPositiveFinite(second))
         return refused(LcOutcome::SecondValueInvalid);
     LcCircuitResult r;
     if (!solveResonance(unknown, first, second, r))

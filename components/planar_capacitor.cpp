@@ -1,6 +1,7 @@
 #include "components/planar_capacitor.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <cmath>
 
@@ -8,24 +9,22 @@ namespace kelvra {
 
 namespace {
 
-bool positiveFinite(double x) { return x > 0 && std::isfinite(x); }
-
 PlanarCapacitorOutcome check(const PlanarCapacitorInput& in) {
     using O = PlanarCapacitorOutcome;
-    if (!positiveFinite(in.sections))
+    if (!isPositiveFinite(in.sections))
         return O::SectionsInvalid;
     // Below one section the end term's 2N - 1 reaches zero and the finger term turns negative.
     if (in.sections < 1)
         return O::FewerThanOneSection;
-    if (!positiveFinite(in.sectionLength_mm))
+    if (!isPositiveFinite(in.sectionLength_mm))
         return O::SectionLengthInvalid;
-    if (!positiveFinite(in.gap_mm))
+    if (!isPositiveFinite(in.gap_mm))
         return O::GapInvalid;
-    if (!positiveFinite(in.sectionWidth_mm))
+    if (!isPositiveFinite(in.sectionWidth_mm))
         return O::SectionWidthInvalid;
-    if (!positiveFinite(in.permittivity))
+    if (!isPositiveFinite(in.permittivity))
         return O::PermittivityInvalid;
-    if (!positiveFinite(in.thickness_mm))
+    if (!isPositiveFinite(in.thickness_mm))
         return O::ThicknessInvalid;
     return O::Computed;
 }

@@ -1,6 +1,7 @@
 #include "components/volume_capacitors.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <cmath>
 
@@ -8,32 +9,30 @@ namespace kelvra {
 
 namespace {
 
-bool positiveFinite(double x) { return x > 0 && std::isfinite(x); }
-
 FlatCapacitorOutcome check(const FlatCapacitorInput& in) {
     using O = FlatCapacitorOutcome;
-    if (!positiveFinite(in.plateArea_cm2))
+    if (!isPositiveFinite(in.plateArea_cm2))
         return O::PlateAreaInvalid;
     if (!(in.plates > 1) || !std::isfinite(in.plates))
         return O::FewerThanTwoPlates;
-    if (!positiveFinite(in.permittivity))
+    if (!isPositiveFinite(in.permittivity))
         return O::PermittivityInvalid;
-    if (!positiveFinite(in.thickness_mm))
+    if (!isPositiveFinite(in.thickness_mm))
         return O::ThicknessInvalid;
     return O::Computed;
 }
 
 CylindricalCapacitorOutcome check(const CylindricalCapacitorInput& in) {
     using O = CylindricalCapacitorOutcome;
-    if (!positiveFinite(in.permittivity))
+    if (!isPositiveFinite(in.permittivity))
         return O::PermittivityInvalid;
-    if (!positiveFinite(in.outerDiameter_mm))
+    if (!isPositiveFinite(in.outerDiameter_mm))
         return O::OuterDiameterInvalid;
-    if (!positiveFinite(in.innerDiameter_mm))
+    if (!isPositiveFinite(in.innerDiameter_mm))
         return O::InnerDiameterInvalid;
     if (!(in.cylinders > 1) || !std::isfinite(in.cylinders))
         return O::FewerThanTwoCylinders;
-    if (!positiveFinite(in.length_mm))
+    if (!isPositiveFinite(in.length_mm))
         return O::LengthInvalid;
     if (in.innerDiameter_mm >= in.outerDiameter_mm)
         return O::InnerNotBelowOuter;

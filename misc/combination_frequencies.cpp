@@ -1,14 +1,13 @@
 #include "misc/combination_frequencies.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <cmath>
 
 namespace kelvra {
 
 namespace {
-
-bool positiveFinite(double x) { return x > 0 && std::isfinite(x); }
 
 // Output bounds and ratio bounds for each choice of output and variable frequency.
 void setBounds(MixerOutput output, VariableFrequency variable, double a, double b, double c,
@@ -47,11 +46,11 @@ std::string scanProductWindows(std::span<const ProductWindow> windows, double r1
 CombinationResult computeCombinationFrequencies(MixerOutput output, VariableFrequency variable,
                                                 double a, double b, double c) {
     CombinationResult r;
-    if (!positiveFinite(c))
+    if (!isPositiveFinite(c))
         r.outcome = CombinationOutcome::FixedEndInvalid;
-    else if (!positiveFinite(a) || a > c)
+    else if (!isPositiveFinite(a) || a > c)
         r.outcome = CombinationOutcome::FirstValueInvalid;
-    else if (!positiveFinite(b) || b > c)
+    else if (!isPositiveFinite(b) || b > c)
         r.outcome = CombinationOutcome::SecondValueInvalid;
     if (r.outcome != CombinationOutcome::Computed)
         return r;

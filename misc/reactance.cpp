@@ -1,6 +1,7 @@
 #include "misc/reactance.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <array>
 #include <cmath>
@@ -8,8 +9,6 @@
 namespace kelvra {
 
 namespace {
-
-bool positiveFinite(double x) { return x > 0 && std::isfinite(x); }
 
 struct ReactanceRow {
     ReactiveElement element;
@@ -41,11 +40,11 @@ const ReactanceRow& rowFor(ReactiveElement element, FrequencyUnit unit) {
 ReactanceResult computeReactance(ReactiveElement element, FrequencyUnit unit, double frequency,
                                  double elementValue) {
     ReactanceResult r;
-    if (!positiveFinite(frequency)) {
+    if (!isPositiveFinite(frequency)) {
         r.outcome = ReactanceOutcome::FrequencyInvalid;
         return r;
     }
-    if (!positiveFinite(elementValue)) {
+    if (!isPositiveFinite(elementValue)) {
         r.outcome = ReactanceOutcome::ElementInvalid;
         return r;
     }

@@ -1,6 +1,7 @@
 #include "misc/zener_stabiliser.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <cmath>
 
@@ -8,17 +9,15 @@ namespace kelvra {
 
 namespace {
 
-bool positiveFinite(double x) { return x > 0 && std::isfinite(x); }
-
 ZenerStabiliserOutcome check(const ZenerStabiliserInput& in) {
     using O = ZenerStabiliserOutcome;
-    if (!positiveFinite(in.zenerCurrent_mA))
+    if (!isPositiveFinite(in.zenerCurrent_mA))
         return O::ZenerCurrentInvalid;
-    if (!positiveFinite(in.loadCurrent_mA))
+    if (!isPositiveFinite(in.loadCurrent_mA))
         return O::LoadCurrentInvalid;
-    if (!positiveFinite(in.inputVoltage_V))
+    if (!isPositiveFinite(in.inputVoltage_V))
         return O::InputVoltageInvalid;
-    if (!positiveFinite(in.zenerVoltage_V))
+    if (!isPositiveFinite(in.zenerVoltage_V))
         return O::ZenerVoltageInvalid;
     return O::Computed;
 }

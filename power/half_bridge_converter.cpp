@@ -1,21 +1,12 @@
 #include "power/half_bridge_converter.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace kelvra {
 namespace {
-
-bool isUsable(double value) { return value > 0 && std::isfinite(value); }
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double value : values)
-        if (!std::isfinite(value))
-            return false;
-    return true;
-}
 
 // Wire diameter in mm for a current in A at about 3.5 A/mm²: d = 0.6·√I.
 double wireDiameter(double current_A) { return roundHalfEven(0.6 * std::sqrt(current_A), 2); }
@@ -34,18 +25,18 @@ HalfBridgeStep1 designHalfBridgeStep1(const HalfBridgeInputs& inputs) {
         refused.outcome = outcome;
         return refused;
     };
-    if (!isUsable(inputs.outputVoltage_V))
+    if (!isPositiveFinite(inputs.outputVoltage_V))
         return refuse(O::OutputVoltageInvalid);
-    if (!isUsable(inputs.loadCurrent_A))
+    if (!isPositiveFinite(inputs.loadCurrent_A))
         return refuse(O::LoadCurrentInvalid);
-    if (!isUsable(inputs.induction_T))
+    if (!isPositiveFinite(inputs.induction_T))
         return refuse(O::InductionInvalid);
     const double frequency_Hz = 1000 * inputs.frequency_kHz;
-    if (!isUsable(frequency_Hz))
+    if (!isPositiveFinite(frequency_Hz))
         return refuse(O::FrequencyInvalid);
-    if (!isUsable(inputs.supplyVoltage_V))
+    if (!isPositiveFinite(inputs.supplyVoltage_V))
         return refuse(O::SupplyVoltageInvalid);
-    if (!isUsable(inputs.saturationVoltage_V))
+    if (!isPositiveFinite(inputs.saturationVoltage_V))
         return refuse(O::SaturationVoltageInvalid);
     // The primary sees half the supply less the saturated switch; nothing is left at or below it.
     if (inputs.supplyVoltage_V / 2 <= inputs.saturationVoltage_V)
@@ -73,9 +64,9 @@ HalfBridgeStep2 designHalfBridgeStep2(const HalfBridgeStep1& step1, double windo
     };
     if (step1.outcome != HalfBridgeStep1Outcome::Designed)
         return refuse(O::NoStep1);
-    if (!isUsable(windowArea_cm2))
+    if (!isPositiveFinite(windowArea_cm2))
         return refuse(O::WindowAreaInvalid);
-    if (!isUsable(section_cm2))
+    if (!isPositiveFinite(section_cm2))
         return refuse(O::SectionInvalid);
 
     const HalfBridgeInputs& in = step1.inputs;

@@ -1,44 +1,35 @@
 #include "power/line_transformer.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace kelvra {
 namespace {
-
-bool isUsable(double value) { return value > 0 && std::isfinite(value); }
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double value : values)
-        if (!std::isfinite(value))
-            return false;
-    return true;
-}
 
 LineTransformerOutcome checkInputs(const LineTransformerInputs& in) {
     using O = LineTransformerOutcome;
     if (!(in.ratio.impedanceRatio > 0))
         return O::RatioNotChosen;
-    if (!isUsable(in.inputImpedance_Ohm))
+    if (!isPositiveFinite(in.inputImpedance_Ohm))
         return O::InputImpedanceInvalid;
-    if (!isUsable(in.wireDiameter_mm))
+    if (!isPositiveFinite(in.wireDiameter_mm))
         return O::WireDiameterInvalid;
-    if (!isUsable(in.highFrequency_MHz))
+    if (!isPositiveFinite(in.highFrequency_MHz))
         return O::HighFrequencyInvalid;
-    if (!isUsable(in.lowFrequency_MHz) || in.lowFrequency_MHz > in.highFrequency_MHz)
+    if (!isPositiveFinite(in.lowFrequency_MHz) || in.lowFrequency_MHz > in.highFrequency_MHz)
         return O::LowFrequencyInvalid;
-    if (!isUsable(in.outerDiameter_mm))
+    if (!isPositiveFinite(in.outerDiameter_mm))
         return O::OuterDiameterInvalid;
     // The turns formula needs a ring of positive radial width.
-    if (!isUsable(in.innerDiameter_mm) || in.innerDiameter_mm >= in.outerDiameter_mm)
+    if (!isPositiveFinite(in.innerDiameter_mm) || in.innerDiameter_mm >= in.outerDiameter_mm)
         return O::InnerDiameterInvalid;
-    if (!isUsable(in.height_mm))
+    if (!isPositiveFinite(in.height_mm))
         return O::HeightInvalid;
-    if (!isUsable(in.permeability))
+    if (!isPositiveFinite(in.permeability))
         return O::PermeabilityInvalid;
-    if (in.throughPower_W && !isUsable(*in.throughPower_W))
+    if (in.throughPower_W && !isPositiveFinite(*in.throughPower_W))
         return O::PowerInvalid;
     return O::Designed;
 }

@@ -1,42 +1,33 @@
 #include "power/push_pull_converter.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace kelvra {
 namespace {
-
-bool isUsable(double value) { return value > 0 && std::isfinite(value); }
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double value : values)
-        if (!std::isfinite(value))
-            return false;
-    return true;
-}
 
 // Wire diameter in mm for a current in A at about 3.5 A/mm²: d = 0.6·√I.
 double wireDiameter(double current_A) { return roundHalfEven(0.6 * std::sqrt(current_A), 2); }
 
 PushPullStep1Outcome checkInputs(const PushPullInputs& in) {
     using O = PushPullStep1Outcome;
-    if (!isUsable(in.outputVoltage_V))
+    if (!isPositiveFinite(in.outputVoltage_V))
         return O::OutputVoltageInvalid;
-    if (!isUsable(in.loadCurrent_A))
+    if (!isPositiveFinite(in.loadCurrent_A))
         return O::LoadCurrentInvalid;
-    if (!isUsable(in.saturationInduction_T))
+    if (!isPositiveFinite(in.saturationInduction_T))
         return O::InductionInvalid;
-    if (!isUsable(in.frequency_kHz))
+    if (!isPositiveFinite(in.frequency_kHz))
         return O::FrequencyInvalid;
-    if (!isUsable(in.supplyVoltage_V))
+    if (!isPositiveFinite(in.supplyVoltage_V))
         return O::SupplyVoltageInvalid;
     if (in.supplyVoltage_V <= pushPullTransistorDrop_V)
         return O::SupplyVoltageAtOrBelowDrop;
-    if (!isUsable(in.efficiency))
+    if (!isPositiveFinite(in.efficiency))
         return O::EfficiencyInvalid;
-    if (!isUsable(in.currentGain))
+    if (!isPositiveFinite(in.currentGain))
         return O::CurrentGainInvalid;
     return O::Designed;
 }
@@ -97,7 +88,7 @@ PushPullStep2 designPushPullStep2(const PushPullStep1& step1, double section_cm2
         return refuse(O::NoStep1);
     if (section_cm2 <= 0 || section_cm2 < step1.requiredSection_cm2 || !std::isfinite(section_cm2))
         return refuse(O::SectionInvalid);
-    if (!isUsable(baseEmitterVoltage_V))
+    if (!isPositiveFinite(baseEmitterVoltage_V))
         return refuse(O::BaseEmitterVoltageInvalid);
 
     const PushPullInputs& in = step1.inputs;

@@ -1,10 +1,10 @@
 #include "power/rectifier.h"
 
 #include "framework/number_rules.h"
+#include "framework/value_checks.h"
 #include "power/transformer_cores.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace kelvra {
 namespace {
@@ -13,13 +13,6 @@ constexpr double pi = 3.14159265358979;
 constexpr double mainsFrequency_Hz = 50;
 constexpr double coreInduction_T = 1.4;
 constexpr double diodeForwardVoltage_V = 0.7;
-
-bool allFinite(std::initializer_list<double> values) {
-    for (double value : values)
-        if (!std::isfinite(value))
-            return false;
-    return true;
-}
 
 } // namespace
 
