@@ -77,7 +77,7 @@ private:
         if (owner != window || previous == window)
             return;
         if (auto* calculator = qobject_cast<CalculatorWindow*>(window))
-            calculator->activatedAfter(previous);
+            calculator->activatedAfterAnotherWindow();
     }
 
     QPointer<QWidget> lastOwner_;
@@ -168,8 +168,7 @@ void CalculatorWindow::restartCycle() {
     resumeCycle();
 }
 
-void CalculatorWindow::activatedAfter(QWidget* previous) {
-    Q_UNUSED(previous);
+void CalculatorWindow::activatedAfterAnotherWindow() {
     // The first activation follows the first show, which has already started the cycle.
     if (!everActivated_) {
         everActivated_ = true;

@@ -9,6 +9,8 @@
 #include "framework/Cycle.h"
 #endif
 
+#include "framework/twips.h"
+
 #include <QMainWindow>
 #include <functional>
 
@@ -18,9 +20,6 @@ class QKeyEvent;
 class QMenu;
 
 namespace kelvra {
-
-// Converts the twip measures of the window layouts to pixels (15 twips to a pixel at 96 dpi).
-constexpr int twips(int value) { return value / 15; }
 
 class CalculatorWindow : public QMainWindow {
     Q_OBJECT
@@ -96,7 +95,7 @@ private:
     bool takeAcceptedFlag(const StartValues& accepted, int& taken);
     void suspendAt(const StartValues& accepted);
     void resumeCycle();
-    void activatedAfter(QWidget* previous);
+    void activatedAfterAnotherWindow();
     bool previewKey(QKeyEvent* event);
 
     Cycle cycle_;

@@ -2,10 +2,12 @@
 
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
+#include "framework/twips.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +24,6 @@ QString reportpath;
 int cancelflag = 0;
 
 namespace {
-
-constexpr int twips(int value) { return value / 15; }
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kFilledRole = Qt::UserRole + 1;
@@ -91,6 +91,10 @@ void Dialog::buildControls() {
     dir1_->setGeometry(twips(240), twips(600), twips(2055), twips(1665));
     dir1_->setHeaderHidden(true);
     dir1_->setIndentation(10);
+    // The list is narrow and deep folders are indented far: long names scroll sideways rather
+    // than being cut short.
+    dir1_->header()->setStretchLastSection(false);
+    dir1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
@@ -98,7 +102,7 @@ void Dialog::buildControls() {
 
     imft_ = new QLabel(QStringLiteral("Имя файла"), this);
     imft_->setObjectName(QStringLiteral("imft"));
-    // Wider than the classic 975 twips so the caption fits in today's fonts.
+    // As wide as the name box below it, so the caption fits in larger system fonts.
     imft_->setGeometry(twips(240), twips(2520), twips(2055), twips(255));
 
     imf_ = new QLineEdit(this);
