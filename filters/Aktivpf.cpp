@@ -71,7 +71,6 @@ Aktivpf::Aktivpf(QWidget* parent) : CalculatorWindow(parent) {
     setObjectName(QStringLiteral("Aktivpf"));
     buildControls();
     fixClientSize(twips(kClientWidth), twips(kClientHeight));
-    startflag = 0;
 }
 
 void Aktivpf::buildControls() {
@@ -170,36 +169,20 @@ Cycle Aktivpf::cycle() {
 
 QWidget* Aktivpf::firstField() const { return fcentr; }
 
+// Each input is checked as it is read, in the order centre frequency, band width, gain,
+// capacitance, so only the first wrong field is emptied.
 void Aktivpf::calculate() {
-    f0 = readField(fcentr);
-    bw = readField(fpol);
-    kp = val(koper->currentText().toStdString());
-    cn = readField(kond);
+    if (!readPositiveField(fcentr, f0) || !readPositiveField(fpol, bw) || !readPositiveField(koper->lineEdit(), kp) ||
+        !readPositiveField(kond, cn))
+        return;
     const BandPassResult result = designBandPass({f0, bw, kp, cn});
-
-    switch (result.outcome) {
-    case BandPassOutcome::Designed:
-        break;
-    case BandPassOutcome::CentreFrequencyInvalid:
-        refuseField(fcentr);
-        return;
-    case BandPassOutcome::BandWidthInvalid:
-        refuseField(fpol);
-        return;
-    case BandPassOutcome::GainInvalid:
-        koper->clearEditText();
-        Modul1::errsound();
-        Modul1::msgcode = 100;
-        Modul1::showmsg();
-        return;
-    case BandPassOutcome::CapacitanceInvalid:
-        refuseField(kond);
-        return;
-    case BandPassOutcome::BandTooWideForGain:
+    if (result.outcome == BandPassOutcome::BandTooWideForGain) {
         Modul1::errsound();
         platform().showMessage(kBandTooWideMessage, MessageIcon::Warning, QString::fromUtf8(kApplicationTitle));
         return;
-    case BandPassOutcome::ResultOutOfRange:
+    }
+    // Inputs that each pass their check can still give a resistance beyond the range of numbers.
+    if (result.outcome != BandPassOutcome::Designed) {
         Modul1::errsound();
         Modul1::msgcode = 100;
         Modul1::showmsg();

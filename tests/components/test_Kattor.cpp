@@ -3,10 +3,13 @@
 #include "framework/Modul1.h"
 #include "framework/ScriptedPlatform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +36,7 @@ private slots:
     void switchingToPermeabilityKeepsTheFirstValue();
     void escEmptiesAllAndFocusesHeight();
     void controlsAtCreation();
+    void resultBeyondTheNumberRange();
 
 private:
     QLineEdit* edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
@@ -110,6 +114,8 @@ void TestKattor::refusals_data() {
     QTest::newRow("permeability zero") << 1 << QStringList{"10", "0", "20", "10", "5"} << "detal1";
     QTest::newRow("outer diameter negative") << 2 << QStringList{"3", "2000", "-5", "10", "5"} << "nardim";
     QTest::newRow("inner diameter empty") << 3 << QStringList{"20", "", "20", "", "5"} << "vnudim";
+    QTest::newRow("permeability beyond the double range") << 2 << QStringList{"3", "1e999", "20", "10", "5"} << "detal1";
+    QTest::newRow("inner diameter beyond the double range") << 1 << QStringList{"10", "2000", "20", "1e999", "5"} << "vnudim";
     QTest::newRow("height negative") << 1 << QStringList{"10", "2000", "20", "10", "-5"} << "vytor";
     QTest::newRow("first failure only: detal before nardim") << 1 << QStringList{"0", "2000", "x", "10", "5"} << "detal";
     QTest::newRow("turns, D equal to d") << 1 << QStringList{"10", "2000", "10", "10", "5"} << "nardim";
@@ -199,16 +205,42 @@ void TestKattor::controlsAtCreation() {
     QCOMPARE(labelText("Label6"), QStringLiteral("Внутренний диаметр, мм."));
     QCOMPARE(labelText("Label7"), QStringLiteral("Высота тора, мм."));
     QCOMPARE(labelText("detalt"), QStringLiteral("Индуктивность, мкГ"));
+    QCOMPARE(labelText("detalt1"), QStringLiteral("Проницаемость"));
     QCOMPARE(labelText("otvett"), QStringLiteral("Число витков катушки"));
+    QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("Расчет"));
+    QCOMPARE(option(1)->text(), QStringLiteral("Число витков"));
+    QCOMPARE(option(2)->text(), QStringLiteral("Индуктивность"));
+    QCOMPARE(option(3)->text(), QStringLiteral("Проницаемость"));
     QVERIFY(edit("otvet")->isReadOnly());
-    for (const QString& name : kInputs) {
-        QVERIFY(!edit(name)->isReadOnly());
+    for (const QString& name : kInputs + QStringList{"otvet"}) {
+        QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
         QCOMPARE(edit(name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
+    for (const QString& name : kInputs)
+        QVERIFY(!edit(name)->isReadOnly());
     QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Старт"));
-    QVERIFY(window->findChild<QObject*>(QStringLiteral("fl")));
-    QVERIFY(window->findChild<QObject*>(QStringLiteral("ex")));
-    QVERIFY(window->findChild<QObject*>(QStringLiteral("hlp")));
+    QCOMPARE(window->findChild<QMenu*>(QStringLiteral("fl"))->title(), QStringLiteral("Файл"));
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("ex"))->text(), QStringLiteral("Выход"));
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("hlp"))->text(), QStringLiteral("Справка"));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+}
+
+// Inputs that each pass the common check but give an answer beyond the range of numbers: the
+// error cue and message 100, no field emptied, the earlier answer kept.
+void TestKattor::resultBeyondTheNumberRange() {
+    QTest::mouseClick(option(2), Qt::LeftButton);
+    const QStringList inputs{"1e200", "1e200", "20", "10", "5"};
+    fill(inputs);
+    edit("otvet")->setText(QStringLiteral("earlier"));
+    scripted->clear();
+    start();
+    for (int i = 0; i < kInputs.size(); ++i)
+        QCOMPARE(edit(kInputs[i])->text(), inputs[i]);
+    QCOMPARE(edit("otvet")->text(), QStringLiteral("earlier"));
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+    QCOMPARE(scripted->messages.size(), 1);
+    QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
+    QVERIFY(window->isWaiting());
 }
 
 QTEST_MAIN(TestKattor)

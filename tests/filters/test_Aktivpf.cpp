@@ -189,6 +189,9 @@ private slots:
         QTest::newRow("centre frequency beyond the number range") << QStringList{"1e999", "0.1", "1", "10"}
                                                                   << "fcentr";
         QTest::newRow("band width 0") << QStringList{"1", "0", "1", "10"} << "fpol";
+        QTest::newRow("band width beyond the number range") << QStringList{"1", "1e999", "1", "10"} << "fpol";
+        QTest::newRow("gain beyond the number range") << QStringList{"1", "0.1", "1e999", "10"} << "koper";
+        QTest::newRow("capacitance beyond the number range") << QStringList{"1", "0.1", "1", "1e999"} << "kond";
         QTest::newRow("band width negative") << QStringList{"1", "-5", "1", "10"} << "fpol";
         QTest::newRow("gain 0") << QStringList{"1", "0.1", "0", "10"} << "koper";
         QTest::newRow("gain negative") << QStringList{"1", "0.1", "-2", "10"} << "koper";
@@ -219,6 +222,8 @@ private slots:
         QCOMPARE(Modul1::msgcode, 100);
         QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
         QCOMPARE(scripted->messages[0].title, QString("Kelvra"));
+        QCOMPARE(scripted->messages[0].icon, MessageIcon::None);
+        QVERIFY(edit("fcentr")->hasFocus());
         QVERIFY(window->isWaiting());
     }
 

@@ -27,6 +27,8 @@ private slots:
     void resultsUseTheLocaleSeparator_data();
     void resultsUseTheLocaleSeparator();
     void fieldIsReadByTheValRule();
+    void commonCheck_data();
+    void commonCheck();
     void helpOpensTheFileInTheCurrentDirectory();
 
 private:
@@ -134,6 +136,39 @@ void TestModul1::fieldIsReadByTheValRule() {
     QCOMPARE(CalculatorWindow::readField(&field), 2.0);
     field.setText(QStringLiteral("1 0"));
     QCOMPARE(CalculatorWindow::readField(&field), 10.0);
+}
+
+void TestModul1::commonCheck_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("zero") << "0" << false << 0.0;
+    QTest::newRow("negative") << "-5" << false << -5.0;
+    QTest::newRow("beyond the number range reads as infinity") << "1e999" << false << qInf();
+    QTest::newRow("negative beyond the number range") << "-1e999" << false << -qInf();
+    QTest::newRow("comma reads as the integer part") << "2,5" << true << 2.0;
+    QTest::newRow("full stop") << "2.5" << true << 2.5;
+    QTest::newRow("blanks around and between") << " 1 0 " << true << 10.0;
+    QTest::newRow("exponent") << "1e3" << true << 1000.0;
+}
+
+void TestModul1::commonCheck() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+    QLineEdit field(text);
+    Modul1::msgcode = 0;
+    double read = -1;
+    QCOMPARE(CalculatorWindow::readPositiveField(&field, read), accepted);
+    QCOMPARE(read, value);
+    QCOMPARE(field.text(), accepted ? text : QString());
+    QCOMPARE(Modul1::msgcode, accepted ? 0 : 100);
+    QCOMPARE(scripted->cues, accepted ? QList<Cue>{} : QList<Cue>{Cue::Error});
+    QCOMPARE(scripted->messages.size(), accepted ? 0 : 1);
+    if (!accepted)
+        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
 }
 
 void TestModul1::helpOpensTheFileInTheCurrentDirectory() {
