@@ -17,6 +17,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+
+#include <optional>
 
 namespace kelvra {
 
@@ -29,7 +32,10 @@ QString num(double x, int decimals) {
 
 QString blanks(int count) { return QString(count, QLatin1Char(' ')); }
 
-QString t1(double filtration, double unloadedQ) {
+// The explanations of the design limits, shown in the dialogue area. Each is joined from its
+// pieces exactly as they stand, blanks and spellings included; the runs of blanks in the
+// three-choice text set the choices apart in the wrapping box.
+QString filtrationNotReachableText(double filtration, double unloadedQ) {
     return QStringLiteral("Для заданного коэффициента ")
         + QStringLiteral("фильтрации равного ")
         + num(filtration, 2)
@@ -40,7 +46,7 @@ QString t1(double filtration, double unloadedQ) {
         + num(unloadedQ, 2);
 }
 
-QString commonEnding(double etaPercent, double kk) {
+QString lowEfficiencyEnding(double etaPercent, double kk) {
     return QStringLiteral("из-за столь высокой добротности КПД ")
         + QStringLiteral("П-контура и передатчика в целом получаются чрезвычайно ")
         + QStringLiteral("низкими  КП=")
@@ -52,7 +58,7 @@ QString commonEnding(double etaPercent, double kk) {
         + QStringLiteral(" Вы можете: ");
 }
 
-QString t2(double qopt, const QString& ending) {
+QString lowEfficiencyChoicesText(double qopt, const QString& ending) {
     return QStringLiteral("Для обеспечения заданного коэффициента фильтрации ")
         + QStringLiteral("добротность QH нагруженного П-контура составила ")
         + num(qopt, 2)
@@ -66,7 +72,7 @@ QString t2(double qopt, const QString& ending) {
         + QStringLiteral("3.Усложнить схему выходного каскада передатчика.");
 }
 
-QString t3(double qk) {
+QString belowCriticalQText(double qk) {
     return QStringLiteral("Для получения необходимого коэффициента фильтрации ")
         + QStringLiteral("требуемая добротность П-контура получается меньшей, ")
         + QStringLiteral("чем критическое значение QK,равное ")
@@ -78,7 +84,7 @@ QString t3(double qk) {
         + QStringLiteral("уменьшаются КПД П-контура и ширина его полосы пропускания.");
 }
 
-QString t4(double qopt, double qk, double reserve, double etaPercent) {
+QString closeToCriticalQText(double qopt, double qk, double reserve, double etaPercent) {
     return QStringLiteral("Для обеспечения заданного коэффициента фильтрации ")
         + QStringLiteral("добротность П-контура составила ")
         + num(qopt, 2)
@@ -103,7 +109,7 @@ QString t4(double qopt, double qk, double reserve, double etaPercent) {
         + QStringLiteral("%");
 }
 
-QString t5(double reserve, double unloadedQ) {
+QString reserveNotReachableText(double reserve, double unloadedQ) {
     return QStringLiteral("Для заданного коэффициента запаса по добротности ")
         + QStringLiteral("равного KQ=")
         + num(reserve, 2)
@@ -115,7 +121,7 @@ QString t5(double reserve, double unloadedQ) {
         + QStringLiteral("Уменьшить коэффициент запаса по добротности?");
 }
 
-QString t7(double frequency, double loadedQ, const QString& ending) {
+QString lowEfficiencyAtMinimumCapacitanceText(double frequency, double loadedQ, const QString& ending) {
     return QStringLiteral("Для номинальной частоты ")
         + num(frequency, 2)
         + QStringLiteral("МГц при заданной ")
@@ -128,7 +134,7 @@ QString t7(double frequency, double loadedQ, const QString& ending) {
         + QStringLiteral(" полученным КПД");
 }
 
-QString t6(double frequency, double unloadedQ) {
+QString noCircuitAtMinimumCapacitanceText(double frequency, double unloadedQ) {
     return QStringLiteral("Для номинальной частоты ")
         + num(frequency, 2)
         + QStringLiteral("МГц при заданной минимально допустимой емкости ")
@@ -137,7 +143,6 @@ QString t6(double frequency, double unloadedQ) {
         + QStringLiteral("добротность в режиме холостого хода QX=")
         + num(unloadedQ, 2);
 }
-
 
 const QString kLowerFiltrationQuestion = QStringLiteral(" Уменьшить коэффициент фильтрации ?");
 const QString kTwoSectionMessage = QStringLiteral("Примените двухзвенный П-контур !");
@@ -163,6 +168,29 @@ QString refusalText(PiNetworkOutcome outcome) {
     default:
         return QStringLiteral("При заданных исходных данных величины расчета выходят за пределы "
                               "представимых чисел. Проверьте исходные данные.");
+    }
+}
+
+// The explanation of a design limit, with the figures the design stopped at.
+QString explanation(PiNetworkOutcome outcome, const PiNetworkFigures& f) {
+    const QString ending = lowEfficiencyEnding(f.circuitEfficiency_percent, f.outputStageEfficiency_percent);
+    switch (outcome) {
+    case PiNetworkOutcome::FiltrationNotReachable:
+        return filtrationNotReachableText(f.filtration_dB, f.unloadedQ) + kLowerFiltrationQuestion;
+    case PiNetworkOutcome::LowEfficiencyAtFiltrationQ:
+        return lowEfficiencyChoicesText(f.filtrationQ, ending);
+    case PiNetworkOutcome::BelowCriticalQ:
+        return belowCriticalQText(f.criticalQ);
+    case PiNetworkOutcome::CloseToCriticalQ:
+        return closeToCriticalQText(f.filtrationQ, f.criticalQ, f.reserve, f.searchEfficiency_percent);
+    case PiNetworkOutcome::ReserveNotReachable:
+        return reserveNotReachableText(f.reserve, f.unloadedQ);
+    case PiNetworkOutcome::NoCircuitAtMinimumCapacitance:
+        return noCircuitAtMinimumCapacitanceText(f.frequency_MHz, f.unloadedQ);
+    case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance:
+        return lowEfficiencyAtMinimumCapacitanceText(f.frequency_MHz, f.loadedQ, ending);
+    default:
+        return refusalText(outcome);
     }
 }
 
@@ -218,13 +246,20 @@ QLineEdit* Pkontur::addResult(QWidget* canvas, const char* name, int x, int y, c
 }
 
 void Pkontur::buildControls() {
-    auto* outer = new QWidget(this);
+    // The form keeps its size, centred in the maximised window; a screen too small for it (a
+    // laptop at a large display scale) scrolls it instead of cutting off the dialogue area.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    auto* outer = new QWidget;
     auto* centring = new QGridLayout(outer);
     centring->setContentsMargins(0, 0, 0, 0);
     auto* canvas = new QWidget(outer);
     canvas->setFixedSize(twips(11880), twips(8055));
     centring->addWidget(canvas, 0, 0, Qt::AlignCenter);
-    setCentralWidget(outer);
+    scroller->setWidget(outer);
+    setCentralWidget(scroller);
     QFont small = canvas->font();
     small.setPointSizeF(8);
     canvas->setFont(small);
@@ -394,23 +429,19 @@ void Pkontur::askThreeChoices(const QString& text) {
     startflag = 0;
 }
 
-// Input box 1, asked until the answer lies in the accepted range.
-double Pkontur::askNewFiltration() {
+// An input box with an empty title and default, shown again until its answer, read by the val
+// rule, is accepted; Cancel answers an empty text, which reads 0 and is refused like any other.
+double Pkontur::askUntilAccepted(const QString& prompt, bool (*accepted)(double)) {
     for (;;) {
-        const double value = val(platform().inputBox(kNewFiltrationPrompt, QString(), QString()).toStdString());
-        if (isAcceptedNewFiltration(value))
+        const double value = val(platform().inputBox(prompt, QString(), QString()).toStdString());
+        if (accepted(value))
             return value;
     }
 }
 
-// Input box 2, the Q reserve KQ.
-double Pkontur::askQReserve() {
-    for (;;) {
-        const double value = val(platform().inputBox(kQReservePrompt, QString(), QString()).toStdString());
-        if (isAcceptedQReserve(value))
-            return value;
-    }
-}
+double Pkontur::askNewFiltration() { return askUntilAccepted(kNewFiltrationPrompt, isAcceptedNewFiltration); }
+
+double Pkontur::askQReserve() { return askUntilAccepted(kQReservePrompt, isAcceptedQReserve); }
 
 void Pkontur::twoSectionMessage() { platform().showMessage(kTwoSectionMessage, MessageIcon::Warning, QString()); }
 
@@ -472,96 +503,81 @@ Cycle Pkontur::cycle() {
             continue;
         }
         PiNetworkOutcome outcome = designer_.start(lastRead_);
-        bool ended = false;
-        while (!ended) {
+        for (;;) {
             noteDesignState();
-            const PiNetworkFigures& f = designer_.figures();
-            switch (outcome) {
-            case PiNetworkOutcome::Finished:
+            if (outcome == PiNetworkOutcome::Finished) {
                 lastDesign_ = designer_.design();
                 showDesign(lastDesign_);
                 Modul1::donesound();
-                ended = true;
-                break;
-            case PiNetworkOutcome::FiltrationNotReachable: {
-                Modul1::errsound();
-                askYesNo(t1(f.filtration_dB, f.unloadedQ) + kLowerFiltrationQuestion);
-                const int answer = co_await waitStart({1, 3});
-                fals();
-                if (answer == 1) {
-                    outcome = designer_.restartWithFiltration(askNewFiltration());
-                } else {
-                    twoSectionMessage();
-                    ended = true;
-                }
                 break;
             }
-            case PiNetworkOutcome::LowEfficiencyAtFiltrationQ: {
-                Modul1::errsound();
-                askThreeChoices(t2(f.filtrationQ, commonEnding(f.circuitEfficiency_percent,
-                                                               f.outputStageEfficiency_percent)));
-                const int answer = co_await waitStart({1, 2, 3});
-                fals();
-                if (answer == 1) {
-                    outcome = designer_.acceptFiltrationQ();
-                } else if (answer == 2) {
-                    outcome = designer_.restartWithFiltration(askNewFiltration());
-                } else {
-                    twoSectionMessage();
-                    ended = true;
-                }
+            // Every design limit is explained, and the explanation sounds the error cue once.
+            Modul1::errsound();
+            const QString text = explanation(outcome, designer_.figures());
+            int answer = 0;
+            switch (outcome) {
+            case PiNetworkOutcome::FiltrationNotReachable:
+            case PiNetworkOutcome::ReserveNotReachable:
+            case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance:
+                askYesNo(text);
+                answer = co_await waitStart({1, 3});
                 break;
-            }
+            case PiNetworkOutcome::LowEfficiencyAtFiltrationQ:
+                askThreeChoices(text);
+                answer = co_await waitStart({1, 2, 3});
+                break;
             case PiNetworkOutcome::BelowCriticalQ:
-            case PiNetworkOutcome::CloseToCriticalQ: {
-                Modul1::errsound();
-                askAcknowledgement(outcome == PiNetworkOutcome::BelowCriticalQ
-                                       ? t3(f.criticalQ)
-                                       : t4(f.filtrationQ, f.criticalQ, f.reserve, f.searchEfficiency_percent));
-                co_await waitStart({2});
-                fals();
-                outcome = designer_.designWithReserve(askQReserve());
+            case PiNetworkOutcome::CloseToCriticalQ:
+                askAcknowledgement(text);
+                answer = co_await waitStart({2});
                 break;
-            }
-            case PiNetworkOutcome::ReserveNotReachable: {
-                Modul1::errsound();
-                askYesNo(t5(f.reserve, f.unloadedQ));
-                const int answer = co_await waitStart({1, 3});
-                fals();
-                if (answer == 1) {
-                    outcome = designer_.designWithReserve(askQReserve());
-                } else {
-                    twoSectionMessage();
-                    ended = true;
-                }
-                break;
-            }
-            case PiNetworkOutcome::NoCircuitAtMinimumCapacitance:
-                Modul1::errsound();
-                info(t6(f.frequency_MHz, f.unloadedQ));
-                twoSectionMessage();
-                ended = true;
-                break;
-            case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance: {
-                Modul1::errsound();
-                askYesNo(t7(f.frequency_MHz, f.loadedQ,
-                            commonEnding(f.circuitEfficiency_percent, f.outputStageEfficiency_percent)));
-                const int answer = co_await waitStart({1, 3});
-                fals();
-                if (answer == 1)
-                    outcome = designer_.acceptMinimumCapacitance();
-                else
-                    ended = true;
-                break;
-            }
             default:
-                Modul1::errsound();
-                info(refusalText(outcome));
-                ended = true;
+                // No answer can help this design; the explanation stays until the next Start.
+                info(text);
                 break;
             }
+            if (answer != 0)
+                fals();
+            const std::optional<PiNetworkOutcome> next = continueDesign(outcome, answer);
+            if (!next)
+                break;
+            outcome = *next;
         }
     }
+}
+
+// Where the user's answer to a design limit leads: the next step of the design, or the end of
+// this design (with the advice of a two-section network where a single section cannot serve).
+std::optional<PiNetworkOutcome> Pkontur::continueDesign(PiNetworkOutcome outcome, int answer) {
+    switch (outcome) {
+    case PiNetworkOutcome::FiltrationNotReachable:
+        if (answer == 1)
+            return designer_.restartWithFiltration(askNewFiltration());
+        break;
+    case PiNetworkOutcome::LowEfficiencyAtFiltrationQ:
+        if (answer == 1)
+            return designer_.acceptFiltrationQ();
+        if (answer == 2)
+            return designer_.restartWithFiltration(askNewFiltration());
+        break;
+    case PiNetworkOutcome::BelowCriticalQ:
+    case PiNetworkOutcome::CloseToCriticalQ:
+        return designer_.designWithReserve(askQReserve());
+    case PiNetworkOutcome::ReserveNotReachable:
+        if (answer == 1)
+            return designer_.designWithReserve(askQReserve());
+        break;
+    case PiNetworkOutcome::NoCircuitAtMinimumCapacitance:
+        break;
+    case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance:
+        if (answer == 1)
+            return designer_.acceptMinimumCapacitance();
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+    twoSectionMessage();
+    return std::nullopt;
 }
 
 void Pkontur::store() {

@@ -8,6 +8,7 @@
 #include "framework/CalculatorWindow.h"
 #include "framework/result_memory.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,11 @@ private:
     void askYesNo(const QString& text);
     void askAcknowledgement(const QString& text);
     void askThreeChoices(const QString& text);
+    static double askUntilAccepted(const QString& prompt, bool (*accepted)(double));
     double askNewFiltration();
     double askQReserve();
     void twoSectionMessage();
+    std::optional<PiNetworkOutcome> continueDesign(PiNetworkOutcome outcome, int answer);
     void noteDesignState();
 
     QComboBox* Powertext = nullptr;

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -75,14 +77,19 @@ private slots:
     void lowEfficiencyAtMinimumCapacitance_data();
     void lowEfficiencyAtMinimumCapacitance();
     void refusedDesignExplainsAndKeepsResults();
-    void escWhileAQuestionWaits();
+    void inputBoxBoundaries_data();
+    void inputBoxBoundaries();
+    void escInAnyState_data();
+    void escInAnyState();
     void memoryAndSaveUsableWhileAQuestionWaits();
+    void helpAndSaveWhileAQuestionWaits();
     void memoryFullAtThe22ndStore();
     void reportTextIsExact();
     void saveCommandWritesTheReport();
     void activationAfterAnotherWindowRestarts();
     void exitWhileAQuestionWaits();
     void layoutFitsASmallScreen();
+    void smallScreenScrollsTheForm();
 
 private:
     QComboBox* combo(const QString& name) const { return window->findChild<QComboBox*>(name); }
@@ -93,6 +100,8 @@ private:
     void pressStart(const QMap<QString, QString>& combos = {});
     void click(const QString& name);
     bool questionShown(const QStringList& visibleButtons) const;
+    bool buttonsShown(const QStringList& visibleButtons) const;
+    void answerSaveDialogLater(const QString& folder, const QString& name);
 
     ScriptedPlatform* scripted = nullptr;
     QPointer<Pkontur> window;
@@ -129,12 +138,32 @@ void TestPkontur::click(const QString& name) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-bool TestPkontur::questionShown(const QStringList& visibleButtons) const {
+bool TestPkontur::buttonsShown(const QStringList& visibleButtons) const {
     for (const char* name : {"yes", "dopol", "no"}) {
         if (button(name)->isVisible() != visibleButtons.contains(name))
             return false;
     }
-    return obyav()->isVisible() && !button("start")->isEnabled();
+    return true;
+}
+
+bool TestPkontur::questionShown(const QStringList& visibleButtons) const {
+    return buttonsShown(visibleButtons) && obyav()->isVisible() && !button("start")->isEnabled();
+}
+
+// Answers the file-name dialog that the next save command opens as the user would: a folder, a
+// name, "Сохранить".
+void TestPkontur::answerSaveDialogLater(const QString& folder, const QString& name) {
+    QTimer::singleShot(0, this, [folder, name] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        dialog->setFolder(folder);
+        dialog->findChild<QLineEdit*>("imf")->setText(name);
+        dialog->findChild<QPushButton*>("savafile")->click();
+    });
 }
 
 void TestPkontur::opensWithPresetsMaximised() {
@@ -489,24 +518,100 @@ void TestPkontur::refusedDesignExplainsAndKeepsResults() {
     QVERIFY(button("start")->isEnabled() && window->isWaiting());
 }
 
-void TestPkontur::escWhileAQuestionWaits() {
-    pressStart({{"Filtrtext", "55"}, {"Dobrottext", "30"}});
-    QVERIFY(questionShown({"yes", "no"}));
-    button("no")->setFocus();
-    QTest::keyClick(button("no"), Qt::Key_Escape);
+// The new value is asked again until it lies in its range; a spare answer after the boundary
+// value shows that the boundary itself was taken.
+void TestPkontur::inputBoxBoundaries_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("prompt");
+    const QStringList lowEfficiency{"Dobrottext=30"};
+    const QStringList belowCritical{"Soptext=79", "Dobrottext=150", "Filtrtext=20"};
+    const QString filtration = "Введите новое значение коэффициента фильтрации (10 - 60)";
+    const QString reserve = "Введите новое значение запаса по добротности (1.3-1.8)";
+    QTest::newRow("filtration: 9 refused, 10 taken") << lowEfficiency << QStringList{"9", "10", "40"} << filtration;
+    QTest::newRow("filtration: 61 refused, 60 taken") << lowEfficiency << QStringList{"61", "60", "40"} << filtration;
+    QTest::newRow("filtration: cancel refused, 10 taken") << lowEfficiency << QStringList{"", "10", "40"} << filtration;
+    QTest::newRow("reserve: 1.2 refused, 1.3 taken") << belowCritical << QStringList{"1.2", "1.3", "1.5"} << reserve;
+    QTest::newRow("reserve: 1.9 refused, 1.8 taken") << belowCritical << QStringList{"1.9", "1.8", "1.5"} << reserve;
+}
+
+void TestPkontur::inputBoxBoundaries() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, prompt);
+    QMap<QString, QString> combos;
+    for (const QString& pair : inputs)
+        combos[pair.section('=', 0, 0)] = pair.section('=', 1);
+    pressStart(combos);
+    const QString filtrationText = combo("Filtrtext")->currentText();
+    scripted->inputAnswers = answers;
+    // "2" lowers the filtration in the three-choice question and acknowledges the critical Q.
+    click("dopol");
+    QCOMPARE(scripted->inputs.size(), 2);
+    QCOMPARE(scripted->inputAnswers, QStringList{answers.last()});
+    for (const AskedInput& asked : scripted->inputs) {
+        QCOMPARE(asked.prompt, prompt);
+        QVERIFY(asked.title.isEmpty() && asked.defaultText.isEmpty());
+    }
+    QCOMPARE(combo("Filtrtext")->currentText(), filtrationText);
+}
+
+// Esc empties every text box, keeps the combo boxes and the shown or hidden dialogue area, moves
+// the focus to the power field and waits for Start again; an answer button still shown then acts
+// as a Start command when it writes 1, and is ignored otherwise.
+void TestPkontur::escInAnyState_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("waiting for Start") << QStringList{} << QStringList{};
+    QTest::newRow("yes/no question") << QStringList{"Filtrtext=55", "Dobrottext=30"} << QStringList{"yes", "no"};
+    QTest::newRow("three choices") << QStringList{"Dobrottext=30"} << QStringList{"yes", "dopol", "no"};
+    QTest::newRow("acknowledgement") << QStringList{"Soptext=79", "Dobrottext=150", "Filtrtext=20"}
+                                     << QStringList{"dopol"};
+}
+
+void TestPkontur::escInAnyState() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, buttons);
+    pressStart();
+    click("writ");
+    QMap<QString, QString> combos;
+    for (const QString& pair : inputs)
+        combos[pair.section('=', 0, 0)] = pair.section('=', 1);
+    pressStart(combos);
+    const bool dialogue = !buttons.isEmpty();
+    QCOMPARE(dialogue ? questionShown(buttons) : button("start")->isEnabled(), true);
+    const QString explanation = obyav()->toPlainText();
+    const int starts = window->cycleStarts();
+    scripted->clear();
+
+    combo("Koeftext")->setFocus();
+    QTest::keyClick(combo("Koeftext")->lineEdit(), Qt::Key_Escape);
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
+    QCOMPARE(window->cycleStarts(), starts + 1);
     QVERIFY(combo("Powertext")->hasFocus());
-    QCOMPARE(scripted->cues.last(), Cue::Clear);
-    // The explanation is emptied but stays; the answer buttons stay until the next Start.
-    QVERIFY(obyav()->isVisible() && obyav()->toPlainText().isEmpty());
-    QVERIFY(button("yes")->isVisible() && button("no")->isVisible());
-    QVERIFY(button("start")->isEnabled() && window->isWaiting());
-    QCOMPARE(combo("Filtrtext")->currentText(), QString("55"));
-    // A visible "Да" writes 1 and so starts a design; the same question comes again.
-    click("yes");
-    QVERIFY(questionShown({"yes", "no"}));
-    QVERIFY(obyav()->toPlainText().contains("равного  55дБ"));
-    click("no");
-    QVERIFY(!button("yes")->isVisible());
+    for (const QString& name : kResultNames + QStringList{"writt"})
+        QVERIFY2(field(name)->text().isEmpty(), qPrintable(name));
+    QVERIFY(obyav()->toPlainText().isEmpty());
+    QCOMPARE(obyav()->isVisible(), dialogue);
+    QVERIFY(buttonsShown(buttons));
+    for (auto it = combos.begin(); it != combos.end(); ++it)
+        QCOMPARE(combo(it.key())->currentText(), it.value());
+    QVERIFY(button("start")->isEnabled() && button("start")->isDefault() && window->isWaiting());
+
+    if (buttons.contains("yes")) {
+        // "Да" or "1" writes 1: the same inputs are designed again and the same question comes.
+        click("yes");
+        QVERIFY(questionShown(buttons));
+        QCOMPARE(obyav()->toPlainText(), explanation);
+    } else if (dialogue) {
+        // "Ok" writes 2, which waiting for Start leaves untaken.
+        click("dopol");
+        QCOMPARE(window->startflag, 2);
+        QVERIFY(obyav()->toPlainText().isEmpty() && button("start")->isEnabled());
+    } else {
+        click("start");
+        QCOMPARE(field("C1t")->text(), QString("326"));
+    }
 }
 
 void TestPkontur::memoryAndSaveUsableWhileAQuestionWaits() {
@@ -531,6 +636,35 @@ void TestPkontur::memoryAndSaveUsableWhileAQuestionWaits() {
     QCOMPARE(set.directCurrent_A, 0.925);
     QCOMPARE(set.inputPower_W, 1387.6);
     QCOMPARE(set.dissipatedPower_W, 352.3);
+}
+
+void TestPkontur::helpAndSaveWhileAQuestionWaits() {
+    pressStart();
+    click("writ");
+    pressStart({{"Filtrtext", "55"}, {"Dobrottext", "30"}});
+    QVERIFY(questionShown({"yes", "no"}));
+    window->findChild<QAction*>("hlp")->trigger();
+    QCOMPARE(scripted->documents.size(), 1);
+    QVERIFY(scripted->documents[0].toString().endsWith("KelvraHelp.chm"));
+    QVERIFY(questionShown({"yes", "no"}));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    answerSaveDialogLater(dir.path(), "waiting.txt");
+    window->findChild<QAction*>("save1")->trigger();
+    QFile file(QDir(dir.path()).filePath("waiting.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 11);
+    QCOMPARE(window->memory().cellcount(), 0);
+    // The answer buttons are still there and "Да" still acts: as the answer when the question
+    // still waits (a new F, then the efficiency question), or as a Start when the window's
+    // activation after the file-name dialog restarted the cycle (the same question again).
+    QVERIFY(buttonsShown({"yes", "no"}) && obyav()->isVisible());
+    scripted->inputAnswers = QStringList{"40"};
+    click("yes");
+    const bool answered = scripted->inputs.size() == 1 && questionShown({"yes", "dopol", "no"});
+    const bool restarted = scripted->inputs.isEmpty() && questionShown({"yes", "no"});
+    QVERIFY(answered || restarted);
 }
 
 void TestPkontur::memoryFullAtThe22ndStore() {
@@ -591,18 +725,7 @@ void TestPkontur::saveCommandWritesTheReport() {
     click("writ");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // Answers the file-name dialog as the user would: a folder, a name, "Сохранить".
-    QTimer::singleShot(0, this, [&dir] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-            return;
-        }
-        dialog->setFolder(dir.path());
-        dialog->findChild<QLineEdit*>("imf")->setText("pk.txt");
-        dialog->findChild<QPushButton*>("savafile")->click();
-    });
+    answerSaveDialogLater(dir.path(), "pk.txt");
     window->findChild<QAction*>("save1")->trigger();
     QCOMPARE(QDir::cleanPath(reportpath), QDir(dir.path()).filePath("pk.txt"));
     QFile file(reportpath);
@@ -669,6 +792,17 @@ void TestPkontur::layoutFitsASmallScreen() {
         for (QWidget* w : controls)
             QVERIFY2(!label->geometry().intersects(w->geometry()), qPrintable(label->text() + " over " + w->objectName()));
     }
+}
+
+void TestPkontur::smallScreenScrollsTheForm() {
+    // A window smaller than the form (a small screen at a large display scale) scrolls it.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(600, 400);
+    QCoreApplication::processEvents();
+    auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+    QVERIFY(scroller);
+    QVERIFY(scroller->verticalScrollBar()->maximum() > 0 && scroller->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(scroller->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(TestPkontur)
