@@ -87,6 +87,8 @@ private slots:
     void outcomes_data();
     void outcomes();
     void outcomeFigures();
+    void reserveHalvingMeetsThePlainIteration_data();
+    void reserveHalvingMeetsThePlainIteration();
     void newFiltrationReplacesOnlyF();
     void minimumCapacitanceRedesign();
     void unitTransformationIsTheLimitOfItsNeighbours();
@@ -256,6 +258,35 @@ void TestPiNetwork::outcomeFigures() {
              (QStringList{"below critical Q", "reserve unsettled"}));
     PiNetworkDesigner fullReserve;
     QCOMPARE(runScript(fullReserve, creeping, "reserve:1.3").last(), QString("finished"));
+}
+
+// With kt >= 1 the critical-Q iteration of a Q reserve swings around its solution; cut off after
+// two passes, it halves the bracket of its last two loaded Qs and lands on the circuit that the
+// full iteration settles on.
+void TestPiNetwork::reserveHalvingMeetsThePlainIteration_data() {
+    QTest::addColumn<QList<double>>("inputs");
+    QTest::addColumn<double>("reserve");
+    QTest::newRow("below critical Q, KQ 1.5") << presetsWith({{Rn, 79}, {Qx, 150}, {Filtr, 20}}) << 1.5;
+    QTest::newRow("close to critical Q, KQ 1.3") << presetsWith({{Rn, 44}, {Qx, 150}, {Filtr, 20}}) << 1.3;
+    QTest::newRow("close to critical Q, KQ 1.8") << presetsWith({{Rn, 44}, {Qx, 150}, {Filtr, 20}}) << 1.8;
+}
+
+void TestPiNetwork::reserveHalvingMeetsThePlainIteration() {
+    QFETCH(QList<double>, inputs);
+    QFETCH(double, reserve);
+    PiNetworkDesigner plain;
+    plain.start(inputsFrom(inputs));
+    QCOMPARE(plain.designWithReserve(reserve), PiNetworkOutcome::Finished);
+    QVERIFY(plain.design().transformation >= 1);
+    PiNetworkDesigner halved(PiNetworkPassLimits{100000, 2, 1000});
+    halved.start(inputsFrom(inputs));
+    QCOMPARE(halved.designWithReserve(reserve), PiNetworkOutcome::Finished);
+    for (auto field : {&PiNetworkDesign::loadedQ, &PiNetworkDesign::criticalQ, &PiNetworkDesign::c1_pF,
+                       &PiNetworkDesign::c2_pF, &PiNetworkDesign::l1_uH}) {
+        const double a = plain.design().*field, b = halved.design().*field;
+        QVERIFY2(std::fabs(a - b) < 1e-4 * std::fabs(a), qPrintable(QString("%1 vs %2").arg(a).arg(b)));
+    }
+    QVERIFY(designIsFinite(halved.design()));
 }
 
 void TestPiNetwork::newFiltrationReplacesOnlyF() {
