@@ -242,29 +242,8 @@ PiNetworkOutcome PiNetworkDesigner::designWithReserve(double reserve) {
         qn = qkNew * reserve;
     }
     if (!settled) {
-        // The plain iteration swings around its solution QN = KQ QK(QN); two successive loaded Qs
-        // then lie on either side of it, and the bracket is halved.
-        auto stateAt = [&](double q, double& eta, double& kt) {
-            eta = (qx - q) / qx;
-            kt = eta * n_;
-            return criticalQSquared(kt, eta);
-        };
-        auto mismatch = [&](double q) {
-            double eta = 0, kt = 0;
-            return reserve * std::sqrt(stateAt(q, eta, kt)) - q;
-        };
-        double low = std::fmin(qnTried, qn), high = std::fmax(qnTried, qn);
-        double etaLow = 0, etaHigh = 0, ktLow = 0, ktHigh = 0;
-        const double sLow = stateAt(low, etaLow, ktLow), sHigh = stateAt(high, etaHigh, ktHigh);
-        const bool bracketed = high < qx && sLow > 1 && sHigh > 1 && (ktLow >= 1) == (ktHigh >= 1)
-                               && (mismatch(low) > 0) != (mismatch(high) > 0);
-        if (!bracketed) return PiNetworkOutcome::ReserveIterationUnsettled;
-        const bool risesAtLow = mismatch(low) > 0;
-        for (int halving = 0; halving < 200 && high - low > 1e-13 * high; ++halving) {
-            const double mid = 0.5 * (low + high);
-            ((mismatch(mid) > 0) == risesAtLow ? low : high) = mid;
-        }
-        s_ = stateAt(0.5 * (low + high), eta_, kt_);
+        if (!settleReserveByHalving(reserve, qnTried, qn))
+            return PiNetworkOutcome::ReserveIterationUnsettled;
         qkNew = std::sqrt(s_);
         qkPrev = qkNew;
     }
@@ -280,6 +259,35 @@ PiNetworkOutcome PiNetworkDesigner::designWithReserve(double reserve) {
     arms_.xl = qn_ * reEq_ / (arms_.q1 * arms_.q1 + 1);
     reportedCriticalQ_ = qkPrev;
     return checkMinimumCapacitance();
+}
+
+// The plain critical-Q iteration of step 5 swings around its solution QN = KQ QK(QN); two
+// successive loaded Qs then lie on either side of it, and the bracket is halved. Leaves s, eta and
+// kt of the solution; false when the two do not bracket it.
+bool PiNetworkDesigner::settleReserveByHalving(double reserve, double qnA, double qnB) {
+    const double qx = in_.unloadedQ;
+    auto stateAt = [&](double q, double& eta, double& kt) {
+        eta = (qx - q) / qx;
+        kt = eta * n_;
+        return criticalQSquared(kt, eta);
+    };
+    auto mismatch = [&](double q) {
+        double eta = 0, kt = 0;
+        return reserve * std::sqrt(stateAt(q, eta, kt)) - q;
+    };
+    double low = std::fmin(qnA, qnB), high = std::fmax(qnA, qnB);
+    double etaLow = 0, etaHigh = 0, ktLow = 0, ktHigh = 0;
+    const double sLow = stateAt(low, etaLow, ktLow), sHigh = stateAt(high, etaHigh, ktHigh);
+    const bool bracketed = high < qx && sLow > 1 && sHigh > 1 && (ktLow >= 1) == (ktHigh >= 1)
+                           && (mismatch(low) > 0) != (mismatch(high) > 0);
+    if (!bracketed) return false;
+    const bool risesAtLow = mismatch(low) > 0;
+    for (int halving = 0; halving < 200 && high - low > 1e-13 * high; ++halving) {
+        const double mid = 0.5 * (low + high);
+        ((mismatch(mid) > 0) == risesAtLow ? low : high) = mid;
+    }
+    s_ = stateAt(0.5 * (low + high), eta_, kt_);
+    return true;
 }
 
 // Step 6: C1 may not fall below the stage's own capacitance plus 10 pF; a smaller C1 is raised to
@@ -309,12 +317,10 @@ PiNetworkOutcome PiNetworkDesigner::checkMinimumCapacitance() {
 // eta = (Qx - QN)/Qx, iterated until eta settles.
 PiNetworkOutcome PiNetworkDesigner::settleAtMinimumCapacitance() {
     const double qx = in_.unloadedQ;
-    const double rn_re = r_;
-    auto loadArm = [&](double eta) { return aa_ + rn_re / (eta * eta) - 1; };
     bool settled = false;
     for (int pass = 0; pass < limits_.minimumCapacitanceIteration; ++pass) {
         const double etaOld = eta_;
-        const double arm = loadArm(eta_);
+        const double arm = loadArmSquared(eta_);
         if (arm < 0) return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
         arms_.q2 = std::sqrt(arm);
         qn_ = eta_ * (qc_ + arms_.q2);
@@ -326,33 +332,41 @@ PiNetworkOutcome PiNetworkDesigner::settleAtMinimumCapacitance() {
             break;
         }
     }
-    if (!settled) {
-        // The plain iteration swings between two values around its solution; the solution, where
-        // eta = (Qx - QN(eta))/Qx, is then bracketed and halved. The mismatch falls with eta, from
-        // sqrt(r)/Qx-ish above 0 at eta -> 0 to below 0 at the largest eta with a real load arm.
-        auto mismatch = [&](double eta) {
-            return (qx - eta * (qc_ + std::sqrt(loadArm(eta)))) / qx - eta;
-        };
-        double high = 1;
-        if (aa_ < 1) high = std::fmin(high, std::sqrt(rn_re / (1 - aa_)));
-        double low = high * 1e-9;
-        if (mismatch(low) <= 0 || mismatch(high) >= 0) return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
-        for (int halving = 0; halving < 200 && high - low > 1e-15; ++halving) {
-            const double mid = 0.5 * (low + high);
-            (mismatch(mid) > 0 ? low : high) = mid;
-        }
-        const double eta = 0.5 * (low + high);
-        arms_.q2 = std::sqrt(loadArm(eta));
-        qn_ = eta * (qc_ + arms_.q2);
-        eta_ = (qx - qn_) / qx;
-        if (qn_ >= qx) return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
-    }
+    if (!settled && !settleMinimumCapacitanceByHalving())
+        return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
     figures_.loadedQ = qn_;
     if (qn_ < 0.2 * qx) return acceptMinimumCapacitance();
     etaPercent_ = eta_ * 100;
     figures_.circuitEfficiency_percent = etaPercent_;
     figures_.outputStageEfficiency_percent = kkPercent(etaPercent_);
     return PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance;
+}
+
+// q2 squared of the load-side arm around C1 = C0 + 10 pF at efficiency eta.
+double PiNetworkDesigner::loadArmSquared(double eta) const { return aa_ + r_ / (eta * eta) - 1; }
+
+// The plain iteration of step 6 swings between two values around its solution; the solution, where
+// eta = (Qx - QN(eta))/Qx, is then bracketed and halved. The mismatch falls with eta, from about
+// 1 - sqrt(r)/Qx at eta -> 0 to below 0 at the largest eta with a real load arm. Leaves q2, QN
+// and eta of the solution; false when there is none below Qx.
+bool PiNetworkDesigner::settleMinimumCapacitanceByHalving() {
+    const double qx = in_.unloadedQ;
+    auto mismatch = [&](double eta) {
+        return (qx - eta * (qc_ + std::sqrt(loadArmSquared(eta)))) / qx - eta;
+    };
+    double high = 1;
+    if (aa_ < 1) high = std::fmin(high, std::sqrt(r_ / (1 - aa_)));
+    double low = high * 1e-9;
+    if (mismatch(low) <= 0 || mismatch(high) >= 0) return false;
+    for (int halving = 0; halving < 200 && high - low > 1e-15; ++halving) {
+        const double mid = 0.5 * (low + high);
+        (mismatch(mid) > 0 ? low : high) = mid;
+    }
+    const double eta = 0.5 * (low + high);
+    arms_.q2 = std::sqrt(loadArmSquared(eta));
+    qn_ = eta * (qc_ + arms_.q2);
+    eta_ = (qx - qn_) / qx;
+    return qn_ < qx;
 }
 
 // Step 7: the circuit around C1 = C0 + 10 pF.

@@ -141,8 +141,11 @@ private:
     PiNetworkOutcome runFromStep1();
     PiNetworkOutcome searchFiltrationQ();
     PiNetworkOutcome checkCriticalQ();
+    bool settleReserveByHalving(double reserve, double qnA, double qnB);
     PiNetworkOutcome checkMinimumCapacitance();
     PiNetworkOutcome settleAtMinimumCapacitance();
+    double loadArmSquared(double eta) const;
+    bool settleMinimumCapacitanceByHalving();
     PiNetworkOutcome finish();
     double criticalQSquared(double kt, double eta) const;
     double kkPercent(double etaPercent) const;
