@@ -30,6 +30,9 @@ constexpr std::array<OptionLabels, 3> kOptionLabels{{
     {"Индуктивность при 5 витках, мкГ", "-------------", "Проницаемость"},
 }};
 
+// The area below the menu bar: the window's outer 5970 x 3345 twips less its borders, caption and menu bar.
+constexpr int kClientWidth = 5850;
+constexpr int kClientHeight = 3120;
 constexpr int kFieldX = 4920;
 constexpr int kLabelX = 2760;
 
@@ -63,11 +66,11 @@ Kattor::Kattor(QWidget* parent) : CalculatorWindow(parent) {
     buildControls();
     // The title sets the width where the system font is wider than the one the layout was drawn for.
     auto* title = findChild<QLabel*>(QStringLiteral("Label1"));
-    const int width = std::max(twips(5970) - 8, title->sizeHint().width() + 2 * twips(120));
+    const int width = std::max(twips(kClientWidth), title->sizeHint().width() + 2 * twips(120));
     title->setGeometry(twips(120), twips(90), width - 2 * twips(120), twips(330));
     auto* rule = findChild<QFrame*>(QStringLiteral("Line1"));
     rule->setGeometry(twips(120), twips(2490), width - 2 * twips(120), twips(60));
-    fixClientSize(width, twips(3120));
+    fixClientSize(width, twips(kClientHeight));
 }
 
 void Kattor::buildControls() {

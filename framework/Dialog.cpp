@@ -61,6 +61,7 @@ Dialog::Dialog(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QString::fromUtf8(kCommonCaption));
+    // The client area: tall enough for the lowest button with the margin the controls keep at the top.
     setFixedSize(twips(4335), twips(3480));
     buildControls();
     fillDrives();
