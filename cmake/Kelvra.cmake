@@ -16,6 +16,9 @@ function(kelvra_engine_library name)
     target_link_libraries(${name}_engine PUBLIC framework_engine)
   endif()
   kelvra_warnings(${name}_engine)
+  # The computations follow their formulas operation by operation: limits met exactly must pass or
+  # fail, and halves must round, the same way on every machine, so no fused multiply-add.
+  target_compile_options(${name}_engine PRIVATE -ffp-contract=off)
   target_link_libraries(kelvra_engine INTERFACE ${name}_engine)
 endfunction()
 
