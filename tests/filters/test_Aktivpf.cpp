@@ -348,6 +348,23 @@ private slots:
         QCOMPARE(kelvra::reportpath, QDir::toNativeSeparators(QDir(folder.path()).absolutePath()) + QDir::separator() + "band.txt");
     }
 
+    // Q goes into the report unrounded, R3 to three decimals, each after its print zones.
+    void reportLinesOfAFractionalDesign() {
+        QLocale::setDefault(QLocale::c());
+        enter("1", "3", "0.1", "10");
+        start();
+        const std::vector<std::string> expected{
+            "      Полосовой фильтр",
+            std::string(30, '-'),
+            "R1, кОм - " + std::string(18, ' ') + " 53.05 ",
+            "R2, кОм - " + std::string(18, ' ') + " 10.61 ",
+            "R3, кОм -" + std::string(19, ' ') + " 43.406 ",
+            "Добротность - " + std::string(14, ' ') + " 0.333333333333333 ",
+            std::string(30, '-'),
+        };
+        QCOMPARE(window->reportLines(), expected);
+    }
+
     void cancelledSaveWritesNothing() {
         enter("1", "0.1", "1", "10");
         start();
