@@ -11,10 +11,10 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -206,6 +206,8 @@ Pkontur::Pkontur(QWidget* parent) : CalculatorWindow(parent) {
             filewrite();
     });
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // Restored from maximised, the window holds the whole form without scrolling.
+    resize(twips(11880), twips(8055) + menuBar()->sizeHint().height());
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -251,14 +253,10 @@ void Pkontur::buildControls() {
     auto* scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    auto* outer = new QWidget;
-    auto* centring = new QGridLayout(outer);
-    centring->setContentsMargins(0, 0, 0, 0);
-    auto* canvas = new QWidget(outer);
+    scroller->setAlignment(Qt::AlignCenter);
+    auto* canvas = new QWidget;
     canvas->setFixedSize(twips(11880), twips(8055));
-    centring->addWidget(canvas, 0, 0, Qt::AlignCenter);
-    scroller->setWidget(outer);
+    scroller->setWidget(canvas);
     setCentralWidget(scroller);
     QFont small = canvas->font();
     small.setPointSizeF(8);
