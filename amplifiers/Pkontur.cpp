@@ -242,6 +242,8 @@ QLineEdit* Pkontur::addResult(QWidget* canvas, const char* name, int x, int y, c
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setGeometry(twips(x - 2880), twips(y - 75), twips(2820), twips(435));
     QLineEdit* field = makeResultField(canvas, QString::fromUtf8(name));
+    // The label names its field for screen readers (and for finding it).
+    caption->setBuddy(field);
     field->setAlignment(Qt::AlignCenter);
     field->setGeometry(twips(x), twips(y), twips(735), twips(285));
     return field;

@@ -61,6 +61,10 @@ private slots:
     void cleanup();
 
     void opensWithPresetsMaximised();
+    void inputsAsListed_data();
+    void inputsAsListed();
+    void resultLabels_data();
+    void resultLabels();
     void presetsFinishWithoutDialogue();
     void typedTextIsReadAsTyped();
     void rangeRefusalsGiveOnlyErrsound_data();
@@ -176,9 +180,6 @@ void TestPkontur::opensWithPresetsMaximised() {
         QVERIFY2(box && box->isEditable(), qPrintable(kComboNames[i]));
         QCOMPARE(box->currentText(), presets[i]);
     }
-    QCOMPARE(combo("Ugoltext")->count(), 7);
-    QCOMPARE(combo("Ugoltext")->itemText(0), QString("180"));
-    QCOMPARE(combo("Frectext")->itemText(7), QString("24.840"));
     for (const QString& name : kResultNames) {
         QVERIFY2(field(name) && field(name)->isReadOnly() && field(name)->text().isEmpty(), qPrintable(name));
     }
@@ -200,6 +201,86 @@ void TestPkontur::opensWithPresetsMaximised() {
     QCOMPARE(window->findChild<QAction*>("save1")->text(), QString("Сохранить"));
     QCOMPARE(window->findChild<QAction*>("exit1")->text(), QString("Выход"));
     QCOMPARE(window->findChild<QAction*>("hlp")->text(), QString("Справка"));
+}
+
+void TestPkontur::inputsAsListed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("power") << "Powertext" << "Power" << "Мощность Вт" << "1000"
+        << QStringList{"5", "10", "20", "30", "40", "60", "80", "100", "200", "400", "600", "800", "1000", "1200"};
+    QTest::newRow("anode voltage") << "Volttext" << "Volt" << "Напряжение анода В" << "1500"
+        << QStringList{"12", "15", "18", "24", "27", "36", "40", "600", "800", "1000", "1200", "1500", "1800", "2000"};
+    QTest::newRow("output capacitance") << "Emkosttext" << "Emkost" << "Начальная емкость ЭП" << "20"
+        << QStringList{"10", "15", "20", "25", "30", "40", "50", "60", "100", "200", "500", "1000"};
+    QTest::newRow("load") << "Soptext" << "Soprot" << "Сопротивление нагрузки, Ом" << "50"
+        << QStringList{"50", "75", "100", "300", "600"};
+    QTest::newRow("cut-off angle, with a trailing blank") << "Ugoltext" << "Ugol" << "Угол отсечки, градусов" << "90 "
+        << QStringList{"180", "150", "120", "100", "90", "70", "60"};
+    QTest::newRow("unloaded Q") << "Dobrottext" << "Dobrot" << "Добротность ненагруженного контура" << "250"
+        << QStringList{"10", "20", "30", "100", "150", "200", "250", "300"};
+    QTest::newRow("voltage utilisation") << "Koeftext" << "Koef" << "Коэффициент VA" << "0.95"
+        << QStringList{"0.7", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.05"};
+    QTest::newRow("frequency") << "Frectext" << "Frec" << "Частота МГц" << "3.6"
+        << QStringList{"1.88", "3.6", "7.05", "10.125", "14.175", "18.118", "21.225", "24.840", "28.850"};
+    QTest::newRow("filtration") << "Filtrtext" << "Filtr" << "Коэффициент фильтрации" << "40"
+        << QStringList{"20", "25", "30", "35", "40", "45", "50", "55"};
+    QTest::newRow("band-edge attenuation") << "oslab" << "oslabt" << "Ослабление по краям ПП, дБ" << "1.5"
+        << QStringList{"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"};
+}
+
+void TestPkontur::inputsAsListed() {
+    QFETCH(QString, name);
+    QFETCH(QString, labelName);
+    QFETCH(QString, label);
+    QFETCH(QString, initial);
+    QFETCH(QStringList, entries);
+    QComboBox* box = combo(name);
+    QVERIFY(box);
+    QCOMPARE(window->findChild<QLabel*>(labelName)->text(), label);
+    QCOMPARE(box->currentText(), initial);
+    QStringList listed;
+    for (int i = 0; i < box->count(); ++i)
+        listed << box->itemText(i);
+    QCOMPARE(listed, entries);
+    // Picking an entry and typing leave the list as it is.
+    box->setCurrentIndex(0);
+    box->setEditText("7");
+    QCOMPARE(box->count(), entries.size());
+}
+
+void TestPkontur::resultLabels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    const QStringList labels{
+        "Мощность на нагрузке, Вт", "Мощность на выходе ЭП, Вт", "Подводимая мощность, Вт",
+        "Рассеиваемая мощность, Вт", "Максимальный  импульс тока, А", "Ток первой гармоники, А",
+        "Постоянный  ток ЭП, А", "Эквивалентное сопротивление, Ом", "Коэффициент фильтрации, дБ",
+        "Ширина рабочей полосы, кГц", "Добротность нагруженного контура", "Добротность оптимального контура",
+        "Критическая добротность", "КПД П-контура, %", "КПД ЭП, %", "Полный суммарный КПД, %",
+        "Коэффициент трансформации", "Коэффициент К0", "Коэффициент К1", "Коэффициент К2",
+        "Емкость С1, пФ", "Емкость С2, пФ", "Индуктивность L1, мкГ"};
+    for (int i = 0; i < kResultNames.size(); ++i)
+        QTest::newRow(qPrintable(kResultNames[i])) << kResultNames[i] << labels[i];
+}
+
+void TestPkontur::resultLabels() {
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    QLineEdit* result = field(name);
+    QVERIFY(result && result->isReadOnly());
+    QLabel* caption = nullptr;
+    for (QLabel* candidate : window->findChildren<QLabel*>()) {
+        if (candidate->buddy() == result)
+            caption = candidate;
+    }
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), label);
+    // The label stands to the left of its field, on its line.
+    QVERIFY(caption->geometry().right() < result->geometry().left());
+    QVERIFY(caption->geometry().intersects(QRect(0, result->y(), 10000, result->height())));
 }
 
 void TestPkontur::presetsFinishWithoutDialogue() {
