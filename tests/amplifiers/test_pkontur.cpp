@@ -66,6 +66,7 @@ private slots:
     void resultLabels_data();
     void resultLabels();
     void presetsFinishWithoutDialogue();
+    void resultsAtTheirDecimals();
     void typedTextIsReadAsTyped();
     void rangeRefusalsGiveOnlyErrsound_data();
     void rangeRefusalsGiveOnlyErrsound();
@@ -307,6 +308,26 @@ void TestPkontur::presetsFinishWithoutDialogue() {
     QCOMPARE(field("C2t")->text(), QString("303"));
     QCOMPARE(field("Indukt")->text(), QString("1,76"));
     QCOMPARE(field("Polost")->text(), QString("1066,5"));
+}
+
+// Every result at its own number of decimals, for inputs whose results are not round.
+void TestPkontur::resultsAtTheirDecimals() {
+    const QMap<QString, QString> inputs{{"Powertext", "777.77"}, {"Volttext", "1234"}, {"Frectext", "7.05"}};
+    pressStart(inputs);
+    PiNetworkDesigner engine;
+    QCOMPARE(engine.start(inputsOf(inputs)), PiNetworkOutcome::Finished);
+    const PiNetworkDesign& d = engine.design();
+    const QList<std::pair<double, int>> shown{
+        {777.77, 1}, {d.stageOutputPower_W, 1}, {d.inputPower_W, 1}, {d.dissipatedPower_W, 1},
+        {d.peakCurrent_A, 3}, {d.firstHarmonicCurrent_A, 3}, {d.directCurrent_A, 3},
+        {d.equivalentResistance_Ohm, 1}, {d.achievedFiltration_dB, 0}, {d.bandwidth_kHz, 2},
+        {d.loadedQ, 0}, {d.filtrationQ, 0}, {d.criticalQ, 0}, {d.circuitEfficiency_percent, 0},
+        {d.stageEfficiency_percent, 0}, {d.totalEfficiency_percent, 0}, {d.transformation, 2},
+        {d.k0, 3}, {d.k1, 3}, {d.k2, 3}, {d.c1_pF, 0}, {d.c2_pF, 0}, {d.l1_uH, 2}};
+    QCOMPARE(shown.size(), kResultNames.size());
+    for (int i = 0; i < kResultNames.size(); ++i)
+        QCOMPARE(field(kResultNames[i])->text(), QString::fromStdString(displayRounded(shown[i].first, shown[i].second)));
+    QCOMPARE(field("Wyxnag")->text(), QString("777.8"));
 }
 
 void TestPkontur::typedTextIsReadAsTyped() {
