@@ -88,6 +88,7 @@ private slots:
     void escInAnyState();
     void memoryAndSaveUsableWhileAQuestionWaits();
     void helpAndSaveWhileAQuestionWaits();
+    void memoryTakesEachValueFromItsSource();
     void memoryFullAtThe22ndStore();
     void reportTextIsExact();
     void saveCommandWritesTheReport();
@@ -767,6 +768,38 @@ void TestPkontur::helpAndSaveWhileAQuestionWaits() {
     const bool answered = scripted->inputs.size() == 1 && questionShown({"yes", "dopol", "no"});
     const bool restarted = scripted->inputs.isEmpty() && questionShown({"yes", "no"});
     QVERIFY(answered || restarted);
+}
+
+// f, Ua and P come from the last Start even when its inputs were refused; C1 from the last design
+// that reached the C1 check; the other six from the last finished design.
+void TestPkontur::memoryTakesEachValueFromItsSource() {
+    pressStart();
+    pressStart({{"Powertext", "30"}, {"Volttext", "1000"}, {"Frectext", "7.047"}, {"Ugoltext", "5"}});
+    QCOMPARE(scripted->cues.last(), Cue::Error);
+    click("writ");
+    const Pkontur::StoredSet& refused = window->memory().cell(0);
+    QCOMPARE(refused.frequency_MHz, 7.05);
+    QCOMPARE(refused.anodeVoltage_V, 1000.0);
+    QCOMPARE(refused.outputPower_W, 30.0);
+    QCOMPARE(refused.c1_pF, 326.0);
+    QCOMPARE(refused.c2_pF, 1192.0);
+    QCOMPARE(refused.l1_uH, 6.94);
+    QCOMPARE(refused.peakCurrent_A, 2.906);
+
+    // Redesigned around C0 + 10 pF, then not agreed to: C1 is the new 210 pF, the rest unchanged.
+    pressStart({{"Powertext", "30"}, {"Volttext", "1000"}, {"Frectext", "3.6"}, {"Soptext", "600"},
+                {"Ugoltext", "100"}, {"Dobrottext", "100"}, {"Emkosttext", "200"}, {"Filtrtext", "45"}});
+    QVERIFY(questionShown({"yes", "no"}));
+    click("no");
+    click("writ");
+    const Pkontur::StoredSet& declined = window->memory().cell(1);
+    QCOMPARE(declined.frequency_MHz, 3.6);
+    QCOMPARE(declined.c1_pF, 210.0);
+    QCOMPARE(declined.c2_pF, 1192.0);
+    QCOMPARE(declined.directCurrent_A, 0.925);
+    QCOMPARE(declined.inputPower_W, 1387.6);
+    QCOMPARE(declined.dissipatedPower_W, 352.3);
+    QCOMPARE(field("writt")->text(), QString(" 1"));
 }
 
 void TestPkontur::memoryFullAtThe22ndStore() {
