@@ -433,6 +433,7 @@ void TestPkontur::lowEfficiencyThreeChoices() {
     const QMap<QString, QString> inputs{{"Dobrottext", "30"}};
     pressStart(inputs);
     QVERIFY(questionShown({"yes", "dopol", "no"}));
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
     QCOMPARE(button("yes")->text(), QString("1"));
     QCOMPARE(button("dopol")->text(), QString("2"));
     QCOMPARE(button("no")->text(), QString("3"));
@@ -493,6 +494,7 @@ void TestPkontur::closeToCriticalQText() {
     const QMap<QString, QString> inputs{{"Soptext", "44"}, {"Dobrottext", "150"}, {"Filtrtext", "20"}};
     pressStart(inputs);
     QVERIFY(questionShown({"dopol"}));
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
     PiNetworkDesigner engine;
     QCOMPARE(engine.start(inputsOf(inputs)), PiNetworkOutcome::CloseToCriticalQ);
     const PiNetworkFigures& f = engine.figures();
@@ -590,6 +592,7 @@ void TestPkontur::lowEfficiencyAtMinimumCapacitance() {
                                         {"Filtrtext", "45"}};
     pressStart(inputs);
     QVERIFY(questionShown({"yes", "no"}));
+    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
     PiNetworkDesigner engine;
     QCOMPARE(engine.start(inputsOf(inputs)), PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance);
     const PiNetworkFigures& f = engine.figures();
