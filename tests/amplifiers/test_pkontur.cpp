@@ -51,6 +51,14 @@ PiNetworkInputs inputsOf(const QMap<QString, QString>& combos) {
             v["Ugoltext"], v["Dobrottext"], v["Emkosttext"], v["Filtrtext"], v["oslab"]};
 }
 
+// Combo texts given as "name=text" rows of a test table.
+QMap<QString, QString> combosFrom(const QStringList& pairs) {
+    QMap<QString, QString> combos;
+    for (const QString& pair : pairs)
+        combos[pair.section('=', 0, 0)] = pair.section('=', 1);
+    return combos;
+}
+
 } // namespace
 
 class TestPkontur : public QObject {
@@ -81,6 +89,7 @@ private slots:
     void noCircuitAtMinimumCapacitance();
     void lowEfficiencyAtMinimumCapacitance_data();
     void lowEfficiencyAtMinimumCapacitance();
+    void refusedDesignExplainsAndKeepsResults_data();
     void refusedDesignExplainsAndKeepsResults();
     void inputBoxBoundaries_data();
     void inputBoxBoundaries();
@@ -611,15 +620,29 @@ void TestPkontur::lowEfficiencyAtMinimumCapacitance() {
     QCOMPARE(window->memory().cell(0).c2_pF, c1.isEmpty() ? 0.0 : roundHalfEven(val(field("C2t")->text().toStdString()), 0));
 }
 
+void TestPkontur::refusedDesignExplainsAndKeepsResults_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("cut-off angle 180") << QStringList{"Ugoltext=180"}
+        << "При угле отсечки 180 градусов анодный ток не содержит второй гармоники, и расчет П-контура по ее "
+           "подавлению теряет смысл. Выберите угол отсечки меньше 180 градусов.";
+    QTest::newRow("anode resistance beyond the number range") << QStringList{"Powertext=1", "Volttext=1e200"}
+        << "При заданных исходных данных величины расчета выходят за пределы представимых чисел. Проверьте "
+           "исходные данные.";
+}
+
 void TestPkontur::refusedDesignExplainsAndKeepsResults() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, explanation);
     pressStart();
     scripted->clear();
-    combo("Ugoltext")->setCurrentIndex(0); // "180"
-    click("start");
+    const QMap<QString, QString> combos = combosFrom(inputs);
+    pressStart(combos);
     QVERIFY(obyav()->isVisible());
-    QVERIFY(obyav()->toPlainText().startsWith("При угле отсечки 180 градусов"));
-    QVERIFY(!button("yes")->isVisible() && !button("dopol")->isVisible() && !button("no")->isVisible());
+    QCOMPARE(obyav()->toPlainText(), explanation);
+    QVERIFY(buttonsShown({}));
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
+    QVERIFY(scripted->messages.isEmpty());
     QCOMPARE(field("C1t")->text(), QString("326"));
     QVERIFY(button("start")->isEnabled() && window->isWaiting());
 }
@@ -645,9 +668,7 @@ void TestPkontur::inputBoxBoundaries() {
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, answers);
     QFETCH(QString, prompt);
-    QMap<QString, QString> combos;
-    for (const QString& pair : inputs)
-        combos[pair.section('=', 0, 0)] = pair.section('=', 1);
+    const QMap<QString, QString> combos = combosFrom(inputs);
     pressStart(combos);
     const QString filtrationText = combo("Filtrtext")->currentText();
     scripted->inputAnswers = answers;
@@ -680,9 +701,7 @@ void TestPkontur::escInAnyState() {
     QFETCH(QStringList, buttons);
     pressStart();
     click("writ");
-    QMap<QString, QString> combos;
-    for (const QString& pair : inputs)
-        combos[pair.section('=', 0, 0)] = pair.section('=', 1);
+    const QMap<QString, QString> combos = combosFrom(inputs);
     pressStart(combos);
     const bool dialogue = !buttons.isEmpty();
     QCOMPARE(dialogue ? questionShown(buttons) : button("start")->isEnabled(), true);
