@@ -871,8 +871,13 @@ void TestPkontur::reportTextIsExact() {
     };
     QCOMPARE(text, block({"3.6", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "326", "1192", "6.94"})
                        + block({"14.18", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "83", "303", "1.76"}));
-    // Written sets leave the memory; the next store fills cell 0 again.
+    // Written sets leave the memory: a second report is an empty file, and the next store fills
+    // cell 0 again.
     QCOMPARE(window->memory().cellcount(), 0);
+    file.close();
+    window->filewrite();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), 0);
     click("writ");
     QCOMPARE(field("writt")->text(), QString(" 0"));
 }
