@@ -17,7 +17,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QTextCursor>
+#include <QTextCharFormat>
 
 #include <optional>
 
@@ -380,6 +383,23 @@ void Pkontur::buildControls() {
 void Pkontur::info(const QString& text) {
     Obyav->show();
     Obyav->setPlainText(text);
+    setChoicesApart();
+}
+
+// The long runs of blanks in an explanation are there to put each answer choice on a line of its
+// own. Blanks at the end of a line do not wrap, so each run is widened (its text unchanged) until
+// it fills the rest of any line; the next choice then starts a new line whatever the font.
+void Pkontur::setChoicesApart() {
+    static const QRegularExpression longRun(QStringLiteral(" {20,}"));
+    QTextCharFormat wide;
+    wide.setFontWordSpacing(Obyav->width());
+    QTextCursor cursor(Obyav->document());
+    for (auto runs = longRun.globalMatch(Obyav->toPlainText()); runs.hasNext();) {
+        const QRegularExpressionMatch run = runs.next();
+        cursor.setPosition(int(run.capturedStart()));
+        cursor.setPosition(int(run.capturedEnd()), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(wide);
+    }
 }
 
 void Pkontur::fals() {

@@ -70,6 +70,7 @@ private:
     QLineEdit* addResult(QWidget* canvas, const char* name, int x, int y, const char* label);
     PiNetworkInputs readInputs() const;
     void showDesign(const PiNetworkDesign& design);
+    void setChoicesApart();
     void askYesNo(const QString& text);
     void askAcknowledgement(const QString& text);
     void askThreeChoices(const QString& text);

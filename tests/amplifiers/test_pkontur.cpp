@@ -22,6 +22,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QDir>
 #include <QApplication>
@@ -458,6 +461,14 @@ void TestPkontur::lowEfficiencyThreeChoices() {
                              + QString(30, ' ') + "3.Усложнить схему выходного каскада передатчика.";
     QCOMPARE(obyav()->toPlainText(), expected);
     QVERIFY(expected.contains("составила  8.02. Однако")); // 8.024 rounded, sign-position blank
+    // The runs of blanks put each choice at the start of a line of the box.
+    QCoreApplication::processEvents();
+    const QTextBlock block = obyav()->document()->firstBlock();
+    for (const char* choice : {"1.Согласиться", "2.Допустить", "3.Усложнить"}) {
+        const int at = int(block.text().indexOf(QString::fromUtf8(choice)));
+        QVERIFY(block.layout()->lineCount() > 3);
+        QCOMPARE(block.layout()->lineForTextPosition(at).textStart(), at);
+    }
     scripted->inputAnswers = answers;
     click(choice);
     if (acknowledge) {
