@@ -284,6 +284,13 @@ void Pkontur::buildControls() {
     rule(twips(3720) - 1, twips(360), 3, twips(8055 - 360));
     rule(0, twips(360) - 1, twips(11880), 3);
 
+    buildInputs(canvas);
+    buildCommands(canvas);
+    buildResults(canvas);
+    buildDialogueArea(canvas);
+}
+
+void Pkontur::buildInputs(QWidget* canvas) {
     Powertext = addInput(canvas, "Powertext", 480, 1440, "Power", "Мощность Вт", "1000",
         {"5", "10", "20", "30", "40", "60", "80", "100", "200", "400", "600", "800", "1000", "1200"});
     Volttext = addInput(canvas, "Volttext", 2160, 1440, "Volt", "Напряжение анода В", "1500",
@@ -304,7 +311,10 @@ void Pkontur::buildControls() {
         {"20", "25", "30", "35", "40", "45", "50", "55"});
     oslab = addInput(canvas, "oslab", 2160, 7200, "oslabt", "Ослабление по краям ПП, дБ", "1.5",
         {"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"});
+}
 
+// The result memory's cell number and "Запомнить", the drawing, and "СТАРТ".
+void Pkontur::buildCommands(QWidget* canvas) {
     auto* cellLabel = new QLabel(QStringLiteral("№ячейки"), canvas);
     cellLabel->setObjectName(QStringLiteral("wrtl"));
     cellLabel->setGeometry(twips(4080), twips(780), twips(1095), twips(285));
@@ -333,7 +343,9 @@ void Pkontur::buildControls() {
     start->setObjectName(QStringLiteral("start"));
     start->setGeometry(twips(4200), twips(2280), twips(3615), twips(495));
     connect(start, &QPushButton::clicked, this, [this] { setStartFlag(1); });
+}
 
+void Pkontur::buildResults(QWidget* canvas) {
     Wyxnag = addResult(canvas, "Wyxnag", 7080, 3000, "Мощность на нагрузке, Вт");
     Wyxep = addResult(canvas, "Wyxep", 7080, 3480, "Мощность на выходе ЭП, Вт");
     Podpower = addResult(canvas, "Podpower", 7080, 3960, "Подводимая мощность, Вт");
@@ -358,7 +370,10 @@ void Pkontur::buildControls() {
     C2t = addResult(canvas, "C2t", 10920, 6360, "Емкость С2, пФ");
     Indukt = addResult(canvas, "Indukt", 10920, 6840, "Индуктивность L1, мкГ");
     Kok0t->setToolTip(QStringLiteral("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
+}
 
+// The explanation box and the answer buttons, hidden until a design asks a question.
+void Pkontur::buildDialogueArea(QWidget* canvas) {
     Obyav = new QPlainTextEdit(canvas);
     Obyav->setObjectName(QStringLiteral("Obyav"));
     Obyav->setReadOnly(true);

@@ -65,6 +65,10 @@ protected:
 
 private:
     void buildControls();
+    void buildInputs(QWidget* canvas);
+    void buildCommands(QWidget* canvas);
+    void buildResults(QWidget* canvas);
+    void buildDialogueArea(QWidget* canvas);
     QComboBox* addInput(QWidget* canvas, const char* name, int x, int y, const char* labelName,
                         const char* label, const char* initial, const QStringList& entries);
     QLineEdit* addResult(QWidget* canvas, const char* name, int x, int y, const char* label);
