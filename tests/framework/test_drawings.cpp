@@ -15,6 +15,7 @@ private slots:
     void rendersEveryDrawing_data();
     void rendersEveryDrawing();
     void drawingBoxShowsKnownNumbersOnly();
+    void applicationIconIsSquare();
 };
 
 void TestDrawings::rendersEveryDrawing_data() {
@@ -57,6 +58,12 @@ void TestDrawings::drawingBoxShowsKnownNumbersOnly() {
     box.setDrawing(45);
     box.clearDrawing();
     QCOMPARE(box.drawing(), 0);
+}
+
+void TestDrawings::applicationIconIsSquare() {
+    QSvgRenderer renderer(QStringLiteral(":/icons/kelvra.svg"));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize().width(), renderer.defaultSize().height());
 }
 
 QTEST_MAIN(TestDrawings)
