@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
 
@@ -35,9 +36,12 @@ bool removeEarlierVersionFiles(const QDir& folder)
 }
 
 // Written to a temporary file beside the target and renamed over it, so a failed write never
-// leaves half a file under the real name.
+// leaves half a file under the real name. A link of that name is removed first: the save file
+// would follow it and write outside the installation folder.
 bool writeWhole(const QString& path, const QByteArray& bytes, bool runnable)
 {
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return false;

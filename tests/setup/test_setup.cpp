@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFrame>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +83,12 @@ private slots:
     void carriedTextsAreWindows1251();
     void refusals_data();
     void refusals();
+    void linksInTheFolderAreReplacedNotFollowed();
+    void controls_data();
+    void controls();
+    void windowFrames_data();
+    void windowFrames();
+    void worksDetails();
     void readOnlyFolder();
     void typedPathIsNotReadBack();
     void timerHandsOverToEnds();
@@ -102,6 +110,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
 
     QPointer<Works> openWorks(const QString& path);
+    QWidget* openWindow(const QString& name);
     void expectMessages(const QStringList& texts);
 };
 
@@ -198,22 +207,33 @@ void TestSetup::carriedTextsAreWindows1251()
 void TestSetup::refusals_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("takenByFolder");  // a file name the installer must write, taken by a folder
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing folder") << "missing/deeper" << kBadPath;
-    QTest::newRow("empty path") << "" << kNoFolder;
-    QTest::newRow("blank path") << "   " << kNoFolder;
-    QTest::newRow("program name taken by a folder") << "." << kBadPath;
+    QTest::addColumn<int>("lastProgress");
+    QTest::addColumn<QStringList>("written");
+    const QString program = programName();
+    QTest::newRow("missing folder") << "missing/deeper" << QString() << kBadPath << 0 << QStringList{};
+    QTest::newRow("empty path") << "" << QString() << kNoFolder << 0 << QStringList{};
+    QTest::newRow("blank path") << "   " << QString() << kNoFolder << 0 << QStringList{};
+    QTest::newRow("program name taken") << "." << program << kBadPath << 20 << QStringList{};
+    QTest::newRow("help name taken") << "." << "KelvraHelp.chm" << kBadPath << 30 << QStringList{program};
+    QTest::newRow("readme name taken, last write")
+        << "." << "Readmi.txt" << kBadPath << 70
+        << QStringList{program, QStringLiteral("KelvraHelp.chm"), QStringLiteral("License.txt")};
 }
 
 void TestSetup::refusals()
 {
     QFETCH(QString, path);
+    QFETCH(QString, takenByFolder);
     QFETCH(QString, message);
+    QFETCH(int, lastProgress);
+    QFETCH(QStringList, written);
     const QDir folder(folder_->path());
     QVERIFY(writeFile(folder.filePath(QStringLiteral("kelvra.exe")), "old"));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("notes.txt")), "keep"));
-    if (path == QLatin1String("."))
-        QVERIFY(folder.mkdir(programName()));
+    if (!takenByFolder.isEmpty())
+        QVERIFY(folder.mkdir(takenByFolder));
     const QString target = path.trimmed().isEmpty() ? path : folder.filePath(path);
     // An empty path must not reach the current folder.
     const QString current = QDir::currentPath();
@@ -224,12 +244,142 @@ void TestSetup::refusals()
 
     expectMessages({message});
     QVERIFY(works && works->isVisible());
+    QCOMPARE(child<QProgressBar>(works, QStringLiteral("ProgressBar1"))->value(), lastProgress);
     QVERIFY(!child<QTimer>(works, QStringLiteral("Timer1"))->isActive());
     QVERIFY(child<QPushButton>(works, QStringLiteral("Command2"))->isEnabled());
     QVERIFY(folder.exists(QStringLiteral("notes.txt")));
-    if (message == kNoFolder)
-        QVERIFY(folder.exists(QStringLiteral("kelvra.exe")));
-    QVERIFY(!folder.exists(QStringLiteral("KelvraHelp.chm")) || path == QLatin1String("."));
+    QCOMPARE(folder.exists(QStringLiteral("kelvra.exe")), message == kNoFolder || path != QLatin1String("."));
+    // What was written before the failure stays; nothing after it is written.
+    QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    files.removeAll(QStringLiteral("notes.txt"));
+    files.removeAll(QStringLiteral("kelvra.exe"));
+    QStringList expected = written;
+    expected.sort();
+    QCOMPARE(files, expected);
+}
+
+void TestSetup::linksInTheFolderAreReplacedNotFollowed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("links need extra rights on Windows");
+#else
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside"));
+    QVERIFY(writeFile(outside, "not the installer's"));
+    const QDir folder(folder_->path());
+    for (const QString& name : {programName(), QStringLiteral("KelvraHelp.chm"), QStringLiteral("License.txt")})
+        QVERIFY(QFile::link(outside, folder.filePath(name)));
+
+    QPointer<Works> works = openWorks(folder_->path());
+    child<QPushButton>(works, QStringLiteral("Command2"))->click();
+
+    expectMessages({});
+    QCOMPARE(contents(outside), QByteArray("not the installer's"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{QStringLiteral("outside")});
+    for (const QString& name : {programName(), QStringLiteral("KelvraHelp.chm"), QStringLiteral("License.txt")})
+        QVERIFY2(!QFileInfo(folder.filePath(name)).isSymLink(), qPrintable(name));
+    QCOMPARE(contents(folder.filePath(QStringLiteral("KelvraHelp.chm"))), contents(QStringLiteral(BUILT_HELP)));
+    QCOMPARE(contents(folder.filePath(programName())), contents(QStringLiteral(BUILT_PROGRAM)));
+#endif
+}
+
+QWidget* TestSetup::openWindow(const QString& name)
+{
+    if (name == QLatin1String("Start"))
+        return new Start();
+    if (name == QLatin1String("Ends"))
+        return new Ends();
+    Works* works = openWorks(folder_->path());
+    if (name == QLatin1String("Works"))
+        return works;
+    works->browse();
+    return child<Dial>(works, QStringLiteral("Dial"));
+}
+
+void TestSetup::controls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    const QString title = QStringLiteral("Установка обновления программы Kelvra V2.23");
+    QTest::newRow("Start title") << "Start" << "Label1" << "QLabel" << title;
+    QTest::newRow("Start notice") << "Start" << "Label2" << "QLabel"
+                                  << "Убедитесь что программа Kelvra установлена на Вашем компьютере !";
+    QTest::newRow("Start cancel") << "Start" << "Command1" << "QPushButton" << "Отмена";
+    QTest::newRow("Start continue") << "Start" << "Command2" << "QPushButton" << "Продолжить";
+    QTest::newRow("Works title") << "Works" << "Label2" << "QLabel" << title;
+    QTest::newRow("Works prompt") << "Works" << "Label1" << "QLabel"
+                                  << "Укажите путь к каталогу с установленной программой Kelvra";
+    QTest::newRow("Works folder") << "Works" << "Text1" << "QLineEdit" << QString();
+    QTest::newRow("Works browse") << "Works" << "Command1" << "QPushButton" << "Обзор";
+    QTest::newRow("Works install") << "Works" << "Command2" << "QPushButton" << "Установить";
+    QTest::newRow("Works cancel") << "Works" << "Command3" << "QPushButton" << "Отмена";
+    QTest::newRow("Works progress") << "Works" << "ProgressBar1" << "QProgressBar" << QString();
+    QTest::newRow("Works picture") << "Works" << "Image1" << "QLabel" << QString();
+    QTest::newRow("Works frame") << "Works" << "Shape1" << "QFrame" << QString();
+    QTest::newRow("Works file list") << "Works" << "File1" << "QListWidget" << QString();
+    QTest::newRow("Dial drives") << "Dial" << "Drive1" << "QComboBox" << QString();
+    QTest::newRow("Dial folders") << "Dial" << "Dir1" << "QListWidget" << QString();
+    QTest::newRow("Dial files") << "Dial" << "File1" << "QListWidget" << QString();
+    QTest::newRow("Dial OK") << "Dial" << "savafile" << "QPushButton" << "OK";
+    QTest::newRow("Dial cancel") << "Dial" << "otmena" << "QPushButton" << "Отмена";
+    QTest::newRow("Ends notice") << "Ends" << "Label1" << "QLabel" << "Обновление Kelvra V2.2 установлено!";
+    QTest::newRow("Ends OK") << "Ends" << "Command1" << "QPushButton" << "OK";
+}
+
+void TestSetup::controls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QWidget* shown = openWindow(window);
+    QVERIFY(shown);
+    shown->show();
+    QWidget* control = child<QWidget>(shown, name);
+    QVERIFY(control);
+    QVERIFY(control->inherits(qPrintable(kind)));
+    if (auto* label = qobject_cast<QLabel*>(control); label && !text.isEmpty())
+        QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), text);
+}
+
+void TestSetup::windowFrames_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"Start", "Works", "Dial", "Ends"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestSetup::windowFrames()
+{
+    QFETCH(QString, window);
+    QWidget* shown = openWindow(window);
+    QVERIFY(shown);
+    shown->show();
+    QCOMPARE(shown->objectName(), window);
+    QCOMPARE(shown->windowTitle(), kCaption);
+    QCOMPARE(shown->minimumSize(), shown->maximumSize());
+    QVERIFY(!shown->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!shown->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+void TestSetup::worksDetails()
+{
+    QPointer<Works> works = openWorks(folder_->path());
+    QVERIFY(!child<QWidget>(works, QStringLiteral("File1"))->isVisible());
+    QCOMPARE(child<QFrame>(works, QStringLiteral("Shape1"))->lineWidth(), 4);
+    auto* timer = child<QTimer>(works, QStringLiteral("Timer1"));
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    auto* bar = child<QProgressBar>(works, QStringLiteral("ProgressBar1"));
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 100);
+    auto* title = child<QLabel>(works, QStringLiteral("Label2"));
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(title->font().bold() && title->font().italic());
 }
 
 void TestSetup::readOnlyFolder()
