@@ -42,6 +42,13 @@ Dial::Dial(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSiz
     grid->addWidget(file1_, 0, 1, 2, 1);
     grid->addWidget(ok, 2, 0);
     grid->addWidget(cancelButton, 2, 1);
+    // The file list shares the width evenly with the folders, so names such as KelvraHelp.chm show
+    // whole; the preferred width of a long volume name in the drive list would leave it a strip.
+    drive1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    for (QWidget* list : {static_cast<QWidget*>(dir1_), static_cast<QWidget*>(file1_)})
+        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     setFixedSize(420, 300);
 
     connect(drive1_, &QComboBox::currentIndexChanged, this, &Dial::chooseDrive);
