@@ -1,10 +1,12 @@
 // The main window driven through its real widgets: buttons, pop-up menus and their items, disabled
 // commands, one window per calculator, the default button, About, help and the exit.
+#include "amplifiers/Pkontur.h"
 #include "framework/Modul1.h"
 #include "framework/ScriptedPlatform.h"
 #include "shell/Glavnaya.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -78,6 +80,7 @@ private slots:
     void helpOpensTheHelpFileFromTheCurrentFolder();
     void exitClosesEveryWindow_data();
     void exitClosesEveryWindow();
+    void exitClosesAPiNetworkWaitingForAnAnswer();
 
 private:
     ScriptedPlatform* platform_ = nullptr;
@@ -502,6 +505,30 @@ void TestGlavnaya::exitClosesEveryWindow()
     QVERIFY(!glavnaya_->isVisible());
     for (const QPointer<QWidget>& window : std::as_const(opened))
         QVERIFY(!window);
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+void TestGlavnaya::exitClosesAPiNetworkWaitingForAnAnswer()
+{
+    showMain();
+    named<QPushButton>(QStringLiteral("Pik"))->click();
+    QPointer<CalculatorWindow> piNetwork =
+        qobject_cast<CalculatorWindow*>(glavnaya_->opener().openWindow(QStringLiteral("Pik")));
+    QVERIFY(piNetwork);
+    QTRY_VERIFY(piNetwork->isWaiting());
+    // A filtration of 55 dB at a loaded Q of 30 cannot be reached: the window asks how to go on.
+    piNetwork->findChild<QComboBox*>(QStringLiteral("Filtrtext"))->setEditText(QStringLiteral("55"));
+    piNetwork->findChild<QComboBox*>(QStringLiteral("Dobrottext"))->setEditText(QStringLiteral("30"));
+    QTest::mouseClick(piNetwork->findChild<QPushButton*>(QStringLiteral("start")), Qt::LeftButton);
+    QVERIFY(piNetwork->findChild<QPushButton*>(QStringLiteral("yes"))->isVisible());
+    platform_->clear();
+
+    named<QPushButton>(QStringLiteral("Endkn"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!piNetwork);
+    QVERIFY(platform_->messages.isEmpty());
     for (const QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
