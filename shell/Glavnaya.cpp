@@ -34,7 +34,7 @@ constexpr int kButtonHeight = 495;
 
 enum class Action { OpenWindow, ShowMenu, Exit };
 
-struct ButtonSpec {
+struct LauncherButton {
     const char* name;
     const char* text;
     int left;
@@ -43,7 +43,7 @@ struct ButtonSpec {
     const char* menu;  // the pop-up menu for Action::ShowMenu
 };
 
-const ButtonSpec kButtons[] = {
+const LauncherButton kButtons[] = {
     {"Command1", "Усилители мощности", 240, 360, Action::ShowMenu, "a4"},
     {"Pik", "П-контур", 2160, 360, Action::OpenWindow, nullptr},
     {"Wyprjam", "Выпрямитель", 4080, 360, Action::OpenWindow, nullptr},
@@ -58,21 +58,21 @@ const ButtonSpec kButtons[] = {
     {"Endkn", "Выход", 4080, 2160, Action::Exit, nullptr},
 };
 
-struct ItemSpec {
+struct PopupItem {
     const char* name;
     const char* text;
-    std::vector<ItemSpec> submenu = {};
+    std::vector<PopupItem> submenu = {};
     bool alwaysDisabled = false;  // the item exists but can never be chosen
 };
 
-struct MenuSpec {
+struct PopupMenu {
     const char* name;
-    std::vector<ItemSpec> items;
+    std::vector<PopupItem> items;
 };
 
-const std::vector<MenuSpec>& popupMenus()
+const std::vector<PopupMenu>& popupMenus()
 {
-    static const std::vector<MenuSpec> menus = {
+    static const std::vector<PopupMenu> menus = {
         {"a1",
          {{"akpolfil", "Активный полосовой фильтр"},
           {"aknivfil", "Активный ФНЧ/ФВЧ"},
@@ -130,20 +130,20 @@ Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
 
 void Glavnaya::buildButtons(QWidget* area)
 {
-    for (const ButtonSpec& spec : kButtons) {
-        auto* button = new WrappingButton(QString::fromUtf8(spec.text), area);
-        const QString name = QString::fromUtf8(spec.name);
+    for (const LauncherButton& entry : kButtons) {
+        auto* button = new WrappingButton(QString::fromUtf8(entry.text), area);
+        const QString name = QString::fromUtf8(entry.name);
         button->setObjectName(name);
-        button->setGeometry(px(spec.left), px(spec.top), px(kButtonWidth), px(kButtonHeight));
+        button->setGeometry(px(entry.left), px(entry.top), px(kButtonWidth), px(kButtonHeight));
         // Enter presses the button that has the focus, as in a dialog.
         button->setAutoDefault(true);
-        switch (spec.action) {
+        switch (entry.action) {
         case Action::OpenWindow:
             button->setEnabled(opener_.canOpen(name));
             connect(button, &QPushButton::clicked, this, [this, name] { runCommand(name); });
             break;
         case Action::ShowMenu: {
-            QMenu* menu = findChild<QMenu*>(QString::fromUtf8(spec.menu), Qt::FindDirectChildrenOnly);
+            QMenu* menu = findChild<QMenu*>(QString::fromUtf8(entry.menu), Qt::FindDirectChildrenOnly);
             connect(button, &QPushButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
             break;
         }
@@ -180,8 +180,8 @@ void Glavnaya::buildBanner(QWidget* area)
 
 void Glavnaya::buildPopupMenus()
 {
-    std::function<void(QMenu*, const std::vector<ItemSpec>&)> fill = [&](QMenu* menu, const auto& items) {
-        for (const ItemSpec& item : items) {
+    std::function<void(QMenu*, const std::vector<PopupItem>&)> fill = [&](QMenu* menu, const auto& items) {
+        for (const PopupItem& item : items) {
             const QString name = QString::fromUtf8(item.name);
             if (!item.submenu.empty()) {
                 QMenu* sub = menu->addMenu(QString::fromUtf8(item.text));
@@ -196,10 +196,10 @@ void Glavnaya::buildPopupMenus()
             connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
         }
     };
-    for (const MenuSpec& spec : popupMenus()) {
+    for (const PopupMenu& popup : popupMenus()) {
         auto* menu = new QMenu(this);
-        menu->setObjectName(QString::fromUtf8(spec.name));
-        fill(menu, spec.items);
+        menu->setObjectName(QString::fromUtf8(popup.name));
+        fill(menu, popup.items);
     }
 }
 
