@@ -154,7 +154,9 @@ void TestSetup::installsIntoFolderWithOldFiles()
     const QDir folder(folder_->path());
     const QByteArray userNotes("my own notes\r\n");
     QVERIFY(writeFile(folder.filePath(QStringLiteral("KELVRA.EXE")), "old program"));
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("KelvraHelp.chm")), "older help, longer than nothing at all"));
+    // Longer than the new help file, so a tail left behind by an overwrite in place would show.
+    const QByteArray olderHelp(contents(QStringLiteral(BUILT_HELP)).size() + 4096, 'h');
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("KelvraHelp.chm")), olderHelp));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("Kelvra1.hlp")), "old help"));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("PKER.WAV")), "old sound"));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("notes.txt")), userNotes));
