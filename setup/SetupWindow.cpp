@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kelvra::setup {
 
 SetupWindow::SetupWindow(const QString& objectName, QWidget* parent)

@@ -14,6 +14,7 @@ private slots:
     void earlierVersionFiles_data();
     void earlierVersionFiles();
     void payloadInOrder();
+    void writtenNamesStayInTheFolder();
     void platformNames();
 };
 
@@ -61,6 +62,17 @@ void TestInstallLayout::payloadInOrder()
         progress << file.progressAfterLoad;
     progress << kProgressDone;
     QCOMPARE(progress, (QList<int>{10, 20, 30, 50, 70, 100}));
+}
+
+void TestInstallLayout::writtenNamesStayInTheFolder()
+{
+    // Plain file names: joined to the chosen folder they can only name a file directly inside it.
+    for (const PayloadFile& file : payloadFiles()) {
+        const std::string_view name = file.writtenAs;
+        QVERIFY(!name.empty());
+        QVERIFY(name != "." && name != "..");
+        QCOMPARE(name.find_first_of("/\\:"), std::string_view::npos);
+    }
 }
 
 void TestInstallLayout::platformNames()
