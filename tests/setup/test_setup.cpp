@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -366,6 +367,13 @@ void TestSetup::windowFrames()
     QCOMPARE(shown->minimumSize(), shown->maximumSize());
     QVERIFY(!shown->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!shown->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    // The picker opens over Works; the three windows of the main path open centred, within the few
+    // pixels of a frame the platform adds after the window is placed.
+    if (window != QLatin1String("Dial")) {
+        const QPoint offCentre =
+            shown->frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY(offCentre.manhattanLength() <= 8);
+    }
 }
 
 void TestSetup::worksDetails()

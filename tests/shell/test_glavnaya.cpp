@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace kelvra;
@@ -128,6 +129,10 @@ void TestGlavnaya::captionAndFixedBorder()
     QVERIFY(!glavnaya_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     // 5895 x 3930 twips below the menu bar, at 15 twips per pixel.
     QCOMPARE(glavnaya_->centralWidget()->size(), QSize(393, 262));
+    // Centred within the few pixels of a frame the platform adds after the window is placed.
+    const QPoint offCentre =
+        glavnaya_->frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY(offCentre.manhattanLength() <= 8);
     auto* line = named<QWidget>(QStringLiteral("Line1"));
     QVERIFY(line);
     QCOMPARE(line->geometry(), QRect(16, 7, 360, 3));
