@@ -415,6 +415,13 @@ void TestSetup::typedPathIsNotReadBack()
     expectMessages({});
     QVERIFY(QDir(folder_->path()).exists(programName()));
     QVERIFY(!QDir(typed.path()).exists(programName()));
+
+    // The next activation shows the installation folder again in place of the typed text.
+    auto* text1 = child<QLineEdit>(works, QStringLiteral("Text1"));
+    text1->setText(typed.path());
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(works, &activation);
+    QCOMPARE(text1->text(), folder_->path());
 }
 
 void TestSetup::timerHandsOverToEnds()
