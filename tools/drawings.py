@@ -21,9 +21,12 @@ SMALL_SIZE = 12
 
 
 class Drawing:
-    def __init__(self, width, height):
+    def __init__(self, width, height, text_scale=1.0):
+        """text_scale enlarges every text of a drawing that its window shows well below its own
+        size, so that its labels stay readable there."""
         self.width = width
         self.height = height
+        self.text_scale = text_scale
         self.parts = []
 
     # Primitives -----------------------------------------------------------------------------
@@ -49,12 +52,13 @@ class Drawing:
              color="#000"):
         """Writes s with its baseline at y; a '_' starts a subscript (ELk -> EL_k is not used)."""
         style = ' font-style="italic"' if italic else ""
+        size *= self.text_scale
         body = escape(s)
         if "_" in s:
             main, sub = s.split("_", 1)
             body = (f'{escape(main)}<tspan font-size="{size * 0.72:g}" dy="{size * 0.3:g}">'
                     f'{escape(sub)}</tspan>')
-        self.parts.append(f'<text x="{x:g}" y="{y:g}" font-family="{FONT}" font-size="{size}" '
+        self.parts.append(f'<text x="{x:g}" y="{y:g}" font-family="{FONT}" font-size="{size:g}" '
                           f'text-anchor="{anchor}" font-weight="{weight}" fill="{color}"{style}>'
                           f'{body}</text>')
 
@@ -63,6 +67,10 @@ class Drawing:
 
     def terminal(self, x, y):
         self.circle(x, y, 4)
+
+    def phase_mark(self, x, y):
+        """The dot that marks the start of a winding: all marked ends have the same polarity."""
+        self.circle(x, y, 2.4, fill="#000", width=1)
 
     # Two-terminal elements along a segment ------------------------------------------------------
     def _segment(self, a, b, body_length):
@@ -85,13 +93,14 @@ class Drawing:
     def _label(self, horizontal, cx, cy, label, offset, side):
         if not label:
             return
+        size = LABEL_SIZE * self.text_scale
         if horizontal:
-            y = cy - offset - 5 if side != "below" else cy + offset + LABEL_SIZE + 2
+            y = cy - offset - 5 if side != "below" else cy + offset + size + 2
             self.text(cx, y, label)
         elif side == "left":
-            self.text(cx - offset - 6, cy + 5, label, anchor="end")
+            self.text(cx - offset - 6, cy + 0.35 * size, label, anchor="end")
         else:
-            self.text(cx + offset + 6, cy + 5, label, anchor="start")
+            self.text(cx + offset + 6, cy + 0.35 * size, label, anchor="start")
 
     def resistor(self, a, b, label=None, side=None):
         horizontal, cx, cy = self._segment(a, b, 36)
@@ -115,7 +124,6 @@ class Drawing:
         radius = 5
         length = humps * 2 * radius
         horizontal, cx, cy = self._segment(a, b, length)
-        (x1, y1), (x2, y2) = a, b
         if horizontal:
             start = cx - length / 2
             sweep = 1 if bulge != "below" else 0
@@ -151,25 +159,25 @@ class Drawing:
             self.line(*bar)
         self._label(horizontal, cx, cy, label, 10, side)
 
-    def ground(self, x, y, lead=0):
-        if lead:
-            self.line((x, y), (x, y + lead))
-            y += lead
+    def ground(self, x, y, lead=12):
+        """Ground symbol hanging by a lead from the rail point (x, y), a junction on that rail."""
+        self.dot(x, y)
+        self.line((x, y), (x, y + lead))
+        y += lead
         self.line((x - 12, y), (x + 12, y))
         self.line((x - 7, y + 5), (x + 7, y + 5))
         self.line((x - 2.5, y + 10), (x + 2.5, y + 10))
 
-    def opamp(self, x, y, label=None, inverting_top=True):
-        """Triangle with its inputs at (x, y -/+ 15) and its output at (x + 70, y)."""
+    def opamp(self, x, y):
+        """Triangle with its inverting input at (x, y - 15), its non-inverting input at (x, y + 15)
+        and its output at (x + 70, y)."""
         self.path(f"M {x + 8:g} {y - 32:g} L {x + 8:g} {y + 32:g} L {x + 62:g} {y:g} Z", fill="#fff")
         self.line((x, y - 15), (x + 8, y - 15))
         self.line((x, y + 15), (x + 8, y + 15))
         self.line((x + 62, y), (x + 70, y))
-        top, bottom = ("−", "+") if inverting_top else ("+", "−")
-        self.text(x + 17, y - 10, top, size=16)
-        self.text(x + 17, y + 21, bottom, size=16)
-        if label:
-            self.text(x + 40, y - 30, label, size=SMALL_SIZE, anchor="start")
+        self.line((x + 13, y - 15), (x + 22, y - 15), width=1.6)
+        self.line((x + 13, y + 15), (x + 22, y + 15), width=1.6)
+        self.line((x + 17.5, y + 10.5), (x + 17.5, y + 19.5), width=1.6)
 
     def svg(self):
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
@@ -244,8 +252,7 @@ def ladder(kind, cauer, order):
     d.terminal(x_out, bottom)
     d.text(x_out, top - 16, "Выход", size=SMALL_SIZE)
     d.line((x_in + 4, bottom), (x_out - 4, bottom))
-    d.line((x_in + 30, bottom), (x_in + 30, bottom + 12))
-    d.ground(x_in + 30, bottom + 12)
+    d.ground(x_in + 30, bottom)
     return d
 
 
@@ -292,6 +299,7 @@ def active_section(d, x, line_y, kind, order, first):
     d.line((junction, line_y), (junction, fb1))
     d.line((out_x + 20, line_y + 15), (out_x + 20, fb1))
     (d.capacitor if kind == "low" else d.resistor)((junction, fb1), (out_x + 20, fb1), feedback_name)
+    d.dot(out_x + 20, fb1)
     fb2 = line_y - 120
     last = node_x[-1]
     d.line((last, line_y), (last, fb2))
@@ -317,7 +325,6 @@ def active_filter(kind, order):
     d.line((x, line_y), (x + 16, line_y))
     x += 16
     first = 1
-    start_x = x
     for i, m in enumerate(sections):
         end_x, ground_y = active_section(d, x, line_y, kind, m, first)
         first += m
@@ -332,8 +339,7 @@ def active_filter(kind, order):
     d.terminal(40, ground_y)
     d.line((44, ground_y), (x, ground_y))
     d.terminal(x + 4, ground_y)
-    d.line((70, ground_y), (70, ground_y + 12))
-    d.ground(70, ground_y + 12)
+    d.ground(70, ground_y)
     d.width = int(x + 40)
     return d
 
@@ -342,48 +348,47 @@ def active_filter(kind, order):
 def bandpass_mfb():
     """Multiple-feedback band-pass: R1 to the junction, R3 to ground, one C to the inverting input
     and one C to the output, R2 from the output to the inverting input, a resistor of the value R2
-    at the non-inverting input."""
-    y = 190
-    ground_y = y + 120
-    d = Drawing(560, ground_y + 45)
-    d.terminal(40, y)
-    d.text(40, y - 16, "Вход", size=SMALL_SIZE)
-    d.resistor((44, y), (170, y), "R1")
-    junction, inverting = 170, 290
+    at the non-inverting input. Drawn compact: its window shows it small."""
+    y = 180
+    ground_y = y + 110
+    d = Drawing(470, ground_y + 35, text_scale=1.5)
+    d.terminal(30, y)
+    d.text(30, y - 16, "Вход", size=SMALL_SIZE)
+    junction, inverting = 150, 250
+    d.resistor((34, y), (junction, y), "R1")
     d.dot(junction, y)
     d.resistor((junction, y), (junction, ground_y), "R3", side="right")
     d.dot(junction, ground_y)
     d.capacitor((junction, y), (inverting, y), "C")
     d.dot(inverting, y)
-    op_x = 340
+    op_x = 290
     d.line((inverting, y), (op_x, y))
     d.opamp(op_x, y + 15)
     out_x = op_x + 70
-    node = out_x + 30
-    d.line((out_x, y + 15), (516, y + 15))
+    node = out_x + 24
+    d.line((out_x, y + 15), (436, y + 15))
     d.dot(node, y + 15)
-    d.line((inverting, y), (inverting, y - 65))
-    d.line((node, y + 15), (node, y - 130))
-    d.resistor((inverting, y - 65), (node, y - 65), "R2")
-    d.line((junction, y), (junction, y - 130))
-    d.capacitor((junction, y - 130), (node, y - 130), "C")
-    d.dot(node, y - 65)
+    d.line((inverting, y), (inverting, y - 58))
+    d.line((node, y + 15), (node, y - 120))
+    d.resistor((inverting, y - 58), (node, y - 58), "R2")
+    d.line((junction, y), (junction, y - 120))
+    d.capacitor((junction, y - 120), (node, y - 120), "C")
+    d.dot(node, y - 58)
     bias_x = op_x - 15
     d.line((op_x, y + 30), (bias_x, y + 30))
     d.resistor((bias_x, y + 30), (bias_x, ground_y), "R2", side="left")
     d.dot(bias_x, ground_y)
-    d.terminal(520, y + 15)
-    d.text(520, y - 1, "Выход", size=SMALL_SIZE)
-    d.terminal(40, ground_y)
-    d.terminal(520, ground_y)
-    d.line((44, ground_y), (516, ground_y))
-    d.line((70, ground_y), (70, ground_y + 12))
-    d.ground(70, ground_y + 12)
+    d.terminal(440, y + 15)
+    d.text(440, y + 42, "Выход", size=SMALL_SIZE, anchor="end")
+    d.terminal(30, ground_y)
+    d.terminal(440, ground_y)
+    d.line((34, ground_y), (436, ground_y))
+    d.ground(60, ground_y)
     return d
 
 
 def lc_parallel():
-    d = Drawing(276, 192)
+    d = Drawing(276, 192, text_scale=1.5)
     top, bottom = 40, 152
     d.terminal(30, top)
     d.terminal(30, bottom)
@@ -397,7 +402,7 @@ def lc_parallel():
 
 
 def lc_series():
-    d = Drawing(276, 192)
+    d = Drawing(276, 192, text_scale=1.5)
     y = 96
     d.terminal(24, y)
     d.inductor((28, y), (140, y), "L")
@@ -407,7 +412,7 @@ def lc_series():
 
 
 def zener_stabiliser():
-    d = Drawing(276, 192)
+    d = Drawing(276, 192, text_scale=1.5)
     top, bottom = 50, 160
     d.terminal(24, top)
     d.terminal(24, bottom)
@@ -442,11 +447,8 @@ def pi_network():
     d.inductor((left, top), (right, top), None, humps=6)
     d.capacitor((left, top), (left, bottom))
     d.capacitor((right, top), (right, bottom))
-    d.line((left - 30, bottom), (right + 30, bottom))
-    d.dot(left, bottom)
-    d.dot(right, bottom)
-    d.line(((left + right) / 2, bottom), ((left + right) / 2, bottom + 8))
-    d.ground((left + right) / 2, bottom + 8)
+    d.line((left, bottom), (right, bottom))
+    d.ground((left + right) / 2, bottom, lead=8)
     return d
 
 
@@ -457,9 +459,9 @@ def source(d, x, y):
 
 
 def divider(capacitive):
-    d = Drawing(276, 192)
+    d = Drawing(276, 192, text_scale=1.5)
     top, bottom = 30, 170
-    gx = 50
+    gx = 70
     d.line((gx, top), (170, top))
     d.line((gx, bottom), (170, bottom))
     d.line((gx, top), (gx, 80))
@@ -585,7 +587,7 @@ def rectifier_bridge():
 
 
 def rectifier_centre_tap():
-    d = Drawing(470, 250)
+    d = Drawing(470, 265)
     top, bottom = 50, 190
     middle = (top + bottom) / 2
     sec = transformer(d, 90, top, bottom, tap=True)
@@ -602,7 +604,6 @@ def rectifier_centre_tap():
     d.line((join_x, plus_y), (plus_x, plus_y))
     d.line((sec, middle), (sec + 60, middle), (sec + 60, minus_y + 40), (plus_x, minus_y + 40))
     filter_and_load(d, plus_x, plus_y, minus_y + 40, 440)
-    d.height = 265
     return d
 
 
@@ -625,6 +626,8 @@ def rectifier_doubler():
     d.dot(caps, minus_y)
     d.capacitor((caps, plus_y), (caps, middle), "C1", side="right")
     d.capacitor((caps, middle), (caps, minus_y), "C2", side="right")
+    for plate_y in ((plus_y + middle) / 2, (middle + minus_y) / 2):
+        d.text(caps - 10, plate_y - 20, "+", size=SMALL_SIZE)
     d.dot(caps, middle)
     d.line((sec, bottom), (sec + 20, bottom), (sec + 20, 232), (caps - 30, 232), (caps - 30, middle), (caps, middle))
     load = 400
@@ -637,7 +640,6 @@ def rectifier_doubler():
     d.terminal(450, minus_y)
     d.text(454, plus_y - 12, "+", size=SMALL_SIZE)
     d.text(454, minus_y + 22, "−", size=SMALL_SIZE)
-    d.height = 250
     return d
 
 
@@ -648,7 +650,7 @@ def line_transformer(ratio):
 
     1:1  A from the input to the output, B from ground to the second output terminal.
     1:4  input on a1 and b2, b1 grounded, output at a2 (two line voltages).
-    1:9  input on c2 and b1, a1 tied to b2, c1 grounded, output at a2 (three line voltages).
+    1:9  input on the c2-b1 tie, a1 tied to b2, c1 grounded, output at a2 (three line voltages).
     4:9  as 1:9 with the input on the a1-b2 tie instead (two voltages in, three out)."""
     names = ["A", "B"] if ratio in ("1:1", "1:4") else ["A", "B", "C"]
     d = Drawing(420, 250)
@@ -660,15 +662,14 @@ def line_transformer(ratio):
     d.text((x1 + x2) / 2, core_y - 11, "кольцо", size=SMALL_SIZE)
     for name, y in zip(names, ys):
         d.inductor((x1, y), (x2, y), None, humps=6)
-        d.circle(x1 + 6, y - 10, 2.4, fill="#000", width=1)
+        d.phase_mark(x1 + 6, y - 10)
         d.text(x1 - 8, y - 6, f"{name.lower()}1", size=SMALL_SIZE, anchor="end")
         d.text(x2 + 8, y - 6, f"{name.lower()}2", size=SMALL_SIZE, anchor="start")
     ground_y = 215
     in_x, out_x = 30, 390
     d.line((in_x + 4, ground_y), (100 if ratio == "1:1" else out_x - 4, ground_y))
     d.terminal(in_x, ground_y)
-    d.line((60, ground_y), (60, ground_y + 8))
-    d.ground(60, ground_y + 8)
+    d.ground(60, ground_y, lead=8)
     y_a, y_b = ys[0], ys[1]
     if ratio == "1:1":
         d.terminal(in_x, y_a)
@@ -699,19 +700,12 @@ def line_transformer(ratio):
         d.dot(96, ground_y)
         d.line((x2, y_c), (x2 + 22, y_c), (x2 + 22, 186), (116, 186), (116, y_b), (x1, y_b))
         d.line((x2, y_b), (x2 + 44, y_b), (x2 + 44, 18), (126, 18), (126, y_a), (x1, y_a))
-        if ratio == "1:9":
-            d.dot(116, y_b)
-        else:
-            d.dot(126, y_a)
-        if ratio == "1:9":
-            d.dot(116, 186)
-            d.line((in_x + 4, 186), (116, 186))
-            d.terminal(in_x, 186)
-            d.text(in_x, 186 - 16, "Вход", size=SMALL_SIZE)
-        else:
-            d.line((in_x + 4, y_a), (126, y_a))
-            d.terminal(in_x, y_a)
-            d.text(in_x, y_a - 16, "Вход", size=SMALL_SIZE)
+        # The input joins the c2-b1 tie (1:9) or the b2-a1 tie (4:9) where it reaches the winding.
+        in_y, tie_x = (y_b, 116) if ratio == "1:9" else (y_a, 126)
+        d.dot(tie_x, in_y)
+        d.line((in_x + 4, in_y), (tie_x, in_y))
+        d.terminal(in_x, in_y)
+        d.text(in_x, in_y - 16, "Вход", size=SMALL_SIZE)
         d.line((x2, y_a), (out_x - 4, y_a))
         d.terminal(out_x, y_a)
         d.text(out_x, y_a - 16, "Выход", size=SMALL_SIZE)
@@ -732,11 +726,19 @@ def arrowhead(d, x, y, dx, dy):
 
 
 def dimension(d, a, b, label, label_at=None, anchor="middle"):
-    """A thin dimension line with arrowheads at both ends and its label."""
+    """A thin dimension line with arrowheads at both ends and its label; a span too short for two
+    arrowheads gets them from outside, pointing in."""
     (x1, y1), (x2, y2) = a, b
-    d.line(a, b, width=1)
-    arrowhead(d, x1, y1, x1 - x2, y1 - y2)
-    arrowhead(d, x2, y2, x2 - x1, y2 - y1)
+    length = math.hypot(x2 - x1, y2 - y1)
+    if length < 30:
+        ux, uy = (x2 - x1) / length, (y2 - y1) / length
+        d.line((x1 - 16 * ux, y1 - 16 * uy), (x2 + 16 * ux, y2 + 16 * uy), width=1)
+        arrowhead(d, x1, y1, ux, uy)
+        arrowhead(d, x2, y2, -ux, -uy)
+    else:
+        d.line(a, b, width=1)
+        arrowhead(d, x1, y1, x1 - x2, y1 - y2)
+        arrowhead(d, x2, y2, x2 - x1, y2 - y1)
     lx, ly = label_at if label_at else ((x1 + x2) / 2, (y1 + y2) / 2 - 6)
     d.text(lx, ly, label, italic=True, anchor=anchor)
 
@@ -746,12 +748,12 @@ def extension(d, a, b):
 
 
 def hatch(d, x, y, w, h):
+    """A hatched section: a framed rectangle filled with 45-degree lines, each cut to the frame."""
     d.rect(x, y, w, h, fill="#fff")
-    clip = f"hatch{len(d.parts)}"
-    lines = "".join(f'<line x1="{x + i:g}" y1="{y + h:g}" x2="{x + i + h:g}" y2="{y:g}"/>'
-                    for i in range(-int(h), int(w), 8))
-    d.parts.append(f'<clipPath id="{clip}"><rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}"/>'
-                   f'</clipPath><g clip-path="url(#{clip})" stroke="#000" stroke-width="1">{lines}</g>')
+    for i in range(-int(h) + 4, int(w), 8):
+        t0, t1 = max(0.0, -i / h), min(1.0, (w - i) / h)
+        d.line((x + i + t0 * h, y + h - t0 * h), (x + i + t1 * h, y + h - t1 * h), width=1)
+    d.rect(x, y, w, h, fill="none")
 
 
 def coil_single_layer():
@@ -801,7 +803,7 @@ def coil_printed():
     d = Drawing(320, 270)
     cx, cy = 130, 138
     r_out, r_in = 95, 40
-    turns = 4.5
+    turns = 4.25  # the inner end at the bottom, clear of the Dv dimension
     points = []
     steps = 400
     for i in range(steps + 1):
@@ -811,27 +813,28 @@ def coil_printed():
         points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
     d.line(*points, width=3)
     d.circle(cx + r_out, cy, 5, fill="#fff")
-    cy += 0
     d.circle(points[-1][0], points[-1][1], 5, fill="#fff")
-    extension(d, (cx, cy + r_out + 2), (cx, cy + r_out + 2))
     dimension(d, (cx - r_out, cy - r_out - 14), (cx + r_out, cy - r_out - 14), "Dn",
               (cx, cy - r_out - 20))
     extension(d, (cx - r_out, cy - 4), (cx - r_out, cy - r_out - 20))
     extension(d, (cx + r_out, cy - 4), (cx + r_out, cy - r_out - 20))
-    dimension(d, (cx - r_in, cy + 4), (cx + r_in, cy + 4), "Dv", (cx, cy - 4))
-    dimension(d, (cx + r_in, cy + r_out + 18), (cx + r_out, cy + r_out + 18), "T",
-              ((cx + r_in + cx + r_out) / 2, cy + r_out + 12))
-    extension(d, (cx + r_in, cy + 8), (cx + r_in, cy + r_out + 24))
+    # Dv and T are taken at the innermost turn, where it crosses the horizontal through the centre.
+    left_in = r_out - (r_out - r_in) * 7 / (2 * turns)
+    right_in = r_out - (r_out - r_in) * 8 / (2 * turns)
+    dimension(d, (cx - left_in, cy), (cx + right_in, cy), "Dv", (cx, cy - 8))
+    dimension(d, (cx + right_in, cy + r_out + 18), (cx + r_out, cy + r_out + 18), "T",
+              ((cx + right_in + cx + r_out) / 2, cy + r_out + 12))
+    extension(d, (cx + right_in, cy + 4), (cx + right_in, cy + r_out + 24))
     extension(d, (cx + r_out, cy + 8), (cx + r_out, cy + r_out + 24))
     return d
 
 
 def comb_capacitor():
     """Two interleaved combs of N sections: width w, gap s, length l."""
-    d = Drawing(360, 240)
-    x0, bus = 50, 24
+    d = Drawing(360, 216)
+    x0, bus = 40, 24
     top_bus_y, bottom_bus_y = 40, 170
-    finger_w, gap = 18, 12
+    finger_w, gap = 16, 16
     count = 8
     pitch = finger_w + gap
     length = bottom_bus_y - top_bus_y - bus - 14
@@ -848,44 +851,41 @@ def comb_capacitor():
     dimension(d, (fx, top_bus_y - 10), (fx + finger_w, top_bus_y - 10), "w", (fx + finger_w / 2, top_bus_y - 16))
     extension(d, (fx, top_bus_y - 14), (fx, top_bus_y))
     extension(d, (fx + finger_w, top_bus_y - 14), (fx + finger_w, top_bus_y))
-    gx = fx + finger_w
-    dimension(d, (gx, bottom_bus_y + bus + 12), (gx + gap, bottom_bus_y + bus + 12), "s",
-              (gx + gap / 2, bottom_bus_y + bus + 32))
-    extension(d, (gx, bottom_bus_y - length + 40), (gx, bottom_bus_y + bus + 16))
-    extension(d, (gx + gap, bottom_bus_y - 10), (gx + gap, bottom_bus_y + bus + 16))
+    # The gap between the first two sections, measured where they run side by side.
+    gx, gy = fx + finger_w, (bottom_bus_y - length + top_bus_y + bus + length) / 2
+    dimension(d, (gx, gy - 10), (gx + gap, gy - 10), "s", (gx + gap / 2, gy + 16))
+    # l is the overlap: from the tip of the last bottom section to the tip of the top one before it.
     lx = x0 + width + 22
-    extension(d, (x0 + width - gap - finger_w + finger_w, top_bus_y + bus + length), (lx + 6, top_bus_y + bus + length))
-    extension(d, (x0 + width, top_bus_y + bus + 14), (lx + 6, top_bus_y + bus + 14))
+    extension(d, (x0 + width - gap - pitch, top_bus_y + bus + length), (lx + 6, top_bus_y + bus + length))
+    extension(d, (x0 + width - gap, top_bus_y + bus + 14), (lx + 6, top_bus_y + bus + 14))
     dimension(d, (lx, top_bus_y + bus + 14), (lx, top_bus_y + bus + length), "l",
               (lx + 8, (top_bus_y + bottom_bus_y + bus) / 2 + 6), "start")
     return d
 
 
 def stripline_layout():
-    """Parallel-coupled strips, staggered: each resonator is half a wavelength long and overlaps its
-    neighbours by a quarter wave; widths W1, W2, ..., gaps S1, S2, ...."""
+    """Parallel-coupled strips, staggered: the input line, the half-wave resonators and the output
+    line overlap their neighbours by a quarter wave; each overlap is one coupled section k with its
+    width Wk, its gap Sk and its quarter-wave length."""
     d = Drawing(470, 260)
     d.rect(6, 6, 458, 248, fill="#f2f2f2", width=1)
-    quarter, h, gap = 80, 14, 16
+    left, top, quarter, h, gap = 30, 34, 80, 14, 16
     count = 4
-    boxes = []
     for k in range(count):
-        x = 30 + k * quarter
-        y = 34 + k * (h + gap)
+        x, y = left + k * quarter, top + k * (h + gap)
         d.rect(x, y, 2 * quarter, h, fill="#999", width=1.2)
-        d.text(x + 2 * quarter + 6, y + h - 2, f"W{k + 1}", size=SMALL_SIZE, anchor="start")
-        boxes.append((x, y))
-    for k in range(count - 1):
-        x, y = boxes[k + 1]
-        d.text(x - 6, y - gap / 2 + 4, f"S{k + 1}", size=SMALL_SIZE, anchor="end")
-    base = 34 + count * (h + gap) + 40
-    for k in range(count + 1):
-        x = 30 + (k + 1) * quarter if k < count else 30 + count * quarter + quarter
-        extension(d, (30 + k * quarter, 34 + max(0, k - 1) * (h + gap) + h + 2 if k else 34 + h + 2),
-                  (30 + k * quarter, base + 6))
-    for k in range(count):
-        dimension(d, (30 + k * quarter, base), (30 + (k + 1) * quarter, base), "λ/4",
-                  (30 + k * quarter + quarter / 2, base - 6))
+        if k:
+            d.text(x - 6, y - gap / 2 + 4, f"S{k}", size=SMALL_SIZE, anchor="end")
+            d.text(x + quarter + 6, y - gap - 2, f"W{k}", size=SMALL_SIZE, anchor="start")
+    base = top + count * (h + gap) + 40
+    strips_bottom = top + count * (h + gap) - gap
+    for k in range(1, count + 1):
+        x = left + k * quarter
+        start_y = top + k * (h + gap) - gap if k < count else strips_bottom
+        extension(d, (x, start_y + 2), (x, base + 6))
+    for k in range(1, count):
+        x = left + k * quarter
+        dimension(d, (x, base), (x + quarter, base), "λ/4", (x + quarter / 2, base - 6))
     d.text(235, base + 34, "подложка", size=SMALL_SIZE, color="#555")
     return d
 
@@ -914,7 +914,7 @@ def push_pull_converter():
     """Self-oscillating push-pull converter: T1 and T2 drive the centre-tapped W1 of Tr1 from the
     supply; the centre-tapped feedback winding W3 drives their bases, its centre tap biased by the
     divider R1-R2; W2 is the output winding."""
-    d = Drawing(560, 370)
+    d = Drawing(570, 370)
     minus_y = 330
     core_y = 122
     d.line((140, core_y - 2), (470, core_y - 2), width=1.6)
@@ -932,10 +932,14 @@ def push_pull_converter():
     w1_left, w1_right, w3_left, w3_right = 158, 262, 330, 450
     d.inductor((w1_left, 140), (210, 140), None, humps=2)
     d.inductor((210, 140), (w1_right, 140), None, humps=2)
-    d.text(210, 168, "W1", size=SMALL_SIZE)
+    d.text(186, 168, "W1", size=SMALL_SIZE)
     d.inductor((w3_left, 140), (390, 140), None, humps=3)
     d.inductor((390, 140), (w3_right, 140), None, humps=3)
     d.text(360, 168, "W3", size=SMALL_SIZE)
+    # Same winding sense: with T1 conducting every marked end is negative, so W3 drives T1's base
+    # positive and T2's negative, which keeps the oscillation going.
+    for x, y in ((256, 94), (w1_left + 6, 150), (w3_left + 6, 150)):
+        d.phase_mark(x, y)
     # Supply to the centre tap of W1.
     d.line((210, 140), (210, 186))
     d.terminal(210, 190)
@@ -963,7 +967,6 @@ def push_pull_converter():
     d.dot(div_x, 230)
     d.line((390, 140), (390, 230), (div_x, 230))
     d.dot(div_x, minus_y)
-    d.width = 570
     return d
 
 
@@ -996,6 +999,9 @@ def half_bridge_converter():
     d.inductor((126, 220), (126, 260), None, humps=2, bulge="left")
     d.line((126, 220), (150, 220), (150, b2[1]), b2)
     d.line((126, 260), (160, 260), (160, 280), (e2[0], 280))
+    # T1 takes its marked end on the base, T2 on the emitter, so the switches conduct in turn.
+    for x, y in ((80, 136), (136, 86), (136, 254)):
+        d.phase_mark(x, y)
     d.line(c1, (c1[0], plus_y))
     d.dot(c1[0], plus_y)
     d.line(e1, (e1[0], mid_y), c2)
