@@ -50,17 +50,12 @@ class Drawing:
 
     def text(self, x, y, s, size=LABEL_SIZE, anchor="middle", weight="normal", italic=False,
              color="#000"):
-        """Writes s with its baseline at y; a '_' starts a subscript (ELk -> EL_k is not used)."""
+        """Writes s with its baseline at y."""
         style = ' font-style="italic"' if italic else ""
         size *= self.text_scale
-        body = escape(s)
-        if "_" in s:
-            main, sub = s.split("_", 1)
-            body = (f'{escape(main)}<tspan font-size="{size * 0.72:g}" dy="{size * 0.3:g}">'
-                    f'{escape(sub)}</tspan>')
         self.parts.append(f'<text x="{x:g}" y="{y:g}" font-family="{FONT}" font-size="{size:g}" '
                           f'text-anchor="{anchor}" font-weight="{weight}" fill="{color}"{style}>'
-                          f'{body}</text>')
+                          f'{escape(s)}</text>')
 
     def dot(self, x, y):
         self.circle(x, y, 3.2, fill="#000", width=1)
@@ -491,7 +486,7 @@ def write(folder, number, drawing):
         out.write(drawing.svg())
 
 
-def transformer(d, x, top, bottom, label="T", tap=False):
+def transformer(d, x, top, bottom, tap=False):
     """Mains transformer: primary from the terminals at the left, secondary ends at (x + 34, top)
     and (x + 34, bottom); with tap=True the secondary has a centre tap at (x + 34, middle)."""
     middle = (top + bottom) / 2
@@ -509,7 +504,7 @@ def transformer(d, x, top, bottom, label="T", tap=False):
         d.inductor((secondary, middle), (secondary, bottom), None, humps=3, bulge="left")
     else:
         d.inductor((secondary, top), (secondary, bottom), None, humps=6, bulge="left")
-    d.text(x + 17, top - 12, label, size=SMALL_SIZE)
+    d.text(x + 17, top - 12, "T", size=SMALL_SIZE)
     return secondary
 
 
