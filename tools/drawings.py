@@ -1103,10 +1103,10 @@ def about_emblem():
 def application_icon():
     d = Drawing(64, 64)
     d.parts.append('<rect x="2" y="2" width="60" height="60" rx="12" fill="#6b4b51"/>')
-    d.parts.append('<path d="M 12 30 a 5 5 0 0 1 10 0 a 5 5 0 0 1 10 0 a 5 5 0 0 1 10 0 a 5 5 0 0 1 10 0" '
-                   'fill="none" stroke="#ffff80" stroke-width="3.2"/>')
-    wave = " ".join(f"{10 + i * 0.55:.2f},{46 - 6 * math.sin(i / 80 * 4 * math.pi):.2f}" for i in range(81))
-    d.parts.append(f'<polyline points="{wave}" fill="none" stroke="#80ffff" stroke-width="3"/>')
+    d.parts.append('<path d="M 12 27 a 5 5 0 0 1 10 0 a 5 5 0 0 1 10 0 a 5 5 0 0 1 10 0 a 5 5 0 0 1 10 0" '
+                   'fill="none" stroke="#ffff80" stroke-width="4"/>')
+    wave = " ".join(f"{10 + i * 0.55:.2f},{42 - 6 * math.sin(i / 80 * 4 * math.pi):.2f}" for i in range(81))
+    d.parts.append(f'<polyline points="{wave}" fill="none" stroke="#80ffff" stroke-width="4"/>')
     return d
 
 
