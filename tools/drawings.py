@@ -196,7 +196,7 @@ def ladder(kind, cauer, order):
     Low-pass: shunt capacitors at the odd positions, series inductors at the even ones (Cauer: a
     capacitor across each series inductor). High-pass: series capacitors at the odd positions, shunt
     inductors at the even ones (Cauer: each shunt inductor in series with a capacitor to ground)."""
-    step = 100
+    step, lead = 80, 50
     top, bottom = 80, 210
     items = []
     for k in range(1, order + 1):
@@ -204,13 +204,13 @@ def ladder(kind, cauer, order):
         shunt = odd if kind == "low" else not odd
         items.append(("shunt" if shunt else "series", f"EL{k}"))
     series_count = sum(1 for kind_, _ in items if kind_ == "series")
-    d = Drawing(40 + 60 + step * series_count + 60 + 40, bottom + 50)
+    d = Drawing(40 + lead + step * series_count + lead + 40, bottom + 40)
     x = 40
     d.terminal(x, top)
     d.terminal(x, bottom)
     d.text(x, top - 16, "Вход", size=SMALL_SIZE)
     x_in = x
-    x += 60
+    x += lead
     d.line((x_in + 4, top), (x, top))
     for kind_, label in items:
         if kind_ == "series":
@@ -241,7 +241,7 @@ def ladder(kind, cauer, order):
                 d.capacitor((x, middle), (x, bottom), label, side="right")
             else:
                 d.inductor((x, top), (x, bottom), label, side="right")
-    x_out = x + 60
+    x_out = x + lead
     d.line((x, top), (x_out - 4, top))
     d.terminal(x_out, top)
     d.terminal(x_out, bottom)
@@ -264,7 +264,7 @@ def active_section(d, x, line_y, kind, order, first):
     inverting input to the output, a resistor R from the output back to the last ladder node and the
     bias resistor R1 at the non-inverting input. High-pass: every R and C exchanged; the bias resistor
     has the value of the feedback resistor. Returns the x of the section's output."""
-    step = 90
+    step = 72
     ground_y = line_y + 130
     series_name = "R" if kind == "low" else "C"
     shunt_letter = "C" if kind == "low" else "R"
@@ -282,25 +282,26 @@ def active_section(d, x, line_y, kind, order, first):
     x += step
     junction = x
     d.dot(junction, line_y)
-    op_x = junction + 40
+    op_x = junction + 30
     d.line((junction, line_y), (op_x, line_y))
     d.opamp(op_x, line_y + 15)
     out_x = op_x + 70
-    end_x = out_x + 40
+    riser = out_x + 16
+    end_x = out_x + 32
     d.line((out_x, line_y + 15), (end_x, line_y + 15))
-    d.dot(out_x + 20, line_y + 15)
+    d.dot(riser, line_y + 15)
     feedback_name = f"{shunt_letter}{first + order - 1}"
     fb1 = line_y - 60
     d.line((junction, line_y), (junction, fb1))
-    d.line((out_x + 20, line_y + 15), (out_x + 20, fb1))
-    (d.capacitor if kind == "low" else d.resistor)((junction, fb1), (out_x + 20, fb1), feedback_name)
-    d.dot(out_x + 20, fb1)
+    d.line((riser, line_y + 15), (riser, fb1))
+    (d.capacitor if kind == "low" else d.resistor)((junction, fb1), (riser, fb1), feedback_name)
+    d.dot(riser, fb1)
     fb2 = line_y - 120
     last = node_x[-1]
     d.line((last, line_y), (last, fb2))
-    d.line((out_x + 20, fb1), (out_x + 20, fb2))
+    d.line((riser, fb1), (riser, fb2))
     back_name = "R" if kind == "low" else "C"
-    (d.resistor if kind == "low" else d.capacitor)((last, fb2), (out_x + 20, fb2), back_name)
+    (d.resistor if kind == "low" else d.capacitor)((last, fb2), (riser, fb2), back_name)
     bias_x = op_x - 15
     d.line((op_x, line_y + 30), (bias_x, line_y + 30))
     d.resistor((bias_x, line_y + 30), (bias_x, ground_y), "R1" if kind == "low" else feedback_name,
@@ -312,7 +313,7 @@ def active_section(d, x, line_y, kind, order, first):
 def active_filter(kind, order):
     line_y = 170
     sections = SECTIONS[order]
-    d = Drawing(0, line_y + 185)
+    d = Drawing(0, line_y + 165)
     x = 40
     d.terminal(x, line_y)
     d.text(x, line_y - 16, "Вход", size=SMALL_SIZE)
@@ -330,7 +331,7 @@ def active_filter(kind, order):
             x += 20
         line_out = line_y + 15
     d.terminal(x + 4, line_out)
-    d.text(x + 4, line_out - 16, "Выход", size=SMALL_SIZE)
+    d.text(x + 4, line_out + 24, "Выход", size=SMALL_SIZE)
     d.terminal(40, ground_y)
     d.line((44, ground_y), (x, ground_y))
     d.terminal(x + 4, ground_y)
