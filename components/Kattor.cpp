@@ -77,15 +77,8 @@ void Kattor::buildControls() {
     auto* body = new QWidget(this);
     setCentralWidget(body);
 
-    auto* title = new QLabel(QStringLiteral("Расчет параметров катушек на тороидальном сердечнике"), body);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    QPalette titleColours = title->palette();
-    titleColours.setColor(QPalette::WindowText, QColor(159, 60, 0));
-    title->setPalette(titleColours);
-    title->setAlignment(Qt::AlignCenter);
+    makeTitle(body, QStringLiteral("Label1"),
+              QStringLiteral("Расчет параметров катушек на тороидальном сердечнике"), QColor(159, 60, 0));
 
     auto* frame = new QGroupBox(QStringLiteral("Расчет"), body);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -115,10 +108,7 @@ void Kattor::buildControls() {
     vytor = field(body, QStringLiteral("vytor"), 1800, 1920);
     label(body, QStringLiteral("Label7"), QStringLiteral("Высота тора, мм."), 360, 1920, 1800);
 
-    auto* rule = new QFrame(body);
-    rule->setObjectName(QStringLiteral("Line1"));
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
+    makeRule(body, QStringLiteral("Line1"));
 
     Command1 = new QPushButton(QStringLiteral("Старт"), body);
     Command1->setObjectName(QStringLiteral("Command1"));

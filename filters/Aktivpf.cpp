@@ -77,21 +77,11 @@ void Aktivpf::buildControls() {
     auto* body = new QWidget(this);
     setCentralWidget(body);
 
-    auto* title = new QLabel(QStringLiteral("Расчет полосового фильтра"), body);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    QPalette titleColours = title->palette();
-    titleColours.setColor(QPalette::WindowText, QColor(159, 60, 0));
-    title->setPalette(titleColours);
-    title->setAlignment(Qt::AlignCenter);
+    auto* title =
+        makeTitle(body, QStringLiteral("Label1"), QStringLiteral("Расчет полосового фильтра"), QColor(159, 60, 0));
     place(title, 360, 90, kClientWidth - 720, 330);
 
-    auto* rule = new QFrame(body);
-    rule->setObjectName(QStringLiteral("Line1"));
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
+    auto* rule = makeRule(body, QStringLiteral("Line1"));
     place(rule, 120, 480, kClientWidth - 240, 60);
 
     QFrame* inputs = framedArea(body, QStringLiteral("Frame1"), 600, 1320);

@@ -10,8 +10,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -264,6 +266,28 @@ QLineEdit* CalculatorWindow::makeResultField(QWidget* parent, const QString& obj
     QLineEdit* field = makeInputField(parent, objectName);
     field->setReadOnly(true);
     return field;
+}
+
+QLabel* CalculatorWindow::makeTitle(QWidget* parent, const QString& objectName, const QString& text,
+                                    const QColor& colour) {
+    auto* title = new QLabel(text, parent);
+    title->setObjectName(objectName);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    QPalette colours = title->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    title->setPalette(colours);
+    title->setAlignment(Qt::AlignCenter);
+    return title;
+}
+
+QFrame* CalculatorWindow::makeRule(QWidget* parent, const QString& objectName) {
+    auto* rule = new QFrame(parent);
+    rule->setObjectName(objectName);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    return rule;
 }
 
 QLineEdit* CalculatorWindow::makeInputField(QWidget* parent, const QString& objectName) {

@@ -15,6 +15,9 @@
 #include <functional>
 
 class QAction;
+class QColor;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QKeyEvent;
 class QMenu;
@@ -66,6 +69,10 @@ public:
     // A locked result field (selectable, not editable) and an input field, named and parented.
     static QLineEdit* makeResultField(QWidget* parent, const QString& objectName);
     static QLineEdit* makeInputField(QWidget* parent, const QString& objectName);
+    // The bold, centred, coloured title that heads a calculator window, and the sunken rule under it.
+    static QLabel* makeTitle(QWidget* parent, const QString& objectName, const QString& text,
+                             const QColor& colour);
+    static QFrame* makeRule(QWidget* parent, const QString& objectName);
 
     // Opens the help file from the current directory through the desktop.
     static void openHelp();
