@@ -50,8 +50,14 @@ run-setup: build
 sanitize: bootstrap
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELVRA_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
+	@# LeakSanitizer needs to stop the process's threads, which some sandboxes forbid; a leaking probe
+	@# tells whether it works here, and leak checks are left out (with a notice) where it cannot.
+	@printf '#include <cstdlib>\nint main() { return std::malloc(1) == nullptr; }\n' > build-sanitize/lsan_probe.cpp
+	@$(CXX) -fsanitize=address build-sanitize/lsan_probe.cpp -o build-sanitize/lsan_probe
+	@leaks=1; ASAN_OPTIONS=detect_leaks=1 ./build-sanitize/lsan_probe 2>&1 | grep -q 'detected memory leaks' \
+	  || { leaks=0; echo "LeakSanitizer cannot run here: leak checks off, address and UB checks on"; }; \
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	  ASAN_OPTIONS=detect_leaks=$$leaks ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	cmake --build $(BUILD_DIR) --target bench_startup
