@@ -11,15 +11,10 @@
 #include "framework/report_line.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QTextCursor>
 #include <QTextCharFormat>
 
@@ -28,200 +23,111 @@
 namespace kelvra {
 
 
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Pkontur",
+    .frame = {.client = {0, 0, 11880, 8055}, .maximised = true, .pointSize = 8},
+    .firstField = "Powertext",
+    .helpPage = "pkontur.htm",
+    .fileMenu = "Menu",
+    .exitItem = "exit1",
+};
+
+constexpr const char* kPowers[] = {"5", "10", "20", "30", "40", "60", "80", "100", "200", "400", "600", "800", "1000", "1200"};
+constexpr const char* kVoltages[] = {"12", "15", "18", "24", "27", "36", "40", "600", "800", "1000", "1200", "1500", "1800", "2000"};
+constexpr const char* kCapacitances[] = {"10", "15", "20", "25", "30", "40", "50", "60", "100", "200", "500", "1000"};
+constexpr const char* kLoads[] = {"50", "75", "100", "300", "600"};
+constexpr const char* kAngles[] = {"180", "150", "120", "100", "90", "70", "60"};
+constexpr const char* kUnloadedQs[] = {"10", "20", "30", "100", "150", "200", "250", "300"};
+constexpr const char* kUtilisations[] = {"0.7", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.05"};
+constexpr const char* kFrequencies[] = {"1.88", "3.6", "7.05", "10.125", "14.175", "18.118", "21.225", "24.840", "28.850"};
+constexpr const char* kFiltrations[] = {"20", "25", "30", "35", "40", "45", "50", "55"};
+constexpr const char* kAttenuations[] = {"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"};
+
+// An input: a box of 1575 x 1335 twips holding the list at (x, y) and its centred label above it.
+constexpr Control boxOf(int x, int y) { return frame("", "", {x - 240, y - 960, 1575, 1335}).flatBox(); }
+constexpr Control inputAt(const char* name, int x, int y, const char* labelName, const char* text, const char* initial,
+                          std::span<const char* const> entries) {
+    return combo(name, initial, {x, y}).withItems(entries).leftText().label(labelName, text, {x - 180, y - 900, 1455, 840},
+                                                                             Qt::AlignCenter);
+}
+// A result: the field at (x, y) with its label right-aligned before it.
+constexpr Control resultAt(const char* name, int x, int y, const char* text) {
+    return result(name, {x, y}).label("", text, {x - 2880, y - 75, 2820, 435}, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+const Control kControls[] = {
+    title("Zagolovok", "Расчет выходного каскада передатчика с однозвенным  П-контуром", {2760, 0, 9000, 360}).points(10),
+    rule("", {3705, 360, 45, 7695}).thickLine(),
+    rule("", {0, 345, 11880, 45}).thickLine(),
+    boxOf(480, 1440), inputAt("Powertext", 480, 1440, "Power", "Мощность Вт", "1000", kPowers),
+    boxOf(2160, 1440), inputAt("Volttext", 2160, 1440, "Volt", "Напряжение анода В", "1500", kVoltages),
+    boxOf(480, 2880), inputAt("Emkosttext", 480, 2880, "Emkost", "Начальная емкость ЭП", "20", kCapacitances),
+    boxOf(2160, 2880), inputAt("Soptext", 2160, 2880, "Soprot", "Сопротивление нагрузки, Ом", "50", kLoads),
+    boxOf(480, 4320), inputAt("Ugoltext", 480, 4320, "Ugol", "Угол отсечки, градусов", "90 ", kAngles),
+    boxOf(2160, 4320), inputAt("Dobrottext", 2160, 4320, "Dobrot", "Добротность ненагруженного контура", "250", kUnloadedQs),
+    boxOf(480, 5760), inputAt("Koeftext", 480, 5760, "Koef", "Коэффициент VA", "0.95", kUtilisations),
+    boxOf(2160, 5760), inputAt("Frectext", 2160, 5760, "Frec", "Частота МГц", "3.6", kFrequencies),
+    boxOf(480, 7200), inputAt("Filtrtext", 480, 7200, "Filtr", "Коэффициент фильтрации", "40", kFiltrations),
+    boxOf(2160, 7200), inputAt("oslab", 2160, 7200, "oslabt", "Ослабление по краям ПП, дБ", "1.5", kAttenuations),
+    caption("wrtl", "№ячейки", {4080, 780, 1095, 285}),
+    result("writt", {4080, 1080}),
+    button("writ", "Запомнить", {4080, 1560, 1215, 375}),
+    // The element names over the drawing: C1 to ground at the left, L1 along the top, C2 at the right.
+    picture("Image1", 116, {5400, 600, 2445, 1425}),
+    caption("ob1", "C1", {500, 700, 300, 240}).in("Image1"),
+    caption("ob2", "L1", {1100, 120, 300, 240}).in("Image1"),
+    caption("ob3", "C2", {1750, 700, 300, 240}).in("Image1"),
+    button("start", "СТАРТ", {4200, 2280, 3615, 495}).starts(1),
+    resultAt("Wyxnag", 7080, 3000, "Мощность на нагрузке, Вт"),
+    resultAt("Wyxep", 7080, 3480, "Мощность на выходе ЭП, Вт"),
+    resultAt("Podpower", 7080, 3960, "Подводимая мощность, Вт"),
+    resultAt("Powras", 7080, 4440, "Рассеиваемая мощность, Вт"),
+    resultAt("Tokmaxt", 7080, 4920, "Максимальный  импульс тока, А"),
+    resultAt("Topert", 7080, 5400, "Ток первой гармоники, А"),
+    resultAt("Tokt", 7080, 5880, "Постоянный  ток ЭП, А"),
+    resultAt("Vxodsop", 7080, 6360, "Эквивалентное сопротивление, Ом"),
+    resultAt("Filttt", 7080, 6840, "Коэффициент фильтрации, дБ"),
+    resultAt("Polost", 10920, 600, "Ширина рабочей полосы, кГц"),
+    resultAt("Dobrott", 10920, 1080, "Добротность нагруженного контура"),
+    resultAt("Dopoptt", 10920, 1560, "Добротность оптимального контура"),
+    resultAt("Dopkrt", 10920, 2040, "Критическая добротность"),
+    resultAt("KPDP", 10920, 2520, "КПД П-контура, %"),
+    resultAt("KPDEP", 10920, 3000, "КПД ЭП, %"),
+    resultAt("SumKPD", 10920, 3480, "Полный суммарный КПД, %"),
+    resultAt("Transt", 10920, 3960, "Коэффициент трансформации"),
+    resultAt("Kok0t", 10920, 4440, "Коэффициент К0"),
+    resultAt("Kok1t", 10920, 4920, "Коэффициент К1"),
+    resultAt("Kok2t", 10920, 5400, "Коэффициент К2"),
+    resultAt("C1t", 10920, 5880, "Емкость С1, пФ"),
+    resultAt("C2t", 10920, 6360, "Емкость С2, пФ"),
+    resultAt("Indukt", 10920, 6840, "Индуктивность L1, мкГ"),
+    // The dialogue area: the explanation and the answer buttons, hidden until a design asks a
+    // question; the buttons are 240 rather than 255 twips high, so the three do not overlap.
+    memo("Obyav", {4200, 7200, 6615, 735}).hiddenAtStart(),
+    button("yes", "Да", {10920, 7200, 735, 240}).starts(1).hiddenAtStart(),
+    button("dopol", "2", {10920, 7440, 735, 240}).starts(2).hiddenAtStart(),
+    button("no", "Нет", {10920, 7680, 735, 240}).starts(3).hiddenAtStart(),
+};
+
+} // namespace
+
 Pkontur::Pkontur(QWidget* parent) : CalculatorWindow(parent) {
-    setObjectName(QStringLiteral("Pkontur"));
-    buildControls();
-    fileMenu()->setObjectName(QStringLiteral("Menu"));
-    exitAction()->setObjectName(QStringLiteral("exit1"));
+    buildForm(kWindow, kControls);
+    Obyav = get<QPlainTextEdit>("Obyav");
+    yes = get<QPushButton>("yes");
+    dopol = get<QPushButton>("dopol");
+    no = get<QPushButton>("no");
+    for (const char* mark : {"ob1", "ob2", "ob3"})
+        get(mark)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    get("Kok0t")->setToolTip(QStringLiteral("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
+    Obyav->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(231, 221, 184); }"));
+    connect(get<QPushButton>("writ"), &QPushButton::clicked, this, &Pkontur::store);
     addSaveCommand([this] {
         if (runSaveDialog(this))
             filewrite();
     });
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    // Restored from maximised, the window holds the whole form without scrolling.
-    resize(twips(11880), twips(8055) + menuBar()->sizeHint().height());
-    setWindowState(Qt::WindowMaximized);
-}
-
-QWidget* Pkontur::firstField() const { return Powertext; }
-
-QComboBox* Pkontur::addInput(QWidget* canvas, const char* name, int x, int y, const char* labelName,
-                             const char* label, const char* initial, const QStringList& entries) {
-    // Each input sits with its label in a frame of 1575 x 1335 twips.
-    auto* frame = new QFrame(canvas);
-    frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(twips(x - 240), twips(y - 960), twips(1575), twips(1335));
-    auto* caption = new QLabel(QString::fromUtf8(label), canvas);
-    caption->setObjectName(QString::fromUtf8(labelName));
-    caption->setWordWrap(true);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setGeometry(twips(x - 180), twips(y - 900), twips(1455), twips(840));
-    auto* combo = new QComboBox(canvas);
-    combo->setObjectName(QString::fromUtf8(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // Typed text stands as typed: no list entry is completed into it.
-    combo->setCompleter(nullptr);
-    combo->addItems(entries);
-    combo->setEditText(QString::fromUtf8(initial));
-    combo->setGeometry(twips(x), twips(y), twips(1095), twips(315));
-    return combo;
-}
-
-QLineEdit* Pkontur::addResult(QWidget* canvas, const char* name, int x, int y, const char* label) {
-    auto* caption = new QLabel(QString::fromUtf8(label), canvas);
-    caption->setWordWrap(true);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption->setGeometry(twips(x - 2880), twips(y - 75), twips(2820), twips(435));
-    QLineEdit* field = makeResultField(canvas, QString::fromUtf8(name));
-    // The label names its field for screen readers (and for finding it).
-    caption->setBuddy(field);
-    field->setAlignment(Qt::AlignCenter);
-    field->setGeometry(twips(x), twips(y), twips(735), twips(285));
-    return field;
-}
-
-void Pkontur::buildControls() {
-    // The form keeps its size, centred in the maximised window; a screen too small for it (a
-    // laptop at a large display scale) scrolls it instead of cutting off the dialogue area.
-    auto* scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setAlignment(Qt::AlignCenter);
-    auto* canvas = new QWidget;
-    canvas->setFixedSize(twips(11880), twips(8055));
-    scroller->setWidget(canvas);
-    setCentralWidget(scroller);
-    QFont small = canvas->font();
-    small.setPointSizeF(8);
-    canvas->setFont(small);
-
-    auto* title = new QLabel(QStringLiteral("Расчет выходного каскада передатчика с однозвенным  П-контуром"), canvas);
-    title->setObjectName(QStringLiteral("Zagolovok"));
-    QFont bold = small;
-    bold.setBold(true);
-    bold.setPointSizeF(10);
-    title->setFont(bold);
-    title->setStyleSheet(QStringLiteral("color: rgb(159, 60, 0);"));
-    title->setGeometry(twips(2760), 0, twips(9000), twips(360));
-    auto rule = [canvas](int x, int y, int w, int h) {
-        auto* line = new QFrame(canvas);
-        line->setFrameShape(QFrame::Box);
-        line->setLineWidth(2);
-        line->setGeometry(x, y, w, h);
-    };
-    rule(twips(3720) - 1, twips(360), 3, twips(8055 - 360));
-    rule(0, twips(360) - 1, twips(11880), 3);
-
-    buildInputs(canvas);
-    buildCommands(canvas);
-    buildResults(canvas);
-    buildDialogueArea(canvas);
-}
-
-void Pkontur::buildInputs(QWidget* canvas) {
-    Powertext = addInput(canvas, "Powertext", 480, 1440, "Power", "Мощность Вт", "1000",
-        {"5", "10", "20", "30", "40", "60", "80", "100", "200", "400", "600", "800", "1000", "1200"});
-    Volttext = addInput(canvas, "Volttext", 2160, 1440, "Volt", "Напряжение анода В", "1500",
-        {"12", "15", "18", "24", "27", "36", "40", "600", "800", "1000", "1200", "1500", "1800", "2000"});
-    Emkosttext = addInput(canvas, "Emkosttext", 480, 2880, "Emkost", "Начальная емкость ЭП", "20",
-        {"10", "15", "20", "25", "30", "40", "50", "60", "100", "200", "500", "1000"});
-    Soptext = addInput(canvas, "Soptext", 2160, 2880, "Soprot", "Сопротивление нагрузки, Ом", "50",
-        {"50", "75", "100", "300", "600"});
-    Ugoltext = addInput(canvas, "Ugoltext", 480, 4320, "Ugol", "Угол отсечки, градусов", "90 ",
-        {"180", "150", "120", "100", "90", "70", "60"});
-    Dobrottext = addInput(canvas, "Dobrottext", 2160, 4320, "Dobrot", "Добротность ненагруженного контура", "250",
-        {"10", "20", "30", "100", "150", "200", "250", "300"});
-    Koeftext = addInput(canvas, "Koeftext", 480, 5760, "Koef", "Коэффициент VA", "0.95",
-        {"0.7", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.05"});
-    Frectext = addInput(canvas, "Frectext", 2160, 5760, "Frec", "Частота МГц", "3.6",
-        {"1.88", "3.6", "7.05", "10.125", "14.175", "18.118", "21.225", "24.840", "28.850"});
-    Filtrtext = addInput(canvas, "Filtrtext", 480, 7200, "Filtr", "Коэффициент фильтрации", "40",
-        {"20", "25", "30", "35", "40", "45", "50", "55"});
-    oslab = addInput(canvas, "oslab", 2160, 7200, "oslabt", "Ослабление по краям ПП, дБ", "1.5",
-        {"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"});
-}
-
-// The result memory's cell number and "Запомнить", the drawing, and "СТАРТ".
-void Pkontur::buildCommands(QWidget* canvas) {
-    auto* cellLabel = new QLabel(QStringLiteral("№ячейки"), canvas);
-    cellLabel->setObjectName(QStringLiteral("wrtl"));
-    cellLabel->setGeometry(twips(4080), twips(780), twips(1095), twips(285));
-    writt = makeResultField(canvas, QStringLiteral("writt"));
-    writt->setAlignment(Qt::AlignCenter);
-    writt->setGeometry(twips(4080), twips(1080), twips(735), twips(285));
-    writ = new QPushButton(QStringLiteral("Запомнить"), canvas);
-    writ->setObjectName(QStringLiteral("writ"));
-    writ->setGeometry(twips(4080), twips(1560), twips(1215), twips(375));
-    connect(writ, &QPushButton::clicked, this, &Pkontur::store);
-
-    Image1 = new DrawingBox(canvas);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips(5400), twips(600), twips(2445), twips(1425));
-    // The element names over the drawing: C1 to ground at the left, L1 along the top, C2 at the right.
-    const struct { const char* name; const char* text; int x, y; } marks[] = {
-        {"ob1", "C1", 500, 700}, {"ob2", "L1", 1100, 120}, {"ob3", "C2", 1750, 700}};
-    for (const auto& mark : marks) {
-        auto* label = new QLabel(QString::fromUtf8(mark.text), Image1);
-        label->setObjectName(QString::fromUtf8(mark.name));
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setGeometry(twips(mark.x), twips(mark.y), twips(300), twips(240));
-    }
-
-    start = new QPushButton(QStringLiteral("СТАРТ"), canvas);
-    start->setObjectName(QStringLiteral("start"));
-    start->setGeometry(twips(4200), twips(2280), twips(3615), twips(495));
-    connect(start, &QPushButton::clicked, this, [this] { setStartFlag(1); });
-}
-
-void Pkontur::buildResults(QWidget* canvas) {
-    Wyxnag = addResult(canvas, "Wyxnag", 7080, 3000, "Мощность на нагрузке, Вт");
-    Wyxep = addResult(canvas, "Wyxep", 7080, 3480, "Мощность на выходе ЭП, Вт");
-    Podpower = addResult(canvas, "Podpower", 7080, 3960, "Подводимая мощность, Вт");
-    Powras = addResult(canvas, "Powras", 7080, 4440, "Рассеиваемая мощность, Вт");
-    Tokmaxt = addResult(canvas, "Tokmaxt", 7080, 4920, "Максимальный  импульс тока, А");
-    Topert = addResult(canvas, "Topert", 7080, 5400, "Ток первой гармоники, А");
-    Tokt = addResult(canvas, "Tokt", 7080, 5880, "Постоянный  ток ЭП, А");
-    Vxodsop = addResult(canvas, "Vxodsop", 7080, 6360, "Эквивалентное сопротивление, Ом");
-    Filttt = addResult(canvas, "Filttt", 7080, 6840, "Коэффициент фильтрации, дБ");
-    Polost = addResult(canvas, "Polost", 10920, 600, "Ширина рабочей полосы, кГц");
-    Dobrott = addResult(canvas, "Dobrott", 10920, 1080, "Добротность нагруженного контура");
-    Dopoptt = addResult(canvas, "Dopoptt", 10920, 1560, "Добротность оптимального контура");
-    Dopkrt = addResult(canvas, "Dopkrt", 10920, 2040, "Критическая добротность");
-    KPDP = addResult(canvas, "KPDP", 10920, 2520, "КПД П-контура, %");
-    KPDEP = addResult(canvas, "KPDEP", 10920, 3000, "КПД ЭП, %");
-    SumKPD = addResult(canvas, "SumKPD", 10920, 3480, "Полный суммарный КПД, %");
-    Transt = addResult(canvas, "Transt", 10920, 3960, "Коэффициент трансформации");
-    Kok0t = addResult(canvas, "Kok0t", 10920, 4440, "Коэффициент К0");
-    Kok1t = addResult(canvas, "Kok1t", 10920, 4920, "Коэффициент К1");
-    Kok2t = addResult(canvas, "Kok2t", 10920, 5400, "Коэффициент К2");
-    C1t = addResult(canvas, "C1t", 10920, 5880, "Емкость С1, пФ");
-    C2t = addResult(canvas, "C2t", 10920, 6360, "Емкость С2, пФ");
-    Indukt = addResult(canvas, "Indukt", 10920, 6840, "Индуктивность L1, мкГ");
-    Kok0t->setToolTip(QStringLiteral("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
-}
-
-// The explanation box and the answer buttons, hidden until a design asks a question.
-void Pkontur::buildDialogueArea(QWidget* canvas) {
-    Obyav = new QPlainTextEdit(canvas);
-    Obyav->setObjectName(QStringLiteral("Obyav"));
-    Obyav->setReadOnly(true);
-    Obyav->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Obyav->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(231, 221, 184); }"));
-    Obyav->setGeometry(twips(4200), twips(7200), twips(6615), twips(735));
-    Obyav->hide();
-    const struct { QPushButton** button; const char* name; const char* caption; int y; int flag; } answers[] = {
-        {&yes, "yes", "Да", 7200, 1}, {&dopol, "dopol", "2", 7440, 2}, {&no, "no", "Нет", 7680, 3}};
-    for (const auto& answer : answers) {
-        auto* button = new QPushButton(QString::fromUtf8(answer.caption), canvas);
-        button->setObjectName(QString::fromUtf8(answer.name));
-        // 240 rather than 255 twips high, so the three do not overlap by a pixel.
-        button->setGeometry(twips(10920), twips(answer.y), twips(735), twips(240));
-        button->hide();
-        const int flag = answer.flag;
-        connect(button, &QPushButton::clicked, this, [this, flag] { setStartFlag(flag); });
-        *answer.button = button;
-    }
 }
 
 void Pkontur::info(const QString& text) {
@@ -309,36 +215,33 @@ double Pkontur::askQReserve() { return askUntilAccepted(kQReservePrompt, isAccep
 
 void Pkontur::twoSectionMessage() { platform().showMessage(kTwoSectionMessage, MessageIcon::Warning, QString()); }
 
-PiNetworkInputs Pkontur::readInputs() const {
-    auto read = [](const QComboBox* box) { return val(box->currentText().toStdString()); };
+PiNetworkInputs Pkontur::readPiNetworkInputs() const {
+    auto read = [this](const char* name) { return val(textOf(name).toStdString()); };
     PiNetworkInputs in;
-    in.outputPower_W = read(Powertext);
-    in.anodeVoltage_V = read(Volttext);
-    in.frequency_MHz = read(Frectext);
-    in.voltageUtilisation = read(Koeftext);
-    in.loadResistance_Ohm = read(Soptext);
-    in.cutOffAngle_deg = read(Ugoltext);
-    in.unloadedQ = read(Dobrottext);
-    in.outputCapacitance_pF = read(Emkosttext);
-    in.filtration_dB = read(Filtrtext);
-    in.bandEdgeAttenuation_dB = read(oslab);
+    in.outputPower_W = read("Powertext");
+    in.anodeVoltage_V = read("Volttext");
+    in.frequency_MHz = read("Frectext");
+    in.voltageUtilisation = read("Koeftext");
+    in.loadResistance_Ohm = read("Soptext");
+    in.cutOffAngle_deg = read("Ugoltext");
+    in.unloadedQ = read("Dobrottext");
+    in.outputCapacitance_pF = read("Emkosttext");
+    in.filtration_dB = read("Filtrtext");
+    in.bandEdgeAttenuation_dB = read("oslab");
     return in;
 }
 
 void Pkontur::showDesign(const PiNetworkDesign& d) {
-    const struct { QLineEdit* field; double value; int decimals; } shown[] = {
-        {Wyxnag, lastRead_.outputPower_W, 1}, {Wyxep, d.stageOutputPower_W, 1},
-        {Podpower, d.inputPower_W, 1}, {Powras, d.dissipatedPower_W, 1},
-        {Tokmaxt, d.peakCurrent_A, 3}, {Topert, d.firstHarmonicCurrent_A, 3},
-        {Tokt, d.directCurrent_A, 3}, {Vxodsop, d.equivalentResistance_Ohm, 1},
-        {Filttt, d.achievedFiltration_dB, 0}, {Polost, d.bandwidth_kHz, 2},
-        {Dobrott, d.loadedQ, 0}, {Dopoptt, d.filtrationQ, 0}, {Dopkrt, d.criticalQ, 0},
-        {KPDP, d.circuitEfficiency_percent, 0}, {KPDEP, d.stageEfficiency_percent, 0},
-        {SumKPD, d.totalEfficiency_percent, 0}, {Transt, d.transformation, 2},
-        {Kok0t, d.k0, 3}, {Kok1t, d.k1, 3}, {Kok2t, d.k2, 3},
-        {C1t, d.c1_pF, 0}, {C2t, d.c2_pF, 0}, {Indukt, d.l1_uH, 2}};
-    for (const auto& s : shown)
-        showResult(s.field, s.value, s.decimals);
+    showResults({{"Wyxnag", lastRead_.outputPower_W, 1}, {"Wyxep", d.stageOutputPower_W, 1},
+                 {"Podpower", d.inputPower_W, 1}, {"Powras", d.dissipatedPower_W, 1},
+                 {"Tokmaxt", d.peakCurrent_A, 3}, {"Topert", d.firstHarmonicCurrent_A, 3},
+                 {"Tokt", d.directCurrent_A, 3}, {"Vxodsop", d.equivalentResistance_Ohm, 1},
+                 {"Filttt", d.achievedFiltration_dB, 0}, {"Polost", d.bandwidth_kHz, 2},
+                 {"Dobrott", d.loadedQ, 0}, {"Dopoptt", d.filtrationQ, 0}, {"Dopkrt", d.criticalQ, 0},
+                 {"KPDP", d.circuitEfficiency_percent, 0}, {"KPDEP", d.stageEfficiency_percent, 0},
+                 {"SumKPD", d.totalEfficiency_percent, 0}, {"Transt", d.transformation, 2},
+                 {"Kok0t", d.k0, 3}, {"Kok1t", d.k1, 3}, {"Kok2t", d.k2, 3},
+                 {"C1t", d.c1_pF, 0}, {"C2t", d.c2_pF, 0}, {"Indukt", d.l1_uH, 2}});
 }
 
 // Keeps what the memory stores from a design that ran: C1 once the C1 check was reached, the rest
@@ -349,10 +252,11 @@ void Pkontur::noteDesignState() {
 }
 
 Cycle Pkontur::cycle() {
-    Image1->setDrawing(116);
+    get<DrawingBox>("Image1")->setDrawing(116);
     // The reserve KQ quoted by a later explanation is that of this cycle's designs only.
     designer_ = PiNetworkDesigner();
     for (;;) {
+        auto* start = get<QPushButton>("start");
         start->setEnabled(true);
         start->setDefault(true);
         startflag = 0;
@@ -361,7 +265,7 @@ Cycle Pkontur::cycle() {
         start->setDefault(false);
         fals();
 
-        lastRead_ = readInputs();
+        lastRead_ = readPiNetworkInputs();
         if (firstRefusedInput(lastRead_) != PiNetworkInput::None) {
             Modul1::errsound();
             continue;
@@ -372,7 +276,6 @@ Cycle Pkontur::cycle() {
             if (outcome == PiNetworkOutcome::Finished) {
                 lastDesign_ = designer_.design();
                 showDesign(lastDesign_);
-                Modul1::donesound();
                 break;
             }
             // Every design limit is explained, and the explanation sounds the error cue once.
@@ -445,35 +348,30 @@ std::optional<PiNetworkOutcome> Pkontur::continueDesign(PiNetworkOutcome outcome
 }
 
 void Pkontur::store() {
-    Powertext->setFocus(Qt::OtherFocusReason);
+    get("Powertext")->setFocus(Qt::OtherFocusReason);
     const StoredSet set{roundHalfEven(lastRead_.frequency_MHz, 2), roundHalfEven(lastRead_.anodeVoltage_V, 0),
                         roundHalfEven(lastDesign_.peakCurrent_A, 3), roundHalfEven(lastDesign_.directCurrent_A, 3),
                         roundHalfEven(lastRead_.outputPower_W, 1), roundHalfEven(lastDesign_.inputPower_W, 1),
                         roundHalfEven(lastDesign_.dissipatedPower_W, 1), roundHalfEven(lastMinimumCheckC1_pF_, 0),
                         roundHalfEven(lastDesign_.c2_pF, 0), roundHalfEven(lastDesign_.l1_uH, 2)};
-    storeResultSet(memory_, set, writt);
+    storeResultSet(memory_, set, get<QLineEdit>("writt"));
 }
 
 std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::string& separator) {
-    const struct { const char* text; double value; bool direct; } lines[] = {
-        {"Частота, МГц - ", s.frequency_MHz, false},
-        {"Напряжение анода, В - ", s.anodeVoltage_V, false},
-        {"Ток максимальный, А - ", s.peakCurrent_A, false},
-        {"Ток постоянный, А- ", s.directCurrent_A, false},
-        {"Мощность выходная, Вт - ", s.outputPower_W, false},
-        {"Мощность подводимая, Вт - ", s.inputPower_W, false},
-        {"Мощность рассеиваемая, Вт - ", s.dissipatedPower_W, true},
-        {"Емкость С1, Пф - ", s.c1_pF, false},
-        {"Емкость С2, Пф - ", s.c2_pF, false},
-        {"индуктивность L1, мкГ - ", s.l1_uH, false}};
-    std::vector<std::string> rendered;
-    for (const auto& line : lines) {
-        ReportLine report(separator);
-        report.text(line.text);
-        line.direct ? report.direct() : report.nextZone();
-        rendered.push_back(report.number(line.value).str());
-    }
-    return rendered;
+    return renderReport(
+        {
+            {"Частота, МГц - ", zone, s.frequency_MHz},
+            {"Напряжение анода, В - ", zone, s.anodeVoltage_V},
+            {"Ток максимальный, А - ", zone, s.peakCurrent_A},
+            {"Ток постоянный, А- ", zone, s.directCurrent_A},
+            {"Мощность выходная, Вт - ", zone, s.outputPower_W},
+            {"Мощность подводимая, Вт - ", zone, s.inputPower_W},
+            {"Мощность рассеиваемая, Вт - ", direct, s.dissipatedPower_W},
+            {"Емкость С1, Пф - ", zone, s.c1_pF},
+            {"Емкость С2, Пф - ", zone, s.c2_pF},
+            {"индуктивность L1, мкГ - ", zone, s.l1_uH},
+        },
+        separator);
 }
 
 void Pkontur::filewrite() {

@@ -12,15 +12,10 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace kelvra {
-
-class DrawingBox;
 
 class Pkontur : public CalculatorWindow {
     Q_OBJECT
@@ -61,18 +56,9 @@ public:
 
 protected:
     Cycle cycle() override;
-    QWidget* firstField() const override;
 
 private:
-    void buildControls();
-    void buildInputs(QWidget* canvas);
-    void buildCommands(QWidget* canvas);
-    void buildResults(QWidget* canvas);
-    void buildDialogueArea(QWidget* canvas);
-    QComboBox* addInput(QWidget* canvas, const char* name, int x, int y, const char* labelName,
-                        const char* label, const char* initial, const QStringList& entries);
-    QLineEdit* addResult(QWidget* canvas, const char* name, int x, int y, const char* label);
-    PiNetworkInputs readInputs() const;
+    PiNetworkInputs readPiNetworkInputs() const;
     void showDesign(const PiNetworkDesign& design);
     void setChoicesApart();
     void askYesNo(const QString& text);
@@ -85,45 +71,7 @@ private:
     std::optional<PiNetworkOutcome> continueDesign(PiNetworkOutcome outcome, int answer);
     void noteDesignState();
 
-    QComboBox* Powertext = nullptr;
-    QComboBox* Volttext = nullptr;
-    QComboBox* Emkosttext = nullptr;
-    QComboBox* Soptext = nullptr;
-    QComboBox* Ugoltext = nullptr;
-    QComboBox* Dobrottext = nullptr;
-    QComboBox* Koeftext = nullptr;
-    QComboBox* Frectext = nullptr;
-    QComboBox* Filtrtext = nullptr;
-    QComboBox* oslab = nullptr;
-
-    QLineEdit* Wyxnag = nullptr;
-    QLineEdit* Wyxep = nullptr;
-    QLineEdit* Podpower = nullptr;
-    QLineEdit* Powras = nullptr;
-    QLineEdit* Tokmaxt = nullptr;
-    QLineEdit* Topert = nullptr;
-    QLineEdit* Tokt = nullptr;
-    QLineEdit* Vxodsop = nullptr;
-    QLineEdit* Filttt = nullptr;
-    QLineEdit* Polost = nullptr;
-    QLineEdit* Dobrott = nullptr;
-    QLineEdit* Dopoptt = nullptr;
-    QLineEdit* Dopkrt = nullptr;
-    QLineEdit* KPDP = nullptr;
-    QLineEdit* KPDEP = nullptr;
-    QLineEdit* SumKPD = nullptr;
-    QLineEdit* Transt = nullptr;
-    QLineEdit* Kok0t = nullptr;
-    QLineEdit* Kok1t = nullptr;
-    QLineEdit* Kok2t = nullptr;
-    QLineEdit* C1t = nullptr;
-    QLineEdit* C2t = nullptr;
-    QLineEdit* Indukt = nullptr;
-
-    DrawingBox* Image1 = nullptr;
-    QPushButton* start = nullptr;
-    QPushButton* writ = nullptr;
-    QLineEdit* writt = nullptr;
+    // The dialogue area, which the design procedures work on throughout.
     QPlainTextEdit* Obyav = nullptr;
     QPushButton* yes = nullptr;
     QPushButton* dopol = nullptr;

@@ -4,13 +4,6 @@
 
 #include "framework/CalculatorWindow.h"
 
-#include <cstddef>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace kelvra {
 
 class Kattor : public CalculatorWindow {
@@ -19,28 +12,9 @@ public:
     explicit Kattor(QWidget* parent = nullptr);
 
 protected:
-    Cycle cycle() override;
-    QWidget* firstField() const override;
+    void calculate(int startValue) override;
 
 private:
-    void buildControls();
-    void optionChosen(std::size_t option);
-    void calculate();
-
-    QRadioButton* Opt1 = nullptr;
-    QRadioButton* Opt2 = nullptr;
-    QRadioButton* Opt3 = nullptr;
-    QLineEdit* detal = nullptr;
-    QLineEdit* detal1 = nullptr;
-    QLineEdit* nardim = nullptr;
-    QLineEdit* vnudim = nullptr;
-    QLineEdit* vytor = nullptr;
-    QLineEdit* otvet = nullptr;
-    QLabel* detalt = nullptr;
-    QLabel* detalt1 = nullptr;
-    QLabel* otvett = nullptr;
-    QPushButton* Command1 = nullptr;
-
     // The last inputs and results, kept while the window is open.
     double vhod = 0;  // detal: µH, turns or µH at 5 turns, by option
     double mu = 0;    // detal1: relative permeability

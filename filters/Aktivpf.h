@@ -7,14 +7,7 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace kelvra {
-
-class DrawingBox;
 
 class Aktivpf : public CalculatorWindow {
     Q_OBJECT
@@ -25,25 +18,10 @@ public:
     std::vector<std::string> reportLines() const;
 
 protected:
-    Cycle cycle() override;
-    QWidget* firstField() const override;
+    void calculate(int startValue) override;
 
 private:
-    void buildControls();
-    void calculate();
     void saveCommand();
-    void filewrite();
-
-    QLineEdit* fcentr = nullptr;
-    QLineEdit* fpol = nullptr;
-    QComboBox* koper = nullptr;
-    QLineEdit* kond = nullptr;
-    QLineEdit* rt1 = nullptr;
-    QLineEdit* rt2 = nullptr;
-    QLineEdit* rt3 = nullptr;
-    QLineEdit* dob = nullptr;
-    DrawingBox* Image1 = nullptr;
-    QPushButton* strt = nullptr;
 
     // The inputs as last read and the results of the last successful calculation.
     double f0 = 0;    // centre frequency: kHz as read, Hz once designed

@@ -1,28 +1,11 @@
 #include "filters/bandpass.h"
 
-#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
-#include <utility>
 
 namespace kelvra {
-namespace {
-
-bool isPositiveNumber(double x) { return std::isfinite(x) && x > 0; }
-
-} // namespace
-
 BandPassResult designBandPass(const BandPassInput& input) {
-    const std::array<std::pair<double, BandPassOutcome>, 4> checks{{
-        {input.centreFrequency_kHz, BandPassOutcome::CentreFrequencyInvalid},
-        {input.bandWidth_kHz, BandPassOutcome::BandWidthInvalid},
-        {input.gain, BandPassOutcome::GainInvalid},
-        {input.capacitance_nF, BandPassOutcome::CapacitanceInvalid},
-    }};
-    for (const auto& [value, outcome] : checks)
-        if (!isPositiveNumber(value))
-            return {outcome, {}};
-
     BandPassDesign d;
     d.centreFrequency_Hz = input.centreFrequency_kHz * 1000;
     d.bandWidth_Hz = input.bandWidth_kHz * 1000;

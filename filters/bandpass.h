@@ -22,13 +22,10 @@ struct BandPassDesign {
     double r3_kOhm = 0;
 };
 
-// Which check a Start failed, in the order the inputs are checked.
+// What a design came to. The inputs are positive finite numbers: the window refuses any other
+// field as it reads it.
 enum class BandPassOutcome {
     Designed,
-    CentreFrequencyInvalid,  // not a positive finite number
-    BandWidthInvalid,
-    GainInvalid,
-    CapacitanceInvalid,
     BandTooWideForGain,      // 2Q^2 <= K: R3 would be negative or infinite
     ResultOutOfRange,        // a resistance beyond the range of numbers
 };

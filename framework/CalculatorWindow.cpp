@@ -4,6 +4,7 @@
 #include "framework/Platform.h"
 #include "framework/number_rules.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -20,10 +21,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace kelvra {
@@ -181,14 +185,6 @@ void CalculatorWindow::activatedAfterAnotherWindow() {
     QMetaObject::invokeMethod(this, &CalculatorWindow::restartCycle, Qt::QueuedConnection);
 }
 
-void CalculatorWindow::fixClientSize(int width, int height) {
-    if (QWidget* body = centralWidget())
-        body->setFixedSize(width, height);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setFixedSize(sizeHint());
-    centreOnShow_ = true;
-}
-
 void CalculatorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centreOnShow_ && !event->spontaneous()) {
@@ -259,41 +255,204 @@ void CalculatorWindow::showResult(QLineEdit* field, double value, int decimals) 
         return;
     }
     const std::string separator = QLocale().decimalPoint().toStdString();
-    field->setText(QString::fromStdString(displayRounded(value, decimals, separator)));
+    const std::string text =
+        decimals == kUnrounded ? displayText(value, separator) : displayRounded(value, decimals, separator);
+    field->setText(QString::fromStdString(text));
 }
 
-QLineEdit* CalculatorWindow::makeResultField(QWidget* parent, const QString& objectName) {
-    QLineEdit* field = makeInputField(parent, objectName);
-    field->setReadOnly(true);
-    return field;
+void CalculatorWindow::missingControl(const char* name) { qFatal("No control named %s of that kind", name); }
+
+QString CalculatorWindow::textOf(const char* name) const {
+    QWidget* widget = get(name);
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        return box->currentText();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+        return memo->toPlainText();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    return get<QLineEdit>(name)->text();
 }
 
-QLabel* CalculatorWindow::makeTitle(QWidget* parent, const QString& objectName, const QString& text,
-                                    const QColor& colour) {
-    auto* title = new QLabel(text, parent);
-    title->setObjectName(objectName);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    QPalette colours = title->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    title->setPalette(colours);
-    title->setAlignment(Qt::AlignCenter);
-    return title;
+void CalculatorWindow::setTextOf(const char* name, const QString& text) {
+    QWidget* widget = get(name);
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        box->setEditText(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+        memo->setPlainText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else
+        get<QLineEdit>(name)->setText(text);
 }
 
-QFrame* CalculatorWindow::makeRule(QWidget* parent, const QString& objectName) {
-    auto* rule = new QFrame(parent);
-    rule->setObjectName(objectName);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    return rule;
+bool CalculatorWindow::isChecked(const char* name) const { return get<QAbstractButton>(name)->isChecked(); }
+
+void CalculatorWindow::connectStartButton(QPushButton* button, int value, const char* focus) {
+    connect(button, &QPushButton::clicked, this, [this, button, value, focus] {
+        if (focus == kFocusNext) {
+            button->setFocus(Qt::TabFocusReason);
+            focusNextChild();
+        } else if (focus) {
+            get(focus)->setFocus(Qt::OtherFocusReason);
+        }
+        setStartFlag(value);
+    });
 }
 
-QLineEdit* CalculatorWindow::makeInputField(QWidget* parent, const QString& objectName) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(objectName);
-    return field;
+// The Part's outer size less the window border, caption and menu bar of the layout's day.
+constexpr int kBorderWidth = 120;
+constexpr int kBorderHeight = 225;
+
+void CalculatorWindow::buildForm(const WindowSpec& spec, std::span<const Control> controls) {
+    spec_ = spec;
+    setObjectName(QString::fromUtf8(spec.name));
+    fileMenu_->setObjectName(QString::fromUtf8(spec.fileMenu));
+    exitAction_->setObjectName(QString::fromUtf8(spec.exitItem));
+    auto* body = new QWidget;
+    if (spec.frame.pointSize > 0) {
+        QFont font = body->font();
+        font.setPointSizeF(spec.frame.pointSize);
+        body->setFont(font);
+    }
+    form_.build(body, controls, this);
+    applyFrame(body);
+}
+
+// Sizes the body from the frame (never smaller than its controls), widens it for a wide title,
+// and frames the window: fixed or resizable, centred or system-placed, maximised with a scrolling
+// form.
+void CalculatorWindow::applyFrame(QWidget* body) {
+    const WindowFrame& frame = spec_.frame;
+    const TwipsRect client = frame.client.width ? frame.client
+                                                : TwipsRect{0, 0, frame.outer.width - kBorderWidth,
+                                                            frame.outer.height - kBorderHeight};
+    QSize size(std::max(twips(client.width), form_.extent().right() + twips(120)),
+               std::max(twips(client.height), form_.extent().bottom() + twips(60)));
+    if (frame.widenFor) {
+        auto* title = get<QLabel>(frame.widenFor);
+        size.setWidth(std::max(size.width(), title->sizeHint().width() + 2 * title->x()));
+    }
+    form_.stretch(size.width());
+    body->setFixedSize(size);
+    if (frame.maximised) {
+        // A screen too small for the form (a laptop at a large display scale) scrolls it instead of
+        // cutting it off.
+        auto* scroller = new QScrollArea(this);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setFocusPolicy(Qt::NoFocus);
+        scroller->setAlignment(Qt::AlignCenter);
+        scroller->setWidget(body);
+        setCentralWidget(scroller);
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        // Restored from maximised, the window holds the whole form without scrolling.
+        resize(size.width(), size.height() + menuBar()->sizeHint().height());
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    setCentralWidget(body);
+    if (frame.resizable) {
+        body->setMinimumSize(size);
+        body->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(sizeHint());
+    } else {
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        setFixedSize(sizeHint());
+    }
+    centreOnShow_ = frame.centred;
+}
+
+Cycle CalculatorWindow::cycle() {
+    for (;;) {
+        const int taken = co_await waitStart(spec_.startValues);
+        calculate(taken);
+    }
+}
+
+void CalculatorWindow::calculate(int) {}
+
+QWidget* CalculatorWindow::firstField() const { return spec_.firstField ? get(spec_.firstField) : nullptr; }
+
+// The field of a text box, or the text box of an editable list.
+static QLineEdit* editOf(QWidget* widget) {
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        return box->lineEdit();
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+static bool passes(double value, InputCheck check) {
+    switch (check) {
+    case InputCheck::Positive:
+        return value > 0 && std::isfinite(value);
+    case InputCheck::NonNegative:
+        return value >= 0 && std::isfinite(value);
+    case InputCheck::Finite:
+        return std::isfinite(value);
+    case InputCheck::None:
+        return true;
+    }
+    return false;
+}
+
+bool CalculatorWindow::readInputs(std::initializer_list<InputRead> reads) {
+    for (const InputRead& read : reads) {
+        *read.into = val(textOf(read.field).toStdString());
+        if (!passes(*read.into, read.check)) {
+            refuseInput(read.field);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CalculatorWindow::refuseInput(const char* field) {
+    applyRefusal(field, kMessage100, RefusalCue::BeforeMessage, nullptr);
+}
+
+void CalculatorWindow::applyRefusal(const char* field, const Message& message, RefusalCue cue, const char* focus) {
+    if (field) {
+        if (QLineEdit* edit = editOf(get(field)))
+            edit->clear();
+    }
+    if (cue == RefusalCue::BeforeMessage || cue == RefusalCue::Only)
+        Modul1::errsound();
+    if (cue != RefusalCue::Only) {
+        if (message.code != 0) {
+            Modul1::msgcode = message.code;
+            Modul1::showmsg();
+        } else if (message.text) {
+            const char* title = message.title ? message.title : kApplicationTitle;
+            platform().showMessage(QString::fromUtf8(message.text), message.icon, QString::fromUtf8(title));
+        }
+    }
+    if (cue == RefusalCue::AfterMessage)
+        Modul1::errsound();
+    if (focus)
+        get(focus)->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::showResults(std::initializer_list<ShownResult> results, DoneCue done) {
+    if (done == DoneCue::Before)
+        Modul1::donesound();
+    for (const ShownResult& shown : results)
+        showResult(editOf(get(shown.field)), shown.value, shown.decimals);
+    if (done == DoneCue::After)
+        Modul1::donesound();
+}
+
+void CalculatorWindow::setLabelText(const char* labelName, const QString& text) {
+    auto* label = get<QLabel>(labelName);
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    if (auto* field = qobject_cast<QLineEdit*>(form_.fieldOfLabel(label->objectName())); field && field->isReadOnly())
+        field->clear();
+}
+
+void CalculatorWindow::onOptionChosen(const char* name, std::function<void()> chosen) {
+    connect(get<QAbstractButton>(name), &QAbstractButton::toggled, this, [chosen = std::move(chosen)](bool on) {
+        if (on)
+            chosen();
+    });
 }
 
 void CalculatorWindow::openHelp() {

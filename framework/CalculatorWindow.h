@@ -1,7 +1,8 @@
 // The base of every calculator window: the calculation cycle with its startflag and waiting
 // points, the keys every calculator window shares (Enter moves on like Tab, Esc empties the window
 // and restarts the cycle), the menus "Файл"/"Выход" and "Справка", closing back to the main window,
-// and small helpers to read, refuse and show field values.
+// and the form built from the window's tables: its controls, the inputs it reads, the refusals of
+// its outcomes and the results it shows.
 #pragma once
 
 // moc cannot parse the C++20 library headers that the coroutine types need; it does not need them.
@@ -9,18 +10,20 @@
 #include "framework/Cycle.h"
 #endif
 
-#include "framework/twips.h"
+#include "framework/Form.h"
+#include "framework/WindowTables.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <initializer_list>
+#include <span>
 
 class QAction;
-class QColor;
-class QFrame;
-class QLabel;
+class QAbstractButton;
 class QLineEdit;
 class QKeyEvent;
 class QMenu;
+class QPushButton;
 
 namespace kelvra {
 
@@ -55,39 +58,80 @@ public:
     // True while the cycle is suspended at a waiting point.
     bool isWaiting() const { return waiting_; }
 
-    // Field helpers.
+    // The widget named `name` in the window's form, of type W; a missing or mistyped name is a
+    // programming error and stops the program.
+    template <class W = QWidget>
+    W* get(const char* name) const {
+        W* widget = qobject_cast<W*>(form_.find(QString::fromUtf8(name)));
+        if (!widget)
+            missingControl(name);
+        return widget;
+    }
+    // The text of a text box or list, and setting it.
+    QString textOf(const char* name) const;
+    void setTextOf(const char* name, const QString& text);
+    bool isChecked(const char* name) const;
+
+    // Field primitives, shared with windows whose fields are not in a form.
     static double readField(const QLineEdit* field);
-    // The common input check: reads the field by the val rule into value and accepts it when it is
-    // greater than 0 and finite (an overflowing text reads as infinity); otherwise refuses the field
-    // with message 100 and returns false.
+    // The common input check on one field: accepted when greater than 0 and finite; otherwise the
+    // field is refused with message 100.
     static bool readPositiveField(QLineEdit* field, double& value);
     // Empties the field, errsound, msgcode = code, showmsg.
     static void refuseField(QLineEdit* field, int code = 100);
-    // Rounds half to even to the given decimals and writes the display form with the locale's
-    // decimal separator; a value that is not finite leaves the field empty.
+    // Rounds half to even to the given decimals (kUnrounded: not at all) and writes the display form
+    // with the locale's decimal separator; a value that is not finite leaves the field empty.
     static void showResult(QLineEdit* field, double value, int decimals);
-    // A locked result field (selectable, not editable) and an input field, named and parented.
-    static QLineEdit* makeResultField(QWidget* parent, const QString& objectName);
-    static QLineEdit* makeInputField(QWidget* parent, const QString& objectName);
-    // The bold, centred, coloured title that heads a calculator window, and the sunken rule under it.
-    static QLabel* makeTitle(QWidget* parent, const QString& objectName, const QString& text,
-                             const QColor& colour);
-    static QFrame* makeRule(QWidget* parent, const QString& objectName);
+
+    // Connects a Start button: the focus moves as `focus` says (nullptr: stays; kFocusNext: one step
+    // on; else the named control), then startflag is set to value.
+    void connectStartButton(QPushButton* button, int value, const char* focus);
 
     // Opens the help file from the current directory through the desktop.
     static void openHelp();
+    const WindowSpec& spec() const { return spec_; }
     // Brings the main window ("Glavnaya") to the front if it exists.
     static void raiseMainWindow();
 
 protected:
-    // Gives the area below the menu bar a fixed size (in pixels), removes the maximise button and
-    // centres the window on the screen when it is first shown.
-    void fixClientSize(int width, int height);
+    // Builds the window from its tables: frame, caption of the objectName, the controls in order.
+    void buildForm(const WindowSpec& spec, std::span<const Control> controls);
 
-    // The window's calculation cycle, from its start to its waiting points.
-    virtual Cycle cycle() = 0;
-    // The field that gets the focus after Esc.
-    virtual QWidget* firstField() const = 0;
+    // The window's calculation cycle, from its start to its waiting points. The default waits for
+    // one of the spec's start values and calls calculate with it, again and again.
+    virtual Cycle cycle();
+    // One calculation of the default cycle.
+    virtual void calculate(int startValue);
+    // The field that gets the focus after Esc: the spec's first field.
+    virtual QWidget* firstField() const;
+
+    // Reads the inputs in order, each checked at once; the first that fails is refused by the
+    // window's common refusal and ends the reading with false.
+    bool readInputs(std::initializer_list<InputRead> reads);
+    // The common refusal of a field: by default emptied, errsound, message 100.
+    virtual void refuseInput(const char* field);
+
+    // Refuses `outcome` as its row in `table` says; false when no row names it.
+    template <class Outcome>
+    bool refuse(std::span<const Refusal<Outcome>> table, Outcome outcome) {
+        for (const Refusal<Outcome>& row : table) {
+            if (row.outcome == outcome) {
+                applyRefusal(row.field, row.message, row.cue, row.focus);
+                return true;
+            }
+        }
+        return false;
+    }
+    void applyRefusal(const char* field, const Message& message, RefusalCue cue, const char* focus);
+
+    // Writes the results and plays donesound where `done` says.
+    void showResults(std::initializer_list<ShownResult> results, DoneCue done = DoneCue::After);
+
+    // Sets a label's text. A result field that the label names is emptied when the text changes, so
+    // no number stands under a label that no longer describes it.
+    void setLabelText(const char* labelName, const QString& text);
+    // Runs `chosen` when the option button `name` becomes selected.
+    void onOptionChosen(const char* name, std::function<void()> chosen);
 
     // A waiting point: `int v = co_await waitStart({1, 2});`.
     StartWait waitStart(StartValues accepted = {1});
@@ -105,6 +149,10 @@ private:
     void activatedAfterAnotherWindow();
     bool previewKey(QKeyEvent* event);
 
+    [[noreturn]] static void missingControl(const char* name);
+
+    WindowSpec spec_{};
+    Form form_;
     Cycle cycle_;
     StartValues accepted_;
     bool waiting_ = false;
@@ -113,6 +161,7 @@ private:
     int takenFlag_ = 0;
     int cycleStarts_ = 0;
     bool centreOnShow_ = false;
+    void applyFrame(QWidget* body);
     bool everActivated_ = false;
 
     QMenu* fileMenu_ = nullptr;

@@ -9,6 +9,7 @@
 namespace kelvra {
 
 class DrawingBox : public QFrame {
+    Q_OBJECT
 public:
     explicit DrawingBox(QWidget* parent = nullptr);
 

@@ -41,4 +41,30 @@ ReportLine& ReportLine::nextZone() {
     return *this;
 }
 
+std::vector<std::string> renderReport(const std::vector<ReportRow>& rows, const std::string& decimalSeparator) {
+    std::vector<std::string> lines;
+    lines.reserve(rows.size());
+    for (const ReportRow& row : rows) {
+        ReportLine line(decimalSeparator);
+        for (const ReportItem& item : row) {
+            switch (item.kind) {
+            case ReportItem::Kind::Text:
+                line.text(item.text);
+                break;
+            case ReportItem::Kind::Number:
+                line.number(item.value);
+                break;
+            case ReportItem::Kind::Direct:
+                line.direct();
+                break;
+            case ReportItem::Kind::NextZone:
+                line.nextZone();
+                break;
+            }
+        }
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
 } // namespace kelvra

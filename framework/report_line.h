@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kelvra {
 
@@ -35,6 +37,26 @@ private:
     std::string line_;
     int columns_ = 0;  // characters written so far
 };
+
+// One item of a report row: a text, a number in the report form, or a separator.
+struct ReportItem {
+    enum class Kind { Text, Number, Direct, NextZone };
+    Kind kind;
+    std::string text;
+    double value = 0;
+
+    ReportItem(const char* t) : kind(Kind::Text), text(t) {}
+    ReportItem(std::string t) : kind(Kind::Text), text(std::move(t)) {}
+    ReportItem(double v) : kind(Kind::Number), value(v) {}
+    explicit ReportItem(Kind separator) : kind(separator) {}
+};
+// The separators of a report row: ';' (the next item follows at once) and ',' (next print zone).
+inline const ReportItem direct{ReportItem::Kind::Direct};
+inline const ReportItem zone{ReportItem::Kind::NextZone};
+
+// A report as a table: each row is the items of one line, rendered by ReportLine.
+using ReportRow = std::vector<ReportItem>;
+std::vector<std::string> renderReport(const std::vector<ReportRow>& rows, const std::string& decimalSeparator);
 
 // Number of characters (code points) in UTF-8 text.
 int characterCount(std::string_view utf8);

@@ -3,7 +3,7 @@
 
 namespace kelvra {
 
-// 15 twips to a pixel at 96 dpi; Qt scales the pixels on high-DPI screens.
-constexpr int twips(int value) { return value / 15; }
+// 15 twips to a pixel at 96 dpi, to the nearest pixel; Qt scales the pixels on high-DPI screens.
+constexpr int twips(int value) { return value >= 0 ? (value + 7) / 15 : -((-value + 7) / 15); }
 
 } // namespace kelvra

@@ -33,6 +33,7 @@ private slots:
     void refusals();
     void optionLabels_data();
     void optionLabels();
+    void resultEmptiedWhenItsMeaningChanges();
     void switchingToPermeabilityKeepsTheFirstValue();
     void escEmptiesAllAndFocusesHeight();
     void controlsAtCreation();
@@ -171,7 +172,19 @@ void TestKattor::optionLabels() {
     QCOMPARE(labelText("detalt1"), detalt1);
     QCOMPARE(labelText("otvett"), otvett);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
-    QCOMPARE(edit("otvet")->text(), QStringLiteral("7"));
+    // A result under a label that now names another quantity would be a wrong result.
+    QVERIFY(edit("otvet")->text().isEmpty());
+}
+
+void TestKattor::resultEmptiedWhenItsMeaningChanges() {
+    QTest::mouseClick(option(3), Qt::LeftButton);
+    fill({"34.65", "", "20", "10", "5"});
+    start();
+    QCOMPARE(edit("otvet")->text(), QStringLiteral("2079"));
+    QTest::mouseClick(option(1), Qt::LeftButton);
+    QCOMPARE(labelText("otvett"), QStringLiteral("Число витков катушки"));
+    QVERIFY(edit("otvet")->text().isEmpty());
+    QCOMPARE(edit("detal")->text(), QStringLiteral("34.65"));
 }
 
 void TestKattor::switchingToPermeabilityKeepsTheFirstValue() {

@@ -22,9 +22,6 @@ Q_DECLARE_METATYPE(BandPassOutcome)
 
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
 QString shown(double x, int decimals) { return QString::fromStdString(kelvra::displayRounded(x, decimals)); }
 
 } // namespace
@@ -84,22 +81,6 @@ private slots:
         QTest::addColumn<double>("gain");
         QTest::addColumn<double>("c_nF");
         QTest::addColumn<BandPassOutcome>("outcome");
-        QTest::newRow("centre frequency 0") << 0.0 << 0.1 << 1.0 << 10.0 << BandPassOutcome::CentreFrequencyInvalid;
-        QTest::newRow("centre frequency negative") << -5.0 << 0.1 << 1.0 << 10.0
-                                                   << BandPassOutcome::CentreFrequencyInvalid;
-        QTest::newRow("centre frequency overflowed") << inf << 0.1 << 1.0 << 10.0
-                                                     << BandPassOutcome::CentreFrequencyInvalid;
-        QTest::newRow("band width 0") << 1.0 << 0.0 << 1.0 << 10.0 << BandPassOutcome::BandWidthInvalid;
-        QTest::newRow("band width not a number") << 1.0 << notANumber << 1.0 << 10.0 << BandPassOutcome::BandWidthInvalid;
-        QTest::newRow("gain 0") << 1.0 << 0.1 << 0.0 << 10.0 << BandPassOutcome::GainInvalid;
-        QTest::newRow("gain negative") << 1.0 << 0.1 << -2.0 << 10.0 << BandPassOutcome::GainInvalid;
-        QTest::newRow("capacitance 0") << 1.0 << 0.1 << 1.0 << 0.0 << BandPassOutcome::CapacitanceInvalid;
-        QTest::newRow("all four wrong: centre frequency first") << 0.0 << -1.0 << 0.0 << 0.0
-                                                               << BandPassOutcome::CentreFrequencyInvalid;
-        QTest::newRow("last three wrong: band width first") << 1.0 << -1.0 << 0.0 << 0.0
-                                                            << BandPassOutcome::BandWidthInvalid;
-        QTest::newRow("gain and capacitance wrong: gain first") << 1.0 << 0.1 << -1.0 << -1.0
-                                                                << BandPassOutcome::GainInvalid;
         QTest::newRow("Q of 1/3 with gain 1") << 1.0 << 3.0 << 1.0 << 10.0 << BandPassOutcome::BandTooWideForGain;
         QTest::newRow("2Q^2 equal to K") << 1.0 << 1.0 << 2.0 << 10.0 << BandPassOutcome::BandTooWideForGain;
         QTest::newRow("gain 20 needs Q above 3.16") << 10.0 << 5.0 << 20.0 << 10.0

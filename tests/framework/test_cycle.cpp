@@ -42,9 +42,13 @@ public:
         setObjectName(QStringLiteral("TwoStage"));
         auto* body = new QWidget(this);
         auto* layout = new QVBoxLayout(body);
-        a = makeInputField(body, QStringLiteral("a"));
-        b = makeInputField(body, QStringLiteral("b"));
-        result = makeResultField(body, QStringLiteral("result"));
+        a = new QLineEdit(body);
+        a->setObjectName(QStringLiteral("a"));
+        b = new QLineEdit(body);
+        b->setObjectName(QStringLiteral("b"));
+        result = new QLineEdit(body);
+        result->setObjectName(QStringLiteral("result"));
+        result->setReadOnly(true);
         memo = new QPlainTextEdit(body);
         memo->setObjectName(QStringLiteral("memo"));
         choice = new QComboBox(body);

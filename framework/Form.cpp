@@ -1,0 +1,258 @@
+#include "framework/Form.h"
+
+#include "framework/CalculatorWindow.h"
+#include "framework/DrawingBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kelvra {
+namespace {
+
+// The usual sizes of the kinds whose rows leave them out, in twips.
+TwipsRect withUsualSize(const Control& row) {
+    TwipsRect r = row.at;
+    switch (row.kind) {
+    case ControlKind::Input:
+    case ControlKind::Result:
+        r.width = r.width ? r.width : 735;
+        r.height = r.height ? r.height : 285;
+        break;
+    case ControlKind::Combo:
+    case ControlKind::List:
+        r.width = r.width ? r.width : 1095;
+        r.height = r.height ? r.height : 315;
+        break;
+    case ControlKind::Button:
+        r.width = r.width ? r.width : 1455;
+        r.height = r.height ? r.height : 375;
+        break;
+    case ControlKind::Option:
+    case ControlKind::Check:
+    case ControlKind::Label:
+        r.height = r.height ? r.height : 300;
+        break;
+    case ControlKind::Title:
+        r.height = r.height ? r.height : 330;
+        break;
+    case ControlKind::Rule:
+        r.height = r.height ? r.height : 60;
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+QRect pixels(const TwipsRect& r) { return QRect(twips(r.left), twips(r.top), twips(r.width), twips(r.height)); }
+
+void setPointSize(QWidget* widget, double size, bool bold = false) {
+    QFont font = widget->font();
+    if (size > 0)
+        font.setPointSizeF(size);
+    font.setBold(bold || font.bold());
+    widget->setFont(font);
+}
+
+QLabel* makeTitle(const Control& row, QWidget* parent) {
+    auto* title = new QLabel(QString::fromUtf8(row.text), parent);
+    setPointSize(title, row.pointSize, true);
+    QPalette colours = title->palette();
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(row.colour));
+    title->setPalette(colours);
+    title->setAlignment(Qt::AlignCenter);
+    return title;
+}
+
+QFrame* makeRule(const Control& row, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    if (row.thick) {
+        line->setFrameShape(QFrame::Box);
+        line->setLineWidth(2);
+    } else {
+        line->setFrameShape(row.at.height > row.at.width ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+    }
+    return line;
+}
+
+QWidget* makeFrame(const Control& row, QWidget* parent) {
+    if (*row.text)
+        return new QGroupBox(QString::fromUtf8(row.text), parent);
+    auto* box = new QFrame(parent);
+    box->setFrameShape(QFrame::Box);
+    if (row.thick)
+        box->setLineWidth(3);
+    else if (!row.flat)
+        box->setFrameShadow(QFrame::Sunken);
+    return box;
+}
+
+QLineEdit* makeField(const Control& row, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setReadOnly(row.kind == ControlKind::Result);
+    if (!row.leftAligned)
+        field->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+QComboBox* makeList(const Control& row, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    for (const char* item : row.items)
+        box->addItem(QString::fromUtf8(item));
+    const QString initial = QString::fromUtf8(row.text);
+    if (row.kind == ControlKind::Combo) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        // Typed text stands as typed: no list entry is completed into it.
+        box->setCompleter(nullptr);
+        box->setEditText(initial);
+        if (!row.leftAligned)
+            box->lineEdit()->setAlignment(Qt::AlignCenter);
+    } else {
+        box->setCurrentIndex(box->findText(initial));
+    }
+    return box;
+}
+
+QLabel* makeCaption(const Control& row, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+    label->setWordWrap(row.wraps);
+    setPointSize(label, row.pointSize);
+    return label;
+}
+
+bool takesFocus(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Option:
+    case ControlKind::Check:
+    case ControlKind::Input:
+    case ControlKind::Result:
+    case ControlKind::Memo:
+    case ControlKind::Combo:
+    case ControlKind::List:
+    case ControlKind::Button:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Form::registerWidget(const QString& name, QWidget* widget) {
+    if (name.isEmpty())
+        return;
+    widget->setObjectName(name);
+    if (widgets_.contains(name))
+        qFatal("Control %s is named twice", qPrintable(name));
+    widgets_.insert(name, widget);
+}
+
+QWidget* Form::make(const Control& row, QWidget* parent, CalculatorWindow* window) {
+    switch (row.kind) {
+    case ControlKind::Title:
+        return makeTitle(row, parent);
+    case ControlKind::Rule:
+        return makeRule(row, parent);
+    case ControlKind::Frame:
+        return makeFrame(row, parent);
+    case ControlKind::Option: {
+        auto* button = new QRadioButton(QString::fromUtf8(row.text), parent);
+        button->setChecked(row.checked);
+        return button;
+    }
+    case ControlKind::Check: {
+        auto* box = new QCheckBox(QString::fromUtf8(row.text), parent);
+        box->setChecked(row.checked);
+        return box;
+    }
+    case ControlKind::Input:
+    case ControlKind::Result:
+        return makeField(row, parent);
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setReadOnly(true);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return memo;
+    }
+    case ControlKind::Combo:
+    case ControlKind::List:
+        return makeList(row, parent);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
+        if (row.startValue != 0)
+            window->connectStartButton(button, row.startValue, row.focusAfterStart);
+        return button;
+    }
+    case ControlKind::Picture: {
+        auto* box = new DrawingBox(parent);
+        box->setDrawing(row.drawing);
+        return box;
+    }
+    case ControlKind::Label:
+        return makeCaption(row, parent);
+    }
+    return nullptr;
+}
+
+// A label given by its left edge runs up to 60 twips before its field and is two rows high,
+// centred on the field, so a wide system font can wrap it instead of cutting it.
+void Form::addLabel(const Control& row, QWidget* parent, QWidget* field) {
+    auto* label = new QLabel(QString::fromUtf8(row.labelText), parent);
+    registerWidget(QString::fromUtf8(row.labelName), label);
+    label->setWordWrap(true);
+    label->setAlignment(row.labelAlignment);
+    label->setBuddy(field);
+    TwipsRect place = row.labelAt;
+    if (place.width == 0) {
+        const TwipsRect at = withUsualSize(row);
+        place = {place.left, at.top + at.height / 2 - 262, at.left - 60 - place.left, 525};
+    }
+    label->setGeometry(pixels(place));
+    if (!label->objectName().isEmpty())
+        fieldOfLabel_.insert(label->objectName(), field);
+}
+
+void Form::build(QWidget* body, std::span<const Control> rows, CalculatorWindow* window) {
+    QWidget* previousInTabOrder = nullptr;
+    for (const Control& row : rows) {
+        QWidget* parent = body;
+        if (row.frame) {
+            parent = find(QString::fromUtf8(row.frame));
+            if (!parent)
+                qFatal("Control %s sits in %s, which comes later or not at all", row.name, row.frame);
+        }
+        QWidget* widget = make(row, parent, window);
+        registerWidget(QString::fromUtf8(row.name), widget);
+        widget->setGeometry(pixels(withUsualSize(row)));
+        if (row.hidden)
+            widget->hide();
+        if (row.labelName)
+            addLabel(row, parent, widget);
+        const bool stretches = (row.kind == ControlKind::Title || row.kind == ControlKind::Rule) && row.at.width == 0;
+        if (stretches)
+            stretched_.push_back(widget);
+        else if (parent == body)
+            extent_ |= widget->geometry();
+        if (takesFocus(row.kind)) {
+            if (previousInTabOrder)
+                QWidget::setTabOrder(previousInTabOrder, widget);
+            previousInTabOrder = widget;
+        }
+    }
+}
+
+void Form::stretch(int clientWidth) {
+    for (QWidget* widget : stretched_)
+        widget->setGeometry(widget->x(), widget->y(), clientWidth - 2 * widget->x(), widget->height());
+}
+
+} // namespace kelvra
