@@ -74,8 +74,8 @@ public:
                              const QColor& colour);
     static QFrame* makeRule(QWidget* parent, const QString& objectName);
 
-    // Opens the help file from the current directory through the desktop.
-    static void openHelp();
+    // "Справка": the help at page (a help page file such as "kattor.htm"; empty for the contents).
+    static void openHelp(const QString& page = QString());
     // Brings the main window ("Glavnaya") to the front if it exists.
     static void raiseMainWindow();
 
