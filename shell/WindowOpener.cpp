@@ -3,6 +3,7 @@
 #include "amplifiers/Pkontur.h"
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
+#include "misc/Razn1.h"
 
 namespace kelvra {
 
@@ -24,6 +25,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("Pik"), build<Pkontur>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
+        {QStringLiteral("r1"), build<Razn1>},
     };
     return table;
 }
