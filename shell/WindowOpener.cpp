@@ -3,6 +3,7 @@
 #include "amplifiers/Pkontur.h"
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
+#include "misc/Komb.h"
 #include "misc/Razn1.h"
 
 namespace kelvra {
@@ -26,6 +27,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
         {QStringLiteral("r1"), build<Razn1>},
+        {QStringLiteral("Command4"), build<Komb>},
     };
     return table;
 }
