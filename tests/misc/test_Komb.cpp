@@ -1,7 +1,7 @@
 // The combination-frequency window driven through its real controls offscreen.
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
 #include "misc/Komb.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,13 +10,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <memory>
 #include <QTextOption>
 
 using namespace kelvra;
+using kelvra::testing::WindowDriver;
 
 namespace {
 const QStringList kInputs{"F1t", "Fobt", "F2t"};
@@ -54,30 +56,26 @@ private:
     QLineEdit* edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QPlainTextEdit* products() { return window->findChild<QPlainTextEdit*>(QStringLiteral("Infk")); }
     QRadioButton* option(const QString& name) { return window->findChild<QRadioButton*>(name); }
-    QString labelText(const QString& name) { return window->findChild<QLabel*>(name)->text(); }
+    QString labelText(const QString& name) { return driver->text(qPrintable(name)); }
     void fill(const QStringList& texts) {
-        for (int i = 0; i < kInputs.size(); ++i) {
-            edit(kInputs[i])->clear();
-            QTest::keyClicks(edit(kInputs[i]), texts[i]);
-        }
+        for (int i = 0; i < kInputs.size(); ++i)
+            driver->type(qPrintable(kInputs[i]), texts[i]);
     }
-    void start() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("start")), Qt::LeftButton); }
+    void start() { driver->press("start"); }
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
-    QPointer<Komb> window;
+    Komb* window = nullptr;
 };
 
 void TestKomb::init() {
-    scripted = &installScriptedPlatform();
-    window = new Komb;
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QCoreApplication::processEvents();
-    QVERIFY(window->isWaiting());
+    driver = std::make_unique<WindowDriver>();
+    window = driver->open<Komb>();
+    QVERIFY(window);
+    scripted = &driver->platform();
 }
 
-void TestKomb::cleanup() { delete window; }
+void TestKomb::cleanup() { driver.reset(); }
 
 void TestKomb::workedExamples_data() {
     QTest::addColumn<QString>("output");   // Optsl or Optvych
@@ -120,8 +118,8 @@ void TestKomb::workedExamples() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, range);
     QFETCH(QString, list);
-    QTest::mouseClick(option(output), Qt::LeftButton);
-    QTest::mouseClick(option(variable), Qt::LeftButton);
+    driver->choose(qPrintable(output));
+    driver->choose(qPrintable(variable));
     QVERIFY(option(output)->isChecked() && option(variable)->isChecked());
     fill(inputs);
     products()->setPlainText(QStringLiteral("earlier"));
@@ -156,8 +154,8 @@ void TestKomb::refusals_data() {
 void TestKomb::refusals() {
     QFETCH(QString, variable);
     QFETCH(QStringList, inputs);
-    QTest::mouseClick(option(variable), Qt::LeftButton);
-    QTest::mouseClick(option("Optsl"), Qt::LeftButton);
+    driver->choose(qPrintable(variable));
+    driver->choose("Optsl");
     fill(inputs);
     edit("Fv")->setText(QStringLiteral(" 1 - 2"));
     products()->setPlainText(QStringLiteral("earlier"));
@@ -197,7 +195,7 @@ void TestKomb::variableFrequencyLabels() {
     edit("Fv")->setText(QStringLiteral(" 1 - 2"));
     scripted->clear();
     for (const QString& name : clicks)
-        QTest::mouseClick(option(name), Qt::LeftButton);
+        driver->choose(qPrintable(name));
     QCOMPARE(labelText("F1l"), labels[0]);
     QCOMPARE(labelText("Fobl"), labels[1]);
     QCOMPARE(labelText("F2l"), labels[2]);
@@ -209,18 +207,19 @@ void TestKomb::variableFrequencyLabels() {
 }
 
 void TestKomb::escEmptiesTheFiveFields() {
-    QTest::mouseClick(option("OptF2"), Qt::LeftButton);
-    QTest::mouseClick(option("Optsl"), Qt::LeftButton);
+    driver->choose("OptF2");
+    driver->choose("Optsl");
     fill({"1000", "3000", "3000"});
     start();
     QCOMPARE(products()->toPlainText(), kSumThird);
     const int startsBefore = window->cycleStarts();
     scripted->clear();
-    QTest::keyClick(edit("F2t"), Qt::Key_Escape);
+    edit("F2t")->setFocus();
+    driver->key(Qt::Key_Escape);
     for (const QString& name : kInputs + QStringList{"Fv"})
         QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
     QVERIFY(products()->toPlainText().isEmpty());
-    QVERIFY(edit("F1t")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("F1t"));
     QVERIFY(option("OptF2")->isChecked());
     QVERIFY(option("Optsl")->isChecked());
     QCOMPARE(labelText("F2l"), QStringLiteral("Частота F2, кГц конечная"));
@@ -272,7 +271,7 @@ void TestKomb::enterVisitsTheControlsInOrder() {
     for (int i = 0; i + 1 < order.size(); ++i) {
         QVERIFY2(window->findChild<QWidget*>(order[i])->hasFocus(),
                  qPrintable(order[i] + " / " + QApplication::focusWidget()->objectName()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        driver->key(Qt::Key_Return);
     }
     QVERIFY(window->findChild<QWidget*>(order.last())->hasFocus());
     for (const QString& name : kInputs)

@@ -1,9 +1,9 @@
 // The stabiliser and reactance window driven through its real controls offscreen.
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
 #include "framework/twips.h"
 #include "misc/Razn1.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <memory>
+
 using namespace kelvra;
+using kelvra::testing::WindowDriver;
 
 namespace {
 const QStringList kStabiliserInputs{"uvx", "ust", "tstab", "tnag"};
@@ -46,31 +48,23 @@ private slots:
 private:
     QLineEdit* edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QRadioButton* option(const QString& name) { return window->findChild<QRadioButton*>(name); }
-    QString labelText(const QString& name) { return window->findChild<QLabel*>(name)->text(); }
-    void type(const QString& name, const QString& text) {
-        edit(name)->clear();
-        QTest::keyClicks(edit(name), text);
-    }
-    void press(const char* name) { QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton); }
+    QString labelText(const QString& name) { return driver->text(qPrintable(name)); }
+    void type(const QString& name, const QString& text) { driver->type(qPrintable(name), text); }
+    void press(const char* name) { driver->press(name); }
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
-    QPointer<Razn1> window;
+    Razn1* window = nullptr;
 };
 
 void TestRazn1::init() {
-    scripted = &installScriptedPlatform();
-    window = new Razn1;
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QCoreApplication::processEvents();
-    QVERIFY(window->isWaiting());
+    driver = std::make_unique<WindowDriver>();
+    window = driver->open<Razn1>();
+    QVERIFY(window);
+    scripted = &driver->platform();
 }
 
-void TestRazn1::cleanup() {
-    delete window;
-    QLocale::setDefault(QLocale::c());
-}
+void TestRazn1::cleanup() { driver.reset(); }
 
 void TestRazn1::stabiliser_data() {
     QTest::addColumn<QStringList>("inputs"); // uvx, ust, tstab, tnag
@@ -78,7 +72,7 @@ void TestRazn1::stabiliser_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("12 V to 9 V at 10 + 20 mA: 3 / 30") << QStringList{"12", "9", "10", "20"} << "C" << "0.1";
     QTest::newRow("input below the zener voltage") << QStringList{"5", "9", "10", "20"} << "C" << "-0.133";
-    QTest::newRow("three decimals, halves to even") << QStringList{"12", "5", "1", "2"} << "C" << "2.333";
+    QTest::newRow("three decimals: 7 / 3") << QStringList{"12", "5", "1", "2"} << "C" << "2.333";
     QTest::newRow("comma locale") << QStringList{"12", "5", "1", "2"} << "ru_RU" << "2,333";
     QTest::newRow("comma in a field reads its integer part") << QStringList{"12,7", "9", "10", "20"} << "C" << "0.1";
 }
@@ -98,7 +92,7 @@ void TestRazn1::stabiliser() {
     QCOMPARE(edit("rez")->text(), shown);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit("uvx")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("uvx"));
     // The other calculator is not read and keeps its fields.
     QCOMPARE(edit("rr1")->text(), QStringLiteral("untouched"));
     QCOMPARE(window->startflag, 0);
@@ -126,8 +120,8 @@ void TestRazn1::reactance() {
     QFETCH(QString, value);
     QFETCH(QString, frequency);
     QFETCH(QString, shown);
-    QTest::mouseClick(option(element), Qt::LeftButton);
-    QTest::mouseClick(option(unit), Qt::LeftButton);
+    driver->choose(qPrintable(element));
+    driver->choose(qPrintable(unit));
     QVERIFY(option(element)->isChecked() && option(unit)->isChecked());
     type("det", value);
     type("chast", frequency);
@@ -139,7 +133,7 @@ void TestRazn1::reactance() {
     QCOMPARE(edit("rr1")->text(), shown);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit("det")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("det"));
     // The stabiliser's fields are neither read nor refused.
     QCOMPARE(edit("rez")->text(), QStringLiteral("untouched"));
     for (const QString& name : kStabiliserInputs)
@@ -221,18 +215,18 @@ void TestRazn1::optionLabels() {
     QFETCH(QString, chastt);
     QFETCH(QString, sopt);
     // Start from the opposite choices, so both clicks below change the selection.
-    QTest::mouseClick(option(element == "Opt1" ? "Opt2" : "Opt1"), Qt::LeftButton);
-    QTest::mouseClick(option(unit == "Op1" ? "Op2" : "Op1"), Qt::LeftButton);
+    driver->choose(element == "Opt1" ? "Opt2" : "Opt1");
+    driver->choose(unit == "Op1" ? "Op2" : "Op1");
     type("det", "5");
     type("chast", "7");
     edit("rez")->setText(QStringLiteral("0.1"));
     edit("rr1")->setText(QStringLiteral("12"));
     const QString soptBefore = labelText("sopt");
     scripted->clear();
-    QTest::mouseClick(option(element), Qt::LeftButton);
+    driver->choose(qPrintable(element));
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
     const QString soptBetween = labelText("sopt");
-    QTest::mouseClick(option(unit), Qt::LeftButton);
+    driver->choose(qPrintable(unit));
     QCOMPARE(scripted->cues, (QList<Cue>{Cue::Clear, Cue::Clear}));
     QCOMPARE(labelText("dett"), dett);
     QCOMPARE(labelText("chastt"), chastt);
@@ -246,16 +240,17 @@ void TestRazn1::optionLabels() {
 }
 
 void TestRazn1::escEmptiesEveryBoxAndFocusesInputVoltage() {
-    QTest::mouseClick(option("Opt2"), Qt::LeftButton);
-    QTest::mouseClick(option("Op3"), Qt::LeftButton);
+    driver->choose("Opt2");
+    driver->choose("Op3");
     for (const QString& name : kTextBoxes)
         edit(name)->setText(QStringLiteral("3"));
     const int startsBefore = window->cycleStarts();
     scripted->clear();
-    QTest::keyClick(edit("chast"), Qt::Key_Escape);
+    edit("chast")->setFocus();
+    driver->key(Qt::Key_Escape);
     for (const QString& name : kTextBoxes)
         QVERIFY2(edit(name)->text().isEmpty(), qPrintable(name));
-    QVERIFY(edit("uvx")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("uvx"));
     QVERIFY(option("Opt2")->isChecked());
     QVERIFY(option("Op3")->isChecked());
     QCOMPARE(labelText("dett"), QStringLiteral("Индуктивность, мкГ"));

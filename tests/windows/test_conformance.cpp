@@ -7,6 +7,8 @@
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
 #include "framework/Modul1.h"
+#include "misc/Komb.h"
+#include "misc/Razn1.h"
 #include "support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -69,6 +71,13 @@ const std::vector<WindowRow>& windows() {
         {"Kattor", make<Kattor>, {"Command1"}, "detal", "vytor", EmptyInputRefusal::Message100,
          {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "detal", "detalt", "detal1", "detalt1", "nardim", "Label5", "vnudim",
           "Label6", "vytor", "Label7", "otvet", "otvett", "Command1", "fl", "ex", "hlp"}},
+        {"Komb", make<Komb>, {"start"}, "F2t", "F1t", EmptyInputRefusal::Message100,
+         {"Label1", "Label2", "F1t", "F1l", "Fobt", "Fobl", "F2t", "F2l", "Frame1", "Optsl", "Optvych", "Frame2", "OptF1",
+          "OptF2", "start", "Fv", "Infk", "fl", "ex", "hlp"}},
+        {"Razn1", make<Razn1>, {"strt", "strt1"}, "tstab", "uvx", EmptyInputRefusal::Message100,
+         {"Label3", "uvx", "Label1", "ust", "Label2", "tstab", "Label4", "tnag", "Label5", "Image1", "strt", "rez",
+          "Label6", "Label7", "Frame1", "Opt1", "Opt2", "Frame2", "Op1", "Op2", "Op3", "det", "dett", "chast", "chastt",
+          "strt1", "rr1", "sopt", "fl", "ex", "hlp"}},
     };
     return rows;
 }
