@@ -5,6 +5,7 @@
 #include "filters/Aktivpf.h"
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
+#include "misc/Razn2.h"
 
 namespace kelvra {
 
@@ -27,6 +28,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
         {QStringLiteral("r1"), build<Razn1>},
+        {QStringLiteral("r2"), build<Razn2>},
         {QStringLiteral("Command4"), build<Komb>},
     };
     return table;
