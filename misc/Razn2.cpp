@@ -54,21 +54,19 @@ constexpr Message kResistanceMessage{.text = "Общее сопротивлен�
 constexpr Message kCapacitanceMessage{.text = "Общая емкость должна быть числом больше нуля !"};
 
 // Each refusal names its field and puts the cursor into it; elements beyond the range of numbers
-// come from the inputs together and empty none of them.
-constexpr Refusal<DividerOutcome> kResistiveRefusals[] = {
-    {DividerOutcome::InputVoltageInvalid, "Vvxt", kInputVoltageMessage, RefusalCue::BeforeMessage, "Vvxt"},
-    {DividerOutcome::OutputVoltageInvalid, "Vvyxt", kOutputVoltageMessage, RefusalCue::BeforeMessage, "Vvyxt"},
-    {DividerOutcome::OutputNotBelowInput, "Vvyxt", kOutputNotBelowMessage, RefusalCue::BeforeMessage, "Vvyxt"},
-    {DividerOutcome::TotalInvalid, "Obrt", kResistanceMessage, RefusalCue::BeforeMessage, "Obrt"},
-    {DividerOutcome::ResultOutOfRange},
-};
-constexpr Refusal<DividerOutcome> kCapacitiveRefusals[] = {
-    {DividerOutcome::InputVoltageInvalid, "Vvxt", kInputVoltageMessage, RefusalCue::BeforeMessage, "Vvxt"},
-    {DividerOutcome::OutputVoltageInvalid, "Vvyxt", kOutputVoltageMessage, RefusalCue::BeforeMessage, "Vvyxt"},
-    {DividerOutcome::OutputNotBelowInput, "Vvyxt", kOutputNotBelowMessage, RefusalCue::BeforeMessage, "Vvyxt"},
-    {DividerOutcome::TotalInvalid, "Obrt", kCapacitanceMessage, RefusalCue::BeforeMessage, "Obrt"},
-    {DividerOutcome::ResultOutOfRange},
-};
+// come from the inputs together and empty none of them. Only the message about the total differs
+// between the two divider types.
+constexpr std::array<Refusal<DividerOutcome>, 5> refusalsNaming(const Message& total) {
+    return {{
+        {DividerOutcome::InputVoltageInvalid, "Vvxt", kInputVoltageMessage, RefusalCue::BeforeMessage, "Vvxt"},
+        {DividerOutcome::OutputVoltageInvalid, "Vvyxt", kOutputVoltageMessage, RefusalCue::BeforeMessage, "Vvyxt"},
+        {DividerOutcome::OutputNotBelowInput, "Vvyxt", kOutputNotBelowMessage, RefusalCue::BeforeMessage, "Vvyxt"},
+        {DividerOutcome::TotalInvalid, "Obrt", total, RefusalCue::BeforeMessage, "Obrt"},
+        {DividerOutcome::ResultOutOfRange},
+    }};
+}
+constexpr auto kResistiveRefusals = refusalsNaming(kResistanceMessage);
+constexpr auto kCapacitiveRefusals = refusalsNaming(kCapacitanceMessage);
 
 } // namespace
 
