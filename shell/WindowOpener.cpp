@@ -1,7 +1,12 @@
 #include "shell/WindowOpener.h"
 
 #include "amplifiers/Pkontur.h"
+#include "components/Cplan.h"
+#include "components/Cplos.h"
+#include "components/Katbron.h"
 #include "components/Kattor.h"
+#include "components/Katusod.h"
+#include "components/LCpar.h"
 #include "filters/Aktivpf.h"
 
 namespace kelvra {
@@ -24,6 +29,11 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("Pik"), build<Pkontur>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
+        {QStringLiteral("kbr"), build<Katbron>},
+        {QStringLiteral("koleb"), build<LCpar>},
+        {QStringLiteral("kod"), build<Katusod>},
+        {QStringLiteral("Cpl"), build<Cplan>},
+        {QStringLiteral("Ckom"), build<Cplos>},
     };
     return table;
 }
