@@ -31,6 +31,8 @@ constexpr int kSingleLayerDrawing = 111;
 constexpr int kMultilayerDrawing = 110;
 constexpr int kPrintedDrawing = 112;
 
+constexpr int kSteppedLengthDecimals = 6;
+
 const Control kControls[] = {
     title("Label1", "Расчет основных типов  катушек.", {120, 60}).coloured(kTitleBrown),
     rule("Line1", {120, 420}).thickLine(),
@@ -188,8 +190,11 @@ void Katusod::calculate(int) {
         showResults({{"chivit", answer.turns, kind == CoilKind::Printed ? 1 : 0}}, DoneCue::None);
     else
         showResults({{"chivit", answer.inductance_uH, 2}}, DoneCue::None);
+    // The multilayer length is reached by steps of 0.1 mm, each adding its binary rounding error:
+    // shown to micrometres, 20 mm less 181 steps reads 1.9 and not 1.89999999999999.
+    const bool steppedLength = kind == CoilKind::Multilayer && mode == CoilMode::Turns;
     if (answer.lengthShown)
-        showResults({{"redlin", answer.length_mm, kUnrounded}}, DoneCue::None);
+        showResults({{"redlin", answer.length_mm, steppedLength ? kSteppedLengthDecimals : kUnrounded}}, DoneCue::None);
     // Where no estimate is made, no earlier estimate may stand beside the new coil; the printed
     // coil's inductance marks the estimate as not made.
     if (answer.qualityEstimated) {
