@@ -1,7 +1,7 @@
 // The toroidal coil window driven through its real controls offscreen.
 #include "components/Kattor.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "framework/number_rules.h"
 
 #include "mfb_bandpass_circuit.h"

@@ -2,7 +2,7 @@
 // empty-name refusal, cancel by button and Esc, confirmation by button and by double click, and
 // the joining of folder and name.
 #include "framework/Dialog.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The shared message table, the cues and the field helpers, seen through the scripted platform.
 #include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 namespace kelvra {
 
