@@ -4,9 +4,8 @@
 
 #include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/WindowDriver.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,18 +16,12 @@
 
 namespace kelvra::testing {
 
+// The window fixture with the names as QString and a few steps of these windows' own: typing
+// Cyrillic core names into a list, pressing Start without moving the focus, Esc in a named field.
 template <class Window>
 class OpenWindow {
 public:
-    OpenWindow() {
-        scripted = &installScriptedPlatform();
-        window = new Window;
-        window->show();
-        window->activateWindow();
-        if (QTest::qWaitForWindowActive(window))
-            QCoreApplication::processEvents();
-    }
-    ~OpenWindow() { delete window; }
+    OpenWindow() : scripted(&driver.platform()), window(driver.open<Window>()) {}
 
     bool waiting() const { return window && window->isWaiting(); }
 
@@ -45,11 +38,7 @@ public:
             QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
     }
-    void type(const QString& name, const QString& text) const {
-        QLineEdit* field = edit(name);
-        field->clear();
-        typeKeys(field, text);
-    }
+    void type(const QString& name, const QString& text) { driver.type(name.toUtf8().constData(), text); }
     // Types into the text of an editable list.
     void typeInList(const QString& name, const QString& text) const {
         QLineEdit* field = list(name)->lineEdit();
@@ -57,20 +46,15 @@ public:
         QTest::keyClick(field, Qt::Key_Backspace);
         typeKeys(field, text);
     }
-    // Chooses the entry `item` from the open list, as a click in the list would.
-    void choose(const QString& name, const QString& item) const {
-        QComboBox* box = list(name);
-        const int row = box->findText(item, Qt::MatchExactly);
-        QVERIFY2(row >= 0, qPrintable(item));
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        view->setCurrentIndex(view->model()->index(row, 0));
-        QTest::keyClick(view, Qt::Key_Return);
-    }
-    void click(const QString& name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    // Chooses the entry `item` from a list, as a click in the list would.
+    void choose(const QString& name, const QString& item) { driver.choose(name.toUtf8().constData(), item); }
+    void click(const QString& name) { driver.press(name.toUtf8().constData()); }
     // Presses a button without moving the focus to it.
     void press(const QString& name) const { find<QPushButton>(name)->click(); }
-    void escIn(const QString& name) const { QTest::keyClick(find<QWidget>(name), Qt::Key_Escape); }
+    void escIn(const QString& name) {
+        find<QWidget>(name)->setFocus();
+        driver.key(Qt::Key_Escape);
+    }
 
     // The one message box of the last command and its error cue, and the field it emptied.
     void expectMessage100Only() const {
@@ -87,7 +71,8 @@ public:
         return widget;
     }
 
-    ScriptedPlatform* scripted = nullptr;
+    WindowDriver driver;
+    ScriptedPlatform* scripted;
     QPointer<Window> window;
 };
 

@@ -17,7 +17,7 @@ const QStringList kResults{"chivit", "redlin", "chast", "dobrot"};
 const QStringList kCoilOptions{"", "Option1", "Option2", "Option3"};
 const QStringList kModeOptions{"", "Opt1", "Opt2"};
 
-void fill(const Window& w, const QStringList& texts) {
+void fill(Window& w, const QStringList& texts) {
     for (int i = 0; i < kInputs.size(); ++i)
         w.type(kInputs[i], texts[i]);
 }
