@@ -1,7 +1,12 @@
 #include "shell/WindowOpener.h"
 
 #include "amplifiers/Pkontur.h"
+#include "components/Cplan.h"
+#include "components/Cplos.h"
+#include "components/Katbron.h"
 #include "components/Kattor.h"
+#include "components/Katusod.h"
+#include "components/LCpar.h"
 #include "filters/Aktivpf.h"
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
@@ -30,6 +35,11 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("r1"), build<Razn1>},
         {QStringLiteral("r2"), build<Razn2>},
         {QStringLiteral("Command4"), build<Komb>},
+        {QStringLiteral("kbr"), build<Katbron>},
+        {QStringLiteral("koleb"), build<LCpar>},
+        {QStringLiteral("kod"), build<Katusod>},
+        {QStringLiteral("Cpl"), build<Cplan>},
+        {QStringLiteral("Ckom"), build<Cplos>},
     };
     return table;
 }

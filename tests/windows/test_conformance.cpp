@@ -4,7 +4,12 @@
 // commands that must never show nan, inf or -0, show a box other than the window's messages, or
 // leave the window deaf to Esc.
 #include "amplifiers/Pkontur.h"
+#include "components/Cplan.h"
+#include "components/Cplos.h"
+#include "components/Katbron.h"
 #include "components/Kattor.h"
+#include "components/Katusod.h"
+#include "components/LCpar.h"
 #include "filters/Aktivpf.h"
 #include "framework/Modul1.h"
 #include "misc/Komb.h"
@@ -85,6 +90,29 @@ const std::vector<WindowRow>& windows() {
           "Label3", "Obrt", "Label4", "Command1", "R1t", "Label5", "R2t", "Label6", "fl", "exit", "hlp"},
          {QStringLiteral("Входное напряжение должно быть"), QStringLiteral("Выходное напряжение должно быть"),
           QStringLiteral("Общее сопротивление должно быть"), QStringLiteral("Общая емкость должна быть")}},
+        {"Katbron", make<Katbron>, {"Command1"}, "sart", "sert", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Opt1", "Opt2", "sert", "Label2", "sart", "Obt", "Command1", "vyx", "obt2", "fl", "exit",
+          "hlp"}},
+        {"LCpar", make<LCpar>, {"start"}, "data", "data", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "Image1", "Label3", "Image2", "Label4", "start", "data", "datat",
+          "data1", "datat1", "detal", "detalt", "chast", "Label2", "soppos", "soppost", "soppar", "soppart", "dobrot",
+          "Label5", "xarsop", "Label6", "selekt", "Label7", "polos", "Label8", "fl", "ex", "hlp"},
+         {QStringLiteral("Добротность контура получается равной нулю")}},
+        {"Katusod", make<Katusod>, {"Command1"}, "dlkat", "dlkat", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Option1", "Option2", "Option3", "Frame2", "Opt1", "Opt2", "dlkat", "dlkatt", "diamkat",
+          "diamkatt", "diamkat1", "diamkatt1", "inkat", "inkatt", "dipro", "diprot", "Command1", "Image1", "chivit",
+          "chivitt", "redlin", "redlint", "chast", "chastt", "dobrot", "dobrott", "fl", "exitkat", "hlp"},
+         {QStringLiteral("Внутренний диаметр катушки должен быть меньше"), QStringLiteral("Для такой индуктивности"),
+          QStringLiteral("Провод слишком тонкий"), QStringLiteral("Расчет не сходится")}},
+        {"Cplan", make<Cplan>, {"Command1"}, "diprot", "tipdit", EmptyInputRefusal::Message100,
+         {"Label1", "Image1", "tipdit", "Label2", "diprot", "Label3", "sekct", "Label4", "zazt", "Label5", "dlint",
+          "Label6", "chist", "Label7", "tolt", "Label8", "Command1", "emk", "Label9", "fl", "exit", "hlp"},
+         {QStringLiteral("Число секций должно быть не меньше одной")}},
+        {"Cplos", make<Cplos>, {"Command1", "Command2"}, "diprot", "tipdit", EmptyInputRefusal::Message100,
+         {"Label1", "tipdit", "Label2", "diprot", "Label3", "Frame1", "Label4", "kolobt", "Label5", "tolt", "Label6",
+          "plot", "Label7", "Command1", "emkt", "Label8", "Frame2", "Label9", "vnut", "Label10", "vnest", "Label11",
+          "kocilt", "Label12", "dlicilt", "Label13", "Command2", "kont", "Label14", "fl", "exit", "hlp"},
+         {QStringLiteral("Внешний диаметр внутреннего цилиндра должен быть меньше")}},
     };
     return rows;
 }
