@@ -29,6 +29,9 @@ private slots:
         QTest::newRow("Pkontur") << "Pik" << "pkontur.htm";
         QTest::newRow("Aktivpf") << "akpolfil" << "aktivpf.htm";
         QTest::newRow("Kattor") << "kor" << "kattor.htm";
+        QTest::newRow("Komb") << "Command4" << "komb.htm";
+        QTest::newRow("Razn1") << "r1" << "razn1.htm";
+        QTest::newRow("Razn2") << "r2" << "razn2.htm";
     }
     void viewerOpensAtTheAskingWindowsPage() {
         QFETCH(QString, command);
