@@ -8,6 +8,9 @@
 #include "components/Katusod.h"
 #include "components/LCpar.h"
 #include "filters/Aktivpf.h"
+#include "misc/Komb.h"
+#include "misc/Razn1.h"
+#include "misc/Razn2.h"
 
 namespace kelvra {
 
@@ -34,6 +37,9 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("kod"), build<Katusod>},
         {QStringLiteral("Cpl"), build<Cplan>},
         {QStringLiteral("Ckom"), build<Cplos>},
+        {QStringLiteral("r1"), build<Razn1>},
+        {QStringLiteral("r2"), build<Razn2>},
+        {QStringLiteral("Command4"), build<Komb>},
     };
     return table;
 }
