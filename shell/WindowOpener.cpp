@@ -32,14 +32,14 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("Pik"), build<Pkontur>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
-        {QStringLiteral("r1"), build<Razn1>},
-        {QStringLiteral("r2"), build<Razn2>},
-        {QStringLiteral("Command4"), build<Komb>},
         {QStringLiteral("kbr"), build<Katbron>},
         {QStringLiteral("koleb"), build<LCpar>},
         {QStringLiteral("kod"), build<Katusod>},
         {QStringLiteral("Cpl"), build<Cplan>},
         {QStringLiteral("Ckom"), build<Cplos>},
+        {QStringLiteral("r1"), build<Razn1>},
+        {QStringLiteral("r2"), build<Razn2>},
+        {QStringLiteral("Command4"), build<Komb>},
     };
     return table;
 }
