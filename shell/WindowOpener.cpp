@@ -1,6 +1,8 @@
 #include "shell/WindowOpener.h"
 
 #include "amplifiers/Pkontur.h"
+#include "amplifiers/Tranbi.h"
+#include "amplifiers/Tranpo.h"
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
 
@@ -22,6 +24,8 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
 {
     static const std::vector<Entry> table = {
         {QStringLiteral("Pik"), build<Pkontur>},
+        {QStringLiteral("trnb"), build<Tranbi>},
+        {QStringLiteral("trnp"), build<Tranpo>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
     };
