@@ -1,5 +1,6 @@
 #include "shell/WindowOpener.h"
 
+#include "amplifiers/Lampk.h"
 #include "amplifiers/Pkontur.h"
 #include "amplifiers/Tranbi.h"
 #include "amplifiers/Tranpo.h"
@@ -26,6 +27,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("Pik"), build<Pkontur>},
         {QStringLiteral("trnb"), build<Tranbi>},
         {QStringLiteral("trnp"), build<Tranpo>},
+        {QStringLiteral("lmpk"), build<Lampk>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
     };
