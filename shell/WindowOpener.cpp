@@ -1,6 +1,7 @@
 #include "shell/WindowOpener.h"
 
 #include "amplifiers/Lampk.h"
+#include "amplifiers/Lamps.h"
 #include "amplifiers/Pkontur.h"
 #include "amplifiers/Tranbi.h"
 #include "amplifiers/Tranpo.h"
@@ -28,6 +29,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("trnb"), build<Tranbi>},
         {QStringLiteral("trnp"), build<Tranpo>},
         {QStringLiteral("lmpk"), build<Lampk>},
+        {QStringLiteral("lmps"), build<Lamps>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
     };
