@@ -16,7 +16,7 @@ namespace kelvra {
 struct AmplifierGrid {
     static constexpr int kLeft = 240;
     static constexpr int kLabelHeight = 480;
-    static constexpr int kRowPitch = 810;
+    static constexpr int kRowPitch = 870;
     static constexpr int kFieldWidth = 1575;
     static constexpr int kButtonWidth = 1455;
     static constexpr int kButtonHeight = 375;

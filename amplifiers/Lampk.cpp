@@ -8,7 +8,7 @@ namespace {
 
 const WindowSpec kWindow{
     .name = "Lampk",
-    .frame = {.client = {0, 0, 13680, 9030}, .widenFor = "Label1"},
+    .frame = {.client = {0, 0, 13680, 9510}, .widenFor = "Label1"},
     .firstField = "Power",
     .helpPage = "lampk.htm",
 };

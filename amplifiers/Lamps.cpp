@@ -8,7 +8,7 @@ namespace {
 
 const WindowSpec kWindow{
     .name = "Lamps",
-    .frame = {.client = {0, 0, 11280, 8220}, .widenFor = "Label1"},
+    .frame = {.client = {0, 0, 11280, 8640}, .widenFor = "Label1"},
     .firstField = "Napan",
     .helpPage = "lamps.htm",
 };

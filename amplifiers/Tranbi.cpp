@@ -9,7 +9,7 @@ namespace {
 
 const WindowSpec kWindow{
     .name = "Tranbi",
-    .frame = {.client = {0, 0, 11280, 6540}, .widenFor = "Label1"},
+    .frame = {.client = {0, 0, 11280, 6900}, .widenFor = "Label1"},
     .firstField = "tranbox",
     .helpPage = "tranbi.htm",
 };

@@ -11,7 +11,7 @@ namespace {
 
 const WindowSpec kWindow{
     .name = "Tranpo",
-    .frame = {.client = {0, 0, 11280, 7350}, .widenFor = "Label1"},
+    .frame = {.client = {0, 0, 11280, 7770}, .widenFor = "Label1"},
     .firstField = "tranbox",
     .helpPage = "tranpo.htm",
 };
