@@ -1,9 +1,9 @@
-// What the amplifier window tests share: the window opened offscreen and waiting at its cycle,
-// fields typed into as a user types, buttons clicked, labels found by the field they name.
+// What the amplifier window tests add to the window fixture: fields found by name (the text of an
+// editable list included), labels found by the field they name, and the layout checks.
 #pragma once
 
 #include "framework/CalculatorWindow.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/WindowDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,40 +15,15 @@
 
 namespace amplifier_test {
 
-inline bool openAndWait(kelvra::CalculatorWindow* window) {
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    QCoreApplication::processEvents();
-    return window->isWaiting();
-}
-
 inline QLineEdit* edit(QWidget* window, const QString& name) {
     if (auto* box = window->findChild<QComboBox*>(name))
         return box->lineEdit();
     return window->findChild<QLineEdit*>(name);
 }
 
-// Empties the field or list text and types `text` key by key.
-inline void type(QWidget* window, const QString& name, const QString& text) {
-    QLineEdit* field = edit(window, name);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    for (const QChar ch : text) {
-        // Key clicks carry Latin-1 only; a Cyrillic letter is typed as a key event with its text.
-        if (ch.unicode() < 128) {
-            QTest::keyClick(field, ch.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
-}
-
-inline void click(QWidget* window, const QString& name) {
-    QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
+// The fixture's typing, for names held in tables of QStrings.
+inline void type(kelvra::testing::WindowDriver& driver, const QString& name, const QString& text) {
+    driver.type(qPrintable(name), text);
 }
 
 // The label whose buddy is the named control.

@@ -9,8 +9,11 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <memory>
+
 using namespace kelvra;
 using namespace amplifier_test;
+using kelvra::testing::WindowDriver;
 
 namespace {
 
@@ -57,11 +60,11 @@ private slots:
 private:
     void fill(const QStringList& texts) {
         for (int i = 0; i < kStage1.size(); ++i)
-            type(window, kStage1[i], texts[i]);
+            type(*driver, kStage1[i], texts[i]);
     }
     void fillStage2(const QString& ug1max, const QString& uost) {
-        type(window, "maxs1", ug1max);
-        type(window, "mina", uost);
+        type(*driver, "maxs1", ug1max);
+        type(*driver, "mina", uost);
     }
     QString text(const QString& name) { return edit(window, name)->text(); }
     QStringList texts(const QStringList& names) {
@@ -70,8 +73,8 @@ private:
             all << text(name);
         return all;
     }
-    void start1() { click(window, "strt1"); }
-    void start2() { click(window, "strt2"); }
+    void start1() { driver->press("strt1"); }
+    void start2() { driver->press("strt2"); }
     // The worked example's stage 1, passed: the window waits for Start 2.
     void passStage1() {
         fill(kWorkedStage1);
@@ -86,20 +89,19 @@ private:
         QCOMPARE(scripted->messages[0].icon, MessageIcon::None);
     }
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Lampk> window;
 };
 
 void TestLampk::init() {
-    scripted = &installScriptedPlatform();
-    window = new Lampk;
-    QVERIFY(openAndWait(window));
+    driver = std::make_unique<WindowDriver>();
+    scripted = &driver->platform();
+    window = driver->open<Lampk>();
+    QVERIFY(window);
 }
 
-void TestLampk::cleanup() {
-    delete window;
-    QLocale::setDefault(QLocale::c());
-}
+void TestLampk::cleanup() { driver.reset(); }
 
 void TestLampk::workedExample() {
     fill(kWorkedStage1);
@@ -108,7 +110,7 @@ void TestLampk::workedExample() {
     QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit(window, "maxs1")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("maxs1"));
     for (const QString& name : kStage2Results)
         QVERIFY(text(name).isEmpty());
 
@@ -119,7 +121,7 @@ void TestLampk::workedExample() {
     QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit(window, "txtPowras")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("txtPowras"));
 
     // Back at Start 1: Start 2 alone does nothing now.
     scripted->clear();
@@ -169,7 +171,7 @@ void TestLampk::stage1Refusals() {
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
     expectMessage(message.isEmpty() ? Modul1::messageFor(100)->text : message, QStringLiteral("Kelvra"));
     if (!message.isEmpty())
-        QVERIFY(edit(window, emptied)->hasFocus());
+        QCOMPARE(driver->focused(), emptied);
     // Still at Start 1: Start 2 does nothing, a corrected Start 1 passes.
     scripted->clear();
     start2();
@@ -187,7 +189,7 @@ void TestLampk::emissionExceeded() {
     QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     expectMessage(QString::fromUtf8(kEmission), QString());
-    QVERIFY(edit(window, "Power")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("Power"));
     scripted->clear();
     fillStage2("60", "160");
     start2();
@@ -241,7 +243,7 @@ void TestLampk::anodeDissipationReturnsToStart1() {
     start2();
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     expectMessage(QString::fromUtf8(kAnodeDissipation), QString());
-    QVERIFY(edit(window, "Power")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("Power"));
     for (const QString& name : kStage2Results)
         QVERIFY2(text(name).isEmpty(), qPrintable(name));
     // Waiting for Start 1 again: Start 2 does nothing.
@@ -249,12 +251,12 @@ void TestLampk::anodeDissipationReturnsToStart1() {
     start2();
     QVERIFY(scripted->cues.isEmpty() && scripted->messages.isEmpty());
     // Pa is 154.47 W here: a limit of 154 W is exceeded, one of 155 W is not.
-    type(window, "doppow", "154");
+    type(*driver, "doppow", "154");
     start1();
     scripted->clear();
     start2();
     QCOMPARE(scripted->messages.size(), 1);
-    type(window, "doppow", "155");
+    type(*driver, "doppow", "155");
     start1();
     scripted->clear();
     start2();
@@ -281,7 +283,7 @@ void TestLampk::start2BeforeStart1DoesNothing() {
 // stage 2 has ended and Start 1 is given again.
 void TestLampk::stage1ChangedDuringStage2TakesEffectAfterStage2() {
     passStage1();
-    type(window, "Power", "400");
+    type(*driver, "Power", "400");
     start1();
     QVERIFY(scripted->cues.isEmpty());
     QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
@@ -295,10 +297,10 @@ void TestLampk::stage1ChangedDuringStage2TakesEffectAfterStage2() {
 void TestLampk::escWhileStage2IsAwaited() {
     passStage1();
     start1(); // not awaited
-    QTest::keyClick(edit(window, "napan"), Qt::Key_Escape);
+    driver->key(Qt::Key_Escape);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
     QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit(window, "Power")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("Power"));
     for (const QString& name : QStringList{"Power", "napan", "pokoy", "smes", "naset2", "eman", "doppow", "maxs1", "mina"} +
                                    kStage1Results + kStage2Results)
         QVERIFY2(text(name).isEmpty(), qPrintable(name));
@@ -321,7 +323,7 @@ void TestLampk::angleKeptWhenTextMatchesNoItem() {
     passStage1();
     fillStage2("60", "160");
     start2();
-    type(window, "ugol", "95");
+    type(*driver, "ugol", "95");
     start1();
     QCOMPARE(window->angle().alfa0, 0.32);
     QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);

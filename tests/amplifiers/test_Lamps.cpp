@@ -9,8 +9,11 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <memory>
+
 using namespace kelvra;
 using namespace amplifier_test;
+using kelvra::testing::WindowDriver;
 
 namespace {
 
@@ -59,11 +62,11 @@ private slots:
 private:
     void fill(const QStringList& texts) {
         for (int i = 0; i < kStage1.size(); ++i)
-            type(window, kStage1[i], texts[i]);
+            type(*driver, kStage1[i], texts[i]);
     }
     void fillStage2(const QString& uost, const QString& ug1max) {
-        type(window, "Ostnap", uost);
-        type(window, "Maxset1", ug1max);
+        type(*driver, "Ostnap", uost);
+        type(*driver, "Maxset1", ug1max);
     }
     QString text(const QString& name) { return edit(window, name)->text(); }
     QStringList texts(const QStringList& names) {
@@ -72,8 +75,8 @@ private:
             all << text(name);
         return all;
     }
-    void start1() { click(window, "Command1"); }
-    void start2() { click(window, "Command2"); }
+    void start1() { driver->press("Command1"); }
+    void start2() { driver->press("Command2"); }
     void passStage1(const QStringList& inputs = kWorkedStage1) {
         fill(inputs);
         start1();
@@ -87,20 +90,19 @@ private:
         QCOMPARE(scripted->messages[0].icon, MessageIcon::None);
     }
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Lamps> window;
 };
 
 void TestLamps::init() {
-    scripted = &installScriptedPlatform();
-    window = new Lamps;
-    QVERIFY(openAndWait(window));
+    driver = std::make_unique<WindowDriver>();
+    scripted = &driver->platform();
+    window = driver->open<Lamps>();
+    QVERIFY(window);
 }
 
-void TestLamps::cleanup() {
-    delete window;
-    QLocale::setDefault(QLocale::c());
-}
+void TestLamps::cleanup() { driver.reset(); }
 
 void TestLamps::workedExample() {
     fill(kWorkedStage1);
@@ -109,7 +111,7 @@ void TestLamps::workedExample() {
     QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit(window, "Ostnap")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("Ostnap"));
 
     fillStage2("160", "60");
     scripted->clear();
@@ -118,7 +120,7 @@ void TestLamps::workedExample() {
     QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit(window, "txtRaspokan")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("txtRaspokan"));
 
     scripted->clear();
     start2();
@@ -214,7 +216,7 @@ void TestLamps::dissipationMessages() {
     start2();
     QVERIFY(scripted->cues.isEmpty());
     expectMessage(message, QString());
-    QVERIFY(edit(window, "Napan")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("Napan"));
     for (const QString& name : kStage2Results)
         QVERIFY2(text(name).isEmpty(), qPrintable(name));
     QCOMPARE(text(field), limit);
@@ -231,14 +233,14 @@ void TestLamps::afterADissipationMessageStage2IsAwaitedAgain() {
     fillStage2("160", "60");
     start2();
     expectMessage(QString::fromUtf8(kScreen), QString());
-    type(window, "Powset2", "20");
+    type(*driver, "Powset2", "20");
     scripted->clear();
     start1();
     QVERIFY(scripted->cues.isEmpty());
     start2();
     expectMessage(QString::fromUtf8(kScreen), QString());
     scripted->clear();
-    type(window, "Maxset1", "-30");
+    type(*driver, "Maxset1", "-30");
     start2();
     QVERIFY(scripted->messages.isEmpty());
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
@@ -272,10 +274,10 @@ void TestLamps::start2BeforeStart1DoesNothing() {
 void TestLamps::escWhileStage2IsAwaited() {
     passStage1();
     start1(); // not awaited
-    QTest::keyClick(edit(window, "Ostnap"), Qt::Key_Escape);
+    driver->key(Qt::Key_Escape);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
     QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit(window, "Napan")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("Napan"));
     for (const QString& name : kStage1 + QStringList{"Ostnap", "Maxset1"} + kStage1Results + kStage2Results)
         QVERIFY2(text(name).isEmpty(), qPrintable(name));
     fill(kWorkedStage1);

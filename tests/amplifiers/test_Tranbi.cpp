@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <memory>
+
 using namespace kelvra;
 using namespace amplifier_test;
+using kelvra::testing::WindowDriver;
 
 namespace {
 
@@ -47,25 +50,24 @@ private slots:
 private:
     void fill(const QStringList& texts) {
         for (int i = 0; i < kInputs.size(); ++i)
-            type(window, kInputs[i], texts[i]);
+            type(*driver, kInputs[i], texts[i]);
     }
     QString text(const QString& name) { return edit(window, name)->text(); }
-    void start() { click(window, "strt"); }
+    void start() { driver->press("strt"); }
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Tranbi> window;
 };
 
 void TestTranbi::init() {
-    scripted = &installScriptedPlatform();
-    window = new Tranbi;
-    QVERIFY(openAndWait(window));
+    driver = std::make_unique<WindowDriver>();
+    scripted = &driver->platform();
+    window = driver->open<Tranbi>();
+    QVERIFY(window);
 }
 
-void TestTranbi::cleanup() {
-    delete window;
-    QLocale::setDefault(QLocale::c());
-}
+void TestTranbi::cleanup() { driver.reset(); }
 
 void TestTranbi::workedExample_data() {
     QTest::addColumn<QString>("locale");
@@ -91,7 +93,7 @@ void TestTranbi::workedExample() {
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
     // Start moves the focus one step on, to the first result.
-    QVERIFY(edit(window, "txtAmpkol")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("txtAmpkol"));
     QVERIFY(window->isWaiting());
 }
 
@@ -141,7 +143,7 @@ void TestTranbi::refusals() {
     QCOMPARE(scripted->messages[0].title, QStringLiteral("Kelvra"));
     QCOMPARE(scripted->messages[0].icon, MessageIcon::None);
     if (!focus.isEmpty())
-        QVERIFY(edit(window, focus)->hasFocus());
+        QCOMPARE(driver->focused(), focus);
     QVERIFY(window->isWaiting());
 }
 
@@ -150,12 +152,12 @@ void TestTranbi::refusals() {
 void TestTranbi::typeLookup() {
     fill(kWorkedExample);
     QCOMPARE(window->transistor().ft, 120.0);
-    type(window, "tranbox", "KT904");
+    type(*driver, "tranbox", "KT904");
     QCOMPARE(window->transistor().ft, 350.0);
-    type(window, "tranbox", "kt903");
+    type(*driver, "tranbox", "kt903");
     QCOMPARE(window->transistor().ft, 350.0);
-    type(window, "tranbox", "KT903");
-    type(window, "tranbox", "KT903 new");
+    type(*driver, "tranbox", "KT903");
+    type(*driver, "tranbox", "KT903 new");
     start();
     QCOMPARE(text("txtAmpkol"), QStringLiteral("17.92"));
     QCOMPARE(text("txtPowrast"), QStringLiteral("8.4"));
@@ -164,19 +166,15 @@ void TestTranbi::typeLookup() {
 // An item chosen from the list is looked up, and typing over it with a text that matches no item
 // leaves its coefficients in force.
 void TestTranbi::angleLookupByChoice() {
-    auto* ubox = window->findChild<QComboBox*>("ubox");
-    ubox->setFocus();
-    // The arrow keys step through the items as choices, as the mouse does in the open list.
-    for (int step = 0; step < 5 && ubox->currentText() != QStringLiteral("90'"); ++step)
-        QTest::keyClick(ubox, Qt::Key_Down);
-    QCOMPARE(ubox->currentText(), QStringLiteral("90'"));
+    driver->choose("ubox", "90'");
+    QCOMPARE(driver->text("ubox"), QStringLiteral("90'"));
     QCOMPARE(window->angle().teta, 90.0);
-    type(window, "ubox", "95");
+    type(*driver, "ubox", "95");
     QCOMPARE(window->angle().alfa1, 0.5);
-    type(window, "tranbox", "KT903");
-    type(window, "Napit", "24");
-    type(window, "Hifi", "30");
-    type(window, "Kolpow", "10");
+    type(*driver, "tranbox", "KT903");
+    type(*driver, "Napit", "24");
+    type(*driver, "Hifi", "30");
+    type(*driver, "Kolpow", "10");
     start();
     QCOMPARE(text("txtKpd"), QStringLiteral("0.6"));
 }
@@ -186,13 +184,14 @@ void TestTranbi::escEmptiesTextFieldsAndKeepsLists() {
     start();
     QCOMPARE(text("txtMaxkolnap"), QStringLiteral("41"));
     scripted->clear();
-    QTest::keyClick(edit(window, "Hifi"), Qt::Key_Escape);
+    type(*driver, "Hifi", "7");
+    driver->key(Qt::Key_Escape);
     for (const QString& name : QStringList{"Napit", "Hifi", "Kolpow"} + kResults)
         QVERIFY2(text(name).isEmpty(), qPrintable(name));
     QCOMPARE(text("tranbox"), QStringLiteral("KT903"));
     QCOMPARE(text("ubox"), QStringLiteral("90'"));
     QCOMPARE(window->transistor().ft, 120.0);
-    QVERIFY(window->findChild<QComboBox*>("tranbox")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("tranbox"));
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
     QVERIFY(window->isWaiting());
 }

@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <memory>
+
 using namespace kelvra;
 using namespace amplifier_test;
+using kelvra::testing::WindowDriver;
 
 namespace {
 
@@ -51,26 +54,25 @@ private slots:
 private:
     void fill(const QStringList& texts) {
         for (int i = 0; i < kInputs.size(); ++i)
-            type(window, kInputs[i], texts[i]);
+            type(*driver, kInputs[i], texts[i]);
     }
     QString text(const QString& name) { return edit(window, name)->text(); }
     // Clicked as a command, so the focus stays where the test put it.
     void start() { window->findChild<QPushButton*>("strt")->click(); }
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Tranpo> window;
 };
 
 void TestTranpo::init() {
-    scripted = &installScriptedPlatform();
-    window = new Tranpo;
-    QVERIFY(openAndWait(window));
+    driver = std::make_unique<WindowDriver>();
+    scripted = &driver->platform();
+    window = driver->open<Tranpo>();
+    QVERIFY(window);
 }
 
-void TestTranpo::cleanup() {
-    delete window;
-    QLocale::setDefault(QLocale::c());
-}
+void TestTranpo::cleanup() { driver.reset(); }
 
 void TestTranpo::workedExample_data() {
     QTest::addColumn<QString>("locale");
@@ -97,7 +99,7 @@ void TestTranpo::workedExample() {
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
     // Start leaves the focus where it was.
-    QVERIFY(edit(window, "Kolpow")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("Kolpow"));
     QVERIFY(window->isWaiting());
 }
 
@@ -148,7 +150,7 @@ void TestTranpo::refusals() {
     QCOMPARE(scripted->messages[0].title, QStringLiteral("Kelvra"));
     QCOMPARE(scripted->messages[0].icon, MessageIcon::None);
     if (!focus.isEmpty())
-        QVERIFY(edit(window, focus)->hasFocus());
+        QCOMPARE(driver->focused(), focus);
     QVERIFY(window->isWaiting());
 }
 
@@ -157,12 +159,12 @@ void TestTranpo::refusals() {
 void TestTranpo::typeLookup() {
     fill(kWorkedExample);
     QCOMPARE(window->transistor().krut, 0.15);
-    type(window, "tranbox", "КП909");
+    type(*driver, "tranbox", "КП909");
     QCOMPARE(window->transistor().krut, 1.0);
-    type(window, "tranbox", "кп901");
+    type(*driver, "tranbox", "кп901");
     QCOMPARE(window->transistor().krut, 1.0);
-    type(window, "tranbox", "КП901");
-    type(window, "tranbox", "КП901 new");
+    type(*driver, "tranbox", "КП901");
+    type(*driver, "tranbox", "КП901 new");
     start();
     QCOMPARE(text("txtNapgar"), QStringLiteral("22.1"));
     QCOMPARE(text("txtPowrast"), QStringLiteral("1.3"));
@@ -171,20 +173,16 @@ void TestTranpo::typeLookup() {
 // An item chosen from the list is looked up, and typing over it with a text that matches no item
 // leaves its coefficients in force.
 void TestTranpo::angleLookupByChoice() {
-    auto* ubox = window->findChild<QComboBox*>("ubox");
-    ubox->setFocus();
-    // The arrow keys step through the items as choices, as the mouse does in the open list.
-    for (int step = 0; step < 5 && ubox->currentText() != QStringLiteral("90'"); ++step)
-        QTest::keyClick(ubox, Qt::Key_Down);
-    QCOMPARE(ubox->currentText(), QStringLiteral("90'"));
+    driver->choose("ubox", "90'");
+    QCOMPARE(driver->text("ubox"), QStringLiteral("90'"));
     QCOMPARE(window->angle().teta, 90.0);
-    type(window, "ubox", "95");
+    type(*driver, "ubox", "95");
     QCOMPARE(window->angle().alfa1, 0.5);
     QCOMPARE(window->angle().gamma1, 0.5);
-    type(window, "tranbox", "КП901");
-    type(window, "Napit", "28");
-    type(window, "Hifi", "30");
-    type(window, "Kolpow", "2");
+    type(*driver, "tranbox", "КП901");
+    type(*driver, "Napit", "28");
+    type(*driver, "Hifi", "30");
+    type(*driver, "Kolpow", "2");
     start();
     QCOMPARE(text("txtKpd"), QStringLiteral("0.63"));
 }
@@ -194,13 +192,14 @@ void TestTranpo::escEmptiesTextFieldsAndKeepsLists() {
     start();
     QCOMPARE(text("txtMaxnapst"), QStringLiteral("49.6"));
     scripted->clear();
-    QTest::keyClick(edit(window, "Hifi"), Qt::Key_Escape);
+    type(*driver, "Hifi", "7");
+    driver->key(Qt::Key_Escape);
     for (const QString& name : QStringList{"Napit", "Hifi", "Kolpow"} + kResults)
         QVERIFY2(text(name).isEmpty(), qPrintable(name));
     QCOMPARE(text("tranbox"), QStringLiteral("КП901"));
     QCOMPARE(text("ubox"), QStringLiteral("90'"));
     QCOMPARE(window->transistor().krut, 0.15);
-    QVERIFY(window->findChild<QComboBox*>("tranbox")->hasFocus());
+    QCOMPARE(driver->focused(), QStringLiteral("tranbox"));
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
     QVERIFY(window->isWaiting());
 }

@@ -29,6 +29,10 @@ private slots:
         QTest::newRow("Pkontur") << "Pik" << "pkontur.htm";
         QTest::newRow("Aktivpf") << "akpolfil" << "aktivpf.htm";
         QTest::newRow("Kattor") << "kor" << "kattor.htm";
+        QTest::newRow("Tranbi") << "trnb" << "tranbi.htm";
+        QTest::newRow("Tranpo") << "trnp" << "tranpo.htm";
+        QTest::newRow("Lampk") << "lmpk" << "lampk.htm";
+        QTest::newRow("Lamps") << "lmps" << "lamps.htm";
     }
     void viewerOpensAtTheAskingWindowsPage() {
         QFETCH(QString, command);
