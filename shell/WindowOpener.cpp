@@ -1,9 +1,13 @@
 #include "shell/WindowOpener.h"
 
+#include "amplifiers/Lampk.h"
+#include "amplifiers/Lamps.h"
 #include "amplifiers/Pkontur.h"
 #include "components/Cplan.h"
 #include "components/Cplos.h"
 #include "components/Katbron.h"
+#include "amplifiers/Tranbi.h"
+#include "amplifiers/Tranpo.h"
 #include "components/Kattor.h"
 #include "components/Katusod.h"
 #include "components/LCpar.h"
@@ -30,6 +34,10 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
 {
     static const std::vector<Entry> table = {
         {QStringLiteral("Pik"), build<Pkontur>},
+        {QStringLiteral("trnb"), build<Tranbi>},
+        {QStringLiteral("trnp"), build<Tranpo>},
+        {QStringLiteral("lmpk"), build<Lampk>},
+        {QStringLiteral("lmps"), build<Lamps>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
         {QStringLiteral("kbr"), build<Katbron>},

@@ -32,6 +32,10 @@ private slots:
         QTest::newRow("Komb") << "Command4" << "komb.htm";
         QTest::newRow("Razn1") << "r1" << "razn1.htm";
         QTest::newRow("Razn2") << "r2" << "razn2.htm";
+        QTest::newRow("Tranbi") << "trnb" << "tranbi.htm";
+        QTest::newRow("Tranpo") << "trnp" << "tranpo.htm";
+        QTest::newRow("Lampk") << "lmpk" << "lampk.htm";
+        QTest::newRow("Lamps") << "lmps" << "lamps.htm";
     }
     void viewerOpensAtTheAskingWindowsPage() {
         QFETCH(QString, command);

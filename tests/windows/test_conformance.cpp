@@ -3,10 +3,14 @@
 // refuses it, every control is there by its name; and a seeded fuzz of typed texts and Start
 // commands that must never show nan, inf or -0, show a box other than the window's messages, or
 // leave the window deaf to Esc.
+#include "amplifiers/Lampk.h"
+#include "amplifiers/Lamps.h"
 #include "amplifiers/Pkontur.h"
 #include "components/Cplan.h"
 #include "components/Cplos.h"
 #include "components/Katbron.h"
+#include "amplifiers/Tranbi.h"
+#include "amplifiers/Tranpo.h"
 #include "components/Kattor.h"
 #include "components/Katusod.h"
 #include "components/LCpar.h"
@@ -75,6 +79,41 @@ const std::vector<WindowRow>& windows() {
         {"Aktivpf", make<Aktivpf>, {"strt"}, "fcentr", "fcentr", EmptyInputRefusal::Message100,
          {"fcentr", "fpol", "koper", "kond", "rt1", "rt2", "rt3", "dob", "Image1", "strt", "fl", "svpl", "expl", "hlp"},
          {QStringLiteral("Такой фильтр построить нельзя")}},
+        {"Tranbi", make<Tranbi>, {"strt"}, "Napit", "tranbox", EmptyInputRefusal::Message100,
+         {"Label1", "tranbox", "Napit", "Hifi", "ubox", "Kolpow", "strt", "Line1", "txtAmpkol", "txtMaxkolnap",
+          "txtMaxkoltok", "txtTokgar", "txtTokpos", "txtPowpod", "txtKpd", "txtPowrask", "txtNag", "txtVoz", "txtUsil",
+          "txtVxodtok", "txtRez", "txtVxodsop", "txtPowrast", "fl", "ex", "hlp"},
+         {QStringLiteral("Напряжение питания слишком высоко!"), QStringLiteral("Напряжение питания должно быть больше"),
+          QStringLiteral("Угол отсечки не найден в списке!"), QStringLiteral("Один из введеных параметров"),
+          QStringLiteral("Максимальное напряжение на коллекторе выше"), QStringLiteral("Максимальный ток коллектора выше")}},
+        {"Tranpo", make<Tranpo>, {"strt"}, "Napit", "tranbox", EmptyInputRefusal::Message100,
+         {"Label1", "tranbox", "Napit", "Hifi", "ubox", "Kolpow", "strt", "Line1", "txtNapgar", "txtMaxnapst",
+          "txtMaxtokst", "txtTokgar", "txtTokpos", "txtPowpod", "txtKpd", "txtPowras", "txtNag", "txtNapkan",
+          "txtNapsmes", "txtMaxnapzat", "txtAmptokzat", "txtVxodsoprez", "txtVxodsoprea", "txtVoz", "txtUsil",
+          "txtPowrast", "fl", "ex", "hlp"},
+         {QStringLiteral("Напряжение питания слишком высоко!"), QStringLiteral("Напряжение питания должно быть больше"),
+          QStringLiteral("Угол отсечки не найден в списке!"), QStringLiteral("Один из введеных параметров"),
+          QStringLiteral("Максимальное напряжение на стоке выше"), QStringLiteral("Максимальный ток стока выше")}},
+        {"Lampk", make<Lampk>, {"strt1", "strt2"}, "Power", "Power", EmptyInputRefusal::Message100,
+         {"Label1", "Power", "napan", "ugol", "pokoy", "smes", "tip", "naset2", "eman", "doppow", "strt1", "maxs1",
+          "mina", "strt2", "Line1", "txtPowras", "txtTokapos", "txtTokamax", "txtTokgaran", "txtPowkolsr", "txtPowpod",
+          "txtPowsred", "txtPowmax", "txtPowkol", "txtNapamp", "txtSopan", "txtNapvoz", "txtTokposset1", "txtTokgarset",
+          "txtPowrass1", "txtPowvoz", "txtKPD", "txtRezsop", "txtSops1", "txtKoefus", "txtKomb", "txtTokmaxs2",
+          "txtPosttoks2", "txtPowrass2", "fl", "ex", "hlp"},
+         {QStringLiteral("Суммарный ток лампы превышает ток эмиссии катода!"), QStringLiteral("Ток покоя слишком велик"),
+          QStringLiteral("Коэффициент запаса по входу должен быть больше 1!"),
+          QStringLiteral("Угол отсечки не найден в списке!"), QStringLiteral("Амплитуда возбуждения"),
+          QStringLiteral("Остаточное напряжение на аноде должно быть меньше"),
+          QStringLiteral("Мощность рассеяния на аноде превышает паспортные данные!")}},
+        {"Lamps", make<Lamps>, {"Command1", "Command2"}, "Doppow", "Napan", EmptyInputRefusal::Message100,
+         {"Label1", "Napan", "Podpow", "Doppow", "Powset1", "Powset2", "Naset2", "Smes", "Tokpok", "Command1", "Ostnap",
+          "Maxset1", "Command2", "Line1", "txtRaspokan", "txtMaxtokan", "txtTokpost", "txtRasmaxan", "txtAmpan",
+          "txtTokangar", "txtAmpkat", "txtPowvoz", "txtSopvx", "txtPowotd", "txtPowproh", "txtAnnagr", "txtKPD",
+          "txtPowset1", "txtPowset2", "fl", "ex", "hlp"},
+         {QStringLiteral("Амплитуда возбуждения на катоде"), QStringLiteral("Остаточное напряжение на аноде должно быть меньше"),
+          QStringLiteral("Мощность рассеяния на аноде превышает паспортные данные!"),
+          QStringLiteral("Мощность рассеяния на 2 сетке превышает паспортные данные!"),
+          QStringLiteral("Мощность рассеяния на 1 сетке превышает паспортные данные!")}},
         {"Kattor", make<Kattor>, {"Command1"}, "detal", "vytor", EmptyInputRefusal::Message100,
          {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "detal", "detalt", "detal1", "detalt1", "nardim", "Label5", "vnudim",
           "Label6", "vytor", "Label7", "otvet", "otvett", "Command1", "fl", "ex", "hlp"}},
