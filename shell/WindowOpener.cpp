@@ -3,6 +3,7 @@
 #include "amplifiers/Pkontur.h"
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
+#include "filters/Passfil.h"
 
 namespace kelvra {
 
@@ -23,6 +24,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
     static const std::vector<Entry> table = {
         {QStringLiteral("Pik"), build<Pkontur>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
+        {QStringLiteral("pasnivfil"), build<Passfil>},
         {QStringLiteral("kor"), build<Kattor>},
     };
     return table;
