@@ -2,6 +2,7 @@
 
 #include "amplifiers/Pkontur.h"
 #include "components/Kattor.h"
+#include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
 
@@ -25,6 +26,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("Pik"), build<Pkontur>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("pasnivfil"), build<Passfil>},
+        {QStringLiteral("aknivfil"), build<Aktivfnv>},
         {QStringLiteral("kor"), build<Kattor>},
     };
     return table;
