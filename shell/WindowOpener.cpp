@@ -5,6 +5,7 @@
 #include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
+#include "filters/Polosk.h"
 
 namespace kelvra {
 
@@ -27,6 +28,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("pasnivfil"), build<Passfil>},
         {QStringLiteral("aknivfil"), build<Aktivfnv>},
+        {QStringLiteral("plf"), build<Polosk>},
         {QStringLiteral("kor"), build<Kattor>},
     };
     return table;
