@@ -5,11 +5,12 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "framework/number_rules.h"
 
 #include "circuit_solver.h"
 #include "filter_window_support.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,6 +30,8 @@
 
 using namespace kelvra;
 using namespace filterwindows;
+using kelvra::testing::nameAndSave;
+using kelvra::testing::whenSaveDialogOpens;
 
 namespace {
 
@@ -156,7 +159,7 @@ class TestAktivfnv : public QObject {
         return texts;
     }
     QByteArray saveAs(const QString& name) {
-        whenDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
+        whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
         window->findChild<QAction*>("sva")->trigger();
         return readAll(folder.filePath(name));
     }
@@ -477,7 +480,7 @@ private slots:
 
     void cancelledSaveWritesNothing() {
         design("per1", "Option2", "2", "10", "1000");
-        whenDialogOpens([](Dialog* dialog) {
+        whenSaveDialogOpens([](Dialog* dialog) {
             dialog->findChild<QLineEdit*>("imf")->setText("never.txt");
             QTest::mouseClick(dialog->findChild<QPushButton*>("otmena"), Qt::LeftButton);
         });

@@ -5,10 +5,11 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include "circuit_solver.h"
 #include "filter_window_support.h"
+#include "support/WindowDriver.h"
 #include "framework/number_rules.h"
 
 #include <QAction>
@@ -27,6 +28,8 @@
 
 using namespace kelvra;
 using namespace filterwindows;
+using kelvra::testing::nameAndSave;
+using kelvra::testing::whenSaveDialogOpens;
 
 namespace {
 
@@ -133,7 +136,7 @@ class TestPassfil : public QObject {
         return on;
     }
     QByteArray saveAs(const QString& name) {
-        whenDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
+        whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
         window->findChild<QAction*>("savpass")->trigger();
         return readAll(folder.filePath(name));
     }
@@ -523,7 +526,7 @@ private slots:
 
     void cancelledSaveWritesNothing() {
         design("opfn", "opbat", "3", "50", "1000");
-        whenDialogOpens([](Dialog* dialog) {
+        whenSaveDialogOpens([](Dialog* dialog) {
             dialog->findChild<QLineEdit*>("imf")->setText("never.txt");
             QTest::mouseClick(dialog->findChild<QPushButton*>("otmena"), Qt::LeftButton);
         });

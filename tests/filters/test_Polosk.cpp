@@ -6,10 +6,11 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "framework/number_rules.h"
 
 #include "filter_window_support.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,6 +28,8 @@
 
 using namespace kelvra;
 using namespace filterwindows;
+using kelvra::testing::nameAndSave;
+using kelvra::testing::whenSaveDialogOpens;
 
 namespace {
 
@@ -93,7 +96,7 @@ class TestPolosk : public QObject {
         return filled;
     }
     QByteArray saveAs(const QString& name) {
-        whenDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
+        whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
         window->findChild<QAction*>("savpl")->trigger();
         return readAll(folder.filePath(name));
     }
@@ -406,7 +409,7 @@ private slots:
 
     void cancelledSaveWritesNothing() {
         design("Opt1", "3", kExample);
-        whenDialogOpens([](Dialog* dialog) {
+        whenSaveDialogOpens([](Dialog* dialog) {
             dialog->findChild<QLineEdit*>("imf")->setText("never.txt");
             QTest::mouseClick(dialog->findChild<QPushButton*>("otmena"), Qt::LeftButton);
         });
