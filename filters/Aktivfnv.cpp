@@ -128,7 +128,7 @@ Aktivfnv::Aktivfnv(QWidget* parent) : CalculatorWindow(parent) {
             xar = i + 1;
             Modul1::clearsound();
         });
-    connect(get<QComboBox>("porf"), &QComboBox::currentIndexChanged, this, [this] {
+    connect(get<QComboBox>("porf"), &QComboBox::activated, this, [this] {
         Modul1::clearsound();
         nf = val(textOf("porf").toStdString());
         updateDrawing();

@@ -101,7 +101,7 @@ Passfil::Passfil(QWidget* parent) : CalculatorWindow(parent) {
         });
     for (const CharacteristicOption& option : kCharacteristics)
         onOptionChosen(option.option, [this, &option] { characteristicChosen(option.characteristic); });
-    connect(get<QComboBox>("porfil"), &QComboBox::currentIndexChanged, this, [this] { orderChosen(); });
+    connect(get<QComboBox>("porfil"), &QComboBox::activated, this, [this] { orderChosen(); });
     deakt(false);
 }
 

@@ -107,8 +107,8 @@ Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, controls);
     addSaveCommand([this] { saveCommand(); }, QStringLiteral("savpl"));
 
-    connect(get<QComboBox>("matpod"), &QComboBox::currentTextChanged, this, [this](const QString& name) {
-        if (const std::optional<double> permittivity = substratePermittivity(name.toStdString())) {
+    connect(get<QComboBox>("matpod"), &QComboBox::activated, this, [this] {
+        if (const std::optional<double> permittivity = substratePermittivity(textOf("matpod").toStdString())) {
             er = *permittivity;
             setTextOf("dipro", QString::fromStdString(signPositionText(er)));
         }
@@ -121,7 +121,7 @@ Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
         else
             Modul1::clearsound();
     });
-    connect(get<QComboBox>("pofil"), &QComboBox::currentIndexChanged, this, [this] {
+    connect(get<QComboBox>("pofil"), &QComboBox::activated, this, [this] {
         nf = val(textOf("pofil").toStdString());
         if (isChecked("Opt2") && nf == 2)
             refuseChebyshevOfOrder2();

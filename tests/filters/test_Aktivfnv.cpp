@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -31,6 +32,7 @@
 using namespace kelvra;
 using namespace filterwindows;
 using kelvra::testing::nameAndSave;
+using kelvra::testing::WindowDriver;
 using kelvra::testing::whenSaveDialogOpens;
 
 namespace {
@@ -119,6 +121,7 @@ double besselEdge(int n) {
 class TestAktivfnv : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Aktivfnv> window;
     QTemporaryDir folder;
@@ -129,13 +132,10 @@ class TestAktivfnv : public QObject {
     QRadioButton* option(const QString& name) const { return window->findChild<QRadioButton*>(name); }
     QComboBox* order() const { return window->findChild<QComboBox*>("porf"); }
     int drawing() const { return window->findChild<DrawingBox*>("Imag")->drawing(); }
-    void start() { QTest::mouseClick(window->findChild<QPushButton*>("start"), Qt::LeftButton); }
-    void choose(const QString& name) { QTest::mouseClick(option(name), Qt::LeftButton, {}, QPoint(8, option(name)->height() / 2)); }
-    void chooseOrder(const QString& text) { order()->setCurrentIndex(order()->findText(text)); }
-    void type(const QString& name, const QString& text) {
-        edit(name)->clear();
-        QTest::keyClicks(edit(name), text);
-    }
+    void start() { driver->press("start"); }
+    void choose(const QString& name) { driver->choose(qPrintable(name)); }
+    void chooseOrder(const QString& text) { driver->choose("porf", text); }
+    void type(const QString& name, const QString& text) { driver->type(qPrintable(name), text); }
     void design(const QString& kind, const QString& characteristic, const QString& n, const QString& fixed,
                 const QString& f) {
         choose(kind);
@@ -160,7 +160,7 @@ class TestAktivfnv : public QObject {
     }
     QByteArray saveAs(const QString& name) {
         whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
-        window->findChild<QAction*>("sva")->trigger();
+        driver->press("sva");
         return readAll(folder.filePath(name));
     }
 
@@ -173,19 +173,13 @@ private slots:
     void cleanupTestCase() { QDir::setCurrent(startDirectory); }
 
     void init() {
-        scripted = &installScriptedPlatform();
-        window = new Aktivfnv;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QCoreApplication::processEvents();
-        QVERIFY(window->isWaiting());
+        driver = std::make_unique<WindowDriver>();
+        window = driver->open<Aktivfnv>();
+        QVERIFY(window);
+        scripted = &driver->platform();
         scripted->clear();
     }
-    void cleanup() {
-        delete window;
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { driver.reset(); }
 
     void controlsAtCreation() {
         QCOMPARE(window->objectName(), QString("Aktivfnv"));
@@ -339,7 +333,7 @@ private slots:
         design("per1", "Option2", "2", "10", "1000");
         const QStringList earlier = grid();
         if (order.isEmpty())
-            this->order()->setCurrentIndex(-1);
+            this->order()->setCurrentIndex(-1); // as the window opens: nothing chosen
         else
             chooseOrder(order);
         type("rekos", fixed);
@@ -484,7 +478,7 @@ private slots:
             dialog->findChild<QLineEdit*>("imf")->setText("never.txt");
             QTest::mouseClick(dialog->findChild<QPushButton*>("otmena"), Qt::LeftButton);
         });
-        window->findChild<QAction*>("sva")->trigger();
+        driver->press("sva");
         QCOMPARE(kelvra::cancelflag, 1);
         QVERIFY(!QFile::exists(folder.filePath("never.txt")));
     }

@@ -25,10 +25,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace kelvra;
 using namespace filterwindows;
 using kelvra::testing::nameAndSave;
+using kelvra::testing::WindowDriver;
 using kelvra::testing::whenSaveDialogOpens;
 
 namespace {
@@ -86,6 +88,7 @@ struct ShownLadder {
 class TestPassfil : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Passfil> window;
     QTemporaryDir folder;
@@ -96,13 +99,10 @@ class TestPassfil : public QObject {
     QRadioButton* option(const QString& name) const { return window->findChild<QRadioButton*>(name); }
     QComboBox* order() const { return window->findChild<QComboBox*>("porfil"); }
     int drawing() const { return window->findChild<DrawingBox*>("Imag")->drawing(); }
-    void start() { QTest::mouseClick(window->findChild<QPushButton*>("strt"), Qt::LeftButton); }
-    void choose(const QString& name) { QTest::mouseClick(option(name), Qt::LeftButton, {}, QPoint(8, option(name)->height() / 2)); }
-    void chooseOrder(const QString& text) { order()->setCurrentIndex(order()->findText(text)); }
-    void type(const QString& name, const QString& text) {
-        edit(name)->clear();
-        QTest::keyClicks(edit(name), text);
-    }
+    void start() { driver->press("strt"); }
+    void choose(const QString& name) { driver->choose(qPrintable(name)); }
+    void chooseOrder(const QString& text) { driver->choose("porfil", text); }
+    void type(const QString& name, const QString& text) { driver->type(qPrintable(name), text); }
     // Type, order, characteristic (after the order, as Cauer needs an order above 3), load and
     // cutoff, then Start.
     void design(const QString& kind, const QString& characteristic, const QString& n, const QString& r,
@@ -137,7 +137,7 @@ class TestPassfil : public QObject {
     }
     QByteArray saveAs(const QString& name) {
         whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
-        window->findChild<QAction*>("savpass")->trigger();
+        driver->press("savpass");
         return readAll(folder.filePath(name));
     }
 
@@ -150,19 +150,13 @@ private slots:
     void cleanupTestCase() { QDir::setCurrent(startDirectory); }
 
     void init() {
-        scripted = &installScriptedPlatform();
-        window = new Passfil;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QCoreApplication::processEvents();
-        QVERIFY(window->isWaiting());
+        driver = std::make_unique<WindowDriver>();
+        window = driver->open<Passfil>();
+        QVERIFY(window);
+        scripted = &driver->platform();
         scripted->clear();
     }
-    void cleanup() {
-        delete window;
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { driver.reset(); }
 
     void controlsAtCreation() {
         QCOMPARE(window->objectName(), QString("Passfil"));
@@ -380,7 +374,7 @@ private slots:
         design("opfn", "opbat", "3", "50", "1000");
         const QStringList earlier = elements();
         if (order.isEmpty())
-            this->order()->setCurrentIndex(-1);
+            this->order()->setCurrentIndex(-1); // as the window opens: nothing chosen
         else
             chooseOrder(order);
         type("sopnag", load);
@@ -530,7 +524,7 @@ private slots:
             dialog->findChild<QLineEdit*>("imf")->setText("never.txt");
             QTest::mouseClick(dialog->findChild<QPushButton*>("otmena"), Qt::LeftButton);
         });
-        window->findChild<QAction*>("savpass")->trigger();
+        driver->press("savpass");
         QCOMPARE(kelvra::cancelflag, 1);
         QVERIFY(!QFile::exists(folder.filePath("never.txt")));
     }

@@ -25,10 +25,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace kelvra;
 using namespace filterwindows;
 using kelvra::testing::nameAndSave;
+using kelvra::testing::WindowDriver;
 using kelvra::testing::whenSaveDialogOpens;
 
 namespace {
@@ -49,6 +51,7 @@ const QStringList kInnerRow{" 3.1", " 37.35", " .94"};
 class TestPolosk : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Polosk> window;
     QTemporaryDir folder;
@@ -58,14 +61,12 @@ class TestPolosk : public QObject {
     QLabel* label(const QString& name) const { return window->findChild<QLabel*>(name); }
     QRadioButton* option(const QString& name) const { return window->findChild<QRadioButton*>(name); }
     QComboBox* list(const QString& name) const { return window->findChild<QComboBox*>(name); }
-    void start() { QTest::mouseClick(window->findChild<QPushButton*>("strt"), Qt::LeftButton); }
-    void choose(const QString& name) { QTest::mouseClick(option(name), Qt::LeftButton, {}, QPoint(8, option(name)->height() / 2)); }
-    void chooseItem(const QString& name, const QString& text) { list(name)->setCurrentIndex(list(name)->findText(text)); }
+    void start() { driver->press("strt"); }
+    void choose(const QString& name) { driver->choose(qPrintable(name)); }
+    void chooseItem(const QString& name, const QString& text) { driver->choose(qPrintable(name), text); }
     void enter(const QStringList& values) {
-        for (int i = 0; i < kInputs.size(); ++i) {
-            edit(kInputs[i])->clear();
-            QTest::keyClicks(edit(kInputs[i]), values[i]);
-        }
+        for (int i = 0; i < kInputs.size(); ++i)
+            driver->type(qPrintable(kInputs[i]), values[i]);
     }
     void design(const QString& characteristic, const QString& order, const QStringList& values) {
         chooseItem("pofil", order);
@@ -97,7 +98,7 @@ class TestPolosk : public QObject {
     }
     QByteArray saveAs(const QString& name) {
         whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
-        window->findChild<QAction*>("savpl")->trigger();
+        driver->press("savpl");
         return readAll(folder.filePath(name));
     }
 
@@ -110,19 +111,13 @@ private slots:
     void cleanupTestCase() { QDir::setCurrent(startDirectory); }
 
     void init() {
-        scripted = &installScriptedPlatform();
-        window = new Polosk;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QCoreApplication::processEvents();
-        QVERIFY(window->isWaiting());
+        driver = std::make_unique<WindowDriver>();
+        window = driver->open<Polosk>();
+        QVERIFY(window);
+        scripted = &driver->platform();
         scripted->clear();
     }
-    void cleanup() {
-        delete window;
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { driver.reset(); }
 
     void controlsAtCreation() {
         QCOMPARE(window->objectName(), QString("Polosk"));
@@ -322,7 +317,7 @@ private slots:
             choose(characteristic);
         }
         if (order.isEmpty())
-            list("pofil")->setCurrentIndex(-1);
+            list("pofil")->setCurrentIndex(-1); // as the window opens: nothing chosen
         else
             chooseItem("pofil", order);
         enter(values);
@@ -413,7 +408,7 @@ private slots:
             dialog->findChild<QLineEdit*>("imf")->setText("never.txt");
             QTest::mouseClick(dialog->findChild<QPushButton*>("otmena"), Qt::LeftButton);
         });
-        window->findChild<QAction*>("savpl")->trigger();
+        driver->press("savpl");
         QCOMPARE(kelvra::cancelflag, 1);
         QVERIFY(!QFile::exists(folder.filePath("never.txt")));
     }
