@@ -19,7 +19,7 @@ namespace {
 
 const WindowSpec kWindow{
     .name = "Aktivfnv",
-    .frame = {.client = {0, 0, 10320, 5280}, .widenFor = "Label1"},
+    .frame = {.client = {0, 0, 10320, 5460}, .widenFor = "Label1"},
     .firstField = "rekos",
     .helpPage = "aktivfnv.htm",
     .exitItem = "ext",
@@ -156,8 +156,6 @@ void Aktivfnv::updateDrawing() {
         get<DrawingBox>("Imag")->setDrawing(drawing);
 }
 
-void Aktivfnv::setCell(const char* name, const QString& text) { setTextOf(name, text); }
-
 Cycle Aktivfnv::cycle() {
     updateDrawing();
     for (;;) {
@@ -184,11 +182,11 @@ void Aktivfnv::calculate(int) {
         highPass = r;
         highPassNom = nom;
     }
-    setCell("rzt", low ? shown(r.biasResistor_kOhm) : QString());
-    setCell("rezkot", shown(nom));
+    setTextOf("rzt", low ? shown(r.biasResistor_kOhm) : QString());
+    setTextOf("rezkot", shown(nom));
     for (int i = 1; i <= 6; ++i) {
         const QString value = i > r.order ? QStringLiteral("--") : shown(low ? r.capacitor_uF[i] : r.resistor_kOhm[i]);
-        setCell(indexed("koret", i).c_str(), value);
+        setTextOf(indexed("koret", i).c_str(), value);
     }
 }
 

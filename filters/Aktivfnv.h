@@ -29,7 +29,6 @@ private:
     FilterKind kind() const;
     void typeChosen(FilterKind chosen);
     void updateDrawing();
-    void setCell(const char* name, const QString& text);
     void saveCommand();
 
     double xar = 1;  // characteristic: 1 Bessel, 2 Butterworth, 3 Chebyshev

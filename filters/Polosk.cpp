@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <array>
 #include <optional>
 
 namespace kelvra {
@@ -86,7 +85,8 @@ std::string labelOf(const char* array, int k) { return indexed((std::string(arra
 
 Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
     std::vector<Control> controls(std::begin(kControls), std::end(kControls));
-    // The section rows: their names and label texts count k from 0 and from 1 respectively.
+    // The section rows: their names count k from 0, their label texts from 1. The rows point into
+    // these texts, which are made once and kept for every window.
     static std::vector<std::string> texts;
     if (texts.empty()) {
         for (int k = 0; k < kSections; ++k) {

@@ -402,6 +402,24 @@ private slots:
         QCOMPARE(saveAs("stripline.txt"), crlfLines(lines));
     }
 
+    // Before any Start: no characteristic word, order 0, the inputs 0 and the one row of section 0
+    // empty; the material as the list shows it (nothing chosen yet).
+    void reportBeforeAnyStart() {
+        const std::string u58(58, '_');
+        const std::vector<std::string> expected{
+            "Фильтр на полосковых резонаторах, ,  0 порядка.", u58,
+            "Материал подложки,  - " + std::string(20, ' '),
+            "Толщина подложки, мм. - " + std::string(18, ' ') + " 0 ",
+            "Толщина фольги - " + std::string(25, ' ') + " 0 ",
+            "Диэлектрическая проницаемость - " + std::string(10, ' ') + " 0 ",
+            "Нижняя частота фильтра, МГц - " + std::string(12, ' ') + " 0 ",
+            "Верхняя частота фильтра, МГц - " + std::string(11, ' ') + " 0 ",
+            "Сопротивление нагрузки, Ом - " + std::string(13, ' ') + " 0 ",
+            "Порядок фильтра - " + std::string(24, ' ') + " 0 ", u58,
+            "Ширина полосы W0-**Длина полосы W0-**Ширина зазора S0-"};
+        QCOMPARE(window->reportLines(), expected);
+    }
+
     void cancelledSaveWritesNothing() {
         design("Opt1", "3", kExample);
         whenSaveDialogOpens([](Dialog* dialog) {

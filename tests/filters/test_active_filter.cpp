@@ -229,7 +229,7 @@ void TestActiveFilter::cascadeMatchesCharacteristic_data() {
 // characteristic over the pass band and transition (within what two-digit coefficients allow: up to
 // 0.4 dB near the edge of the high-Q sections of orders 5 and 6), the
 // Butterworth filter is 3 dB down and the Chebyshev filter at its 1 dB ripple edge at the requested
-// frequency, and the Chebyshev ripple stays within 1 dB plus that 0.4 dB.
+// frequency, and the Chebyshev ripple stays within 1 dB plus 20 %.
 void TestActiveFilter::cascadeMatchesCharacteristic() {
     QFETCH(FilterKind, kind);
     QFETCH(ActiveCharacteristic, characteristic);
@@ -259,7 +259,7 @@ void TestActiveFilter::cascadeMatchesCharacteristic() {
             peak = std::max(peak, g);
             valley = std::min(valley, g);
         }
-        QVERIFY2(peak - valley <= 1.4, qPrintable(QString::number(peak - valley)));
+        QVERIFY2(peak - valley <= 1.2, qPrintable(QString::number(peak - valley)));
         QVERIFY2(std::fabs(relative_dB(1.0) - (peak - 1.0)) < 0.3, qPrintable(QString::number(relative_dB(1.0) - peak)));
     }
 }
