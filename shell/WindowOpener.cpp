@@ -6,6 +6,9 @@
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
 #include "filters/Polosk.h"
+#include "misc/Komb.h"
+#include "misc/Razn1.h"
+#include "misc/Razn2.h"
 
 namespace kelvra {
 
@@ -30,6 +33,9 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("aknivfil"), build<Aktivfnv>},
         {QStringLiteral("plf"), build<Polosk>},
         {QStringLiteral("kor"), build<Kattor>},
+        {QStringLiteral("r1"), build<Razn1>},
+        {QStringLiteral("r2"), build<Razn2>},
+        {QStringLiteral("Command4"), build<Komb>},
     };
     return table;
 }

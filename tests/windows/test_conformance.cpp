@@ -10,6 +10,9 @@
 #include "filters/Passfil.h"
 #include "filters/Polosk.h"
 #include "framework/Modul1.h"
+#include "misc/Komb.h"
+#include "misc/Razn1.h"
+#include "misc/Razn2.h"
 #include "support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -33,6 +36,7 @@ namespace {
 // How a window refuses an empty first input at its first Start command.
 enum class EmptyInputRefusal {
     Message100,   // field emptied, errsound, message 100
+    OwnMessage,   // field emptied, errsound, one of the window's own messages
     ErrsoundOnly, // errsound and nothing else
     None,         // the Start command does nothing
 };
@@ -97,6 +101,18 @@ const std::vector<WindowRow>& windows() {
         {"Kattor", make<Kattor>, {"Command1"}, "detal", "vytor", EmptyInputRefusal::Message100,
          {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "detal", "detalt", "detal1", "detalt1", "nardim", "Label5", "vnudim",
           "Label6", "vytor", "Label7", "otvet", "otvett", "Command1", "fl", "ex", "hlp"}},
+        {"Komb", make<Komb>, {"start"}, "F2t", "F1t", EmptyInputRefusal::Message100,
+         {"Label1", "Label2", "F1t", "F1l", "Fobt", "Fobl", "F2t", "F2l", "Frame1", "Optsl", "Optvych", "Frame2", "OptF1",
+          "OptF2", "start", "Fv", "Infk", "fl", "ex", "hlp"}},
+        {"Razn1", make<Razn1>, {"strt", "strt1"}, "tstab", "uvx", EmptyInputRefusal::Message100,
+         {"Label3", "uvx", "Label1", "ust", "Label2", "tstab", "Label4", "tnag", "Label5", "Image1", "strt", "rez",
+          "Label6", "Label7", "Frame1", "Opt1", "Opt2", "Frame2", "Op1", "Op2", "Op3", "det", "dett", "chast", "chastt",
+          "strt1", "rr1", "sopt", "fl", "ex", "hlp"}},
+        {"Razn2", make<Razn2>, {"Command1"}, "Vvxt", "Vvxt", EmptyInputRefusal::OwnMessage,
+         {"Label1", "Line1", "Line2", "Line3", "Frame1", "Option1", "Option2", "Image1", "Vvxt", "Label2", "Vvyxt",
+          "Label3", "Obrt", "Label4", "Command1", "R1t", "Label5", "R2t", "Label6", "fl", "exit", "hlp"},
+         {QStringLiteral("Входное напряжение должно быть"), QStringLiteral("Выходное напряжение должно быть"),
+          QStringLiteral("Общее сопротивление должно быть"), QStringLiteral("Общая емкость должна быть")}},
     };
     return rows;
 }
@@ -209,6 +225,12 @@ void TestConformance::emptyFirstInputIsRefused() {
         QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
         QCOMPARE(seen.messages.size(), 1);
         QCOMPARE(seen.messages[0].text, Modul1::messageFor(100)->text);
+        break;
+    case EmptyInputRefusal::OwnMessage:
+        QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
+        QCOMPARE(seen.messages.size(), 1);
+        QVERIFY2(isAcceptedMessage(seen.messages[0], row()) && seen.messages[0].text != Modul1::messageFor(100)->text,
+                 qPrintable(seen.messages[0].text));
         break;
     case EmptyInputRefusal::ErrsoundOnly:
         QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
