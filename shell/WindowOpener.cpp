@@ -11,7 +11,10 @@
 #include "components/Kattor.h"
 #include "components/Katusod.h"
 #include "components/LCpar.h"
+#include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
+#include "filters/Passfil.h"
+#include "filters/Polosk.h"
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
 #include "misc/Razn2.h"
@@ -39,6 +42,9 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("lmpk"), build<Lampk>},
         {QStringLiteral("lmps"), build<Lamps>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
+        {QStringLiteral("pasnivfil"), build<Passfil>},
+        {QStringLiteral("aknivfil"), build<Aktivfnv>},
+        {QStringLiteral("plf"), build<Polosk>},
         {QStringLiteral("kor"), build<Kattor>},
         {QStringLiteral("kbr"), build<Katbron>},
         {QStringLiteral("koleb"), build<LCpar>},

@@ -28,6 +28,9 @@ private slots:
         QTest::newRow("main window") << "" << "index.htm";
         QTest::newRow("Pkontur") << "Pik" << "pkontur.htm";
         QTest::newRow("Aktivpf") << "akpolfil" << "aktivpf.htm";
+        QTest::newRow("Passfil") << "pasnivfil" << "passfil.htm";
+        QTest::newRow("Aktivfnv") << "aknivfil" << "aktivfnv.htm";
+        QTest::newRow("Polosk") << "plf" << "polosk.htm";
         QTest::newRow("Kattor") << "kor" << "kattor.htm";
         QTest::newRow("Komb") << "Command4" << "komb.htm";
         QTest::newRow("Razn1") << "r1" << "razn1.htm";

@@ -14,7 +14,10 @@
 #include "components/Kattor.h"
 #include "components/Katusod.h"
 #include "components/LCpar.h"
+#include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
+#include "filters/Passfil.h"
+#include "filters/Polosk.h"
 #include "framework/Modul1.h"
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
@@ -114,6 +117,31 @@ const std::vector<WindowRow>& windows() {
           QStringLiteral("Мощность рассеяния на аноде превышает паспортные данные!"),
           QStringLiteral("Мощность рассеяния на 2 сетке превышает паспортные данные!"),
           QStringLiteral("Мощность рассеяния на 1 сетке превышает паспортные данные!")}},
+        // The order list is read first and is no text box; the first typed input stands for it.
+        {"Passfil", make<Passfil>, {"strt"}, "sopnag", "porfil", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "opfn", "opfv", "porfil", "Label2", "sopnag", "Label3", "fsrez", "Label4", "Frame2",
+          "Label5", "Label6", "opbat", "opcheb", "opka", "Imag", "strt", "el(1)", "el(2)", "el(3)", "el(4)", "el(5)",
+          "el(6)", "el(7)", "el(8)", "el(9)", "elt(1)", "elt(2)", "elt(3)", "elt(4)", "elt(5)", "elt(6)", "elt(7)",
+          "elt(8)", "elt(9)", "eld(2)", "eld(4)", "eld(6)", "eld(8)", "eldt(2)", "eldt(4)", "eldt(6)", "eldt(8)",
+          "fl", "savpass", "exitpass", "hlp"}},
+        // The frequency is read and checked first.
+        {"Aktivfnv", make<Aktivfnv>, {"start"}, "fsr", "rekos", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Label2", "per1", "per2", "Imag", "Frame2", "Label3", "Option1", "Option2", "Option3",
+          "rekos", "rekost", "fsr", "Label4", "porf", "Label5", "start", "rz1", "rzt", "rezko", "rezkot", "kore(1)",
+          "kore(2)", "kore(3)", "kore(4)", "kore(5)", "kore(6)", "koret(1)", "koret(2)", "koret(3)", "koret(4)",
+          "koret(5)", "koret(6)", "fl", "sva", "ext", "hlp"}},
+        // The order and the characteristic are checked before the first typed input, the load.
+        {"Polosk", make<Polosk>, {"strt"}, "sopnag", "niz", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Frame2", "Opt1", "Opt2", "Label2", "niz", "Label3", "verx", "Label4", "pofil",
+          "Label5", "tolfol", "Label6", "tolpod", "Label7", "sopnag", "Label8", "dipro", "Label9", "matpod",
+          "Label10", "Image1", "strt", "centf", "Label11", "zw(0)", "zw(1)", "zw(2)", "zw(3)", "zw(4)", "zw(5)",
+          "zw(6)", "zw(7)", "zw(8)", "zw(9)", "zwt(0)", "zwt(1)", "zwt(2)", "zwt(3)", "zwt(4)", "zwt(5)", "zwt(6)",
+          "zwt(7)", "zwt(8)", "zwt(9)", "dw(0)", "dw(1)", "dw(2)", "dw(3)", "dw(4)", "dw(5)", "dw(6)", "dw(7)",
+          "dw(8)", "dw(9)", "dwt(0)", "dwt(1)", "dwt(2)", "dwt(3)", "dwt(4)", "dwt(5)", "dwt(6)", "dwt(7)", "dwt(8)",
+          "dwt(9)", "zaz(0)", "zaz(1)", "zaz(2)", "zaz(3)", "zaz(4)", "zaz(5)", "zaz(6)", "zaz(7)", "zaz(8)",
+          "zaz(9)", "zazt(0)", "zazt(1)", "zazt(2)", "zazt(3)", "zazt(4)", "zazt(5)", "zazt(6)", "zazt(7)",
+          "zazt(8)", "zazt(9)", "fl", "savpl", "expl", "hlp"},
+         {QStringLiteral("Выберите тип фильтра"), QStringLiteral("Толщина фольги должна быть")}},
         {"Kattor", make<Kattor>, {"Command1"}, "detal", "vytor", EmptyInputRefusal::Message100,
          {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "detal", "detalt", "detal1", "detalt1", "nardim", "Label5", "vnudim",
           "Label6", "vytor", "Label7", "otvet", "otvett", "Command1", "fl", "ex", "hlp"}},
