@@ -118,6 +118,11 @@ CalculatorWindow::~CalculatorWindow() {
     // A frame that is still executing cannot be destroyed from under itself; it is given up instead.
     if (running_)
         cycle_.abandon();
+    // The controls outlive this part of the window while QWidget tears them down; a signal they
+    // send then (a list losing the focus as the window hides) must not reach a handler of a window
+    // whose form is already gone.
+    for (QObject* control : findChildren<QObject*>())
+        control->blockSignals(true);
 }
 
 QAction* CalculatorWindow::addSaveCommand(std::function<void()> command, const QString& objectName) {

@@ -30,22 +30,9 @@ public:
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
     QString text(const QString& name) const { return edit(name)->text(); }
 
-    // Types `text` into an emptied field as the user would, one key event per character (Cyrillic
-    // letters too, which QTest's key names do not cover).
-    static void typeKeys(QWidget* field, const QString& text) {
-        for (const QChar ch : text) {
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
     void type(const QString& name, const QString& text) { driver.type(name.toUtf8().constData(), text); }
     // Types into the text of an editable list.
-    void typeInList(const QString& name, const QString& text) const {
-        QLineEdit* field = list(name)->lineEdit();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        typeKeys(field, text);
-    }
+    void typeInList(const QString& name, const QString& text) { type(name, text); }
     // Chooses the entry `item` from a list, as a click in the list would.
     void choose(const QString& name, const QString& item) { driver.choose(name.toUtf8().constData(), item); }
     void click(const QString& name) { driver.press(name.toUtf8().constData()); }
