@@ -3,6 +3,7 @@
 #include "amplifiers/Pkontur.h"
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
+#include "power/DCA.h"
 
 namespace kelvra {
 
@@ -24,6 +25,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("Pik"), build<Pkontur>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
+        {QStringLiteral("dc"), build<DCA>},
     };
     return table;
 }
