@@ -3,6 +3,7 @@
 #include "amplifiers/Pkontur.h"
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
+#include "power/AC.h"
 #include "power/DCA.h"
 
 namespace kelvra {
@@ -26,6 +27,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("akpolfil"), build<Aktivpf>},
         {QStringLiteral("kor"), build<Kattor>},
         {QStringLiteral("dc"), build<DCA>},
+        {QStringLiteral("acp"), build<AC>},
     };
     return table;
 }
