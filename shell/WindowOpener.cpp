@@ -5,6 +5,7 @@
 #include "filters/Aktivpf.h"
 #include "power/AC.h"
 #include "power/DCA.h"
+#include "power/Tvch.h"
 
 namespace kelvra {
 
@@ -28,6 +29,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("kor"), build<Kattor>},
         {QStringLiteral("dc"), build<DCA>},
         {QStringLiteral("acp"), build<AC>},
+        {QStringLiteral("trvch"), build<Tvch>},
     };
     return table;
 }

@@ -48,7 +48,14 @@ inline void type(QWidget* window, const QString& name, const QString& text) {
     QLineEdit* edit = field(window, name);
     QVERIFY2(edit, qPrintable(name));
     edit->clear();
-    QTest::keyClicks(edit, text);
+    // Key clicks carry Latin text only; other text is typed in one insertion.
+    bool latin = true;
+    for (QChar c : text)
+        latin = latin && c.unicode() < 0x80;
+    if (latin)
+        QTest::keyClicks(edit, text);
+    else
+        edit->insert(text);
 }
 
 // Chooses the item as a click in the list would; an empty text leaves nothing chosen.
