@@ -6,6 +6,7 @@
 #include "power/AC.h"
 #include "power/DCA.h"
 #include "power/Tvch.h"
+#include "power/Vyprjam.h"
 
 namespace kelvra {
 
@@ -30,6 +31,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("dc"), build<DCA>},
         {QStringLiteral("acp"), build<AC>},
         {QStringLiteral("trvch"), build<Tvch>},
+        {QStringLiteral("Wyprjam"), build<Vyprjam>},
     };
     return table;
 }
