@@ -1,5 +1,6 @@
 #include "framework/CalculatorWindow.h"
 
+#include "framework/Help.h"
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
 #include "framework/number_rules.h"
@@ -107,7 +108,10 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     helpAction_ = menuBar()->addAction(QStringLiteral("Справка"));
     helpAction_->setObjectName(QStringLiteral("hlp"));
-    connect(helpAction_, &QAction::triggered, this, [] { openHelp(); });
+    // Each window's help page is named after the window: Kattor's is kattor.htm.
+    connect(helpAction_, &QAction::triggered, this, [this] {
+        openHelp(spec_.helpPage ? QString::fromUtf8(spec_.helpPage) : objectName().toLower() + QStringLiteral(".htm"));
+    });
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -455,9 +459,7 @@ void CalculatorWindow::onOptionChosen(const char* name, std::function<void()> ch
     });
 }
 
-void CalculatorWindow::openHelp() {
-    platform().openDocument(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("KelvraHelp.chm"))));
-}
+void CalculatorWindow::openHelp(const QString& page) { showHelp(page); }
 
 void CalculatorWindow::raiseMainWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

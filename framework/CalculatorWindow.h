@@ -87,8 +87,8 @@ public:
     // on; else the named control), then startflag is set to value.
     void connectStartButton(QPushButton* button, int value, const char* focus);
 
-    // Opens the help file from the current directory through the desktop.
-    static void openHelp();
+    // "Справка": the help at page (a help page file such as "kattor.htm"; empty for the contents).
+    static void openHelp(const QString& page = QString());
     const WindowSpec& spec() const { return spec_; }
     // Brings the main window ("Glavnaya") to the front if it exists.
     static void raiseMainWindow();

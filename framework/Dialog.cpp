@@ -243,6 +243,9 @@ void Dialog::fillFiles() {
 }
 
 QString Dialog::joinedPath(const QString& folder, const QString& name) {
+    // Users paste or type whole paths; joined to the folder an absolute one would name nothing.
+    if (QDir::isAbsolutePath(name))
+        return QDir::toNativeSeparators(name);
     QString path = QDir::toNativeSeparators(folder);
     if (!path.endsWith(QDir::separator()))
         path += QDir::separator();

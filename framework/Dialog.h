@@ -39,7 +39,8 @@ public:
     void chooseDrive(const QString& rootPath);
 
     // The path the dialog ends with for the given folder and name: the two joined by one platform
-    // separator, the name as typed.
+    // separator, the name as typed. A name that is a path names the file itself: an absolute one
+    // stands alone, one with folders ("sub/report.txt") is taken from the given folder.
     static QString joinedPath(const QString& folder, const QString& name);
 
     // The box shown for an empty name.

@@ -28,8 +28,9 @@ public:
     // Asynchronous; a cue arriving while another still sounds is dropped; silent without a device.
     virtual void playCue(Cue cue) = 0;
 
-    // Hands the document to the desktop; the result is ignored.
-    virtual void openDocument(const QUrl& url) = 0;
+    // Hands the document to the desktop. False when the desktop cannot open it: a local file that
+    // does not exist, no application for its type, or the opener failed to start.
+    virtual bool openDocument(const QUrl& url) = 0;
 };
 
 // The installed platform. Without an explicit installation the Qt implementation is installed on

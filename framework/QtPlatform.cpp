@@ -4,9 +4,12 @@
 #include <QAudioDevice>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QTimer>
 
@@ -104,6 +107,38 @@ void QtPlatform::playCue(Cue cue) {
         effect->play();
 }
 
-void QtPlatform::openDocument(const QUrl& url) { QDesktopServices::openUrl(url); }
+namespace {
+
+// On X11 and Wayland desktops the opener starts xdg-open and reports success even when no
+// application takes the file's type; asking xdg-mime first tells whether anything will show.
+// A desktop without xdg-utils cannot open the file either.
+bool desktopHasApplicationFor(const QString& filePath) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString type = QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(2000)) {
+        query.kill();
+        query.waitForFinished(500);
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
+#else
+    Q_UNUSED(filePath);
+    return true;
+#endif
+}
+
+} // namespace
+
+bool QtPlatform::openDocument(const QUrl& url) {
+    if (url.isLocalFile()) {
+        const QString path = url.toLocalFile();
+        if (!QFileInfo::exists(path) || !desktopHasApplicationFor(path))
+            return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
 
 } // namespace kelvra

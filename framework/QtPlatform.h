@@ -22,7 +22,7 @@ public:
     void showMessage(const QString& text, MessageIcon icon, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void playCue(Cue cue) override;
-    void openDocument(const QUrl& url) override;
+    bool openDocument(const QUrl& url) override;
 
     // Resource path of a cue's clip, e.g. ":/sounds/errsound.wav".
     static QString cueResource(Cue cue);

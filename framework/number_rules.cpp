@@ -47,6 +47,9 @@ double readRadixInteger(Reader& in, int base) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Either mark reads as the decimal separator: users of a comma locale type "12,7" and must not get 12.
+bool isDecimalSeparator(char c) { return c == '.' || c == ','; }
+
 } // namespace
 
 double val(std::string_view text) {
@@ -74,9 +77,10 @@ double val(std::string_view text) {
     bool sawDigit = false, sawPoint = false;
     int integerDigits = 0, zerosAfterPoint = 0;
     bool significant = false;
-    for (char c = in.peek(); isDigit(c) || (c == '.' && !sawPoint); c = in.peek()) {
-        if (c == '.') {
+    for (char c = in.peek(); isDigit(c) || (isDecimalSeparator(c) && !sawPoint); c = in.peek()) {
+        if (isDecimalSeparator(c)) {
             sawPoint = true;
+            c = '.';
         } else {
             sawDigit = true;
             if (c != '0')

@@ -8,7 +8,7 @@
 namespace kelvra {
 
 // Field text to number. Blanks, tabs and line feeds are skipped anywhere; an optional sign, digits
-// with at most one full stop and an optional E exponent are read up to the first character that
+// with at most one decimal separator (a full stop or a comma) and an optional E exponent are read up to the first character that
 // cannot continue the number; "&H"/"&O" introduce hexadecimal/octal integers; no number gives 0.
 // Never throws; a value beyond the double range gives +-infinity.
 double val(std::string_view text);

@@ -1,6 +1,7 @@
 #include "shell/Glavnaya.h"
 
 #include "framework/CalculatorWindow.h"
+#include "framework/Help.h"
 #include "framework/Modul1.h"
 #include "shell/CyrillicFont.h"
 #include "shell/WrappingButton.h"
@@ -227,7 +228,7 @@ void Glavnaya::showAbout()
 
 void Glavnaya::showHelp()
 {
-    CalculatorWindow::openHelp();
+    kelvra::showHelp();
 }
 
 bool Glavnaya::eventFilter(QObject* watched, QEvent* event)

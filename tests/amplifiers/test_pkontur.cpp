@@ -4,7 +4,7 @@
 #include "amplifiers/pi_network.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "framework/number_rules.h"
 #include "framework/result_memory.h"
 

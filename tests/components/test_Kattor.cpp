@@ -1,7 +1,7 @@
 // The toroidal coil window driven through its real controls offscreen.
 #include "components/Kattor.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +85,8 @@ void TestKattor::workedExamples_data() {
     QTest::newRow("permeability to a whole number") << 3 << QStringList{"20.01", "", "20", "10", "5"} << "C" << "1201";
     QTest::newRow("inductance to two decimals") << 2 << QStringList{"5", "100", "20", "10", "5"} << "C" << "1.67";
     QTest::newRow("comma locale") << 2 << QStringList{"5", "100", "20", "10", "5"} << "ru_RU" << "1,67";
-    QTest::newRow("comma in input reads as its integer part") << 2 << QStringList{"3,9", "2000", "20", "10", "5"} << "C" << "12";
+    QTest::newRow("decimal comma in an input") << 2 << QStringList{"1,5", "2000", "20", "10", "5"} << "C" << "3";
+    QTest::newRow("outer diameter 12,7 reads as 12.7") << 1 << QStringList{"100", "2000", "12,7", "10", "5"} << "C" << "14";
 }
 
 void TestKattor::workedExamples() {

@@ -5,7 +5,7 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "framework/number_rules.h"
 
 #include "mfb_bandpass_circuit.h"
@@ -161,8 +161,8 @@ private slots:
             << QStringList{"10", "1", "10", "1"} << "C" << QStringList{"15.92", "318.31", "0.838", "10"};
         QTest::newRow("typed gain 1.99 just below 2Q^2")
             << QStringList{"1", "1", "1.99", "10"} << "C" << QStringList{"8", "31.83", "1591.549", "1"};
-        QTest::newRow("comma in an input reads as its integer part")
-            << QStringList{"1,7", "0.1", "1", "10"} << "C" << QStringList{"159.15", "318.31", "0.8", "10"};
+        QTest::newRow("decimal comma in an input")
+            << QStringList{"1", "0,1", "1", "10"} << "C" << QStringList{"159.15", "318.31", "0.8", "10"};
     }
     void workedExamples() {
         QFETCH(QStringList, inputs);

@@ -3,7 +3,7 @@
 #include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
 #include "framework/QtPlatform.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QComboBox>

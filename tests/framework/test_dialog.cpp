@@ -1,8 +1,9 @@
 // The file-name dialog driven offscreen: its start at the current directory, the lists, the
 // empty-name refusal, cancel by button and Esc, confirmation by button and by double click, and
-// the joining of folder and name.
+// the joining of folder and name, a typed path naming the file itself.
 #include "framework/Dialog.h"
-#include "framework/ScriptedPlatform.h"
+#include "framework/ReportFile.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -259,6 +260,34 @@ private slots:
         QCOMPARE(name->text(), QString("r.txt"));
     }
 
+    // A typed path names the report file; the file is written where the path points.
+    void typedPathNamesTheFile_data() {
+        QTest::addColumn<bool>("absolute");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("absolute path") << true << "out/report.txt";
+        QTest::newRow("relative path with a folder") << false << "sub/deeper/report.txt";
+    }
+    void typedPathNamesTheFile() {
+        QFETCH(bool, absolute);
+        QFETCH(QString, typed);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        QVERIFY(QDir(elsewhere.path()).mkpath("out"));
+        const QString name = absolute ? QDir(elsewhere.path()).absoluteFilePath(typed) : typed;
+        const QString target = QDir(absolute ? elsewhere.path() : dir_.path()).absoluteFilePath(typed);
+        const bool named = runWith([name](Dialog* dialog) {
+            QTest::keyClicks(control<QLineEdit>(dialog, "imf"), name);
+            QTest::mouseClick(control<QPushButton>(dialog, "savafile"), Qt::LeftButton);
+        });
+        QVERIFY(named);
+        QVERIFY(kelvra::writeReport(kelvra::reportpath, {"line"}));
+        QFile written(target);
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(kelvra::reportpath));
+        QCOMPARE(written.readAll(), QByteArray("line\r\n"));
+        QVERIFY(platform_->messages.isEmpty());
+        QFile::remove(target);
+    }
+
     void pathJoining_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
@@ -268,6 +297,7 @@ private slots:
         QTest::newRow("name with extension") << "/data" << "report.txt" << s + "data" + s + "report.txt";
         QTest::newRow("blanks kept") << "/data" << " a b " << s + "data" + s + " a b ";
         QTest::newRow("root folder gets no second separator") << "/" << "r.txt" << s + "r.txt";
+        QTest::newRow("relative path taken from the folder") << "/data" << "a/r.txt" << s + "data" + s + "a/r.txt";
     }
     void pathJoining() {
         QFETCH(QString, folder);

@@ -1,7 +1,7 @@
 // The shared message table, the cues and the field helpers, seen through the scripted platform.
 #include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -133,7 +133,7 @@ void TestModul1::resultsUseTheLocaleSeparator() {
 
 void TestModul1::fieldIsReadByTheValRule() {
     QLineEdit field(QStringLiteral(" 2,5 "));
-    QCOMPARE(CalculatorWindow::readField(&field), 2.0);
+    QCOMPARE(CalculatorWindow::readField(&field), 2.5);
     field.setText(QStringLiteral("1 0"));
     QCOMPARE(CalculatorWindow::readField(&field), 10.0);
 }
@@ -148,7 +148,8 @@ void TestModul1::commonCheck_data() {
     QTest::newRow("negative") << "-5" << false << -5.0;
     QTest::newRow("beyond the number range reads as infinity") << "1e999" << false << qInf();
     QTest::newRow("negative beyond the number range") << "-1e999" << false << -qInf();
-    QTest::newRow("comma reads as the integer part") << "2,5" << true << 2.0;
+    QTest::newRow("decimal comma") << "2,5" << true << 2.5;
+    QTest::newRow("decimal comma below one") << "0,5" << true << 0.5;
     QTest::newRow("full stop") << "2.5" << true << 2.5;
     QTest::newRow("blanks around and between") << " 1 0 " << true << 10.0;
     QTest::newRow("exponent") << "1e3" << true << 1000.0;

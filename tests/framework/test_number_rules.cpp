@@ -27,8 +27,14 @@ void TestNumberRules::valReadsFieldText_data() {
     QTest::newRow("letters only") << "abc" << 0.0;
     QTest::newRow("zero") << "0" << 0.0;
     QTest::newRow("negative") << "-5" << -5.0;
-    QTest::newRow("comma is no separator") << "2,5" << 2.0;
+    QTest::newRow("decimal comma") << "2,5" << 2.5;
     QTest::newRow("full stop") << "2.5" << 2.5;
+    QTest::newRow("second comma ends the number") << "1,5,3" << 1.5;
+    QTest::newRow("comma after a full stop ends the number") << "1.5,3" << 1.5;
+    QTest::newRow("full stop after a comma ends the number") << "1,5.3" << 1.5;
+    QTest::newRow("leading comma") << ",5" << 0.5;
+    QTest::newRow("comma and exponent") << "2,5E2" << 250.0;
+    QTest::newRow("unit after the number") << "20mm" << 20.0;
     QTest::newRow("blanks around and between") << " 1 0 " << 10.0;
     QTest::newRow("tabs and line feeds") << "\t1\n2" << 12.0;
     QTest::newRow("exponent") << "1e3" << 1000.0;

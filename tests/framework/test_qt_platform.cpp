@@ -1,5 +1,5 @@
 // The desktop implementation of the platform seam with real, modal Qt boxes offscreen: each box is
-// inspected and answered from inside its own event loop.
+// inspected and answered from inside its own event loop; a missing document is refused.
 #include "framework/QtPlatform.h"
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -38,6 +39,7 @@ private slots:
     void messageBox();
     void inputBox_data();
     void inputBox();
+    void missingDocumentIsNotOpened();
 };
 
 void TestQtPlatform::messageBox_data() {
@@ -96,6 +98,14 @@ void TestQtPlatform::inputBox() {
     const QString result = desktop.inputBox(QStringLiteral("Введите значение"), QStringLiteral("Kelvra"), QStringLiteral("7"));
     QVERIFY(seen);
     QCOMPARE(result, answer);
+}
+
+// The caller shows its own fallback, so a file that is not there must not count as opened.
+void TestQtPlatform::missingDocumentIsNotOpened() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QtPlatform desktop;
+    QVERIFY(!desktop.openDocument(QUrl::fromLocalFile(folder.filePath(QStringLiteral("KelvraHelp.chm")))));
 }
 
 QTEST_MAIN(TestQtPlatform)

@@ -2,7 +2,7 @@
 // and the result-memory commands that store sets and write them without losing any on failure.
 #include "framework/ReportFile.h"
 #include "framework/ResultMemoryCommands.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "framework/report_line.h"
 
 #include <QDir>

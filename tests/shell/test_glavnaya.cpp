@@ -2,7 +2,7 @@
 // commands, one window per calculator, the default button, About, help and the exit.
 #include "amplifiers/Pkontur.h"
 #include "framework/Modul1.h"
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "shell/Glavnaya.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The About window driven through its real widgets: texts, colours, fonts, the picture frame, and
 // which clicks and keys close it.
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "kelvra_version.h"
 #include "shell/Glavnaya.h"
 #include "shell/zast.h"

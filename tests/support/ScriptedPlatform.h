@@ -1,5 +1,6 @@
 // A platform for tests: records every message box and cue in order, answers input boxes from a
-// queue of texts (an empty queue answers like Cancel) and records documents it was asked to open.
+// queue of texts (an empty queue answers like Cancel) and records documents it was asked to open,
+// answering as a desktop that can or cannot open them.
 #pragma once
 
 #include "framework/Platform.h"
@@ -27,13 +28,14 @@ public:
     void showMessage(const QString& text, MessageIcon icon, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void playCue(Cue cue) override;
-    void openDocument(const QUrl& url) override;
+    bool openDocument(const QUrl& url) override;
 
     QList<ShownMessage> messages;
     QList<AskedInput> inputs;
     QList<Cue> cues;
     QList<QUrl> documents;
     QStringList inputAnswers; // taken from the front, one per input box
+    bool openResult = true;   // what openDocument answers, as a desktop with or without a viewer
 
     // Called while a message box would be open, e.g. to act as the user would at that moment.
     std::function<void(const ShownMessage&)> onMessage;

@@ -1,4 +1,4 @@
-#include "framework/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 namespace kelvra {
 
@@ -15,7 +15,10 @@ QString ScriptedPlatform::inputBox(const QString& prompt, const QString& title, 
 
 void ScriptedPlatform::playCue(Cue cue) { cues.append(cue); }
 
-void ScriptedPlatform::openDocument(const QUrl& url) { documents.append(url); }
+bool ScriptedPlatform::openDocument(const QUrl& url) {
+    documents.append(url);
+    return openResult;
+}
 
 void ScriptedPlatform::clear() {
     messages.clear();
@@ -23,6 +26,7 @@ void ScriptedPlatform::clear() {
     cues.clear();
     documents.clear();
     inputAnswers.clear();
+    openResult = true;
 }
 
 ScriptedPlatform& installScriptedPlatform() {

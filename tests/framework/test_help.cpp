@@ -1,0 +1,124 @@
+// "Справка" through the platform seam: the help file goes to the desktop, and where the desktop
+// cannot open it the built-in viewer shows the asked page with the help project's contents.
+#include "framework/Help.h"
+#include "framework/HelpViewer.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTextBrowser>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace kelvra;
+
+namespace {
+
+const QUrl kHelpFile = QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("KelvraHelp.chm")));
+
+QUrl page(const char* name) { return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(name)); }
+
+int visibleViewers() {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += window->objectName() == QLatin1String("HelpViewer") && window->isVisible();
+    return count;
+}
+
+QTreeWidgetItem* contentsEntry(HelpViewer* viewer, const QString& title) {
+    const auto found = viewer->contents()->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+    ScriptedPlatform* scripted = nullptr;
+
+private slots:
+    void init() { scripted = &installScriptedPlatform(); }
+    void cleanup() { delete HelpViewer::instance(); }
+
+    void viewerOpensWhereTheDesktopCannot_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QUrl>("shown");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("contents") << "" << page("index.htm") << "Введение";
+        QTest::newRow("a window's page") << "kattor.htm" << page("kattor.htm") << "Катушка на тороидальном сердечнике";
+        QTest::newRow("a window without a page") << "tranbi.htm" << page("index.htm") << "Введение";
+    }
+    void viewerOpensWhereTheDesktopCannot() {
+        QFETCH(QString, asked);
+        QFETCH(QUrl, shown);
+        QFETCH(QString, entry);
+        scripted->openResult = false;
+        showHelp(asked);
+        QCOMPARE(scripted->documents, QList<QUrl>{kHelpFile});
+        HelpViewer* viewer = HelpViewer::instance();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Kelvra from TAMIQ  QQ0ZZ "));
+        QCOMPARE(viewer->browser()->source(), shown);
+        QVERIFY(viewer->contents()->currentItem());
+        QCOMPARE(viewer->contents()->currentItem()->text(0), entry);
+    }
+
+    void desktopThatOpensTheHelpShowsNoViewer() {
+        showHelp(QStringLiteral("kattor.htm"));
+        QCOMPARE(scripted->documents, QList<QUrl>{kHelpFile});
+        QVERIFY(!HelpViewer::instance());
+        QCOMPARE(visibleViewers(), 0);
+    }
+
+    // The pages are UTF-8; a page read by its declared code page would show a garbled title.
+    void pagesReadInRussian_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("contents page") << "Введение" << "Kelvra — введение";
+        QTest::newRow("about page") << "О программе" << "О программе";
+    }
+    void pagesReadInRussian() {
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        scripted->openResult = false;
+        HelpViewer* viewer = HelpViewer::showPage(QString());
+        QTreeWidgetItem* item = contentsEntry(viewer, title);
+        QVERIFY(item);
+        viewer->contents()->setCurrentItem(item);
+        QVERIFY(viewer->browser()->toPlainText().startsWith(heading));
+    }
+
+    void oneViewerFollowsEveryRequestWithHistory() {
+        scripted->openResult = false;
+        showHelp(QStringLiteral("kattor.htm"));
+        HelpViewer* first = HelpViewer::instance();
+        showHelp(QStringLiteral("pkontur.htm"));
+        QCOMPARE(HelpViewer::instance(), first);
+        QCOMPARE(visibleViewers(), 1);
+        auto* back = first->findChild<QAction*>(QStringLiteral("back"));
+        auto* forward = first->findChild<QAction*>(QStringLiteral("forward"));
+        QVERIFY(back && forward);
+        QVERIFY(back->isEnabled());
+        QVERIFY(!forward->isEnabled());
+        back->trigger();
+        QCOMPARE(first->browser()->source(), page("kattor.htm"));
+        QCOMPARE(first->contents()->currentItem()->text(0), QStringLiteral("Катушка на тороидальном сердечнике"));
+        QVERIFY(forward->isEnabled());
+        forward->trigger();
+        QCOMPARE(first->browser()->source(), page("pkontur.htm"));
+    }
+
+    void linkBetweenPagesStaysInTheViewer() {
+        scripted->openResult = false;
+        HelpViewer* viewer = HelpViewer::showPage(QString());
+        scripted->documents.clear();
+        emit viewer->browser()->anchorClicked(QUrl(QStringLiteral("about.htm")));
+        QCOMPARE(viewer->browser()->source(), page("about.htm"));
+        QVERIFY(scripted->documents.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"

@@ -1,0 +1,254 @@
+// What every calculator window does alike, checked for each window from one table: Esc empties it
+// and focuses its first field, Enter moves on, an empty first input is refused as the window
+// refuses it, every control is there by its name; and a seeded fuzz of typed texts and Start
+// commands that must never show nan, inf or -0, show a box other than the window's messages, or
+// leave the window deaf to Esc.
+#include "amplifiers/Pkontur.h"
+#include "components/Kattor.h"
+#include "filters/Aktivpf.h"
+#include "framework/Modul1.h"
+#include "support/WindowDriver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <random>
+#include <vector>
+
+using namespace kelvra;
+using kelvra::testing::WindowDriver;
+
+namespace {
+
+// How a window refuses an empty first input at its first Start command.
+enum class EmptyInputRefusal {
+    Message100,   // field emptied, errsound, message 100
+    ErrsoundOnly, // errsound and nothing else
+    None,         // the Start command does nothing
+};
+
+// One window: how to build it, its Start commands in order, the input its first Start reads
+// first, the focus after Esc, how it refuses that input when empty, every objectName of its
+// control table and menus, and the openings of the messages of its own (besides the shared table).
+struct WindowRow {
+    const char* name;
+    std::function<CalculatorWindow*()> create;
+    std::vector<const char*> startCommands;
+    const char* firstInput;
+    const char* escFocus;
+    EmptyInputRefusal refusal;
+    std::vector<const char*> controls;
+    std::vector<QString> ownMessages = {};
+};
+
+template <class W>
+CalculatorWindow* make() {
+    return new W;
+}
+
+const std::vector<WindowRow>& windows() {
+    static const std::vector<WindowRow> rows = {
+        {"Pkontur", make<Pkontur>, {"start"}, "Powertext", "Powertext", EmptyInputRefusal::ErrsoundOnly,
+         {"Zagolovok", "Powertext", "Power", "Volttext", "Volt", "Emkosttext", "Emkost", "Soptext", "Soprot", "Ugoltext",
+          "Ugol", "Dobrottext", "Dobrot", "Koeftext", "Koef", "Frectext", "Frec", "Filtrtext", "Filtr", "oslab", "oslabt",
+          "wrtl", "writt", "writ", "Image1", "ob1", "ob2", "ob3", "start", "Wyxnag", "Wyxep", "Podpower", "Powras",
+          "Tokmaxt", "Topert", "Tokt", "Vxodsop", "Filttt", "Polost", "Dobrott", "Dopoptt", "Dopkrt", "KPDP", "KPDEP",
+          "SumKPD", "Transt", "Kok0t", "Kok1t", "Kok2t", "C1t", "C2t", "Indukt", "Obyav", "yes", "dopol", "no", "Menu",
+          "save1", "exit1", "hlp"},
+         {QStringLiteral("Примените двухзвенный П-контур !")}},
+        {"Aktivpf", make<Aktivpf>, {"strt"}, "fcentr", "fcentr", EmptyInputRefusal::Message100,
+         {"fcentr", "fpol", "koper", "kond", "rt1", "rt2", "rt3", "dob", "Image1", "strt", "fl", "svpl", "expl", "hlp"},
+         {QStringLiteral("Такой фильтр построить нельзя")}},
+        {"Kattor", make<Kattor>, {"Command1"}, "detal", "vytor", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "detal", "detalt", "detal1", "detalt1", "nardim", "Label5", "vnudim",
+          "Label6", "vytor", "Label7", "otvet", "otvett", "Command1", "fl", "ex", "hlp"}},
+    };
+    return rows;
+}
+
+// The text boxes a user types into: editable text boxes and the text of editable lists.
+QList<QLineEdit*> typableFields(QWidget* window) {
+    QList<QLineEdit*> fields;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly() && edit->isEnabled())
+            fields.append(edit);
+    }
+    return fields;
+}
+
+// Text boxes of the window itself (not the text of a list), which Esc empties.
+QList<QLineEdit*> textBoxes(QWidget* window) {
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+            boxes.append(edit);
+    }
+    return boxes;
+}
+
+bool isAcceptedMessage(const ShownMessage& shown, const WindowRow& row) {
+    for (int code : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 100}) {
+        if (const auto message = Modul1::messageFor(code); message && message->text == shown.text)
+            return true;
+    }
+    for (const QString& opening : row.ownMessages) {
+        if (shown.text.startsWith(opening))
+            return true;
+    }
+    return false;
+}
+
+// What no field may ever show.
+QString badFieldText(QWidget* window) {
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        const QString text = edit->text().trimmed().toLower();
+        if (text.contains(QLatin1String("nan")) || text.contains(QLatin1String("inf")) || text == QLatin1String("-0"))
+            return edit->objectName() + QStringLiteral(" shows ") + edit->text();
+    }
+    return QString();
+}
+
+const QStringList kFuzzTexts{"", "   ", "abc", "1,5", "1.5", "0", "-1", "1e308", "1e-308", "1e999",
+                             QString(300, QLatin1Char('9')), "5", "12", "50", "100", "1000", "0.3", "2.5e3"};
+
+} // namespace
+
+class TestConformance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase_data();
+    void escEmptiesTheWindowAndFocusesItsFirstField();
+    void enterMovesOnWithoutTyping();
+    void emptyFirstInputIsRefused();
+    void everyControlIsThere();
+    void fuzzedInputsNeverShowNonsense();
+
+private:
+    const WindowRow& row() const;
+};
+
+void TestConformance::initTestCase_data() {
+    QTest::addColumn<int>("window");
+    for (int i = 0; i < int(windows().size()); ++i)
+        QTest::newRow(windows()[std::size_t(i)].name) << i;
+}
+
+const WindowRow& TestConformance::row() const {
+    QFETCH_GLOBAL(int, window);
+    return windows()[std::size_t(window)];
+}
+
+void TestConformance::escEmptiesTheWindowAndFocusesItsFirstField() {
+    WindowDriver driver;
+    QVERIFY(driver.showAndWait(row().create()));
+    for (QLineEdit* box : textBoxes(driver.window()))
+        box->setText(QStringLiteral("5"));
+    driver.platform().clear();
+    driver.key(Qt::Key_Escape);
+    for (QLineEdit* box : textBoxes(driver.window()))
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    QCOMPARE(driver.focused(), QString::fromUtf8(row().escFocus));
+    QCOMPARE(driver.platform().cues, QList<Cue>{Cue::Clear});
+    QVERIFY(driver.window()->isWaiting());
+}
+
+void TestConformance::enterMovesOnWithoutTyping() {
+    WindowDriver driver;
+    QVERIFY(driver.showAndWait(row().create()));
+    driver.type(row().firstInput, QStringLiteral("7"));
+    driver.key(Qt::Key_Return);
+    QVERIFY(driver.focused() != QString::fromUtf8(row().firstInput));
+    QCOMPARE(driver.text(row().firstInput), QStringLiteral("7"));
+    QVERIFY(driver.platform().cues.isEmpty());
+}
+
+void TestConformance::emptyFirstInputIsRefused() {
+    WindowDriver driver;
+    QVERIFY(driver.showAndWait(row().create()));
+    driver.type(row().firstInput, QString());
+    driver.platform().clear();
+    driver.press(row().startCommands.front());
+    ScriptedPlatform& seen = driver.platform();
+    switch (row().refusal) {
+    case EmptyInputRefusal::Message100:
+        QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
+        QCOMPARE(seen.messages.size(), 1);
+        QCOMPARE(seen.messages[0].text, Modul1::messageFor(100)->text);
+        break;
+    case EmptyInputRefusal::ErrsoundOnly:
+        QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
+        QVERIFY(seen.messages.isEmpty());
+        break;
+    case EmptyInputRefusal::None:
+        QVERIFY(seen.cues.isEmpty());
+        QVERIFY(seen.messages.isEmpty());
+        break;
+    }
+    QVERIFY(driver.text(row().firstInput).isEmpty());
+    QVERIFY(driver.window()->isWaiting());
+}
+
+void TestConformance::everyControlIsThere() {
+    WindowDriver driver;
+    QVERIFY(driver.showAndWait(row().create()));
+    QCOMPARE(driver.window()->objectName(), QString::fromUtf8(row().name));
+    for (const char* name : row().controls) {
+        const QString objectName = QString::fromUtf8(name);
+        const bool found = driver.window()->findChild<QWidget*>(objectName) ||
+                           driver.window()->findChild<QAction*>(objectName) ||
+                           driver.window()->findChild<QObject*>(objectName);
+        QVERIFY2(found, name);
+    }
+}
+
+// Random texts in every field, random choices in lists and options, then each Start command in
+// turn; the same seed gives the same run, so a failure can be replayed.
+void TestConformance::fuzzedInputsNeverShowNonsense() {
+    const WindowRow& window = row();
+    WindowDriver driver;
+    QVERIFY(driver.showAndWait(window.create()));
+    std::mt19937 random(20261215u);
+    QWidget* form = driver.window();
+    for (int round = 0; round < 40; ++round) {
+        QStringList typed;
+        for (QAbstractButton* choice : form->findChildren<QAbstractButton*>()) {
+            const bool isChoice = qobject_cast<QRadioButton*>(choice) || qobject_cast<QCheckBox*>(choice);
+            if (isChoice && choice->isVisible() && choice->isEnabled() && random() % 4 == 0)
+                choice->click();
+        }
+        for (QComboBox* box : form->findChildren<QComboBox*>()) {
+            if (box->count() > 0 && box->isEnabled() && random() % 2 == 0)
+                box->setCurrentIndex(int(random() % unsigned(box->count())));
+        }
+        for (QLineEdit* field : typableFields(form)) {
+            const QString text = kFuzzTexts[int(random() % unsigned(kFuzzTexts.size()))];
+            field->setText(text);
+            typed << field->objectName() + QStringLiteral("=\"") + text.left(20) + QStringLiteral("\"");
+        }
+        for (const char* start : window.startCommands) {
+            driver.platform().clear();
+            driver.press(start);
+            const QString step = QStringLiteral("%1, round %2, after %3, inputs: %4")
+                                     .arg(QString::fromUtf8(window.name))
+                                     .arg(round)
+                                     .arg(QString::fromUtf8(start), typed.join(QStringLiteral(", ")));
+            const QString bad = badFieldText(form);
+            QVERIFY2(bad.isEmpty(), qPrintable(bad + QStringLiteral(" — ") + step));
+            for (const ShownMessage& shown : driver.platform().messages)
+                QVERIFY2(isAcceptedMessage(shown, window), qPrintable(shown.text + QStringLiteral(" — ") + step));
+        }
+        driver.key(Qt::Key_Escape);
+        QVERIFY2(driver.window()->isWaiting(), qPrintable(QStringLiteral("no answer to Esc, round %1").arg(round)));
+        QCOMPARE(driver.focused(), QString::fromUtf8(window.escFocus));
+    }
+}
+
+QTEST_MAIN(TestConformance)
+#include "test_conformance.moc"
