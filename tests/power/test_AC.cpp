@@ -19,38 +19,35 @@ const QStringList kResults{"ww1", "wwd1", "ww2", "wwd2"};
 
 } // namespace
 
-class TestAC : public QObject {
+class TestAC : public PowerWindowTest {
     Q_OBJECT
 
-    ScriptedPlatform* scripted = nullptr;
     QPointer<AC> window;
 
     void step1(const QStringList& texts = kStep1Example) {
         for (int i = 0; i < kStep1Fields.size(); ++i)
-            type(window, kStep1Fields[i], texts[i]);
-        press(window, "strt1");
+            type(kStep1Fields[i], texts[i]);
+        press("strt1");
     }
     void step2(const QString& windowArea, const QString& section) {
-        type(window, "pokna", windowArea);
-        type(window, "psech", section);
-        press(window, "strt2");
+        type("pokna", windowArea);
+        type("psech", section);
+        press("strt2");
     }
     QStringList shown() const {
         QStringList texts;
         for (const QString& name : kResults)
-            texts << textOf(window, name);
+            texts << textOf(name);
         return texts;
     }
 
 private slots:
     void init() {
-        scripted = &installScriptedPlatform();
-        window = openWindow<AC>();
+        window = openWith<AC>();
         QVERIFY(window->isWaiting());
     }
     void cleanup() {
-        delete window;
-        QLocale::setDefault(QLocale::c());
+        closeWindow();
     }
 
     void controlsAtCreation() {
@@ -73,12 +70,12 @@ private slots:
             {"Label14", "W2 диам., мм"},
         };
         for (const auto& [name, text] : labels)
-            QCOMPARE(textOf(window, name), QString::fromUtf8(text));
+            QCOMPARE(textOf(name), QString::fromUtf8(text));
         for (const QString& name : kStep1Fields + QStringList{"pokna", "psech"})
-            QVERIFY2(!field(window, name)->isReadOnly(), qPrintable(name));
+            QVERIFY2(!field(name)->isReadOnly(), qPrintable(name));
         for (const QString& name : kResults + QStringList{"rasgab"}) {
-            QVERIFY2(field(window, name)->isReadOnly(), qPrintable(name));
-            QCOMPARE(field(window, name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            QVERIFY2(field(name)->isReadOnly(), qPrintable(name));
+            QCOMPARE(field(name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         }
         QCOMPARE(window->findChild<QPushButton*>("strt1")->text(), QString("Старт 1"));
         QCOMPARE(window->findChild<QPushButton*>("strt2")->text(), QString("Старт 2"));
@@ -111,7 +108,7 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         scripted->clear();
         step1();
-        QCOMPARE(textOf(window, "rasgab"), QString("78"));
+        QCOMPARE(textOf("rasgab"), QString("78"));
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
         QCOMPARE(focusedName(), QString("rasgab"));
         scripted->clear();
@@ -153,19 +150,19 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, blamed);
         QFETCH(QString, message);
-        field(window, "rasgab")->setText("earlier");
+        field("rasgab")->setText("earlier");
         scripted->clear();
         step1(inputs);
         for (int i = 0; i < kStep1Fields.size(); ++i)
-            QCOMPARE(textOf(window, kStep1Fields[i]), kStep1Fields[i] == blamed ? QString() : inputs[i]);
-        QCOMPARE(textOf(window, "rasgab"), QString("earlier"));
+            QCOMPARE(textOf(kStep1Fields[i]), kStep1Fields[i] == blamed ? QString() : inputs[i]);
+        QCOMPARE(textOf("rasgab"), QString("earlier"));
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, message);
         scripted->clear();
         step2("1.5", "1");
         QVERIFY(scripted->cues.isEmpty());
-        QVERIFY(textOf(window, "ww1").isEmpty());
+        QVERIFY(textOf("ww1").isEmpty());
     }
 
     void step2Refusals_data() {
@@ -189,53 +186,53 @@ private slots:
         scripted->clear();
         Modul1::msgcode = 0;
         step2(windowArea, section);
-        QCOMPARE(textOf(window, "pokna"), emptied.contains("pokna") ? QString() : windowArea);
-        QCOMPARE(textOf(window, "psech"), emptied.contains("psech") ? QString() : section);
+        QCOMPARE(textOf("pokna"), emptied.contains("pokna") ? QString() : windowArea);
+        QCOMPARE(textOf("psech"), emptied.contains("psech") ? QString() : section);
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(Modul1::msgcode, code);
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, Modul1::messageFor(code)->text);
-        QCOMPARE(textOf(window, "rasgab"), QString("78"));
+        QCOMPARE(textOf("rasgab"), QString("78"));
         // Still waiting for step 2.
         step2("1.5", "1");
         QCOMPARE(shown(), QStringList({"38", "0.34", "3", "1.34"}));
     }
 
     void startTwoBeforeStartOneComputesNothing() {
-        type(window, "pokna", "1.5");
-        type(window, "psech", "1");
+        type("pokna", "1.5");
+        type("psech", "1");
         scripted->clear();
-        press(window, "strt2");
+        press("strt2");
         QVERIFY(scripted->cues.isEmpty());
         QCOMPARE(window->startflag, 2);
         QCOMPARE(focusedName(), QString("Napit"));
-        QVERIFY(textOf(window, "ww1").isEmpty());
+        QVERIFY(textOf("ww1").isEmpty());
     }
 
     void startOneWhileWaitingForStepTwoComputesNothing() {
         step1();
-        type(window, "vyxnap", "24");
+        type("vyxnap", "24");
         scripted->clear();
-        press(window, "strt1");
+        press("strt1");
         QVERIFY(scripted->cues.isEmpty());
-        QCOMPARE(textOf(window, "rasgab"), QString("78"));
+        QCOMPARE(textOf("rasgab"), QString("78"));
         step2("1.5", "1");
         QCOMPARE(shown(), QStringList({"38", "0.34", "3", "1.34"}));
     }
 
     void escBetweenTheStepsGoesBackToStep1() {
         step1();
-        type(window, "pokna", "1.5");
+        type("pokna", "1.5");
         scripted->clear();
-        QTest::keyClick(field(window, "pokna"), Qt::Key_Escape);
+        QTest::keyClick(field("pokna"), Qt::Key_Escape);
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
         for (const QString& name : kStep1Fields + kResults + QStringList{"rasgab", "pokna", "psech"})
-            QVERIFY2(textOf(window, name).isEmpty(), qPrintable(name));
+            QVERIFY2(textOf(name).isEmpty(), qPrintable(name));
         QCOMPARE(focusedName(), QString("Napit"));
         scripted->clear();
         step2("1.5", "1");
         QVERIFY(scripted->cues.isEmpty());
-        QVERIFY(textOf(window, "ww1").isEmpty());
+        QVERIFY(textOf("ww1").isEmpty());
     }
 };
 

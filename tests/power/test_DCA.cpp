@@ -26,43 +26,40 @@ QString n(const QString& value) { return QLatin1Char(' ') + value + QLatin1Char(
 
 } // namespace
 
-class TestDCA : public QObject {
+class TestDCA : public PowerWindowTest {
     Q_OBJECT
 
-    ScriptedPlatform* scripted = nullptr;
     QPointer<DCA> window;
     QTemporaryDir folder;
 
     void fillStep1(const QStringList& texts, const QString& efficiency = "0.8") {
         for (int i = 0; i < kStep1Fields.size(); ++i)
-            type(window, kStep1Fields[i], texts[i]);
-        choose(window, "kpol", efficiency);
+            type(kStep1Fields[i], texts[i]);
+        choose("kpol", efficiency);
     }
     void step1(const QStringList& texts = kStep1Example) {
         fillStep1(texts);
-        press(window, "start1");
+        press("start1");
     }
     void step2(const QString& section, const QString& ube) {
-        type(window, "vodplo", section);
-        type(window, "napnas", ube);
-        press(window, "start2");
+        type("vodplo", section);
+        type("napnas", ube);
+        press("start2");
     }
     QStringList shown(const QStringList& names) const {
         QStringList texts;
         for (const QString& name : names)
-            texts << textOf(window, name);
+            texts << textOf(name);
         return texts;
     }
 
 private slots:
     void init() {
-        scripted = &installScriptedPlatform();
-        window = openWindow<DCA>();
+        window = openWith<DCA>();
         QVERIFY(window->isWaiting());
     }
     void cleanup() {
-        delete window;
-        QLocale::setDefault(QLocale::c());
+        closeWindow();
     }
 
     void controlsAtCreation() {
@@ -92,7 +89,7 @@ private slots:
             {"Label21", "W3, диам. провода, мм"},
         };
         for (const auto& [name, text] : labels)
-            QCOMPARE(textOf(window, name), QString::fromUtf8(text));
+            QCOMPARE(textOf(name), QString::fromUtf8(text));
         auto* kpol = window->findChild<QComboBox*>("kpol");
         QVERIFY(!kpol->isEditable());
         QCOMPARE(kpol->currentIndex(), -1);
@@ -101,10 +98,10 @@ private slots:
             items << kpol->itemText(i);
         QCOMPARE(items, QStringList({"0.6", "0.7", "0.75", "0.8", "0.85", "0.9"}));
         for (const QString& name : kStep1Fields + QStringList{"vodplo", "napnas"})
-            QVERIFY2(!field(window, name)->isReadOnly(), qPrintable(name));
+            QVERIFY2(!field(name)->isReadOnly(), qPrintable(name));
         for (const QString& name : kStep1Results + kStep2Results) {
-            QVERIFY2(field(window, name)->isReadOnly(), qPrintable(name));
-            QCOMPARE(field(window, name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            QVERIFY2(field(name)->isReadOnly(), qPrintable(name));
+            QCOMPARE(field(name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         }
         QCOMPARE(window->findChild<QPushButton*>("start1")->text(), QString("Старт 1"));
         QCOMPARE(window->findChild<QPushButton*>("start2")->text(), QString("Старт 2"));
@@ -149,7 +146,7 @@ private slots:
     // stand, and a successful step 2 waits for step 1 again.
     void step2UsesTheLastSuccessfulStep1() {
         step1();
-        type(window, "Napit", "24");
+        type("Napit", "24");
         step2("0.5", "0.8");
         QCOMPARE(shown(kStep2Results), kStep2Shown);
         scripted->clear();
@@ -188,13 +185,13 @@ private slots:
         QFETCH(QString, message);
         fillStep1(inputs, efficiency);
         for (const QString& name : kStep1Results)
-            field(window, name)->setText("earlier");
+            field(name)->setText("earlier");
         scripted->clear();
-        press(window, "start1");
+        press("start1");
         for (int i = 0; i < kStep1Fields.size(); ++i)
-            QCOMPARE(textOf(window, kStep1Fields[i]), kStep1Fields[i] == blamed ? QString() : inputs[i]);
+            QCOMPARE(textOf(kStep1Fields[i]), kStep1Fields[i] == blamed ? QString() : inputs[i]);
         for (const QString& name : kStep1Results)
-            QCOMPARE(textOf(window, name), QString("earlier"));
+            QCOMPARE(textOf(name), QString("earlier"));
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, message);
@@ -202,7 +199,7 @@ private slots:
         scripted->clear();
         step2("0.5", "0.8");
         QVERIFY(scripted->cues.isEmpty());
-        QCOMPARE(textOf(window, "rr1"), QString());
+        QCOMPARE(textOf("rr1"), QString());
     }
 
     void step2Refusals_data() {
@@ -224,13 +221,13 @@ private slots:
         step1();
         scripted->clear();
         step2(section, ube);
-        QCOMPARE(textOf(window, "vodplo"), blamed == "vodplo" ? QString() : section);
-        QCOMPARE(textOf(window, "napnas"), blamed == "napnas" ? QString() : ube);
+        QCOMPARE(textOf("vodplo"), blamed == "vodplo" ? QString() : section);
+        QCOMPARE(textOf("napnas"), blamed == "napnas" ? QString() : ube);
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
         for (const QString& name : kStep2Results)
-            QVERIFY(textOf(window, name).isEmpty());
+            QVERIFY(textOf(name).isEmpty());
         // A failed step 2 keeps waiting for step 2.
         step2("0.5", "0.8");
         QCOMPARE(shown(kStep2Results), kStep2Shown);
@@ -238,26 +235,26 @@ private slots:
 
     void step2BeforeStep1ComputesNothing() {
         fillStep1(kStep1Example);
-        type(window, "vodplo", "0.5");
-        type(window, "napnas", "0.8");
+        type("vodplo", "0.5");
+        type("napnas", "0.8");
         scripted->clear();
-        press(window, "start2");
+        press("start2");
         QVERIFY(scripted->cues.isEmpty());
         QCOMPARE(window->startflag, 2);
         QCOMPARE(focusedName(), QString("vyxnap"));
         for (const QString& name : kStep1Results + kStep2Results)
-            QVERIFY(textOf(window, name).isEmpty());
+            QVERIFY(textOf(name).isEmpty());
         // Step 1 then runs; the stray step-2 press is not taken by the step-2 waiting point.
-        press(window, "start1");
+        press("start1");
         QCOMPARE(shown(kStep1Results), QStringList({"0.4", "1.82", "30"}));
-        QVERIFY(textOf(window, "rr1").isEmpty());
+        QVERIFY(textOf("rr1").isEmpty());
     }
 
     void step1WhileWaitingForStep2ComputesNothing() {
         step1();
-        type(window, "vyxnap", "24");
+        type("vyxnap", "24");
         scripted->clear();
-        press(window, "start1");
+        press("start1");
         QVERIFY(scripted->cues.isEmpty());
         QCOMPARE(shown(kStep1Results), QStringList({"0.4", "1.82", "30"}));
         QCOMPARE(focusedName(), QString("vodplo"));
@@ -265,18 +262,18 @@ private slots:
 
     void escBetweenTheStepsGoesBackToStep1() {
         step1();
-        type(window, "vodplo", "0.5");
+        type("vodplo", "0.5");
         scripted->clear();
-        QTest::keyClick(field(window, "vodplo"), Qt::Key_Escape);
+        QTest::keyClick(field("vodplo"), Qt::Key_Escape);
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
         for (const QString& name : kStep1Fields + kStep1Results + kStep2Results + QStringList{"vodplo", "napnas"})
-            QVERIFY2(textOf(window, name).isEmpty(), qPrintable(name));
-        QCOMPARE(textOf(window, "kpol"), QString("0.8"));
+            QVERIFY2(textOf(name).isEmpty(), qPrintable(name));
+        QCOMPARE(textOf("kpol"), QString("0.8"));
         QCOMPARE(focusedName(), QString("vyxnap"));
         scripted->clear();
         step2("0.5", "0.8");
         QVERIFY(scripted->cues.isEmpty());
-        QVERIFY(textOf(window, "rr1").isEmpty());
+        QVERIFY(textOf("rr1").isEmpty());
         step1();
         step2("0.5", "0.8");
         QCOMPARE(shown(kStep2Results), kStep2Shown);
@@ -287,7 +284,7 @@ private slots:
         step2("0.5", "0.8");
         const QString path = folder.filePath("dca.txt");
         scripted->clear();
-        saveAs(window, "sv", path);
+        saveAs("sv", path);
         QVERIFY(scripted->messages.isEmpty());
         QCOMPARE(readAll(path), reportText({
                                     "Расчет преобразователя напряжения",
@@ -315,7 +312,7 @@ private slots:
     void reportAfterStep1Only() {
         step1();
         const QString path = folder.filePath("step1.txt");
-        saveAs(window, "sv", path);
+        saveAs("sv", path);
         const QList<QByteArray> lines = readAll(path).split('\n');
         QCOMPARE(lines.size(), 19);
         QCOMPARE(lines[2], ("Напряжение питания, В -                   " + n("12") + "\r").toUtf8());
@@ -327,7 +324,7 @@ private slots:
         step1();
         QVERIFY(QDir(folder.path()).mkdir("taken"));
         scripted->clear();
-        saveAs(window, "sv", folder.filePath("taken"));
+        saveAs("sv", folder.filePath("taken"));
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].icon, MessageIcon::Stop);
         QVERIFY(scripted->messages[0].text.contains(folder.filePath("taken")));

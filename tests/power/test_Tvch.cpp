@@ -26,17 +26,16 @@ QStringList with(QStringList texts, const QString& name, const QString& text) {
 
 } // namespace
 
-class TestTvch : public QObject {
+class TestTvch : public PowerWindowTest {
     Q_OBJECT
 
-    ScriptedPlatform* scripted = nullptr;
     QPointer<Tvch> window;
 
     QComboBox* ratioList() const { return window->findChild<QComboBox*>("ktst"); }
     void fill(const QStringList& texts, const QString& power = "100") {
         for (int i = 0; i < kInputs.size(); ++i)
-            type(window, kInputs[i], texts[i]);
-        type(window, "powt", power);
+            type(kInputs[i], texts[i]);
+        type("powt", power);
     }
     void typeRatio(const QString& text) {
         ratioList()->lineEdit()->clear();
@@ -45,7 +44,7 @@ class TestTvch : public QObject {
     QStringList shown() const {
         QStringList texts;
         for (const QString& name : kResults)
-            texts << textOf(window, name);
+            texts << textOf(name);
         return texts;
     }
     int drawing() const { return window->findChild<DrawingBox*>("okn")->drawing(); }
@@ -53,13 +52,11 @@ class TestTvch : public QObject {
 
 private slots:
     void init() {
-        scripted = &installScriptedPlatform();
-        window = openWindow<Tvch>();
+        window = openWith<Tvch>();
         QVERIFY(window->isWaiting());
     }
     void cleanup() {
-        delete window;
-        QLocale::setDefault(QLocale::c());
+        closeWindow();
     }
 
     void controlsAtCreation() {
@@ -85,7 +82,7 @@ private slots:
             {"Label17", "Рекомендуемое сечение сердечника, кв.см."},
         };
         for (const auto& [name, text] : labels)
-            QCOMPARE(textOf(window, name), QString::fromUtf8(text));
+            QCOMPARE(textOf(name), QString::fromUtf8(text));
         QCOMPARE(window->findChild<QLabel*>("Label1")->palette().color(QPalette::WindowText), QColor(128, 64, 64));
         QVERIFY(ratioList()->isEditable());
         QCOMPARE(ratioList()->currentText(), QString());
@@ -93,12 +90,12 @@ private slots:
         for (int i = 0; i < ratioList()->count(); ++i)
             items << ratioList()->itemText(i);
         QCOMPARE(items, QStringList({"1:1", "1:4", "1:9", "4:9"}));
-        QCOMPARE(textOf(window, "powt"), QString("Нет"));
+        QCOMPARE(textOf("powt"), QString("Нет"));
         QCOMPARE(drawing(), 0);
         for (const QString& name : kInputs)
-            QVERIFY2(!field(window, name)->isReadOnly() && textOf(window, name).isEmpty(), qPrintable(name));
+            QVERIFY2(!field(name)->isReadOnly() && textOf(name).isEmpty(), qPrintable(name));
         for (const QString& name : kResults)
-            QVERIFY2(field(window, name)->isReadOnly() && textOf(window, name).isEmpty(), qPrintable(name));
+            QVERIFY2(field(name)->isReadOnly() && textOf(name).isEmpty(), qPrintable(name));
         QCOMPARE(window->findChild<QPushButton*>("Strt")->text(), QString("Старт"));
         QCOMPARE(window->findChild<QPushButton*>("Command2")->text(), QString("Подобрать линию"));
         auto* file = window->findChild<QMenu*>("fl");
@@ -124,12 +121,12 @@ private slots:
         QFETCH(int, drawing);
         QFETCH(QString, voltageRatio);
         QFETCH(QString, outputImpedance);
-        choose(window, "ktst", item);
+        choose("ktst", item);
         QCOMPARE(this->drawing(), drawingIfPresent(drawing));
         fill(kExample);
-        press(window, "Strt");
-        QCOMPARE(textOf(window, "ktnt"), voltageRatio);
-        QCOMPARE(textOf(window, "vyxst"), outputImpedance);
+        press("Strt");
+        QCOMPARE(textOf("ktnt"), voltageRatio);
+        QCOMPARE(textOf("vyxst"), outputImpedance);
     }
 
     void workedExample_data() {
@@ -142,9 +139,9 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, results);
         QLocale::setDefault(QLocale(locale));
-        choose(window, "ktst", "1:4");
+        choose("ktst", "1:4");
         fill(kExample);
-        field(window, "pront")->setFocus();
+        field("pront")->setFocus();
         scripted->clear();
         // Pressed without taking the focus itself, so any move of the focus would be the window's.
         window->findChild<QPushButton*>("Strt")->click();
@@ -162,25 +159,25 @@ private slots:
     }
     void noPowerGivesNoRecommendedSection() {
         QFETCH(QString, power);
-        choose(window, "ktst", "1:4");
+        choose("ktst", "1:4");
         fill(kExample, power);
-        press(window, "Strt");
+        press("Strt");
         QCOMPARE(shown(), QStringList({"1:2", "8.6", "200", "100", "0.24", "Нет"}));
-        QCOMPARE(textOf(window, "powt"), power);
+        QCOMPARE(textOf("powt"), power);
     }
 
     // The line-length message first, the error cue after it; the results of the earlier design
     // stay, the recommended section of this run is shown.
     void lineTooLongForTheHighestFrequency() {
-        choose(window, "ktst", "1:4");
+        choose("ktst", "1:4");
         fill(kExample, "50");
-        press(window, "Strt");
-        QCOMPARE(textOf(window, "secht"), QString("0.5"));
+        press("Strt");
+        QCOMPARE(textOf("secht"), QString("0.5"));
         fill(with(kExample, "fvt", "300"));
         QList<Cue> cuesAtMessage{Cue::Done};
         scripted->onMessage = [&](const ShownMessage&) { cuesAtMessage = scripted->cues; };
         scripted->clear();
-        press(window, "Strt");
+        press("Strt");
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text,
                  QString("Длина линии превышает необходимую величину! Уменьшите верхнюю границу частоты или "
@@ -189,16 +186,16 @@ private slots:
         QVERIFY(cuesAtMessage.isEmpty());
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(shown(), kExampleShown);
-        QCOMPARE(textOf(window, "fvt"), QString("300"));
+        QCOMPARE(textOf("fvt"), QString("300"));
     }
 
     void lowFrequencyEqualToHighIsAccepted() {
-        choose(window, "ktst", "1:1");
+        choose("ktst", "1:1");
         fill(with(with(kExample, "fnt", "30"), "fvt", "30"));
         scripted->clear();
-        press(window, "Strt");
+        press("Strt");
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QCOMPARE(textOf(window, "ktnt"), QString("1:1"));
+        QCOMPARE(textOf("ktnt"), QString("1:1"));
     }
 
     void refusals_data() {
@@ -225,17 +222,17 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, power);
         QFETCH(QString, blamed);
-        choose(window, "ktst", "1:4");
+        choose("ktst", "1:4");
         fill(inputs, power);
         for (const QString& name : kResults)
-            field(window, name)->setText("earlier");
+            field(name)->setText("earlier");
         scripted->clear();
-        press(window, "Strt");
+        press("Strt");
         for (int i = 0; i < kInputs.size(); ++i)
-            QCOMPARE(textOf(window, kInputs[i]), kInputs[i] == blamed ? QString() : inputs[i]);
-        QCOMPARE(textOf(window, "powt"), power);
+            QCOMPARE(textOf(kInputs[i]), kInputs[i] == blamed ? QString() : inputs[i]);
+        QCOMPARE(textOf("powt"), power);
         for (const QString& name : kResults)
-            QCOMPARE(textOf(window, name), QString("earlier"));
+            QCOMPARE(textOf(name), QString("earlier"));
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
@@ -250,79 +247,79 @@ private slots:
     }
     void powerNotPositiveGoesBackToNo() {
         QFETCH(QString, power);
-        choose(window, "ktst", "1:4");
+        choose("ktst", "1:4");
         fill(kExample, power);
         scripted->clear();
-        press(window, "Strt");
-        QCOMPARE(textOf(window, "powt"), QString("Нет"));
+        press("Strt");
+        QCOMPARE(textOf("powt"), QString("Нет"));
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
-        QVERIFY(textOf(window, "ktnt").isEmpty());
+        QVERIFY(textOf("ktnt").isEmpty());
     }
 
     void emptyRatioIsRefusedWithoutEmptyingAField() {
         fill(kExample);
         scripted->clear();
-        press(window, "Strt");
+        press("Strt");
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
         for (int i = 0; i < kInputs.size(); ++i)
-            QCOMPARE(textOf(window, kInputs[i]), kExample[i]);
+            QCOMPARE(textOf(kInputs[i]), kExample[i]);
     }
 
     void typedRatioThatNeverMatchedIsRefused() {
         typeRatio("1:5");
         fill(kExample);
         scripted->clear();
-        press(window, "Strt");
+        press("Strt");
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text,
                  QString("Такого коэффициента трансформации нет в списке. Выберите 1:1, 1:4, 1:9 или 4:9 !"));
-        QCOMPARE(textOf(window, "ktst"), QString());
-        QVERIFY(textOf(window, "ktnt").isEmpty());
+        QCOMPARE(textOf("ktst"), QString());
+        QVERIFY(textOf("ktnt").isEmpty());
     }
 
     void typedRatioMatchesButShowsNoDrawing() {
         typeRatio("1:9");
         QCOMPARE(drawing(), 0);
         fill(kExample);
-        press(window, "Strt");
-        QCOMPARE(textOf(window, "ktnt"), QString("1:3"));
-        QCOMPARE(textOf(window, "vyxst"), QString("450"));
+        press("Strt");
+        QCOMPARE(textOf("ktnt"), QString("1:3"));
+        QCOMPARE(textOf("vyxst"), QString("450"));
     }
 
     void typedTextThatMatchesNothingKeepsTheLastRatio() {
-        choose(window, "ktst", "1:4");
+        choose("ktst", "1:4");
         typeRatio("1:5");
         fill(kExample);
-        press(window, "Strt");
-        QCOMPARE(textOf(window, "ktnt"), QString("1:2"));
+        press("Strt");
+        QCOMPARE(textOf("ktnt"), QString("1:2"));
         QCOMPARE(drawing(), drawingIfPresent(131));
     }
 
     void escEmptiesEveryTextFieldButKeepsTheRatio() {
-        choose(window, "ktst", "4:9");
+        choose("ktst", "4:9");
         fill(kExample);
-        press(window, "Strt");
+        press("Strt");
         scripted->clear();
-        QTest::keyClick(field(window, "vsopt"), Qt::Key_Escape);
+        QTest::keyClick(field("vsopt"), Qt::Key_Escape);
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
         for (const QString& name : kInputs + kResults + QStringList{"powt"})
-            QVERIFY2(textOf(window, name).isEmpty(), qPrintable(name));
-        QCOMPARE(textOf(window, "ktst"), QString("4:9"));
+            QVERIFY2(textOf(name).isEmpty(), qPrintable(name));
+        QCOMPARE(textOf("ktst"), QString("4:9"));
         QCOMPARE(focusedName(), QString("ktst"));
         // The emptied power field counts as none.
         fill(kExample, "");
-        press(window, "Strt");
-        QCOMPARE(textOf(window, "secht"), QString("Нет"));
-        QCOMPARE(textOf(window, "ktnt"), QString("2:3"));
+        press("Strt");
+        QCOMPARE(textOf("secht"), QString("Нет"));
+        QCOMPARE(textOf("ktnt"), QString("2:3"));
     }
 
     void chartWindowOpensOnceAndIsReleasedOnClose() {
-        press(window, "Command2");
+        press("Command2");
         QPointer<Tvg> chart = window->chart();
         QVERIFY(chart);
         QVERIFY(chart->isVisible());
@@ -342,22 +339,22 @@ private slots:
                                  "2 - двухпроводная (4 скрутки/см.) ЛСП", "3 - трех/четырехпроводная ЛСП"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         // A second command brings the same window forward.
-        press(window, "Command2");
+        press("Command2");
         QCOMPARE(window->chart(), chart.data());
         int charts = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
             charts += top->objectName() == "Tvg" && top->isVisible();
         QCOMPARE(charts, 1);
         // The calculator stays usable while the chart is open.
-        choose(window, "ktst", "1:4");
+        choose("ktst", "1:4");
         fill(kExample);
-        press(window, "Strt");
-        QCOMPARE(textOf(window, "ktnt"), QString("1:2"));
+        press("Strt");
+        QCOMPARE(textOf("ktnt"), QString("1:2"));
         chart->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!chart);
         QVERIFY(!window->chart());
-        press(window, "Command2");
+        press("Command2");
         QVERIFY(window->chart());
         QVERIFY(window->chart()->isVisible());
     }

@@ -42,41 +42,38 @@ QStringList exampleSetLines() {
 
 } // namespace
 
-class TestVyprjam : public QObject {
+class TestVyprjam : public PowerWindowTest {
     Q_OBJECT
 
-    ScriptedPlatform* scripted = nullptr;
     QPointer<Vyprjam> window;
     QTemporaryDir folder;
 
     void design(const QString& circuit, const QString& core, const QStringList& inputs) {
-        choose(window, "tipwyp", circuit);
-        choose(window, "tip", core);
+        choose("tipwyp", circuit);
+        choose("tip", core);
         for (int i = 0; i < kInputs.size(); ++i)
-            type(window, kInputs[i], inputs[i]);
-        press(window, "start");
+            type(kInputs[i], inputs[i]);
+        press("start");
     }
     void designExample() { design("Мостовой", "Ленточный (ШЛ)", {"12", "1", "1"}); }
     void characteristic(const QString& current) {
-        type(window, "tokn", current);
-        press(window, "naghar");
+        type("tokn", current);
+        press("naghar");
     }
     QStringList shown() const {
         QStringList texts;
         for (const QString& name : kResults)
-            texts << textOf(window, name);
+            texts << textOf(name);
         return texts;
     }
 
 private slots:
     void init() {
-        scripted = &installScriptedPlatform();
-        window = openWindow<Vyprjam>();
+        window = openWith<Vyprjam>();
         QVERIFY(window->isWaiting());
     }
     void cleanup() {
-        delete window;
-        QLocale::setDefault(QLocale::c());
+        closeWindow();
     }
 
     void controlsAtCreation() {
@@ -102,7 +99,7 @@ private slots:
             {"wrt", "№ ячейки"},
         };
         for (const auto& [name, text] : labels)
-            QCOMPARE(textOf(window, name), QString::fromUtf8(text));
+            QCOMPARE(textOf(name), QString::fromUtf8(text));
         const QList<std::pair<const char*, QStringList>> lists{
             {"tipwyp", {"Однополупериодный", "Двухполупериодный", "Мостовой", "С удвоением"}},
             {"tip", {"Ленточный (ПЛ)", "Ленточный (ШЛ)", "Тороидальный (ОЛ)"}},
@@ -117,10 +114,10 @@ private slots:
             QCOMPARE(items, expected);
         }
         for (const QString& name : kInputs + QStringList{"tokn"})
-            QVERIFY2(!field(window, name)->isReadOnly(), qPrintable(name));
+            QVERIFY2(!field(name)->isReadOnly(), qPrintable(name));
         for (const QString& name : kResults + QStringList{"nap", "writt"}) {
-            QVERIFY2(field(window, name)->isReadOnly() && textOf(window, name).isEmpty(), qPrintable(name));
-            QCOMPARE(field(window, name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            QVERIFY2(field(name)->isReadOnly() && textOf(name).isEmpty(), qPrintable(name));
+            QCOMPARE(field(name)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         }
         QCOMPARE(window->findChild<QPushButton*>("start")->text(), QString("Старт"));
         QCOMPARE(window->findChild<QPushButton*>("naghar")->text(), QString("Нагрузочная характеристика"));
@@ -145,7 +142,7 @@ private slots:
     void circuitDrawings() {
         QFETCH(QString, circuit);
         QFETCH(int, drawing);
-        choose(window, "tipwyp", circuit);
+        choose("tipwyp", circuit);
         QCOMPARE(window->findChild<DrawingBox*>("Image1")->drawing(),
                  QFile::exists(DrawingBox::resourcePath(drawing)) ? drawing : 0);
     }
@@ -171,7 +168,7 @@ private slots:
         QCOMPARE(focusedName(), QString("tipwyp"));
         scripted->clear();
         characteristic("0.5");
-        QCOMPARE(textOf(window, "nap"), output);
+        QCOMPARE(textOf("nap"), output);
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
         QVERIFY(scripted->messages.isEmpty());
     }
@@ -204,14 +201,14 @@ private slots:
         QFETCH(QString, blamed);
         QFETCH(int, code);
         for (const QString& name : kResults)
-            field(window, name)->setText("earlier");
+            field(name)->setText("earlier");
         scripted->clear();
         Modul1::msgcode = 0;
         design(circuit, core, inputs);
         for (int i = 0; i < kInputs.size(); ++i)
-            QCOMPARE(textOf(window, kInputs[i]), kInputs[i] == blamed ? QString() : inputs[i]);
+            QCOMPARE(textOf(kInputs[i]), kInputs[i] == blamed ? QString() : inputs[i]);
         for (const QString& name : kResults)
-            QCOMPARE(textOf(window, name), QString("earlier"));
+            QCOMPARE(textOf(name), QString("earlier"));
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         if (code == 0) {
             QVERIFY(scripted->messages.isEmpty());
@@ -227,7 +224,7 @@ private slots:
 
     void rippleOfExactlyOnePercentIsAccepted() {
         design("Двухполупериодный", "Ленточный (ПЛ)", {"12", "1", "1"});
-        QVERIFY(!textOf(window, "napob").isEmpty());
+        QVERIFY(!textOf("napob").isEmpty());
         QCOMPARE(scripted->cues.last(), Cue::Done);
     }
 
@@ -239,8 +236,8 @@ private slots:
         QCOMPARE(scripted->messages.size(), 1);
         QVERIFY(scripted->messages[0].text.contains(QString("«Выпрямленное напряжение  В»")));
         QCOMPARE(scripted->messages[0].icon, MessageIcon::Warning);
-        QVERIFY(textOf(window, "napob").isEmpty());
-        QCOMPARE(textOf(window, "volt"), QString("1"));
+        QVERIFY(textOf("napob").isEmpty());
+        QCOMPARE(textOf("volt"), QString("1"));
         QCOMPARE(focusedName(), QString("volt"));
     }
 
@@ -259,14 +256,14 @@ private slots:
         QFETCH(bool, accepted);
         designExample();
         QString fieldAtMessage;
-        scripted->onMessage = [&](const ShownMessage&) { fieldAtMessage = textOf(window, "tokn"); };
+        scripted->onMessage = [&](const ShownMessage&) { fieldAtMessage = textOf("tokn"); };
         scripted->clear();
         Modul1::msgcode = 0;
         characteristic(current);
         if (accepted) {
             QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-            QVERIFY(!textOf(window, "nap").isEmpty());
-            QCOMPARE(textOf(window, "tokn"), current);
+            QVERIFY(!textOf("nap").isEmpty());
+            QCOMPARE(textOf("tokn"), current);
             return;
         }
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
@@ -274,8 +271,8 @@ private slots:
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, Modul1::messageFor(8)->text);
         QCOMPARE(fieldAtMessage, current);
-        QVERIFY(textOf(window, "tokn").isEmpty());
-        QVERIFY(textOf(window, "nap").isEmpty());
+        QVERIFY(textOf("tokn").isEmpty());
+        QVERIFY(textOf("nap").isEmpty());
     }
 
     void loadCharacteristicBeforeAnyStartDoesNothing() {
@@ -283,7 +280,7 @@ private slots:
         characteristic("0.5");
         QVERIFY(scripted->cues.isEmpty());
         QVERIFY(scripted->messages.isEmpty());
-        QVERIFY(textOf(window, "nap").isEmpty());
+        QVERIFY(textOf("nap").isEmpty());
     }
 
     // A Start that stored U0 and I0 but failed before any design: refused, not computed from
@@ -296,7 +293,7 @@ private slots:
         QCOMPARE(scripted->messages.size(), 1);
         QVERIFY(scripted->messages[0].text.startsWith(QString("Нагрузочную характеристику можно построить только")));
         QCOMPARE(scripted->messages[0].title, QString(""));
-        QVERIFY(textOf(window, "nap").isEmpty());
+        QVERIFY(textOf("nap").isEmpty());
     }
 
     // After a good design a failed Start keeps the design's values but takes its own I0.
@@ -306,7 +303,7 @@ private slots:
         scripted->clear();
         characteristic("0.5");
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QCOMPARE(textOf(window, "nap"), QString("13.7"));
+        QCOMPARE(textOf("nap"), QString("13.7"));
         // With I0 = 2 from that Start, 0.15 A is below 0.1 I0.
         scripted->clear();
         characteristic("0.15");
@@ -315,32 +312,32 @@ private slots:
 
     void loadCharacteristicWithLossesTooHigh() {
         design("Однополупериодный", "Ленточный (ШЛ)", {"2", "1", "1"});
-        QVERIFY(!textOf(window, "napob").isEmpty());
+        QVERIFY(!textOf("napob").isEmpty());
         scripted->clear();
         characteristic("2");
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         QVERIFY(scripted->messages[0].text.contains(QString("«Введите ток нагрузки ,  А»")));
-        QCOMPARE(textOf(window, "tokn"), QString("2"));
-        QVERIFY(textOf(window, "nap").isEmpty());
+        QCOMPARE(textOf("tokn"), QString("2"));
+        QVERIFY(textOf("nap").isEmpty());
     }
 
     void escEmptiesTheFieldsButNotTheMemory() {
         designExample();
         characteristic("0.5");
-        press(window, "Writ");
-        QCOMPARE(textOf(window, "writt"), QString(" 0"));
+        press("Writ");
+        QCOMPARE(textOf("writt"), QString(" 0"));
         scripted->clear();
-        QTest::keyClick(field(window, "volt"), Qt::Key_Escape);
+        QTest::keyClick(field("volt"), Qt::Key_Escape);
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
         for (const QString& name : kInputs + kResults + QStringList{"tokn", "nap", "writt"})
-            QVERIFY2(textOf(window, name).isEmpty(), qPrintable(name));
-        QCOMPARE(textOf(window, "tipwyp"), QString("Мостовой"));
-        QCOMPARE(textOf(window, "tip"), QString("Ленточный (ШЛ)"));
+            QVERIFY2(textOf(name).isEmpty(), qPrintable(name));
+        QCOMPARE(textOf("tipwyp"), QString("Мостовой"));
+        QCOMPARE(textOf("tip"), QString("Ленточный (ШЛ)"));
         QCOMPARE(focusedName(), QString("tipwyp"));
         QCOMPARE(window->memory().cellcount(), 1);
-        press(window, "Writ");
-        QCOMPARE(textOf(window, "writt"), QString(" 1"));
+        press("Writ");
+        QCOMPARE(textOf("writt"), QString(" 1"));
     }
 
     void memoryTakesElevenSetsAndWarnsAtTheTwelfth() {
@@ -348,39 +345,39 @@ private slots:
         characteristic("0.5");
         for (int cell = 0; cell <= 10; ++cell) {
             scripted->clear();
-            press(window, "Writ");
+            press("Writ");
             QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
             QVERIFY(scripted->messages.isEmpty());
-            QCOMPARE(textOf(window, "writt"), QString(" %1").arg(cell));
+            QCOMPARE(textOf("writt"), QString(" %1").arg(cell));
         }
         scripted->clear();
-        press(window, "Writ");
+        press("Writ");
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].text, kMemoryFull);
         QCOMPARE(scripted->messages[0].icon, MessageIcon::Warning);
         QCOMPARE(scripted->messages[0].title, QString(""));
-        QCOMPARE(textOf(window, "writt"), QString(" 10"));
+        QCOMPARE(textOf("writt"), QString(" 10"));
         QCOMPARE(window->memory().cellcount(), 11);
     }
 
     void reportOfTheStoredSets() {
         designExample();
         characteristic("0.5");
-        press(window, "Writ");
-        press(window, "Writ");
+        press("Writ");
+        press("Writ");
         const QString path = folder.filePath("rectifier.txt");
         scripted->clear();
-        saveAs(window, "savwyp", path);
+        saveAs("savwyp", path);
         QVERIFY(scripted->messages.isEmpty());
         QCOMPARE(readAll(path), reportText(exampleSetLines() + exampleSetLines()));
         QCOMPARE(window->memory().cellcount(), 0);
-        QCOMPARE(textOf(window, "writt"), QString(" 1"));
+        QCOMPARE(textOf("writt"), QString(" 1"));
         // The next set goes into cell 0, and the next report holds only it.
         design("Мостовой", "Ленточный (ШЛ)", {"24", "1", "1"});
-        press(window, "Writ");
-        QCOMPARE(textOf(window, "writt"), QString(" 0"));
-        saveAs(window, "savwyp", path);
+        press("Writ");
+        QCOMPARE(textOf("writt"), QString(" 0"));
+        saveAs("savwyp", path);
         const QList<QByteArray> lines = readAll(path).split('\n');
         QCOMPARE(lines.size(), 11);
         QVERIFY(!lines[0].contains(" 12.3 "));
@@ -392,22 +389,22 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old text");
         old.close();
-        saveAs(window, "savwyp", path);
+        saveAs("savwyp", path);
         QCOMPARE(readAll(path), QByteArray());
     }
 
     void unwritableReportKeepsTheMemory() {
         designExample();
-        press(window, "Writ");
+        press("Writ");
         QVERIFY(QDir(folder.path()).mkdir("occupied"));
         scripted->clear();
-        saveAs(window, "savwyp", folder.filePath("occupied"));
+        saveAs("savwyp", folder.filePath("occupied"));
         QCOMPARE(scripted->messages.size(), 1);
         QCOMPARE(scripted->messages[0].icon, MessageIcon::Stop);
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(window->memory().cellcount(), 1);
         const QString path = folder.filePath("second.txt");
-        saveAs(window, "savwyp", path);
+        saveAs("savwyp", path);
         QCOMPARE(readAll(path).split('\n').size(), 11);
         QCOMPARE(window->memory().cellcount(), 0);
     }
@@ -416,14 +413,14 @@ private slots:
     void storedValuesAreAlwaysNumbers() {
         design("Мостовой", "Ленточный (ШЛ)", {"12", "1", "1e999"});
         characteristic("1e999");
-        press(window, "Writ");
+        press("Writ");
         const RectifierResultSet& set = window->memory().cell(0);
         for (double v : {set.windingVoltage_V, set.windingCurrent_A, set.peakDiodeCurrent_A, set.averageDiodeCurrent_A,
                          set.effectiveDiodeCurrent_A, set.capacitance_uF, set.power_W, set.characteristicCurrent_A,
                          set.characteristicVoltage_V})
             QVERIFY(std::isfinite(v));
         const QString path = folder.filePath("numbers.txt");
-        saveAs(window, "savwyp", path);
+        saveAs("savwyp", path);
         const QByteArray text = readAll(path).toLower();
         QVERIFY(!text.contains("inf"));
         QVERIFY(!text.contains("nan"));

@@ -7,6 +7,10 @@
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
 #include "framework/Modul1.h"
+#include "power/AC.h"
+#include "power/DCA.h"
+#include "power/Tvch.h"
+#include "power/Vyprjam.h"
 #include "support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -69,6 +73,27 @@ const std::vector<WindowRow>& windows() {
         {"Kattor", make<Kattor>, {"Command1"}, "detal", "vytor", EmptyInputRefusal::Message100,
          {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "detal", "detalt", "detal1", "detalt1", "nardim", "Label5", "vnudim",
           "Label6", "vytor", "Label7", "otvet", "otvett", "Command1", "fl", "ex", "hlp"}},
+        {"DCA", make<DCA>, {"start1", "start2"}, "vyxnap", "vyxnap", EmptyInputRefusal::Message100,
+         {"Label1", "vyxnap", "toknag", "indnas", "chastpre", "stat", "Napit", "kpol", "start1", "rasplo", "tokkol",
+          "naptran", "vodplo", "napnas", "start2", "rr1", "rr2", "ww1", "ww2", "ww3", "wwd1", "wwd2", "wwd3", "Image1",
+          "fl", "sv", "ex", "hlp"},
+         {QStringLiteral("Напряжение питания должно быть больше 2 В")}},
+        {"AC", make<AC>, {"strt1", "strt2"}, "vyxnap", "Napit", EmptyInputRefusal::Message100,
+         {"Label1", "Napit", "vyxnap", "toknag", "fpreob", "inas", "napnas", "strt1", "rasgab", "pokna", "psech", "strt2",
+          "ww1", "wwd1", "ww2", "wwd2", "Image1", "fl", "ex", "hlp"},
+         {QStringLiteral("Половина напряжения питания должна быть больше")}},
+        {"Tvch", make<Tvch>, {"Strt"}, "ktst", "ktst", EmptyInputRefusal::Message100,
+         {"Label1", "ktst", "vsopt", "fnt", "fvt", "dipr", "powt", "okn", "ndit", "vdit", "vyst", "pront", "Strt", "ktnt",
+          "vitt", "vyxst", "volnt", "psecht", "secht", "Command2", "fl", "exit", "hlp"},
+         {QStringLiteral("Такого коэффициента трансформации нет в списке"),
+          QStringLiteral("Длина линии превышает необходимую величину!")}},
+        {"Vyprjam", make<Vyprjam>, {"start", "naghar", "Writ"}, "volt", "tipwyp", EmptyInputRefusal::ErrsoundOnly,
+         {"Label1", "tipwyp", "volt", "tip", "puls", "toknag", "start", "napob", "tokob", "tdmax", "tdsr", "tdef", "konfil",
+          "power", "tokn", "naghar", "nap", "Image1", "wrt", "writt", "Writ", "menu", "savwyp", "txwyp", "hlp"},
+         {QStringLiteral("Угол отсечки диодов не находится"),
+          QStringLiteral("Нагрузочную характеристику можно построить только"),
+          QStringLiteral("При таком токе угол отсечки диодов не находится"),
+          QStringLiteral("Все ячейки памяти заполнены!")}},
     };
     return rows;
 }
