@@ -8,7 +8,7 @@ namespace {
 
 const WindowSpec kWindow{
     .name = "AC",
-    .frame = {.client = {0, 0, 10320, 4740}},
+    .frame = {.client = {0, 0, 10320, 5280}},
     .firstField = "Napit",
     .helpPage = "ac.htm",
 };
@@ -28,7 +28,7 @@ constexpr Control inputB(const char* name, int y, const char* label, const char*
 // The results row: four cells of 2520 twips, a short label before each field.
 constexpr Control resultCell(const char* name, int cell, const char* label, const char* text) {
     const int left = 120 + cell * 2520;
-    return result(name, {left + 1380, 4200, kFieldWidth}).label(label, text, left);
+    return result(name, {left + 1380, 4560, kFieldWidth}).label(label, text, left);
 }
 
 const Control kControls[] = {
@@ -41,14 +41,14 @@ const Control kControls[] = {
     inputB("inas", 1260, "Label6", "Индукция сердечника, Вm"),
     inputB("napnas", 1800, "Label7", "Напряжение насыщения коллектор-эмиттер, В"),
     picture("Image1", 118, {7560, 660, 2640, 1860}),
-    rule("Line2", {120, 2640}),
-    button("strt1", "Старт 1", {kColumnA, 2820, 2400}).starts(1, "rasgab"),
-    result("rasgab", {kFieldB, 2820, kFieldWidth})
-        .label("Label8", "Расчетная габаритная мощность трансформатора, Вт", kColumnB),
-    inputA("pokna", 3420, "Label9", "Площадь окна сердечника So, см"),
-    inputB("psech", 3420, "Label10", "Площадь сечения сердечника Sc, см"),
-    button("strt2", "Старт 2", {7560, 3375, 2640}).starts(2, "Napit"),
-    rule("Line3", {120, 3960}),
+    rule("Line2", {120, 2700}),
+    button("strt1", "Старт 1", {kColumnA, 2880, 2280}).starts(1, "rasgab"),
+    result("rasgab", {kFieldB, 2925, kFieldWidth})
+        .label("Label8", "Расчетная габаритная мощность трансформатора, Вт", 2640),
+    inputA("pokna", 3660, "Label9", "Площадь окна сердечника So, см"),
+    inputB("psech", 3660, "Label10", "Площадь сечения сердечника Sc, см"),
+    button("strt2", "Старт 2", {7560, 3615, 2640}).starts(2, "Napit"),
+    rule("Line3", {120, 4260}),
     resultCell("ww1", 0, "Label11", "W1, вит."),
     resultCell("wwd1", 1, "Label12", "W1 диам., мм"),
     resultCell("ww2", 2, "Label13", "W2, вит."),

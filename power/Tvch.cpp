@@ -16,7 +16,7 @@ namespace {
 
 const WindowSpec kWindow{
     .name = "Tvch",
-    .frame = {.client = {0, 0, 11280, 5520}},
+    .frame = {.client = {0, 0, 11640, 5520}},
     .firstField = "ktst",
     .helpPage = "tvch.htm",
     .exitItem = "exit",
@@ -34,35 +34,36 @@ constexpr int kFirstRatioDrawing = 130;
 constexpr unsigned kLineTitleColour = 0x804040;
 
 constexpr Control leftInput(const char* name, int y, const char* label, const char* text) {
-    return input(name, {2820, y, 1095}).label(label, text, 120);
+    return input(name, {3240, y, 1095}).label(label, text, 120);
 }
 constexpr Control ringInput(const char* name, int y, const char* label, const char* text) {
-    return input(name, {10140, y, 960}).label(label, text, 7440);
+    return input(name, {10560, y, 960}).label(label, text, 7860);
 }
 constexpr Control leftResult(const char* name, int y, const char* label, const char* text, int width = 1455) {
-    return result(name, {3360, y, width}).label(label, text, 120);
+    return result(name, {3240, y, width}).label(label, text, 120);
 }
 constexpr Control rightResult(const char* name, int y, const char* label, const char* text) {
-    return result(name, {9660, y, 1440}).label(label, text, 5880);
+    return result(name, {10080, y, 1440}).label(label, text, 5700);
 }
 
 const Control kControls[] = {
     title("Label1", "Расчет трансформатора на длинных линиях", {120, 90}).coloured(kLineTitleColour),
     rule("Line1", {120, 480}).thickLine(),
-    combo("ktst", "", {2820, 705, 1095})
+    combo("ktst", "", {3240, 705, 1095})
         .withItems(kRatios)
         .label("Label2", "Коэффициент трансформации по сопротивлению", 120),
     leftInput("vsopt", 1200, "Label3", "Входное сопротивление, Ом"),
     leftInput("fnt", 1680, "Label4", "Низшая рабочая частота, МГц"),
     leftInput("fvt", 2160, "Label5", "Высшая рабочая частота, МГц"),
     leftInput("dipr", 2640, "Label6", "Диаметр провода, мм."),
-    input("powt", {6480, 720, 840}).label("Label7", "Предполагаемая проходная мощность, Вт", 4140),
-    picture("okn", 0, {4140, 1140, 3180, 1560}),
+    // The power label wraps to three lines in the narrow middle column.
+    input("powt", {6840, 720, 840}).label("Label7", "Предполагаемая проходная мощность, Вт", {4500, 540, 2280, 690}),
+    picture("okn", 0, {4500, 1260, 3180, 1440}),
     ringInput("ndit", 720, "Label8", "Наружный диаметр кольца D, мм."),
     ringInput("vdit", 1200, "Label9", "Внутренний диаметр кольца d, мм."),
     ringInput("vyst", 1680, "Label10", "Высота кольца Н, мм"),
     ringInput("pront", 2160, "Label11", "Магнитная проницаемость "),
-    button("Strt", "Старт", {4140, 2820, 3180}).starts(1),
+    button("Strt", "Старт", {4500, 2820, 3180}).starts(1),
     rule("Line2", {120, 3360}).thickLine(),
     leftResult("ktnt", 3540, "Label12", "Коэффициент трансформации по напряжению"),
     leftResult("vitt", 3960, "Label13", "Число витков обмоток"),
