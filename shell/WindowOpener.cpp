@@ -5,6 +5,7 @@
 #include "filters/Aktivpf.h"
 #include "power/AC.h"
 #include "power/DCA.h"
+#include "power/Trans.h"
 #include "power/Tvch.h"
 #include "power/Vyprjam.h"
 
@@ -32,6 +33,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("acp"), build<AC>},
         {QStringLiteral("trvch"), build<Tvch>},
         {QStringLiteral("Wyprjam"), build<Vyprjam>},
+        {QStringLiteral("tnch"), build<Trans>},
     };
     return table;
 }
