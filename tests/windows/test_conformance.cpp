@@ -9,6 +9,7 @@
 #include "framework/Modul1.h"
 #include "power/AC.h"
 #include "power/DCA.h"
+#include "power/Trans.h"
 #include "power/Tvch.h"
 #include "power/Vyprjam.h"
 #include "support/WindowDriver.h"
@@ -33,7 +34,7 @@ namespace {
 
 // How a window refuses an empty first input at its first Start command.
 enum class EmptyInputRefusal {
-    Message100,   // field emptied, errsound, message 100
+    Message100,   // field emptied, errsound, message 100 (or the row's refusalCode)
     ErrsoundOnly, // errsound and nothing else
     None,         // the Start command does nothing
 };
@@ -50,6 +51,7 @@ struct WindowRow {
     EmptyInputRefusal refusal;
     std::vector<const char*> controls;
     std::vector<QString> ownMessages = {};
+    int refusalCode = 100; // the shared message of a Message100 refusal, where a window gives another
 };
 
 template <class W>
@@ -87,6 +89,13 @@ const std::vector<WindowRow>& windows() {
           "vitt", "vyxst", "volnt", "psecht", "secht", "Command2", "fl", "exit", "hlp"},
          {QStringLiteral("Такого коэффициента трансформации нет в списке"),
           QStringLiteral("Длина линии превышает необходимую величину!")}},
+        {"Trans", make<Trans>, {"start", "wwod"}, "okno", "tipser", EmptyInputRefusal::Message100,
+         {"Label1", "tipser", "obmot", "obmotnap", "napr", "naprt", "toki", "tokit", "wwod", "power", "sechen", "okno",
+          "start", "nomobt", "uobmt", "iobmt", "vitkit", "diamt", "nadset", "voltset", "tokset", "vitset", "dimset",
+          "nad(1)", "volt(1)", "tok(1)", "vit(1)", "dimm(1)", "nad(5)", "volt(5)", "tok(5)", "vit(5)", "dimm(5)",
+          "Linn(2)", "Linn(5)", "menu", "savf", "exitf", "hlp"},
+         {QStringLiteral("Все обмотки уже введены"), QStringLiteral("Сначала введите данные обмоток")},
+         4},
         {"Vyprjam", make<Vyprjam>, {"start", "naghar", "Writ"}, "volt", "tipwyp", EmptyInputRefusal::ErrsoundOnly,
          {"Label1", "tipwyp", "volt", "tip", "puls", "toknag", "start", "napob", "tokob", "tdmax", "tdsr", "tdef", "konfil",
           "power", "tokn", "naghar", "nap", "Image1", "wrt", "writt", "Writ", "menu", "savwyp", "txwyp", "hlp"},
@@ -205,7 +214,7 @@ void TestConformance::emptyFirstInputIsRefused() {
     case EmptyInputRefusal::Message100:
         QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
         QCOMPARE(seen.messages.size(), 1);
-        QCOMPARE(seen.messages[0].text, Modul1::messageFor(100)->text);
+        QCOMPARE(seen.messages[0].text, Modul1::messageFor(row().refusalCode)->text);
         break;
     case EmptyInputRefusal::ErrsoundOnly:
         QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
