@@ -346,7 +346,7 @@ void CalculatorWindow::applyFrame(QWidget* body) {
         auto* scroller = new QScrollArea(this);
         scroller->setFrameShape(QFrame::NoFrame);
         scroller->setFocusPolicy(Qt::NoFocus);
-        scroller->setAlignment(Qt::AlignCenter);
+        scroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         scroller->setWidget(body);
         setCentralWidget(scroller);
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);

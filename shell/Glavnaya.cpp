@@ -3,6 +3,7 @@
 #include "framework/CalculatorWindow.h"
 #include "framework/Help.h"
 #include "framework/Modul1.h"
+#include "framework/twips.h"
 #include "shell/CyrillicFont.h"
 #include "shell/WrappingButton.h"
 #include "shell/zast.h"
@@ -22,9 +23,6 @@
 namespace kelvra {
 
 namespace {
-
-// The layout is drawn in twips; Qt's device-independent pixels take care of high-DPI screens.
-constexpr int px(int twips) { return (twips + 7) / 15; }
 
 // The window's outer size, used for the area below the menu bar: the banner reaches down to
 // 3735 twips, which a frame, a title bar and a menu bar inside 3930 twips could not hold.
@@ -88,7 +86,7 @@ const std::vector<PopupMenu>& popupMenus()
         {"a4",
          {{"trn", "Транзисторные", {{"trnb", "Биполярные"}, {"trnp", "Полевые"}}},
           {"lmp", "Ламповые", {{"lmps", "С общей сеткой"}, {"lmpk", "С общим катодом"}}}}},
-        {"a5", {{"r1", "1"}, {"r2", "2", {}, true}}},
+        {"a5", {{"r1", "1"}, {"r2", "2"}}},
         {"a6", {{"tnch", "Трансформаторы НЧ"}, {"trvch", "Трансформаторы ВЧ"}}},
         {"a7", {{"Cpl", "Конденсаторы планарные"}, {"Ckom", "Конденсаторы объемные"}}},
         {"a8", {{"koleb", "Колебательный контур"}}},
@@ -108,7 +106,7 @@ Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kCommonCaption));
 
     auto* area = new QWidget(this);
-    area->setFixedSize(px(kAreaWidth), px(kAreaHeight));
+    area->setFixedSize(twips(kAreaWidth), twips(kAreaHeight));
     area->setFont(windowsDialogFont(8.25, false));
     setCentralWidget(area);
 
@@ -116,7 +114,7 @@ Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
     line->setLineWidth(3);
-    line->setGeometry(px(240), px(120) - 1, px(5640) - px(240), 3);
+    line->setGeometry(twips(240), twips(120) - 1, twips(5640) - twips(240), 3);
 
     buildPopupMenus();
     buildButtons(area);
@@ -135,7 +133,7 @@ void Glavnaya::buildButtons(QWidget* area)
         auto* button = new WrappingButton(QString::fromUtf8(entry.text), area);
         const QString name = QString::fromUtf8(entry.name);
         button->setObjectName(name);
-        button->setGeometry(px(entry.left), px(entry.top), px(kButtonWidth), px(kButtonHeight));
+        button->setGeometry(twips(entry.left), twips(entry.top), twips(kButtonWidth), twips(kButtonHeight));
         // Enter presses the button that has the focus, as in a dialog.
         button->setAutoDefault(true);
         switch (entry.action) {
@@ -163,7 +161,7 @@ void Glavnaya::buildBanner(QWidget* area)
 {
     auto* banner = new QLabel(QStringLiteral(" Electronic means of designing and calculations"), area);
     banner->setObjectName(QStringLiteral("Label2"));
-    banner->setGeometry(px(240), px(2880), px(5415), px(855));
+    banner->setGeometry(twips(240), twips(2880), twips(5415), twips(855));
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     banner->setAlignment(Qt::AlignCenter);
     banner->setWordWrap(true);

@@ -8,6 +8,9 @@
 #include "power/Trans.h"
 #include "power/Tvch.h"
 #include "power/Vyprjam.h"
+#include "misc/Komb.h"
+#include "misc/Razn1.h"
+#include "misc/Razn2.h"
 
 namespace kelvra {
 
@@ -34,6 +37,9 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("trvch"), build<Tvch>},
         {QStringLiteral("Wyprjam"), build<Vyprjam>},
         {QStringLiteral("tnch"), build<Trans>},
+        {QStringLiteral("r1"), build<Razn1>},
+        {QStringLiteral("r2"), build<Razn2>},
+        {QStringLiteral("Command4"), build<Komb>},
     };
     return table;
 }

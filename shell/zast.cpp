@@ -3,6 +3,7 @@
 #include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
+#include "framework/twips.h"
 #include "shell/CyrillicFont.h"
 #include "kelvra_version.h"
 
@@ -24,8 +25,6 @@ namespace kelvra {
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
-
 const QColor kBackground(107, 75, 81);
 const QString kPicture = QStringLiteral(":/drawings/135.svg");
 
@@ -38,7 +37,7 @@ zast::zast(QWidget* parent)
     setObjectName(QStringLiteral("zast"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kCommonCaption));
-    setFixedSize(px(4845), px(2880));
+    setFixedSize(twips(4845), twips(2880));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     setPalette(colours);
@@ -69,7 +68,7 @@ void zast::addLabel(const char* name, const QString& text, int left, int top, in
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(px(left), px(top), px(width), px(height));
+    label->setGeometry(twips(left), twips(top), twips(width), twips(height));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(windowsDialogFont(8.25, true));
@@ -84,7 +83,7 @@ void zast::fitAddressLabel()
     auto* address = findChild<QLabel*>(QStringLiteral("Label5"));
     address->setWordWrap(false);
     const int wanted = address->fontMetrics().horizontalAdvance(address->text()) + 2;
-    const int room = px(3000) - address->x() - 4;
+    const int room = twips(3000) - address->x() - 4;
     address->resize(std::clamp(wanted, address->width(), room), address->height());
 }
 
@@ -93,7 +92,7 @@ void zast::addPicture()
     auto* frame = new QLabel(this);
     frame->setObjectName(QStringLiteral("Image1"));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setGeometry(px(3000), px(720), px(1560), px(1890));
+    frame->setGeometry(twips(3000), twips(720), twips(1560), twips(1890));
     frame->setAlignment(Qt::AlignCenter);
     if (!QFile::exists(kPicture))
         return;

@@ -5,6 +5,7 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowDriver.h"
 #include "framework/number_rules.h"
 #include "framework/result_memory.h"
 
@@ -119,7 +120,6 @@ private:
     void click(const QString& name);
     bool questionShown(const QStringList& visibleButtons) const;
     bool buttonsShown(const QStringList& visibleButtons) const;
-    void answerSaveDialogLater(const QString& folder, const QString& name);
 
     ScriptedPlatform* scripted = nullptr;
     QPointer<Pkontur> window;
@@ -166,22 +166,6 @@ bool TestPkontur::buttonsShown(const QStringList& visibleButtons) const {
 
 bool TestPkontur::questionShown(const QStringList& visibleButtons) const {
     return buttonsShown(visibleButtons) && obyav()->isVisible() && !button("start")->isEnabled();
-}
-
-// Answers the file-name dialog that the next save command opens as the user would: a folder, a
-// name, "Сохранить".
-void TestPkontur::answerSaveDialogLater(const QString& folder, const QString& name) {
-    QTimer::singleShot(0, this, [folder, name] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-            return;
-        }
-        dialog->setFolder(folder);
-        dialog->findChild<QLineEdit*>("imf")->setText(name);
-        dialog->findChild<QPushButton*>("savafile")->click();
-    });
 }
 
 void TestPkontur::opensWithPresetsMaximised() {
@@ -786,7 +770,7 @@ void TestPkontur::helpAndSaveWhileAQuestionWaits() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    answerSaveDialogLater(dir.path(), "waiting.txt");
+    testing::answerSaveDialog(QDir(dir.path()).filePath("waiting.txt"));
     window->findChild<QAction*>("save1")->trigger();
     QFile file(QDir(dir.path()).filePath("waiting.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -898,7 +882,7 @@ void TestPkontur::saveCommandWritesTheReport() {
     click("writ");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    answerSaveDialogLater(dir.path(), "pk.txt");
+    testing::answerSaveDialog(QDir(dir.path()).filePath("pk.txt"));
     window->findChild<QAction*>("save1")->trigger();
     QCOMPARE(QDir::cleanPath(reportpath), QDir(dir.path()).filePath("pk.txt"));
     QFile file(reportpath);

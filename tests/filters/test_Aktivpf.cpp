@@ -6,6 +6,7 @@
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowDriver.h"
 #include "framework/number_rules.h"
 
 #include "mfb_bandpass_circuit.h"
@@ -28,34 +29,13 @@
 #include <functional>
 
 using namespace kelvra;
+using kelvra::testing::nameAndSave;
+using kelvra::testing::whenSaveDialogOpens;
 
 namespace {
 
 const QStringList kFields{"fcentr", "fpol", "kond", "rt1", "rt2", "rt3", "dob"};
 const QStringList kResults{"rt1", "rt2", "rt3", "dob"};
-
-Dialog* openDialog() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-// While the save command's dialog is open: `act` plays the user; a dialog still open afterwards is
-// cancelled so the test never waits.
-void whenDialogOpens(const std::function<void(Dialog*)>& act) {
-    QTimer::singleShot(0, [act] {
-        if (Dialog* dialog = openDialog())
-            act(dialog);
-        if (Dialog* still = openDialog())
-            still->reject();
-    });
-}
-
-void nameAndSave(Dialog* dialog, const QString& name) {
-    dialog->findChild<QLineEdit*>("imf")->setText(name);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("savafile"), Qt::LeftButton);
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -86,7 +66,7 @@ class TestAktivpf : public QObject {
     }
 
     QByteArray saveAs(const QString& name) {
-        whenDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
+        whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
         action("svpl")->trigger();
         return readAll(folder.filePath(name));
     }
@@ -368,7 +348,7 @@ private slots:
     void cancelledSaveWritesNothing() {
         enter("1", "0.1", "1", "10");
         start();
-        whenDialogOpens([](Dialog* dialog) {
+        whenSaveDialogOpens([](Dialog* dialog) {
             dialog->findChild<QLineEdit*>("imf")->setText("never.txt");
             QTest::mouseClick(dialog->findChild<QPushButton*>("otmena"), Qt::LeftButton);
         });
@@ -379,7 +359,7 @@ private slots:
 
     void saveBeforeAnyCalculationIsRefused() {
         bool dialogOpened = false;
-        whenDialogOpens([&dialogOpened](Dialog*) { dialogOpened = true; });
+        whenSaveDialogOpens([&dialogOpened](Dialog*) { dialogOpened = true; });
         action("svpl")->trigger();
         QCoreApplication::processEvents();
         QVERIFY(!dialogOpened);
@@ -392,7 +372,7 @@ private slots:
         enter("1", "0.1", "1", "10");
         start();
         scripted->clear();
-        whenDialogOpens([](Dialog* dialog) { nameAndSave(dialog, "no such folder/band.txt"); });
+        whenSaveDialogOpens([](Dialog* dialog) { nameAndSave(dialog, "no such folder/band.txt"); });
         action("svpl")->trigger();
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);

@@ -4,6 +4,7 @@
 #include "framework/Dialog.h"
 #include "framework/ReportFile.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,12 +27,7 @@ using kelvra::MessageIcon;
 
 namespace {
 
-Dialog* openDialog() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
+Dialog* openDialog() { return kelvra::testing::shownSaveDialog(); }
 
 template <typename T>
 T* control(QWidget* dialog, const char* name) {

@@ -1,12 +1,14 @@
-// Random and extreme positive inputs to the frequency-planning, stabiliser and reactance
+// Random and extreme positive inputs to the frequency-planning, stabiliser, reactance and divider
 // computations: each must return, with finite results or with an outcome.
 #include "misc/combination_frequencies.h"
 #include "misc/reactance.h"
+#include "misc/voltage_divider.h"
 #include "misc/zener_stabiliser.h"
 #include "tests/fuzz_inputs.h"
 
 #include <QTest>
 #include <cmath>
+#include <utility>
 
 using namespace kelvra;
 
@@ -19,6 +21,7 @@ private slots:
     void combinationFrequencies();
     void stabiliser();
     void reactance();
+    void divider();
 };
 
 void TestMiscFuzz::combinationFrequencies() {
@@ -73,6 +76,28 @@ void TestMiscFuzz::reactance() {
         QVERIFY2(r.outcome != ReactanceOutcome::Computed || std::isfinite(r.reactance),
                  qPrintable(inputsText({frequency, value})));
         computed += r.outcome == ReactanceOutcome::Computed;
+    }
+    QVERIFY(computed > 500 && computed < 5000);
+}
+
+// A computed divider has two positive finite elements, each with decimals that fit the rounding.
+void TestMiscFuzz::divider() {
+    InputSource in(24);
+    int computed = 0;
+    for (int i = 0; i < 5000; ++i) {
+        double input = in.next();
+        double output = in.next();
+        if (in.pick(2) == 0 && output > input)  // mostly dividers that divide
+            std::swap(output, input);
+        const double total = in.next();
+        const auto kind = in.pick(2) == 0 ? DividerKind::Resistive : DividerKind::Capacitive;
+        const DividerResult r = designVoltageDivider(kind, input, output, total);
+        const bool sound = r.outcome != DividerOutcome::Computed ||
+                           (std::isfinite(r.upper) && std::isfinite(r.lower) && r.upper > 0 && r.lower > 0 &&
+                            r.upperDecimals >= 3 && r.lowerDecimals >= 3 && r.upperDecimals < 340 &&
+                            r.lowerDecimals < 340);
+        QVERIFY2(sound, qPrintable(inputsText({input, output, total})));
+        computed += r.outcome == DividerOutcome::Computed;
     }
     QVERIFY(computed > 500 && computed < 5000);
 }

@@ -253,6 +253,7 @@ void TestGlavnaya::commandsFollowTheWindowTable_data()
     QTest::newRow("button Command4") << "Command4" << true;
     QTest::newRow("item tnch") << "tnch" << false;
     QTest::newRow("submenu item lmpk") << "lmpk" << false;
+    QTest::newRow("item r2, the voltage divider") << "r2" << false;
 }
 
 void TestGlavnaya::commandsFollowTheWindowTable()
@@ -268,7 +269,7 @@ void TestGlavnaya::commandsFollowTheWindowTable()
     };
     const QStringList calculators{"Pik", "Wyprjam", "Command4", "akpolfil", "aknivfil", "pasnivfil", "plf",
                                   "kod", "kor", "kbr", "dc", "acp", "trnb", "trnp", "lmps", "lmpk",
-                                  "r1", "tnch", "trvch", "Cpl", "Ckom", "koleb"};
+                                  "r1", "r2", "tnch", "trvch", "Cpl", "Ckom", "koleb"};
     for (const QString& name : calculators)
         QCOMPARE(isEnabled(name), name == command);
 
@@ -284,7 +285,6 @@ void TestGlavnaya::itemsDisabledForEver_data()
 {
     QTest::addColumn<QString>("item");
     QTest::newRow("Полосковые") << "polos";
-    QTest::newRow("2 (voltage divider)") << "r2";
 }
 
 void TestGlavnaya::itemsDisabledForEver()

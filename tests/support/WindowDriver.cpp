@@ -13,29 +13,6 @@
 #include <QTimer>
 
 namespace kelvra::testing {
-namespace {
-
-Dialog* openDialog() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-// Plays the user in the next file-name dialog; one still open afterwards is cancelled, so a test
-// never waits on it.
-template <class Act>
-void whenDialogOpens(Act act) {
-    QTimer::singleShot(0, [act] {
-        if (Dialog* dialog = openDialog())
-            act(dialog);
-        if (Dialog* still = openDialog())
-            still->reject();
-    });
-}
-
-} // namespace
-
 WindowDriver::WindowDriver() : platform_(&installScriptedPlatform()) {}
 
 WindowDriver::~WindowDriver() {
@@ -126,17 +103,37 @@ QString WindowDriver::focused() const {
     return focus ? focus->objectName() : QString();
 }
 
-void WindowDriver::answerSaveDialog(const QString& path) {
-    const QFileInfo file(path);
-    whenDialogOpens([folder = file.absolutePath(), name = file.fileName()](Dialog* dialog) {
-        dialog->setFolder(folder);
-        dialog->findChild<QLineEdit*>(QStringLiteral("imf"))->setText(name);
-        QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("savafile")), Qt::LeftButton);
+Dialog* shownSaveDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+void whenSaveDialogOpens(std::function<void(Dialog*)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        if (Dialog* dialog = shownSaveDialog())
+            act(dialog);
+        if (Dialog* still = shownSaveDialog())
+            still->reject();
     });
 }
 
-void WindowDriver::cancelSaveDialog() {
-    whenDialogOpens([](Dialog* dialog) { dialog->reject(); });
+void nameAndSave(Dialog* dialog, const QString& name) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("imf"))->setText(name);
+    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("savafile")), Qt::LeftButton);
+}
+
+void answerSaveDialog(const QString& path) {
+    const QFileInfo file(path);
+    whenSaveDialogOpens([folder = file.absolutePath(), name = file.fileName()](Dialog* dialog) {
+        dialog->setFolder(folder);
+        nameAndSave(dialog, name);
+    });
+}
+
+void cancelSaveDialog() {
+    whenSaveDialogOpens([](Dialog* dialog) { dialog->reject(); });
 }
 
 } // namespace kelvra::testing

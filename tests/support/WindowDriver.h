@@ -9,6 +9,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
+namespace kelvra {
+class Dialog;
+}
+
 namespace kelvra::testing {
 
 class WindowDriver {
@@ -46,15 +52,21 @@ public:
     QString focused() const;
     QWidget* find(const char* name) const;
 
-    // The next file-name dialog ends with the file `path` chosen: its folder opened, its name
-    // typed, "Сохранить" pressed. A dialog still open after that is cancelled.
-    void answerSaveDialog(const QString& path);
-    // The next file-name dialog is cancelled.
-    void cancelSaveDialog();
-
 private:
     ScriptedPlatform* platform_ = nullptr;
     QPointer<CalculatorWindow> window_;
 };
+
+// The file-name dialog while it is shown, else nullptr.
+Dialog* shownSaveDialog();
+// The file-name dialog that the next save command opens, played as the user would. `act` runs
+// while it is open; a dialog still open afterwards is cancelled, so a test never waits on it.
+void whenSaveDialogOpens(std::function<void(Dialog*)> act);
+// Types `name` into the dialog's name field and presses "Сохранить".
+void nameAndSave(Dialog* dialog, const QString& name);
+// The next dialog ends with the file `path`: its folder opened, its name typed, "Сохранить".
+void answerSaveDialog(const QString& path);
+// The next dialog is cancelled.
+void cancelSaveDialog();
 
 } // namespace kelvra::testing

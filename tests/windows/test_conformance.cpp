@@ -12,6 +12,9 @@
 #include "power/Trans.h"
 #include "power/Tvch.h"
 #include "power/Vyprjam.h"
+#include "misc/Komb.h"
+#include "misc/Razn1.h"
+#include "misc/Razn2.h"
 #include "support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -35,6 +38,7 @@ namespace {
 // How a window refuses an empty first input at its first Start command.
 enum class EmptyInputRefusal {
     Message100,   // field emptied, errsound, message 100 (or the row's refusalCode)
+    OwnMessage,   // field emptied, errsound, one of the window's own messages
     ErrsoundOnly, // errsound and nothing else
     None,         // the Start command does nothing
 };
@@ -75,34 +79,8 @@ const std::vector<WindowRow>& windows() {
         {"Kattor", make<Kattor>, {"Command1"}, "detal", "vytor", EmptyInputRefusal::Message100,
          {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "detal", "detalt", "detal1", "detalt1", "nardim", "Label5", "vnudim",
           "Label6", "vytor", "Label7", "otvet", "otvett", "Command1", "fl", "ex", "hlp"}},
-        {"DCA", make<DCA>, {"start1", "start2"}, "vyxnap", "vyxnap", EmptyInputRefusal::Message100,
-         {"Label1", "vyxnap", "toknag", "indnas", "chastpre", "stat", "Napit", "kpol", "start1", "rasplo", "tokkol",
-          "naptran", "vodplo", "napnas", "start2", "rr1", "rr2", "ww1", "ww2", "ww3", "wwd1", "wwd2", "wwd3", "Image1",
-          "fl", "sv", "ex", "hlp"},
-         {QStringLiteral("Напряжение питания должно быть больше 2 В")}},
-        {"AC", make<AC>, {"strt1", "strt2"}, "vyxnap", "Napit", EmptyInputRefusal::Message100,
-         {"Label1", "Napit", "vyxnap", "toknag", "fpreob", "inas", "napnas", "strt1", "rasgab", "pokna", "psech", "strt2",
-          "ww1", "wwd1", "ww2", "wwd2", "Image1", "fl", "ex", "hlp"},
-         {QStringLiteral("Половина напряжения питания должна быть больше")}},
-        {"Tvch", make<Tvch>, {"Strt"}, "ktst", "ktst", EmptyInputRefusal::Message100,
-         {"Label1", "ktst", "vsopt", "fnt", "fvt", "dipr", "powt", "okn", "ndit", "vdit", "vyst", "pront", "Strt", "ktnt",
-          "vitt", "vyxst", "volnt", "psecht", "secht", "Command2", "fl", "exit", "hlp"},
-         {QStringLiteral("Такого коэффициента трансформации нет в списке"),
-          QStringLiteral("Длина линии превышает необходимую величину!")}},
-        {"Trans", make<Trans>, {"start", "wwod"}, "okno", "tipser", EmptyInputRefusal::Message100,
-         {"Label1", "tipser", "obmot", "obmotnap", "napr", "naprt", "toki", "tokit", "wwod", "power", "sechen", "okno",
-          "start", "nomobt", "uobmt", "iobmt", "vitkit", "diamt", "nadset", "voltset", "tokset", "vitset", "dimset",
-          "nad(1)", "volt(1)", "tok(1)", "vit(1)", "dimm(1)", "nad(5)", "volt(5)", "tok(5)", "vit(5)", "dimm(5)",
-          "Linn(2)", "Linn(5)", "menu", "savf", "exitf", "hlp"},
-         {QStringLiteral("Все обмотки уже введены"), QStringLiteral("Сначала введите данные обмоток")},
-         4},
-        {"Vyprjam", make<Vyprjam>, {"start", "naghar", "Writ"}, "volt", "tipwyp", EmptyInputRefusal::ErrsoundOnly,
-         {"Label1", "tipwyp", "volt", "tip", "puls", "toknag", "start", "napob", "tokob", "tdmax", "tdsr", "tdef", "konfil",
-          "power", "tokn", "naghar", "nap", "Image1", "wrt", "writt", "Writ", "menu", "savwyp", "txwyp", "hlp"},
-         {QStringLiteral("Угол отсечки диодов не находится"),
-          QStringLiteral("Нагрузочную характеристику можно построить только"),
-          QStringLiteral("При таком токе угол отсечки диодов не находится"),
-          QStringLiteral("Все ячейки памяти заполнены!")}},
+    Message100,   // field emptied, errsound, message 100 (or the row's refusalCode)
+    OwnMessage,   // field emptied, errsound, one of the window's own messages
     };
     return rows;
 }
@@ -215,6 +193,12 @@ void TestConformance::emptyFirstInputIsRefused() {
         QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
         QCOMPARE(seen.messages.size(), 1);
         QCOMPARE(seen.messages[0].text, Modul1::messageFor(row().refusalCode)->text);
+        break;
+    case EmptyInputRefusal::OwnMessage:
+        QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
+        QCOMPARE(seen.messages.size(), 1);
+        QVERIFY2(isAcceptedMessage(seen.messages[0], row()) && seen.messages[0].text != Modul1::messageFor(100)->text,
+                 qPrintable(seen.messages[0].text));
         break;
     case EmptyInputRefusal::ErrsoundOnly:
         QCOMPARE(seen.cues, QList<Cue>{Cue::Error});

@@ -1,0 +1,99 @@
+#include "misc/Komb.h"
+
+#include "framework/Modul1.h"
+#include "misc/combination_frequencies.h"
+
+#include <QPlainTextEdit>
+#include <QTextOption>
+
+#include <array>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Komb",
+    .frame = {.client = {0, 0, 7200, 5700}, .widenFor = "Label1"},
+    .firstField = "F1t",
+    .helpPage = "komb.htm",
+};
+
+constexpr int kLabelX = 240;
+constexpr int kFieldX = 3000;
+constexpr int kFieldWidth = 1215;
+
+const Control kControls[] = {
+    title("Label1", "Расчет комбинационных частот преобразования", {120, 90}),
+    title("Label2", "ВНИМАНИЕ ! Частота F2 должна быть больше частоты F1 !", {120, 450}),
+    input("F1t", {kFieldX, 960, kFieldWidth}).label("F1l", "Частота F1, кГц начальная", kLabelX),
+    input("Fobt", {kFieldX, 1500, kFieldWidth}).label("Fobl", "Частота F1, кГц конечная", kLabelX),
+    input("F2t", {kFieldX, 2040, kFieldWidth}).label("F2l", "Частота F2, кГц", kLabelX),
+    frame("Frame1", "Действие", {4560, 840, 2400, 960}),
+    option("Optsl", "Сложение частот", {120, 300, 2160}).in("Frame1"),
+    option("Optvych", "Вычитание частот", {120, 600, 2160}).in("Frame1").selected(),
+    frame("Frame2", "Частоты", {4560, 1920, 2400, 960}),
+    option("OptF1", "F1 переменная", {120, 300, 2160}).in("Frame2").selected(),
+    option("OptF2", "F2 переменная", {120, 600, 2160}).in("Frame2"),
+    button("start", "Старт", {kFieldX, 2520, kFieldWidth}).starts(1),
+    rule("Line1", {120, 3060}),
+    // Wide enough for two bounds of up to fifteen digits each.
+    result("Fv", {kFieldX, 3240, 3960}).label("Label3", "Выходная частота, кГц", kLabelX),
+    memo("Infk", {kLabelX, 4020, 6720, 1560})
+        .label("Label4", "Комбинационные составляющие взаимодействия частот F1 и F2", {kLabelX, 3660, 6720, 300}),
+};
+
+// The names of the three inputs for each choice of the variable frequency.
+struct InputLabels {
+    const char* option;
+    const char* f1l;
+    const char* fobl;
+    const char* f2l;
+};
+constexpr std::array<InputLabels, 2> kInputLabels{{
+    {"OptF1", "Частота F1, кГц начальная", "Частота F1, кГц конечная", "Частота F2, кГц"},
+    {"OptF2", "Частота F1, кГц", "Частота F2, кГц начальная", "Частота F2, кГц конечная"},
+}};
+
+// Whichever value is at fault, F1t is emptied.
+constexpr Refusal<CombinationOutcome> kRefusals[] = {
+    {CombinationOutcome::FixedEndInvalid, "F1t"},
+    {CombinationOutcome::FirstValueInvalid, "F1t"},
+    {CombinationOutcome::SecondValueInvalid, "F1t"},
+    {CombinationOutcome::OutOfRange, "F1t"},
+};
+
+} // namespace
+
+Komb::Komb(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    // The product list is centred line by line like the other fields.
+    auto* list = get<QPlainTextEdit>("Infk");
+    QTextOption centred = list->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    list->document()->setDefaultTextOption(centred);
+    // A new choice of the variable frequency renames the inputs; the typed values stay and are read
+    // with their new meaning.
+    for (const InputLabels& labels : kInputLabels) {
+        onOptionChosen(labels.option, [this, &labels] {
+            setLabelText("F1l", QString::fromUtf8(labels.f1l));
+            setLabelText("Fobl", QString::fromUtf8(labels.fobl));
+            setLabelText("F2l", QString::fromUtf8(labels.f2l));
+        });
+    }
+}
+
+// The fields are read in the order F2t, F1t, Fobt and checked together by the computation.
+void Komb::calculate(int) {
+    if (!readInputs({{"F2t", &c, InputCheck::None}, {"F1t", &a, InputCheck::None}, {"Fobt", &b, InputCheck::None}}))
+        return;
+    const MixerOutput output = isChecked("Optsl") ? MixerOutput::Sum : MixerOutput::Difference;
+    const VariableFrequency variable = isChecked("OptF1") ? VariableFrequency::F1 : VariableFrequency::F2;
+    const CombinationResult r = computeCombinationFrequencies(output, variable, a, b, c);
+    if (refuse<CombinationOutcome>(kRefusals, r.outcome))
+        return;
+    setTextOf("Fv", QString::fromStdString(r.outputRangeText));
+    setTextOf("Infk", QString::fromStdString(r.products));
+    Modul1::donesound();
+}
+
+} // namespace kelvra

@@ -1,0 +1,154 @@
+#include "misc/Razn1.h"
+
+#include "framework/DrawingBox.h"
+#include "framework/Modul1.h"
+#include "misc/reactance.h"
+#include "misc/zener_stabiliser.h"
+
+#include <array>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Razn1",
+    // A small font, as the window packs two calculators and long labels into a narrow box.
+    .frame = {.outer = {0, 0, 5295, 6360}, .pointSize = 8},
+    .firstField = "uvx",
+    .helpPage = "razn1.htm",
+    .startValues = {1, 2},
+};
+
+constexpr int kRightLabelX = 2400;
+
+// The labels left of the stabiliser's first column: three lines fit between the title and the next
+// row, beside a field whose top is `fieldTop`.
+constexpr TwipsRect leftLabel(int fieldTop) { return {240, fieldTop - 150, 1260, 585}; }
+
+const Control kControls[] = {
+    // The two calculators, each inside a box with a thick border.
+    frame("Shape1", "", {120, 0, 5055, 3375}).thickLine(),
+    frame("Shape2", "", {120, 3480, 5055, 2775}).thickLine(),
+
+    // The titles are centred over their boxes.
+    title("Label3", "Расчет параметрического стабилизатора", {240, 120, 4815}),
+    input("uvx", {1560, 600}).label("Label1", "Входное напряжение, В", leftLabel(600)),
+    input("ust", {4200, 600}).label("Label2", "Напряжение стабилизации, В", kRightLabelX),
+    input("tstab", {1560, 1200}).label("Label4", "Ток через стабилитрон, мА", leftLabel(1200)),
+    input("tnag", {4200, 1200}).label("Label5", "Ток нагрузки ток, мА", kRightLabelX),
+    picture("Image1", 115, {240, 1680, 2070, 1440}),
+    button("strt", "Старт", {2520, 1920, 2535, 375}).starts(1, "uvx"),
+    // Three lines high: the label is the longest of the window.
+    result("rez", {4200, 2640})
+        .label("Label6", "Сопротивление балластного резистора Rб, кОм", {kRightLabelX, 2340, 1740, 885}),
+
+    title("Label7", "Реактивное сопротивление элементов", {240, 3600, 4815}),
+    frame("Frame1", "Элемент", {240, 3960, 1695, 975}),
+    option("Opt1", "Емкость", {45, 270, 1635}).in("Frame1").selected(),
+    option("Opt2", "Индуктивность", {45, 600, 1635}).in("Frame1"),
+    frame("Frame2", "Единица измерения частоты", {2040, 3960, 3015, 975}),
+    option("Op1", "Гц", {240, 420, 840}).in("Frame2").selected(),
+    option("Op2", "кГц", {1140, 420, 840}).in("Frame2"),
+    option("Op3", "МГц", {2040, 420, 840}).in("Frame2"),
+    input("det", {1920, 5280}).label("dett", "Емкость, мкФ", 240),
+    input("chast", {4320, 5280}).label("chastt", "Частота, Гц", 2760),
+    button("strt1", "Старт", {240, 5760, 1695, 375}).starts(2, "det"),
+    result("rr1", {4320, 5880}).label("sopt", "Реактивное сопротивление, Ом", 2040),
+};
+
+// The labels of the element, the frequency and the reactance for each pair of options.
+struct ReactanceLabels {
+    ReactiveElement element;
+    FrequencyUnit unit;
+    const char* dett;
+    const char* chastt;
+    const char* sopt;
+};
+constexpr std::array<ReactanceLabels, 6> kReactanceLabels{{
+    {ReactiveElement::Capacitor, FrequencyUnit::Hz, "Емкость, мкФ", "Частота, Гц", "Реактивное сопротивление, Ом"},
+    {ReactiveElement::Capacitor, FrequencyUnit::kHz, "Емкость, мкФ", "Частота, кГц", "Реактивное сопротивление, Ом"},
+    {ReactiveElement::Capacitor, FrequencyUnit::MHz, "Емкость, пФ", "Частота, МГц", "Реактивное сопротивление, кОм"},
+    {ReactiveElement::Inductor, FrequencyUnit::Hz, "Индуктивность, Гн", "Частота, Гц", "Реактивное сопротивление, Ом"},
+    {ReactiveElement::Inductor, FrequencyUnit::kHz, "Индуктивность, мГн", "Частота, кГц",
+     "Реактивное сопротивление, кОм"},
+    {ReactiveElement::Inductor, FrequencyUnit::MHz, "Индуктивность, мкГ", "Частота, МГц",
+     "Реактивное сопротивление, Ом"},
+}};
+
+constexpr const char* kOptions[] = {"Opt1", "Opt2", "Op1", "Op2", "Op3"};
+
+// A resistance or reactance beyond the range of numbers from inputs that each passed their check.
+constexpr Refusal<ZenerStabiliserOutcome> kStabiliserRefusals[] = {
+    {ZenerStabiliserOutcome::ResultOutOfRange, "tstab"},
+};
+constexpr Refusal<ReactanceOutcome> kReactanceRefusals[] = {
+    {ReactanceOutcome::ResultOutOfRange, "chast"},
+};
+
+ReactiveElement chosenElement(const CalculatorWindow& window) {
+    return window.isChecked("Opt1") ? ReactiveElement::Capacitor : ReactiveElement::Inductor;
+}
+
+FrequencyUnit chosenUnit(const CalculatorWindow& window) {
+    if (window.isChecked("Op1"))
+        return FrequencyUnit::Hz;
+    return window.isChecked("Op2") ? FrequencyUnit::kHz : FrequencyUnit::MHz;
+}
+
+} // namespace
+
+Razn1::Razn1(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    for (const char* name : kOptions)
+        onOptionChosen(name, [this] { nadpis(); });
+}
+
+Cycle Razn1::cycle() {
+    get<DrawingBox>("Image1")->setDrawing(115);
+    for (;;)
+        calculate(co_await waitStart(spec().startValues));
+}
+
+void Razn1::calculate(int startValue) {
+    if (startValue == 1)
+        stabiliser();
+    else
+        reactance();
+}
+
+void Razn1::stabiliser() {
+    if (!readInputs({{"tstab", &istab}, {"tnag", &inag}, {"uvx", &uin}, {"ust", &ustab}}))
+        return;
+    const ZenerStabiliserResult r = computeZenerStabiliser({istab, inag, uin, ustab});
+    if (refuse<ZenerStabiliserOutcome>(kStabiliserRefusals, r.outcome))
+        return;
+    rball = r.ballastResistance_kOhm;
+    showResults({{"rez", rball, 3}});
+}
+
+void Razn1::reactance() {
+    if (!readInputs({{"chast", &freq}, {"det", &elem}}))
+        return;
+    const ReactiveElement element = chosenElement(*this);
+    const FrequencyUnit unit = chosenUnit(*this);
+    const ReactanceResult r = computeReactance(element, unit, freq, elem);
+    if (refuse<ReactanceOutcome>(kReactanceRefusals, r.outcome))
+        return;
+    xreak = r.reactance;
+    showResults({{"rr1", xreak, r.decimals}});
+}
+
+void Razn1::nadpis() {
+    Modul1::clearsound();
+    const ReactiveElement element = chosenElement(*this);
+    const FrequencyUnit unit = chosenUnit(*this);
+    for (const ReactanceLabels& labels : kReactanceLabels) {
+        if (labels.element == element && labels.unit == unit) {
+            setLabelText("dett", QString::fromUtf8(labels.dett));
+            setLabelText("chastt", QString::fromUtf8(labels.chastt));
+            setLabelText("sopt", QString::fromUtf8(labels.sopt));
+        }
+    }
+}
+
+} // namespace kelvra

@@ -1,0 +1,100 @@
+#include "misc/Razn2.h"
+
+#include "framework/DrawingBox.h"
+#include "misc/voltage_divider.h"
+
+#include <array>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Razn2",
+    // A small font, as the window is small and its title sits above the first rule.
+    .frame = {.outer = {0, 0, 5190, 3735}, .centred = false, .pointSize = 8},
+    .firstField = "Vvxt",
+    .helpPage = "razn2.htm",
+    .exitItem = "exit",
+};
+
+constexpr int kLabelX = 240;
+
+const Control kControls[] = {
+    rule("Line1", {120, 240, 4830, 45}).thickLine(),
+    rule("Line2", {120, 3000, 4830, 45}).thickLine(),
+    rule("Line3", {120, 3480, 4830, 45}).thickLine(),
+    title("Label1", "Расчет делителя напряжения", {1200, 0, 2880, 240}).coloured(0xc04000),
+    frame("Frame1", "Тип делителя", {240, 360, 2175, 855}),
+    option("Option1", "Резистивный", {120, 255, 1935, 285}).in("Frame1").selected(),
+    option("Option2", "Емкостной", {120, 540, 1935, 285}).in("Frame1"),
+    picture("Image1", 137, {2760, 480, 2070, 1440}),
+    input("Vvxt", {1800, 1440}).label("Label2", "Входное напряжение, В", kLabelX),
+    input("Vvyxt", {1800, 2040}).label("Label3", "Выходное напряжение, В", kLabelX),
+    input("Obrt", {1800, 2640}).label("Label4", "Сопротивление общее", kLabelX),
+    button("Command1", "Старт", {2760, 2160, 2055, 735}).starts(1),
+    result("R1t", {1320, 3120}).label("Label5", "R1 (C1)", kLabelX),
+    result("R2t", {4080, 3120}).label("Label6", "R2 (C2)", 2640),
+};
+
+// The drawing and the name of the total for each divider type.
+struct DividerType {
+    const char* option;
+    int drawing;
+    const char* totalLabel;
+};
+constexpr std::array<DividerType, 2> kDividerTypes{{
+    {"Option1", 137, "Сопротивление общее"},
+    {"Option2", 138, "Емкость                    общая"},
+}};
+
+constexpr Message kInputVoltageMessage{.text = "Входное напряжение должно быть числом больше нуля !"};
+constexpr Message kOutputVoltageMessage{.text = "Выходное напряжение должно быть числом больше нуля !"};
+constexpr Message kOutputNotBelowMessage{.text = "Выходное напряжение должно быть меньше входного !"};
+constexpr Message kResistanceMessage{.text = "Общее сопротивление должно быть числом больше нуля !"};
+constexpr Message kCapacitanceMessage{.text = "Общая емкость должна быть числом больше нуля !"};
+
+// Each refusal names its field and puts the cursor into it; elements beyond the range of numbers
+// come from the inputs together and empty none of them. Only the message about the total differs
+// between the two divider types.
+constexpr std::array<Refusal<DividerOutcome>, 5> refusalsNaming(const Message& total) {
+    return {{
+        {DividerOutcome::InputVoltageInvalid, "Vvxt", kInputVoltageMessage, RefusalCue::BeforeMessage, "Vvxt"},
+        {DividerOutcome::OutputVoltageInvalid, "Vvyxt", kOutputVoltageMessage, RefusalCue::BeforeMessage, "Vvyxt"},
+        {DividerOutcome::OutputNotBelowInput, "Vvyxt", kOutputNotBelowMessage, RefusalCue::BeforeMessage, "Vvyxt"},
+        {DividerOutcome::TotalInvalid, "Obrt", total, RefusalCue::BeforeMessage, "Obrt"},
+        {DividerOutcome::ResultOutOfRange},
+    }};
+}
+constexpr auto kResistiveRefusals = refusalsNaming(kResistanceMessage);
+constexpr auto kCapacitiveRefusals = refusalsNaming(kCapacitanceMessage);
+
+} // namespace
+
+Razn2::Razn2(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    // The divider type switches the drawing and the name of the total, silently; the fields stay.
+    for (const DividerType& type : kDividerTypes) {
+        onOptionChosen(type.option, [this, &type] {
+            get<DrawingBox>("Image1")->setDrawing(type.drawing);
+            setLabelText("Label4", QString::fromUtf8(type.totalLabel));
+        });
+    }
+}
+
+// The fields are read unchecked in screen order; the computation checks each in that order and
+// the relation of the two voltages.
+void Razn2::calculate(int) {
+    if (!readInputs({{"Vvxt", &uvx, InputCheck::None}, {"Vvyxt", &uvyx, InputCheck::None},
+                     {"Obrt", &obsh, InputCheck::None}}))
+        return;
+    const bool resistive = isChecked("Option1");
+    const DividerResult r =
+        designVoltageDivider(resistive ? DividerKind::Resistive : DividerKind::Capacitive, uvx, uvyx, obsh);
+    if (refuse<DividerOutcome>(resistive ? std::span(kResistiveRefusals) : std::span(kCapacitiveRefusals), r.outcome))
+        return;
+    elem1 = r.upper;
+    elem2 = r.lower;
+    showResults({{"R1t", elem1, r.upperDecimals}, {"R2t", elem2, r.lowerDecimals}});
+}
+
+} // namespace kelvra
