@@ -3,14 +3,14 @@
 #include "amplifiers/Pkontur.h"
 #include "components/Kattor.h"
 #include "filters/Aktivpf.h"
+#include "misc/Komb.h"
+#include "misc/Razn1.h"
+#include "misc/Razn2.h"
 #include "power/AC.h"
 #include "power/DCA.h"
 #include "power/Trans.h"
 #include "power/Tvch.h"
 #include "power/Vyprjam.h"
-#include "misc/Komb.h"
-#include "misc/Razn1.h"
-#include "misc/Razn2.h"
 
 namespace kelvra {
 

@@ -58,7 +58,7 @@ protected:
     void press(const QString& name) { driver->press(qPrintable(name)); }
     // The save command `action` with its file-name dialog answered by `path`.
     void saveAs(const QString& action, const QString& path) {
-        driver->answerSaveDialog(path);
+        answerSaveDialog(path);
         press(action);
     }
 
