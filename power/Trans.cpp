@@ -19,7 +19,7 @@ namespace {
 
 const WindowSpec kWindow{
     .name = "Trans",
-    .frame = {.client = {0, 0, 8760, 6840}},
+    .frame = {.client = {0, 0, 8760, 7140}},
     .firstField = "tipser",
     .helpPage = "trans.htm",
     .fileMenu = "menu",
