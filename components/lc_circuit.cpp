@@ -12,16 +12,24 @@ namespace {
 
 struct LossBand {
     double from_MHz;  // the band holds from_MHz <= f
-    double resistance;
+    double resistance;      // kOhm
+    double resistance_Ohm;  // the same in ohms, written out so no scaling adds a rounding error
 };
 
 // Typical loss resistances of practical circuits, highest band first.
 constexpr std::array<LossBand, 4> lossBands{{
-    {30, 0.043},
-    {4, 0.003},
-    {0.5, 0.016},
-    {0, 0.062},
+    {30, 0.043, 43},
+    {4, 0.003, 3},
+    {0.5, 0.016, 16},
+    {0, 0.062, 62},
 }};
+
+const LossBand& lossBandOf(double frequency_MHz) {
+    for (const LossBand& band : lossBands)
+        if (frequency_MHz >= band.from_MHz)
+            return band;
+    return lossBands.back();
+}
 
 // Resonance f = 159 / sqrt(L * C), f in MHz, L in uH, C in pF (159 ~ 10^3 / (2 pi)).
 constexpr double resonanceConstant = 159;
@@ -61,7 +69,7 @@ double selectivity_dB(double frequency, double quality) {
 
 bool allFinite(const LcCircuitResult& r) {
     for (double v : {r.characteristicImpedance, r.quality, r.parallelResistance, r.bandwidth,
-                     r.selectivity_dB})
+                     r.selectivity_dB, r.characteristicImpedance_Ohm, r.bandwidth_kHz})
         if (!std::isfinite(v))
             return false;
     return true;
@@ -75,12 +83,7 @@ LcCircuitResult refused(LcOutcome outcome) {
 
 } // namespace
 
-double lcLossResistance(double frequency_MHz) {
-    for (const LossBand& band : lossBands)
-        if (frequency_MHz >= band.from_MHz)
-            return band.resistance;
-    return lossBands.back().resistance;
-}
+double lcLossResistance(double frequency_MHz) { return lossBandOf(frequency_MHz).resistance; }
 
 LcCircuitResult computeLcCircuit(LcUnknown unknown, double first, double second) {
     if (!isPositiveFinite(first))
@@ -90,7 +93,9 @@ LcCircuitResult computeLcCircuit(LcUnknown unknown, double first, double second)
     LcCircuitResult r;
     if (!solveResonance(unknown, first, second, r))
         return refused(LcOutcome::UnknownOutOfRange);
-    r.lossResistance = lcLossResistance(r.frequency_MHz);
+    const LossBand& band = lossBandOf(r.frequency_MHz);
+    r.lossResistance = band.resistance;
+    r.lossResistance_Ohm = band.resistance_Ohm;
     // rho = sqrt(L / C); Q = rho / r; parallel resonant resistance Q * rho, from the rounded values.
     r.characteristicImpedance = roundHalfEven(std::sqrt(r.inductance_uH / r.capacitance_pF), 3);
     r.quality = roundHalfEven(r.characteristicImpedance / r.lossResistance, 0);
@@ -98,6 +103,9 @@ LcCircuitResult computeLcCircuit(LcUnknown unknown, double first, double second)
         return refused(LcOutcome::QualityRoundsToZero);
     r.parallelResistance = roundHalfEven(r.quality * r.characteristicImpedance, 0);
     r.bandwidth = roundHalfEven(r.frequency_MHz / r.quality, 3);
+    // rho kept to 3 decimals in kOhm is rho to whole ohms.
+    r.characteristicImpedance_Ohm = roundHalfEven(r.characteristicImpedance * 1000, 0);
+    r.bandwidth_kHz = roundHalfEven(r.frequency_MHz / r.quality * 1000, 0);
     r.selectivity_dB = roundHalfEven(selectivity_dB(r.frequency_MHz, r.quality), 0);
     if (!allFinite(r))
         return refused(LcOutcome::ResultOutOfRange);

@@ -22,7 +22,9 @@ enum class LcOutcome {
     ResultOutOfRange,     // a derived value is beyond the range of numbers: data
 };
 
-// With L in uH and C in pF the impedances come out in kOhm and the bandwidth in MHz.
+// With L in uH and C in pF the impedances come out in kOhm and the bandwidth in MHz; the window
+// shows the loss resistance and the characteristic impedance in ohms and the bandwidth in kHz, as
+// its labels name them, so those three are also given in these units.
 struct LcCircuitResult {
     LcOutcome outcome = LcOutcome::Computed;
     double inductance_uH = 0;     // as entered, or computed and rounded to 2 decimals
@@ -34,6 +36,9 @@ struct LcCircuitResult {
     double parallelResistance = 0;       // Q * rho, rounded to whole units
     double bandwidth = 0;         // f / Q, rounded to 3 decimals
     double selectivity_dB = 0;    // at 10 % detuning, rounded to whole decibels
+    double lossResistance_Ohm = 0;            // r in ohms, unrounded
+    double characteristicImpedance_Ohm = 0;   // rho in ohms, rounded to whole ohms
+    double bandwidth_kHz = 0;                 // f / Q in kHz, rounded to whole kHz
 };
 
 // The loss resistance r of the band the frequency (MHz) falls in.

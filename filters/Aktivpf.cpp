@@ -1,6 +1,7 @@
 #include "filters/Aktivpf.h"
 
 #include "filters/bandpass.h"
+#include "filters/component_value.h"
 #include "framework/Dialog.h"
 #include "framework/Modul1.h"
 #include "framework/ReportFile.h"
@@ -73,7 +74,12 @@ void Aktivpf::calculate(int) {
     res2 = d.r2_kOhm;
     res3 = d.r3_kOhm;
     designed = true;
-    showResults({{"rt1", res1, 2}, {"rt2", res2, 2}, {"rt3", res3, 3}, {"dob", q, kUnrounded}});
+    // Resistances keep three significant digits where their decimals would show fewer (R3 at a
+    // high quality factor is a fraction of an ohm's thousandth).
+    showResults({{"rt1", roundComponent(res1, 2), kUnrounded},
+                 {"rt2", roundComponent(res2, 2), kUnrounded},
+                 {"rt3", roundComponent(res3, 3), kUnrounded},
+                 {"dob", q, kUnrounded}});
 }
 
 void Aktivpf::saveCommand() {
@@ -91,9 +97,9 @@ std::vector<std::string> Aktivpf::reportLines() const {
         {
             {"      Полосовой фильтр"},
             {dashes},
-            {"R1, кОм - ", zone, zone, roundHalfEven(res1, 2)},
-            {"R2, кОм - ", zone, zone, roundHalfEven(res2, 2)},
-            {"R3, кОм -", zone, zone, roundHalfEven(res3, 3)},
+            {"R1, кОм - ", zone, zone, roundComponent(res1, 2)},
+            {"R2, кОм - ", zone, zone, roundComponent(res2, 2)},
+            {"R3, кОм -", zone, zone, roundComponent(res3, 3)},
             {"Добротность - ", zone, q},
             {dashes},
         },

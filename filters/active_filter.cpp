@@ -1,6 +1,6 @@
 #include "filters/active_filter.h"
 
-#include "framework/number_rules.h"
+#include "filters/component_value.h"
 
 #include <cmath>
 
@@ -30,9 +30,9 @@ bool allFinite(const PrototypeCells &cells) {
 void lowPass(ActiveFilterResult &r, const ActiveFilterInput &in) {
     const double resistance_ohm = 1000 * in.fixedComponent;
     r.capacitanceScale_F = 1 / (in.cutoffFrequency_Hz * (resistance_ohm * (2 * pi)));
-    r.biasResistor_kOhm = roundHalfEven(in.fixedComponent * 1.67, 2);
+    r.biasResistor_kOhm = roundComponent(in.fixedComponent * 1.67, 2);
     for (int i = 1; i <= r.order; ++i)
-        r.capacitor_uF[i] = roundHalfEven((r.capacitanceScale_F * r.k[i]) * 1000000, 4);
+        r.capacitor_uF[i] = roundComponent((r.capacitanceScale_F * r.k[i]) * 1000000, 4);
 }
 
 // RC-CR transformation of the low-pass: every resistor becomes the capacitor C and every capacitor
@@ -42,7 +42,7 @@ void highPass(ActiveFilterResult &r, const ActiveFilterInput &in) {
     r.resistanceScale_ohm = 1 / (in.cutoffFrequency_Hz * (capacitance_F * (2 * pi)));
     for (int i = 1; i <= r.order; ++i) {
         r.resistor_ohm[i] = r.resistanceScale_ohm / r.k[i];
-        r.resistor_kOhm[i] = roundHalfEven(r.resistor_ohm[i] / 1000, 2);
+        r.resistor_kOhm[i] = roundComponent(r.resistor_ohm[i] / 1000, 2);
     }
 }
 

@@ -86,7 +86,7 @@ bool searchWidth(const CoupledSectionInput &in, const Constants &k, Trial &found
 }
 
 // Effective permittivity of the coupled pair from the partial capacitances (the sum in this order),
-// then the quarter guided wavelength in mm plus 0.125 mm.
+// then the quarter guided wavelength in mm.
 double quarterWaveLength(const CoupledSectionInput &in, const Constants &k, const Trial &tr) {
     const double er = in.permittivity;
     const double h = in.substrateThickness_mm;
@@ -100,7 +100,7 @@ double quarterWaveLength(const CoupledSectionInput &in, const Constants &k, cons
     const double e7 = e4 + 0.5 * e2 + 0.5 * e5 + 0.5 * e3 + 0.5 * e6;
     const double fill = 1 / (1 + ((e2 + e3) * (1.0 - 1 / std::sqrt(er))) / (e7 * 2));
     const double velocityFactor = 1 / std::sqrt(1 + fill * fill * (er - 1));
-    return roundHalfEven(((300000000000 * velocityFactor) / in.centreFrequency_Hz + 0.5) / 4, 2);
+    return roundHalfEven(((300000000000 * velocityFactor) / in.centreFrequency_Hz) / 4, 2);
 }
 
 } // namespace
@@ -121,8 +121,10 @@ CoupledSectionResult synthesizeCoupledSection(const CoupledSectionInput &input) 
     }
     result.searchedWidth_mm = trial.width;
     result.searchedGap_mm = trial.gap;
-    result.width_mm = roundHalfEven(trial.width + 0.5, 2);
-    result.gap_mm = roundHalfEven(trial.gap + 0.5, 2);
+    // The searched geometry itself: adding half a millimetre before rounding (a rounding idiom)
+    // would show a gap of 0.059 mm as 0.56 mm and move an etched filter out of its band.
+    result.width_mm = roundHalfEven(trial.width, 2);
+    result.gap_mm = roundHalfEven(trial.gap, 2);
     result.length_mm = quarterWaveLength(input, k, trial);
     // A converged gap right at 4 S = pi t (log 0) or a velocity term that is no real number gives no
     // usable geometry; it is handled as a search that did not converge.

@@ -60,28 +60,31 @@ const std::vector<Row> passiveCauerResonatingCaps = {
 // Single-op-amp ladder sections (equal resistors, capacitors k * 1/(2 pi f R)); the order-2 section
 // gives 1 + 3 k2 s + k1 k2 s^2, the order-3 section (1 + (k1 + 5 k3)/2 s + (3 k1 k3 + 2 k2 k3)/2 s^2
 // + k1 k2 k3 / 2 s^3). Bessel is normalised to unit delay, Chebyshev to its 1 dB ripple band edge.
+// Each coefficient agrees within 0.5 % with the one solved from the poles of its characteristic
+// (in the fifth order the order-3 section keeps the pole pair its row has always given it); those
+// written with four digits were further off at two or three.
 const std::vector<Row> activeBessel = {
-    {2, {1, 0.33}, false},
-    {3, {1.19, 0.69, 0.16}, false},
-    {4, {0.51, 0.21, 0.71, 0.12}, false},
-    {5, {0.92, 0.37, 0.114, 0.64, 0.085}, false},
-    {6, {0.35, 0.15, 0.4, 0.12, 0.59, 0.063}, false},
+    {2, {1, 0.3333}, false},
+    {3, {1.19, 0.69, 0.1608}, false},
+    {4, {0.5179, 0.2113, 0.71, 0.1221}, false},
+    {5, {0.92, 0.3672, 0.114, 0.6453, 0.085}, false},
+    {6, {0.3531, 0.15, 0.4, 0.12, 0.5962, 0.063}, false},
 };
 
 const std::vector<Row> activeButterworth = {
     {2, {2.12, 0.47}, false},
-    {3, {2.37, 2.59, 0.32}, false},
-    {4, {3.92, 0.255, 1.62, 0.61}, false},
-    {5, {2.16, 4.31, 0.21, 1.85, 0.54}, false},
-    {6, {5.79, 0.17, 2.12, 0.47, 1.55, 0.64}, false},
+    {3, {2.37, 2.59, 0.325}, false},
+    {4, {3.92, 0.255, 1.62, 0.6159}, false},
+    {5, {2.16, 4.31, 0.2138, 1.85, 0.54}, false},
+    {6, {5.79, 0.1726, 2.12, 0.47, 1.55, 0.644}, false},
 };
 
 const std::vector<Row> activeChebyshev = {
-    {2, {2.73, 0.33}, false},
+    {2, {2.73, 0.3319}, false},
     {3, {4.21, 5.84, 0.165}, false},
     {4, {10.75, 0.094, 4.45, 0.8}, false},
-    {5, {6.96, 16.56, 0.06, 6.4, 0.36}, false},
-    {6, {24.12, 0.042, 8.82, 0.2, 6.46, 1.24}, false},
+    {5, {6.96, 16.56, 0.06065, 6.4, 0.3637}, false},
+    {6, {24.12, 0.04184, 8.82, 0.2031, 6.46, 1.24}, false},
 };
 
 // Low-pass prototypes of the coupled-line band-pass filter.

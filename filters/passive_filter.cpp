@@ -1,6 +1,6 @@
 #include "filters/passive_filter.h"
 
-#include "framework/number_rules.h"
+#include "filters/component_value.h"
 
 #include <cmath>
 
@@ -31,11 +31,11 @@ bool allFinite(const PrototypeCells &cells) {
 void lowPassElements(PassiveFilterResult &r, const PassivePrototype &p, bool cauer) {
     for (int k = 1; k <= r.order; ++k) {
         if (k % 2 == 1) {
-            r.element[k] = roundHalfEven(p.g[k] * r.capacitanceScale_nF, 3);
+            r.element[k] = roundComponent(p.g[k] * r.capacitanceScale_nF, 3);
         } else {
-            r.element[k] = roundHalfEven(p.g[k] * r.inductanceScale_uH, 1);
+            r.element[k] = roundComponent(p.g[k] * r.inductanceScale_uH, 1);
             if (cauer)
-                r.resonatingCapacitor_nF[k] = roundHalfEven(p.resonatingCap[k] * r.capacitanceScale_nF, 1);
+                r.resonatingCapacitor_nF[k] = roundComponent(p.resonatingCap[k] * r.capacitanceScale_nF, 1);
         }
     }
 }
@@ -45,11 +45,11 @@ void lowPassElements(PassiveFilterResult &r, const PassivePrototype &p, bool cau
 void highPassElements(PassiveFilterResult &r, const PassivePrototype &p, bool cauer) {
     for (int k = 1; k <= r.order; ++k) {
         if (k % 2 == 1) {
-            r.element[k] = roundHalfEven(r.capacitanceScale_nF / p.g[k], 3);
+            r.element[k] = roundComponent(r.capacitanceScale_nF / p.g[k], 3);
         } else {
-            r.element[k] = roundHalfEven(r.inductanceScale_uH / p.g[k], 1);
+            r.element[k] = roundComponent(r.inductanceScale_uH / p.g[k], 1);
             if (cauer)
-                r.resonatingCapacitor_nF[k] = roundHalfEven(r.capacitanceScale_nF / p.resonatingCap[k], 1);
+                r.resonatingCapacitor_nF[k] = roundComponent(r.capacitanceScale_nF / p.resonatingCap[k], 1);
         }
     }
 }

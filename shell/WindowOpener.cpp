@@ -1,8 +1,20 @@
 #include "shell/WindowOpener.h"
 
+#include "amplifiers/Lampk.h"
+#include "amplifiers/Lamps.h"
 #include "amplifiers/Pkontur.h"
+#include "components/Cplan.h"
+#include "components/Cplos.h"
+#include "components/Katbron.h"
+#include "amplifiers/Tranbi.h"
+#include "amplifiers/Tranpo.h"
 #include "components/Kattor.h"
+#include "components/Katusod.h"
+#include "components/LCpar.h"
+#include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
+#include "filters/Passfil.h"
+#include "filters/Polosk.h"
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
 #include "misc/Razn2.h"
@@ -30,13 +42,25 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
 {
     static const std::vector<Entry> table = {
         {QStringLiteral("Pik"), build<Pkontur>},
+        {QStringLiteral("trnb"), build<Tranbi>},
+        {QStringLiteral("trnp"), build<Tranpo>},
+        {QStringLiteral("lmpk"), build<Lampk>},
+        {QStringLiteral("lmps"), build<Lamps>},
         {QStringLiteral("akpolfil"), build<Aktivpf>},
+        {QStringLiteral("pasnivfil"), build<Passfil>},
+        {QStringLiteral("aknivfil"), build<Aktivfnv>},
+        {QStringLiteral("plf"), build<Polosk>},
         {QStringLiteral("kor"), build<Kattor>},
         {QStringLiteral("dc"), build<DCA>},
         {QStringLiteral("acp"), build<AC>},
         {QStringLiteral("trvch"), build<Tvch>},
         {QStringLiteral("Wyprjam"), build<Vyprjam>},
         {QStringLiteral("tnch"), build<Trans>},
+        {QStringLiteral("kbr"), build<Katbron>},
+        {QStringLiteral("koleb"), build<LCpar>},
+        {QStringLiteral("kod"), build<Katusod>},
+        {QStringLiteral("Cpl"), build<Cplan>},
+        {QStringLiteral("Ckom"), build<Cplos>},
         {QStringLiteral("r1"), build<Razn1>},
         {QStringLiteral("r2"), build<Razn2>},
         {QStringLiteral("Command4"), build<Komb>},

@@ -17,6 +17,8 @@ private slots:
     void lossResistanceBands_data();
     void lossResistanceBands();
     void selectivityInDecibels();
+    void valuesInTheLabelsUnits_data();
+    void valuesInTheLabelsUnits();
     void refuses_data();
     void refuses();
 };
@@ -95,6 +97,39 @@ void TestLcCircuit::selectivityInDecibels() {
     // would give 45).
     QCOMPARE(res.selectivity_dB, std::round(10 * std::log10(1 + x * x)));
     QCOMPARE(res.selectivity_dB, 19.0);
+}
+
+void TestLcCircuit::valuesInTheLabelsUnits_data() {
+    QTest::addColumn<LcUnknown>("unknown");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("rOhm");
+    QTest::addColumn<double>("rhoOhm");
+    QTest::addColumn<double>("bandwidthKHz");
+    // rho 0.227 kOhm, Q 76, f / Q = 0.0921 MHz.
+    QTest::newRow("100 pF at 7 MHz") << LcUnknown::Inductance << 100.0 << 7.0 << 3.0 << 227.0 << 92.0;
+    // L = 530^2 / 100 = 2809 uH, rho = 5.3 kOhm, Q = 5.3 / 0.062 = 85.5 -> 85, 0.3 / 85 MHz = 3.53 kHz.
+    QTest::newRow("lowest band") << LcUnknown::Inductance << 100.0 << 0.3 << 62.0 << 5300.0 << 4.0;
+    // f = 159 / 10 = 15.9 MHz, rho = 0.2 kOhm, Q = 66.7 -> 67, 15.9 / 67 MHz = 237.3 kHz.
+    QTest::newRow("frequency of 50 pF and 2 uH") << LcUnknown::Frequency << 50.0 << 2.0 << 3.0 << 200.0 << 237.0;
+    // L = 3.533^2 / 10 = 1.25 uH, rho = 0.354 kOhm, Q = 8.2 -> 8, 45 / 8 MHz = 5625 kHz.
+    QTest::newRow("top band") << LcUnknown::Inductance << 10.0 << 45.0 << 43.0 << 354.0 << 5625.0;
+    // 0.5 MHz opens the second band: L = 1011.24 uH, rho = 3.18 kOhm, Q = 199, 2.5 kHz.
+    QTest::newRow("second band") << LcUnknown::Inductance << 100.0 << 0.5 << 16.0 << 3180.0 << 3.0;
+}
+
+// The loss resistance and the characteristic impedance in ohms and the bandwidth in kHz are the
+// kOhm and MHz values scaled, to whole ohms and kHz.
+void TestLcCircuit::valuesInTheLabelsUnits() {
+    QFETCH(LcUnknown, unknown);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    const LcCircuitResult res = computeLcCircuit(unknown, first, second);
+    QCOMPARE(res.outcome, LcOutcome::Computed);
+    QTEST(res.lossResistance_Ohm, "rOhm");
+    QTEST(res.characteristicImpedance_Ohm, "rhoOhm");
+    QTEST(res.bandwidth_kHz, "bandwidthKHz");
+    QCOMPARE(res.lossResistance_Ohm, res.lossResistance * 1000);
 }
 
 void TestLcCircuit::refuses_data() {

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 using namespace kelvra;
@@ -141,6 +142,9 @@ private slots:
             << QStringList{"10", "1", "10", "1"} << "C" << QStringList{"15.92", "318.31", "0.838", "10"};
         QTest::newRow("typed gain 1.99 just below 2Q^2")
             << QStringList{"1", "1", "1.99", "10"} << "C" << QStringList{"8", "31.83", "1591.549", "1"};
+        // R3 = 15.9155 / 19999 kOhm: three digits, where three decimals would show 0.001.
+        QTest::newRow("Q 100, gain 1: R3 keeps three significant digits")
+            << QStringList{"100", "1", "1", "10"} << "C" << QStringList{"15.92", "31.83", "0.000796", "100"};
         QTest::newRow("decimal comma in an input")
             << QStringList{"1", "0,1", "1", "10"} << "C" << QStringList{"159.15", "318.31", "0.8", "10"};
     }
@@ -383,12 +387,13 @@ private slots:
     }
 
     // The resistances as shown, built into the drawn circuit, give the requested centre frequency,
-    // quality factor and gain within what their rounding allows.
+    // quality factor and gain within what their rounding allows and within 2 %.
     void shownResistancesMeetTheRequest_data() {
         QTest::addColumn<QStringList>("inputs");
         QTest::newRow("Q 10, gain 1") << QStringList{"1", "0.1", "1", "10"};
         QTest::newRow("Q 5, gain 8, 4.7 nF") << QStringList{"2", "0.4", "8", "4.7"};
         QTest::newRow("Q 20, gain 20, 100 kHz") << QStringList{"100", "5", "20", "0.33"};
+        QTest::newRow("Q 100, gain 1, 100 kHz") << QStringList{"100", "1", "1", "10"};
     }
     void shownResistancesMeetTheRequest() {
         QFETCH(QStringList, inputs);
@@ -400,7 +405,8 @@ private slots:
                      k = inputs[2].toDouble(), c = inputs[3].toDouble() * 1e-9;
         QCOMPARE(val(edit("dob")->text().toStdString()), q);
         const mfb::Measured built = mfb::measure(mfb::MfbCircuit(r1 * 1e3, r2 * 1e3, r3 * 1e3, c), f0);
-        const double bound = mfb::roundingBound(r1, r2, r3);
+        // Within what the shown decimals allow, and never beyond 2 %.
+        const double bound = std::min(mfb::roundingBound(r1, r2, r3), 0.02);
         QVERIFY2(mfb::relativeError(built.centre_Hz, f0) <= bound, qPrintable(QString::number(built.centre_Hz)));
         QVERIFY2(mfb::relativeError(built.q, q) <= bound, qPrintable(QString::number(built.q)));
         QVERIFY2(mfb::relativeError(built.gain, k) <= bound, qPrintable(QString::number(built.gain)));

@@ -133,7 +133,7 @@ void TestActiveFilter::workedExamples_data() {
     using A = ActiveCharacteristic;
     QTest::newRow("low-pass Butterworth 2, 10 kOhm, 1000 Hz")
         << FilterKind::LowPass << A::Butterworth << 2 << 10.0 << 1000.0 << 1 / (1000 * 62831.8530717958) << 16.7
-        << QList<double>{0.0337, 0.0075} << QString();
+        << QList<double>{0.0337, 0.00748} << QString();
     // rbase = 15915.49 ohm; resistors rbase / k: 15915.49 / 2.12 and 15915.49 / 0.47.
     QTest::newRow("high-pass Butterworth 2, 0.01 uF, 1000 Hz")
         << FilterKind::HighPass << A::Butterworth << 2 << 0.01 << 1000.0 << 1 / (1000 * (1e-8 * 6.28318530717958))
@@ -141,10 +141,10 @@ void TestActiveFilter::workedExamples_data() {
     // cbase = 1.591549 uF at 1 kOhm, 100 Hz.
     QTest::newRow("low-pass Chebyshev 6, 1 kOhm, 100 Hz")
         << FilterKind::LowPass << A::Chebyshev << 6 << 1.0 << 100.0 << 1 / (100 * 6283.18530717958) << 1.67
-        << QList<double>{38.3882, 0.0668, 14.0375, 0.3183, 10.2814, 1.9735} << QString();
+        << QList<double>{38.3882, 0.0666, 14.0375, 0.3232, 10.2814, 1.9735} << QString();
     QTest::newRow("high-pass Bessel 5, 0.1 uF, 50 Hz")
         << FilterKind::HighPass << A::Bessel << 5 << 0.1 << 50.0 << 1 / (50 * (1e-7 * 6.28318530717958)) << 0.0
-        << QList<double>{34.6, 86.03, 279.22, 49.74, 374.48} << QStringLiteral("31830.99");
+        << QList<double>{34.6, 86.69, 279.22, 49.33, 374.48} << QStringLiteral("31830.99");
 }
 
 void TestActiveFilter::workedExamples() {
@@ -229,7 +229,7 @@ void TestActiveFilter::cascadeMatchesCharacteristic_data() {
 // characteristic over the pass band and transition (within what two-digit coefficients allow: up to
 // 0.4 dB near the edge of the high-Q sections of orders 5 and 6), the
 // Butterworth filter is 3 dB down and the Chebyshev filter at its 1 dB ripple edge at the requested
-// frequency, and the Chebyshev ripple stays within 1 dB plus that 0.4 dB.
+// frequency, and the Chebyshev ripple stays within 1 dB plus 20 %.
 void TestActiveFilter::cascadeMatchesCharacteristic() {
     QFETCH(FilterKind, kind);
     QFETCH(ActiveCharacteristic, characteristic);
@@ -259,7 +259,7 @@ void TestActiveFilter::cascadeMatchesCharacteristic() {
             peak = std::max(peak, g);
             valley = std::min(valley, g);
         }
-        QVERIFY2(peak - valley <= 1.4, qPrintable(QString::number(peak - valley)));
+        QVERIFY2(peak - valley <= 1.2, qPrintable(QString::number(peak - valley)));
         QVERIFY2(std::fabs(relative_dB(1.0) - (peak - 1.0)) < 0.3, qPrintable(QString::number(relative_dB(1.0) - peak)));
     }
 }

@@ -1,4 +1,7 @@
+#include "filters/component_value.h"
 #include "filters/filter_tables.h"
+
+#include <cmath>
 
 #include <QTest>
 
@@ -32,6 +35,10 @@ private slots:
     void passiveRows();
     void activeRows_data();
     void activeRows();
+    void activeRowsMatchSolvedPoles_data();
+    void activeRowsMatchSolvedPoles();
+    void componentRounding_data();
+    void componentRounding();
     void striplineRows_data();
     void striplineRows();
     void refusedRows_data();
@@ -94,25 +101,81 @@ void TestFilterTables::activeRows_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<QList<double>>("k");
     using A = ActiveCharacteristic;
-    QTest::newRow("Bessel 2") << A::Bessel << 2 << QList<double>{1, 0.33};
+    QTest::newRow("Bessel 2") << A::Bessel << 2 << QList<double>{1, 0.3333};
+    QTest::newRow("Bessel 3") << A::Bessel << 3 << QList<double>{1.19, 0.69, 0.1608};
+    QTest::newRow("Bessel 4") << A::Bessel << 4 << QList<double>{0.5179, 0.2113, 0.71, 0.1221};
     QTest::newRow("Bessel 5 corrected third-order section")
-        << A::Bessel << 5 << QList<double>{0.92, 0.37, 0.114, 0.64, 0.085};
-    QTest::newRow("Bessel 6") << A::Bessel << 6 << QList<double>{0.35, 0.15, 0.4, 0.12, 0.59, 0.063};
+        << A::Bessel << 5 << QList<double>{0.92, 0.3672, 0.114, 0.6453, 0.085};
+    QTest::newRow("Bessel 6") << A::Bessel << 6 << QList<double>{0.3531, 0.15, 0.4, 0.12, 0.5962, 0.063};
     QTest::newRow("Butterworth 2") << A::Butterworth << 2 << QList<double>{2.12, 0.47};
+    QTest::newRow("Butterworth 3") << A::Butterworth << 3 << QList<double>{2.37, 2.59, 0.325};
     QTest::newRow("Butterworth 4 corrected first section")
-        << A::Butterworth << 4 << QList<double>{3.92, 0.255, 1.62, 0.61};
-    QTest::newRow("Chebyshev 3 corrected k3") << A::Chebyshev << 3 << QList<double>{4.21, 5.84, 0.165};
-    QTest::newRow("Chebyshev 6 corrected k2")
-        << A::Chebyshev << 6 << QList<double>{24.12, 0.042, 8.82, 0.2, 6.46, 1.24};
-    QTest::newRow("Bessel 3") << A::Bessel << 3 << QList<double>{1.19, 0.69, 0.16};
-    QTest::newRow("Bessel 4") << A::Bessel << 4 << QList<double>{0.51, 0.21, 0.71, 0.12};
-    QTest::newRow("Butterworth 3") << A::Butterworth << 3 << QList<double>{2.37, 2.59, 0.32};
-    QTest::newRow("Butterworth 5") << A::Butterworth << 5 << QList<double>{2.16, 4.31, 0.21, 1.85, 0.54};
+        << A::Butterworth << 4 << QList<double>{3.92, 0.255, 1.62, 0.6159};
+    QTest::newRow("Butterworth 5") << A::Butterworth << 5 << QList<double>{2.16, 4.31, 0.2138, 1.85, 0.54};
     QTest::newRow("Butterworth 6")
-        << A::Butterworth << 6 << QList<double>{5.79, 0.17, 2.12, 0.47, 1.55, 0.64};
-    QTest::newRow("Chebyshev 2") << A::Chebyshev << 2 << QList<double>{2.73, 0.33};
+        << A::Butterworth << 6 << QList<double>{5.79, 0.1726, 2.12, 0.47, 1.55, 0.644};
+    QTest::newRow("Chebyshev 2") << A::Chebyshev << 2 << QList<double>{2.73, 0.3319};
+    QTest::newRow("Chebyshev 3 corrected k3") << A::Chebyshev << 3 << QList<double>{4.21, 5.84, 0.165};
     QTest::newRow("Chebyshev 4") << A::Chebyshev << 4 << QList<double>{10.75, 0.094, 4.45, 0.8};
-    QTest::newRow("Chebyshev 5") << A::Chebyshev << 5 << QList<double>{6.96, 16.56, 0.06, 6.4, 0.36};
+    QTest::newRow("Chebyshev 5") << A::Chebyshev << 5 << QList<double>{6.96, 16.56, 0.06065, 6.4, 0.3637};
+    QTest::newRow("Chebyshev 6 corrected k2 and k4")
+        << A::Chebyshev << 6 << QList<double>{24.12, 0.04184, 8.82, 0.2031, 6.46, 1.24};
+}
+
+// The coefficients solved from the poles of each characteristic (Bessel of unit delay, Butterworth,
+// 1 dB Chebyshev at its ripple edge), five digits, section by section as the cascades group them.
+void TestFilterTables::activeRowsMatchSolvedPoles_data() {
+    QTest::addColumn<ActiveCharacteristic>("characteristic");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<double>>("solved");
+    using A = ActiveCharacteristic;
+    const QList<QList<double>> bessel{{1, 0.33333}, {1.1958, 0.69324, 0.16084}, {0.51792, 0.21125, 0.713, 0.12209},
+                                      {0.91752, 0.36716, 0.11407, 0.64525, 0.085358},
+                                      {0.35308, 0.15064, 0.40153, 0.11943, 0.5962, 0.06326}};
+    const QList<QList<double>> butterworth{{2.1213, 0.4714}, {2.3749, 2.591, 0.32503}, {3.9197, 0.25512, 1.6236, 0.61592},
+                                           {2.1669, 4.3163, 0.21384, 1.8541, 0.53934},
+                                           {5.7956, 0.17255, 2.1213, 0.4714, 1.5529, 0.64395}};
+    const QList<QList<double>> chebyshev{{2.7329, 0.33189}, {4.2142, 5.8394, 0.16542}, {10.75, 0.094297, 4.4528, 0.8038},
+                                         {6.9674, 16.542, 0.060652, 6.4046, 0.3637},
+                                         {24.123, 0.041842, 8.8297, 0.20307, 6.4638, 1.2406}};
+    for (int order = 2; order <= 6; ++order) {
+        QTest::newRow(qPrintable(QStringLiteral("Bessel %1").arg(order))) << A::Bessel << order << bessel[order - 2];
+        QTest::newRow(qPrintable(QStringLiteral("Butterworth %1").arg(order))) << A::Butterworth << order << butterworth[order - 2];
+        QTest::newRow(qPrintable(QStringLiteral("Chebyshev %1").arg(order))) << A::Chebyshev << order << chebyshev[order - 2];
+    }
+}
+
+void TestFilterTables::activeRowsMatchSolvedPoles() {
+    QFETCH(ActiveCharacteristic, characteristic);
+    QFETCH(int, order);
+    QFETCH(QList<double>, solved);
+    const ActiveCoefficientsResult r = activeCoefficients(characteristic, order);
+    QCOMPARE(r.lookup, PrototypeLookup::Found);
+    for (int k = 1; k <= order; ++k)
+        QVERIFY2(std::fabs(r.k[k] / solved[k - 1] - 1) <= 0.005,
+                 qPrintable(QStringLiteral("k%1 = %2, solved %3").arg(k).arg(r.k[k]).arg(solved[k - 1])));
+}
+
+void TestFilterTables::componentRounding_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("three digits at the given decimals") << 15.91549 << 1 << 15.9;
+    QTest::newRow("one digit at 1 decimal gets two more") << 3.97887 << 1 << 3.98;
+    QTest::newRow("below the last decimal: not 0") << 0.041234 << 1 << 0.0412;
+    QTest::newRow("capacitor at 4 decimals") << 0.0074802 << 4 << 0.00748;
+    QTest::newRow("many digits stay at the given decimals") << 1234.5678 << 2 << 1234.57;
+    QTest::newRow("half to even at the extended decimal") << 0.0125 << 1 << 0.0125;
+    QTest::newRow("rounding up into the next decade") << 0.099996 << 1 << 0.1;
+    QTest::newRow("negative value") << -0.041234 << 1 << -0.0412;
+    QTest::newRow("zero") << 0.0 << 3 << 0.0;
+}
+
+void TestFilterTables::componentRounding() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, shown);
+    QCOMPARE(roundComponent(value, decimals), shown);
 }
 
 void TestFilterTables::activeRows() {

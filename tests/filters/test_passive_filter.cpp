@@ -103,23 +103,25 @@ void TestPassiveFilter::workedExamples_data() {
     QTest::addColumn<QList<double>>("resonating");
     using P = PassiveCharacteristic;
     const QList<double> none{};
+    // Values keep at least three significant digits beyond their 3 (nF) or 1 (uH) decimals:
+    // 3.979 uH shows 3.98, not 4; 0.2443 nF shows 0.244, not 0.2.
     QTest::newRow("low-pass Butterworth 3, 50 ohm, 1000 kHz")
         << FilterKind::LowPass << P::Butterworth << 3 << 50.0 << 1000.0 << QList<double>{3.183, 15.9, 3.183} << none;
     QTest::newRow("high-pass Butterworth 3, 50 ohm, 1000 kHz")
-        << FilterKind::HighPass << P::Butterworth << 3 << 50.0 << 1000.0 << QList<double>{3.183, 4, 3.183} << none;
+        << FilterKind::HighPass << P::Butterworth << 3 << 50.0 << 1000.0 << QList<double>{3.183, 3.98, 3.183} << none;
     QTest::newRow("low-pass Chebyshev 5, 50 ohm, 1000 kHz")
         << FilterKind::LowPass << P::Chebyshev << 5 << 50.0 << 1000.0
         << QList<double>{3.641, 10.9, 6.277, 10.9, 3.641} << none;
     // cb = 3.1831 nF, lb = 7.9577 uH: EL2 = 1.293 lb, across it 0.0768 cb; high-pass cb / c'.
     QTest::newRow("low-pass Cauer 5, 50 ohm, 1000 kHz")
         << FilterKind::LowPass << P::Cauer << 5 << 50.0 << 1000.0
-        << QList<double>{3.454, 10.3, 5.701, 9.1, 3.1} << QList<double>{0.2, 0.6};
+        << QList<double>{3.454, 10.3, 5.701, 9.1, 3.1} << QList<double>{0.244, 0.63};
     QTest::newRow("high-pass Cauer 5, 50 ohm, 1000 kHz")
         << FilterKind::HighPass << P::Cauer << 5 << 50.0 << 1000.0
-        << QList<double>{2.934, 6.2, 1.777, 7, 3.268} << QList<double>{41.4, 16.1};
+        << QList<double>{2.934, 6.15, 1.777, 6.96, 3.268} << QList<double>{41.4, 16.1};
     QTest::newRow("low-pass Cauer 9 fills nine elements and four extras")
         << FilterKind::LowPass << P::Cauer << 9 << 50.0 << 1000.0
-        << QList<double>{3.431, 10.4, 4.883, 7, 3.543, 5.8, 3.96, 7.6, 2.61} << QList<double>{0.4, 2.5, 3.4, 1.5};
+        << QList<double>{3.431, 10.4, 4.883, 6.96, 3.543, 5.77, 3.96, 7.63, 2.61} << QList<double>{0.419, 2.46, 3.38, 1.53};
 }
 
 void TestPassiveFilter::workedExamples() {

@@ -51,9 +51,9 @@ void TestStriplineFilter::sectionSynthesis_data() {
     QTest::addColumn<double>("searchedGap");
     QTest::addColumn<QList<double>>("shown");
     QTest::newRow("outer section of the third-order example")
-        << 77.67 << 38.04 << 2.253 << 0.059 << QList<double>{2.75, 0.56, 36.99};
+        << 77.67 << 38.04 << 2.253 << 0.059 << QList<double>{2.25, 0.06, 36.86};
     QTest::newRow("inner section of the third-order example")
-        << 56.17 << 45.06 << 3.103 << 0.940 << QList<double>{3.6, 1.44, 37.48};
+        << 56.17 << 45.06 << 3.103 << 0.940 << QList<double>{3.1, 0.94, 37.35};
 }
 
 void TestStriplineFilter::sectionSynthesis() {
@@ -107,7 +107,7 @@ void TestStriplineFilter::sectionOutcomes() {
     if (expected == CoupledSectionOutcome::SearchGaveUp)
         QCOMPARE(r.passes, 10000);
     if (expected == CoupledSectionOutcome::Converged)
-        QVERIFY(r.width_mm > 0.5 && r.gap_mm > 0.5 && std::isfinite(r.length_mm));
+        QVERIFY(r.width_mm > 0 && r.gap_mm > 0 && std::isfinite(r.length_mm));
     else
         QCOMPARE((QList<double>{r.width_mm, r.gap_mm, r.length_mm}), (QList<double>{0, 0, 0}));
 }
@@ -126,10 +126,10 @@ void TestStriplineFilter::thirdOrderExample() {
     QCOMPARE(r.inverter[0], std::pow(3.14159265358979 / 10 / 2, 0.5));
     QCOMPARE(r.inverter[1], (3.14159265358979 / 10 / 2) / std::pow(2.0, 0.5));
     QCOMPARE(int(r.sections.size()), 4);
-    QCOMPARE(row(r.sections[0]), (QList<double>{2.75, 0.56, 36.99}));
-    QCOMPARE(row(r.sections[1]), (QList<double>{3.6, 1.44, 37.48}));
-    QCOMPARE(row(r.sections[2]), (QList<double>{3.6, 1.44, 37.48}));
-    QCOMPARE(row(r.sections[3]), (QList<double>{2.75, 0.56, 36.99}));
+    QCOMPARE(row(r.sections[0]), (QList<double>{2.25, 0.06, 36.86}));
+    QCOMPARE(row(r.sections[1]), (QList<double>{3.1, 0.94, 37.35}));
+    QCOMPARE(row(r.sections[2]), (QList<double>{3.1, 0.94, 37.35}));
+    QCOMPARE(row(r.sections[3]), (QList<double>{2.25, 0.06, 36.86}));
 }
 
 void TestStriplineFilter::symmetricRows_data() {

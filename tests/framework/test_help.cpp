@@ -47,7 +47,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::newRow("contents") << "" << page("index.htm") << "Введение";
         QTest::newRow("a window's page") << "kattor.htm" << page("kattor.htm") << "Катушка на тороидальном сердечнике";
-        QTest::newRow("a window without a page") << "tranbi.htm" << page("index.htm") << "Введение";
+        QTest::newRow("a window without a page") << "no_such_page.htm" << page("index.htm") << "Введение";
     }
     void viewerOpensWhereTheDesktopCannot() {
         QFETCH(QString, asked);

@@ -74,7 +74,7 @@ void TestRazn1::stabiliser_data() {
     QTest::newRow("input below the zener voltage") << QStringList{"5", "9", "10", "20"} << "C" << "-0.133";
     QTest::newRow("three decimals: 7 / 3") << QStringList{"12", "5", "1", "2"} << "C" << "2.333";
     QTest::newRow("comma locale") << QStringList{"12", "5", "1", "2"} << "ru_RU" << "2,333";
-    QTest::newRow("comma in a field reads its integer part") << QStringList{"12,7", "9", "10", "20"} << "C" << "0.1";
+    QTest::newRow("decimal comma in a field: 3.7 / 30") << QStringList{"12,7", "9", "10", "20"} << "C" << "0.123";
 }
 
 void TestRazn1::stabiliser() {

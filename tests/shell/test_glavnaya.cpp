@@ -328,6 +328,11 @@ void TestGlavnaya::singleInstance_data()
     QTest::newRow("stand-in window") << "kor" << "probe_kor" << "field" << false;
     QTest::newRow("toroidal coil") << "kor" << "Kattor" << "vytor" << true;
     QTest::newRow("active band-pass filter") << "akpolfil" << "Aktivpf" << "fcentr" << true;
+    QTest::newRow("pot-core coil") << "kbr" << "Katbron" << "sart" << true;
+    QTest::newRow("air-core coils") << "kod" << "Katusod" << "dlkat" << true;
+    QTest::newRow("LC circuit") << "koleb" << "LCpar" << "data" << true;
+    QTest::newRow("planar capacitor") << "Cpl" << "Cplan" << "sekct" << true;
+    QTest::newRow("volume capacitors") << "Ckom" << "Cplos" << "plot" << true;
 }
 
 void TestGlavnaya::secondCommandBringsTheOpenWindowBack()

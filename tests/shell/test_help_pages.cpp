@@ -28,7 +28,17 @@ private slots:
         QTest::newRow("main window") << "" << "index.htm";
         QTest::newRow("Pkontur") << "Pik" << "pkontur.htm";
         QTest::newRow("Aktivpf") << "akpolfil" << "aktivpf.htm";
+        QTest::newRow("Passfil") << "pasnivfil" << "passfil.htm";
+        QTest::newRow("Aktivfnv") << "aknivfil" << "aktivfnv.htm";
+        QTest::newRow("Polosk") << "plf" << "polosk.htm";
         QTest::newRow("Kattor") << "kor" << "kattor.htm";
+        QTest::newRow("Komb") << "Command4" << "komb.htm";
+        QTest::newRow("Razn1") << "r1" << "razn1.htm";
+        QTest::newRow("Razn2") << "r2" << "razn2.htm";
+        QTest::newRow("Tranbi") << "trnb" << "tranbi.htm";
+        QTest::newRow("Tranpo") << "trnp" << "tranpo.htm";
+        QTest::newRow("Lampk") << "lmpk" << "lampk.htm";
+        QTest::newRow("Lamps") << "lmps" << "lamps.htm";
     }
     void viewerOpensAtTheAskingWindowsPage() {
         QFETCH(QString, command);

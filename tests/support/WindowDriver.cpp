@@ -43,7 +43,16 @@ void WindowDriver::type(const char* name, const QString& text) {
         qFatal("No text box named %s", name);
     edit->setFocus();
     edit->clear();
-    QTest::keyClicks(edit, text);
+    for (const QChar ch : text) {
+        // Key clicks carry Latin-1 only; any other letter (a Cyrillic type name) is typed as a key
+        // event carrying its text.
+        if (ch.unicode() < 128) {
+            QTest::keyClick(edit, ch.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
 }
 
 void WindowDriver::choose(const char* name, const QString& entry) {

@@ -3,9 +3,21 @@
 // refuses it, every control is there by its name; and a seeded fuzz of typed texts and Start
 // commands that must never show nan, inf or -0, show a box other than the window's messages, or
 // leave the window deaf to Esc.
+#include "amplifiers/Lampk.h"
+#include "amplifiers/Lamps.h"
 #include "amplifiers/Pkontur.h"
+#include "components/Cplan.h"
+#include "components/Cplos.h"
+#include "components/Katbron.h"
+#include "amplifiers/Tranbi.h"
+#include "amplifiers/Tranpo.h"
 #include "components/Kattor.h"
+#include "components/Katusod.h"
+#include "components/LCpar.h"
+#include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
+#include "filters/Passfil.h"
+#include "filters/Polosk.h"
 #include "framework/Modul1.h"
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
@@ -76,9 +88,92 @@ const std::vector<WindowRow>& windows() {
         {"Aktivpf", make<Aktivpf>, {"strt"}, "fcentr", "fcentr", EmptyInputRefusal::Message100,
          {"fcentr", "fpol", "koper", "kond", "rt1", "rt2", "rt3", "dob", "Image1", "strt", "fl", "svpl", "expl", "hlp"},
          {QStringLiteral("Такой фильтр построить нельзя")}},
+        {"Tranbi", make<Tranbi>, {"strt"}, "Napit", "tranbox", EmptyInputRefusal::Message100,
+         {"Label1", "tranbox", "Napit", "Hifi", "ubox", "Kolpow", "strt", "Line1", "txtAmpkol", "txtMaxkolnap",
+          "txtMaxkoltok", "txtTokgar", "txtTokpos", "txtPowpod", "txtKpd", "txtPowrask", "txtNag", "txtVoz", "txtUsil",
+          "txtVxodtok", "txtRez", "txtVxodsop", "txtPowrast", "fl", "ex", "hlp"},
+         {QStringLiteral("Напряжение питания слишком высоко!"), QStringLiteral("Напряжение питания должно быть больше"),
+          QStringLiteral("Угол отсечки не найден в списке!"), QStringLiteral("Один из введеных параметров"),
+          QStringLiteral("Максимальное напряжение на коллекторе выше"), QStringLiteral("Максимальный ток коллектора выше")}},
+        {"Tranpo", make<Tranpo>, {"strt"}, "Napit", "tranbox", EmptyInputRefusal::Message100,
+         {"Label1", "tranbox", "Napit", "Hifi", "ubox", "Kolpow", "strt", "Line1", "txtNapgar", "txtMaxnapst",
+          "txtMaxtokst", "txtTokgar", "txtTokpos", "txtPowpod", "txtKpd", "txtPowras", "txtNag", "txtNapkan",
+          "txtNapsmes", "txtMaxnapzat", "txtAmptokzat", "txtVxodsoprez", "txtVxodsoprea", "txtVoz", "txtUsil",
+          "txtPowrast", "fl", "ex", "hlp"},
+         {QStringLiteral("Напряжение питания слишком высоко!"), QStringLiteral("Напряжение питания должно быть больше"),
+          QStringLiteral("Угол отсечки не найден в списке!"), QStringLiteral("Один из введеных параметров"),
+          QStringLiteral("Максимальное напряжение на стоке выше"), QStringLiteral("Максимальный ток стока выше")}},
+        {"Lampk", make<Lampk>, {"strt1", "strt2"}, "Power", "Power", EmptyInputRefusal::Message100,
+         {"Label1", "Power", "napan", "ugol", "pokoy", "smes", "tip", "naset2", "eman", "doppow", "strt1", "maxs1",
+          "mina", "strt2", "Line1", "txtPowras", "txtTokapos", "txtTokamax", "txtTokgaran", "txtPowkolsr", "txtPowpod",
+          "txtPowsred", "txtPowmax", "txtPowkol", "txtNapamp", "txtSopan", "txtNapvoz", "txtTokposset1", "txtTokgarset",
+          "txtPowrass1", "txtPowvoz", "txtKPD", "txtRezsop", "txtSops1", "txtKoefus", "txtKomb", "txtTokmaxs2",
+          "txtPosttoks2", "txtPowrass2", "fl", "ex", "hlp"},
+         {QStringLiteral("Суммарный ток лампы превышает ток эмиссии катода!"), QStringLiteral("Ток покоя слишком велик"),
+          QStringLiteral("Коэффициент запаса по входу должен быть больше 1!"),
+          QStringLiteral("Угол отсечки не найден в списке!"), QStringLiteral("Амплитуда возбуждения"),
+          QStringLiteral("Остаточное напряжение на аноде должно быть меньше"),
+          QStringLiteral("Мощность рассеяния на аноде превышает паспортные данные!")}},
+        {"Lamps", make<Lamps>, {"Command1", "Command2"}, "Doppow", "Napan", EmptyInputRefusal::Message100,
+         {"Label1", "Napan", "Podpow", "Doppow", "Powset1", "Powset2", "Naset2", "Smes", "Tokpok", "Command1", "Ostnap",
+          "Maxset1", "Command2", "Line1", "txtRaspokan", "txtMaxtokan", "txtTokpost", "txtRasmaxan", "txtAmpan",
+          "txtTokangar", "txtAmpkat", "txtPowvoz", "txtSopvx", "txtPowotd", "txtPowproh", "txtAnnagr", "txtKPD",
+          "txtPowset1", "txtPowset2", "fl", "ex", "hlp"},
+         {QStringLiteral("Амплитуда возбуждения на катоде"), QStringLiteral("Остаточное напряжение на аноде должно быть меньше"),
+          QStringLiteral("Мощность рассеяния на аноде превышает паспортные данные!"),
+          QStringLiteral("Мощность рассеяния на 2 сетке превышает паспортные данные!"),
+          QStringLiteral("Мощность рассеяния на 1 сетке превышает паспортные данные!")}},
+        // The order list is read first and is no text box; the first typed input stands for it.
+        {"Passfil", make<Passfil>, {"strt"}, "sopnag", "porfil", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "opfn", "opfv", "porfil", "Label2", "sopnag", "Label3", "fsrez", "Label4", "Frame2",
+          "Label5", "Label6", "opbat", "opcheb", "opka", "Imag", "strt", "el(1)", "el(2)", "el(3)", "el(4)", "el(5)",
+          "el(6)", "el(7)", "el(8)", "el(9)", "elt(1)", "elt(2)", "elt(3)", "elt(4)", "elt(5)", "elt(6)", "elt(7)",
+          "elt(8)", "elt(9)", "eld(2)", "eld(4)", "eld(6)", "eld(8)", "eldt(2)", "eldt(4)", "eldt(6)", "eldt(8)",
+          "fl", "savpass", "exitpass", "hlp"}},
+        // The frequency is read and checked first.
+        {"Aktivfnv", make<Aktivfnv>, {"start"}, "fsr", "rekos", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Label2", "per1", "per2", "Imag", "Frame2", "Label3", "Option1", "Option2", "Option3",
+          "rekos", "rekost", "fsr", "Label4", "porf", "Label5", "start", "rz1", "rzt", "rezko", "rezkot", "kore(1)",
+          "kore(2)", "kore(3)", "kore(4)", "kore(5)", "kore(6)", "koret(1)", "koret(2)", "koret(3)", "koret(4)",
+          "koret(5)", "koret(6)", "fl", "sva", "ext", "hlp"}},
+        // The order and the characteristic are checked before the first typed input, the load.
+        {"Polosk", make<Polosk>, {"strt"}, "sopnag", "niz", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Frame2", "Opt1", "Opt2", "Label2", "niz", "Label3", "verx", "Label4", "pofil",
+          "Label5", "tolfol", "Label6", "tolpod", "Label7", "sopnag", "Label8", "dipro", "Label9", "matpod",
+          "Label10", "Image1", "strt", "centf", "Label11", "zw(0)", "zw(1)", "zw(2)", "zw(3)", "zw(4)", "zw(5)",
+          "zw(6)", "zw(7)", "zw(8)", "zw(9)", "zwt(0)", "zwt(1)", "zwt(2)", "zwt(3)", "zwt(4)", "zwt(5)", "zwt(6)",
+          "zwt(7)", "zwt(8)", "zwt(9)", "dw(0)", "dw(1)", "dw(2)", "dw(3)", "dw(4)", "dw(5)", "dw(6)", "dw(7)",
+          "dw(8)", "dw(9)", "dwt(0)", "dwt(1)", "dwt(2)", "dwt(3)", "dwt(4)", "dwt(5)", "dwt(6)", "dwt(7)", "dwt(8)",
+          "dwt(9)", "zaz(0)", "zaz(1)", "zaz(2)", "zaz(3)", "zaz(4)", "zaz(5)", "zaz(6)", "zaz(7)", "zaz(8)",
+          "zaz(9)", "zazt(0)", "zazt(1)", "zazt(2)", "zazt(3)", "zazt(4)", "zazt(5)", "zazt(6)", "zazt(7)",
+          "zazt(8)", "zazt(9)", "fl", "savpl", "expl", "hlp"},
+         {QStringLiteral("Выберите тип фильтра"), QStringLiteral("Толщина фольги должна быть")}},
         {"Kattor", make<Kattor>, {"Command1"}, "detal", "vytor", EmptyInputRefusal::Message100,
          {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "detal", "detalt", "detal1", "detalt1", "nardim", "Label5", "vnudim",
           "Label6", "vytor", "Label7", "otvet", "otvett", "Command1", "fl", "ex", "hlp"}},
+        {"Katbron", make<Katbron>, {"Command1"}, "sart", "sert", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Opt1", "Opt2", "sert", "Label2", "sart", "Obt", "Command1", "vyx", "obt2", "fl", "exit",
+          "hlp"}},
+        {"LCpar", make<LCpar>, {"start"}, "data", "data", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Opt1", "Opt2", "Opt3", "Image1", "Label3", "Image2", "Label4", "start", "data", "datat",
+          "data1", "datat1", "detal", "detalt", "chast", "Label2", "soppos", "soppost", "soppar", "soppart", "dobrot",
+          "Label5", "xarsop", "Label6", "selekt", "Label7", "polos", "Label8", "fl", "ex", "hlp"},
+         {QStringLiteral("Добротность контура получается равной нулю")}},
+        {"Katusod", make<Katusod>, {"Command1"}, "dlkat", "dlkat", EmptyInputRefusal::Message100,
+         {"Label1", "Frame1", "Option1", "Option2", "Option3", "Frame2", "Opt1", "Opt2", "dlkat", "dlkatt", "diamkat",
+          "diamkatt", "diamkat1", "diamkatt1", "inkat", "inkatt", "dipro", "diprot", "Command1", "Image1", "chivit",
+          "chivitt", "redlin", "redlint", "chast", "chastt", "dobrot", "dobrott", "fl", "exitkat", "hlp"},
+         {QStringLiteral("Внутренний диаметр катушки должен быть меньше"), QStringLiteral("Для такой индуктивности"),
+          QStringLiteral("Провод слишком тонкий"), QStringLiteral("Расчет не сходится")}},
+        {"Cplan", make<Cplan>, {"Command1"}, "diprot", "tipdit", EmptyInputRefusal::Message100,
+         {"Label1", "Image1", "tipdit", "Label2", "diprot", "Label3", "sekct", "Label4", "zazt", "Label5", "dlint",
+          "Label6", "chist", "Label7", "tolt", "Label8", "Command1", "emk", "Label9", "fl", "exit", "hlp"},
+         {QStringLiteral("Число секций должно быть не меньше одной")}},
+        {"Cplos", make<Cplos>, {"Command1", "Command2"}, "diprot", "tipdit", EmptyInputRefusal::Message100,
+         {"Label1", "tipdit", "Label2", "diprot", "Label3", "Frame1", "Label4", "kolobt", "Label5", "tolt", "Label6",
+          "plot", "Label7", "Command1", "emkt", "Label8", "Frame2", "Label9", "vnut", "Label10", "vnest", "Label11",
+          "kocilt", "Label12", "dlicilt", "Label13", "Command2", "kont", "Label14", "fl", "exit", "hlp"},
+         {QStringLiteral("Внешний диаметр внутреннего цилиндра должен быть меньше")}},
         {"Komb", make<Komb>, {"start"}, "F2t", "F1t", EmptyInputRefusal::Message100,
          {"Label1", "Label2", "F1t", "F1l", "Fobt", "Fobl", "F2t", "F2l", "Frame1", "Optsl", "Optvych", "Frame2", "OptF1",
           "OptF2", "start", "Fv", "Infk", "fl", "ex", "hlp"}},

@@ -1,0 +1,152 @@
+#include "amplifiers/Lamps.h"
+
+#include "amplifiers/AmplifierGrid.h"
+#include "framework/Modul1.h"
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Lamps",
+    .frame = {.client = {0, 0, 11280, 8640}, .widenFor = "Label1"},
+    .firstField = "Napan",
+    .helpPage = "lamps.htm",
+};
+
+constexpr AmplifierGrid kInputs{.cellWidth = 3600, .top = 480};
+constexpr AmplifierGrid kResults{.cellWidth = 3600, .top = kInputs.bottom(4) + 240};
+
+// Stage-1 inputs in the first three rows with "Старт 1" after the last; the stage-2 inputs and
+// "Старт 2" in the row below.
+const Control kControls[] = {
+    title("Label1", "Расчет усилителя мощности с общей сеткой", {240, 90}),
+    kInputs.labelled(input("Napan", {}), "Напряжение анода, В", 0, 0),
+    kInputs.labelled(input("Podpow", {}), "Подводимая мощность, Вт", 1, 0),
+    kInputs.labelled(input("Doppow", {}), "Допустимая мощность рассеяния на аноде, Вт", 2, 0),
+    kInputs.labelled(input("Powset1", {}), "Допустимая мощность рассеяния 1-ой сетки, Вт", 0, 1),
+    kInputs.labelled(input("Powset2", {}), "Допустимая мощность рассеяния 2-ой сетки, Вт", 1, 1),
+    kInputs.labelled(input("Naset2", {}), "Напряжение экранной сетки, В", 2, 1),
+    kInputs.labelled(input("Smes", {}), "Напряжение смещения, В", 0, 2),
+    kInputs.labelled(input("Tokpok", {}), "Ток покоя анода, А", 1, 2),
+    kInputs.placed(button("Command1", "Старт 1", {}).starts(1, kFocusNext), 2, 2),
+    rule("Line2", {240, kInputs.rowTop(3) - 30, kInputs.width(3) - 480, 0}),
+    kInputs.labelled(input("Ostnap", {}), "Остаточное напряжение на аноде, В", 0, 3),
+    kInputs.labelled(input("Maxset1", {}), "Максимальное напряжение на 1-ой сетке, В", 1, 3),
+    kInputs.placed(button("Command2", "Старт 2", {}).starts(2, kFocusNext), 2, 3),
+    rule("Line1", {120, kInputs.bottom(4) + 90}).thickLine(),
+    kResults.labelled(result("txtRaspokan", {}), "Мощность рассеяния в покое, Вт", 0, 0),
+    kResults.labelled(result("txtMaxtokan", {}), "Максимальный импульсный ток анода, А", 1, 0),
+    kResults.labelled(result("txtTokpost", {}), "Постоянная составляющая тока анода, А", 2, 0),
+    kResults.labelled(result("txtRasmaxan", {}), "Максимальная рассеиваемая мощность, Вт", 0, 1),
+    kResults.labelled(result("txtAmpan", {}), "Амплитуда переменного напряжения на аноде, В", 1, 1),
+    kResults.labelled(result("txtTokangar", {}), "Амплитуда 1-ой гармоники тока анода, А", 2, 1),
+    kResults.labelled(result("txtAmpkat", {}), "Амплитуда возбуждения на катоде, В", 0, 2),
+    kResults.labelled(result("txtPowvoz", {}), "Мощность возбуждения, Вт", 1, 2),
+    kResults.labelled(result("txtSopvx", {}), "Входное сопротивление, Ом", 2, 2),
+    kResults.labelled(result("txtPowotd", {}), "Отдаваемая мощность, Вт", 0, 3),
+    kResults.labelled(result("txtPowproh", {}), "Мощность проходящая в нагрузку из входной цепи, Вт", 1, 3),
+    kResults.labelled(result("txtAnnagr", {}), "Сопротивление анодной нагрузки, Ом", 2, 3),
+    kResults.labelled(result("txtKPD", {}), "КПД усилителя", 0, 4),
+    kResults.labelled(result("txtPowset1", {}), "Мощность рассеиваемая 1-ой сеткой, Вт", 1, 4),
+    kResults.labelled(result("txtPowset2", {}), "Мощность рассеиваемая 2-ой сеткой, Вт", 2, 4),
+};
+
+// Inputs beyond the range of numbers are refused with the common message.
+constexpr Refusal<CommonGridStage1Outcome> kStage1Refusals[] = {
+    {CommonGridStage1Outcome::QuiescentCurrentNotServed, "Tokpok"},
+    {CommonGridStage1Outcome::AnodeVoltageNotServed, "Napan"},
+    {CommonGridStage1Outcome::ScreenVoltageNotServed, "Naset2"},
+    {CommonGridStage1Outcome::BiasVoltageNotServed, "Smes"},
+    {CommonGridStage1Outcome::InputPowerNotServed, "Podpow"},
+};
+
+// The tube's limits are reported in boxes with an empty title, without a cue of their own.
+constexpr Message limitMessage(const char* text) { return {.text = text, .title = ""}; }
+constexpr Message inputMessage(const char* text) { return {.text = text}; }
+
+constexpr Refusal<CommonGridStage2Outcome> kStage2Refusals[] = {
+    {CommonGridStage2Outcome::PeakGridVoltageNotServed, "Maxset1",
+     inputMessage("Амплитуда возбуждения на катоде (максимальное напряжение на 1-ой сетке минус напряжение "
+                  "смещения) должна быть больше нуля! Измените максимальное напряжение на 1-ой сетке."),
+     RefusalCue::BeforeMessage, "Maxset1"},
+    {CommonGridStage2Outcome::ResidualVoltageNotServed, "Ostnap",
+     inputMessage("Остаточное напряжение на аноде должно быть меньше напряжения анода! Измените его."),
+     RefusalCue::BeforeMessage, "Ostnap"},
+    {CommonGridStage2Outcome::AnodeDissipationExceeded, nullptr,
+     limitMessage("Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!"),
+     RefusalCue::None, "Napan"},
+    {CommonGridStage2Outcome::ScreenDissipationExceeded, nullptr,
+     limitMessage("Мощность рассеяния на 2 сетке превышает паспортные данные! Измените вводимые параметры!"),
+     RefusalCue::None, "Napan"},
+    {CommonGridStage2Outcome::GridDissipationExceeded, nullptr,
+     limitMessage("Мощность рассеяния на 1 сетке превышает паспортные данные! Измените вводимые параметры!"),
+     RefusalCue::None, "Napan"},
+};
+
+} // namespace
+
+Lamps::Lamps(QWidget* parent) : CalculatorWindow(parent) { buildForm(kWindow, kControls); }
+
+// Stage 2 follows a completed stage 1 and is awaited again after a refused input or a dissipation
+// message. A cycle that starts again (Esc, activation) starts with no command pending, so a
+// "Старт 1" given while stage 2 was awaited does not run by itself.
+Cycle Lamps::cycle() {
+    startflag = 0;
+    for (;;) {
+        co_await waitStart({1});
+        if (!stage1())
+            continue;
+        do {
+            co_await waitStart({2});
+        } while (!stage2());
+    }
+}
+
+bool Lamps::stage1() {
+    CommonGridStage1Inputs& in = stage1Inputs_;
+    if (!readInputs({{"Doppow", &in.permittedAnodeDissipation_W},
+                     {"Tokpok", &in.quiescentCurrent_A},
+                     {"Napan", &in.anodeVoltage_V},
+                     {"Naset2", &in.screenVoltage_V},
+                     {"Smes", &in.biasVoltage_V, InputCheck::None},
+                     {"Podpow", &in.inputPower_W},
+                     {"Powset1", &in.permittedGridDissipation_W},
+                     {"Powset2", &in.permittedScreenDissipation_W}}))
+        return false;
+    const CommonGridStage1Result result = designCommonGridStage1(in);
+    if (refuse<CommonGridStage1Outcome>(kStage1Refusals, result.outcome))
+        return false;
+    stage1_ = result.design;
+    showResults({{"txtRaspokan", stage1_.quiescentDissipation_W, 1},
+                 {"txtMaxtokan", stage1_.peakAnodeCurrent_A, 2},
+                 {"txtTokpost", stage1_.anodeDirectCurrent_A, 2}});
+    return true;
+}
+
+bool Lamps::stage2() {
+    CommonGridStage2Inputs& in = stage2Inputs_;
+    if (!readInputs({{"Maxset1", &in.peakGridVoltage_V, InputCheck::None}, {"Ostnap", &in.residualAnodeVoltage_V}}))
+        return false;
+    const CommonGridStage2Result result = designCommonGridStage2(stage1Inputs_, stage1_, in);
+    if (refuse<CommonGridStage2Outcome>(kStage2Refusals, result.outcome))
+        return false;
+    const CommonGridStage2Design& d = result.design;
+    if (d.gridDissipationComputed)
+        showResults({{"txtPowset1", d.gridDissipation_W, 2}}, DoneCue::None);
+    else
+        setTextOf("txtPowset1", QStringLiteral("---"));
+    showResults({{"txtRasmaxan", d.anodeDissipation_W, 1},
+                 {"txtAmpan", d.anodeVoltageAmplitude_V, 0},
+                 {"txtTokangar", d.anodeCurrentAmplitude_A, 2},
+                 {"txtAmpkat", d.cathodeDriveAmplitude_V, 0},
+                 {"txtPowvoz", d.drivePower_W, 0},
+                 {"txtSopvx", d.inputResistance_Ohm, 2},
+                 {"txtPowotd", d.outputPower_W, 0},
+                 {"txtPowproh", d.passedDrivePower_W, 1},
+                 {"txtAnnagr", d.anodeLoad_Ohm, 2},
+                 {"txtKPD", d.efficiency, 2},
+                 {"txtPowset2", d.screenDissipation_W, 2}});
+    return true;
+}
+
+} // namespace kelvra

@@ -1,0 +1,130 @@
+#include "amplifiers/Tranbi.h"
+
+#include "amplifiers/AmplifierGrid.h"
+
+#include <QComboBox>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Tranbi",
+    .frame = {.client = {0, 0, 11280, 6900}, .widenFor = "Label1"},
+    .firstField = "tranbox",
+    .helpPage = "tranbi.htm",
+};
+
+constexpr AmplifierGrid kInputs{.cellWidth = 3600, .top = 480};
+constexpr AmplifierGrid kResults{.cellWidth = 3600, .top = kInputs.bottom(2) + 240};
+constexpr const char* kAngles[] = {"30'", "60'", "90'", "120'", "150'"};
+
+const std::vector<const char*>& transistorTypes() {
+    static const std::vector<const char*> types =
+        itemTexts(bipolarTransistorTypes(), [](const BipolarTransistorType& row) { return row.type; });
+    return types;
+}
+
+const Control kControls[] = {
+    title("Label1", "Расчет усилителя мощности на биполярном транзисторе", {240, 90}),
+    kInputs.labelled(combo("tranbox", "", {}).withItems(transistorTypes()), "Тип транзистора", 0, 0),
+    kInputs.labelled(input("Napit", {}), "Напряжение питания, В", 1, 0),
+    kInputs.labelled(input("Hifi", {}), "Верхняя частота усилителя, МГц", 2, 0),
+    kInputs.labelled(combo("ubox", "", {}).withItems(kAngles), "Угол отсечки, град.", 0, 1),
+    kInputs.labelled(input("Kolpow", {}), "Колебательная мощность, Вт", 1, 1),
+    kInputs.placed(button("strt", "Старт", {}).starts(1, kFocusNext), 2, 1),
+    rule("Line1", {120, kInputs.bottom(2) + 90}).thickLine(),
+    kResults.labelled(result("txtAmpkol", {}), "Амплитуда напряжения 1-ой гармоники, В", 0, 0),
+    kResults.labelled(result("txtMaxkolnap", {}), "Максимальное напряжение на коллекторе, В", 1, 0),
+    kResults.labelled(result("txtMaxkoltok", {}), "Максимальный импульсный ток коллектора, А", 2, 0),
+    kResults.labelled(result("txtTokgar", {}), "Амплитуда тока 1-ой гармоники, А", 0, 1),
+    kResults.labelled(result("txtTokpos", {}), "Постоянная составляющая тока коллектора, А", 1, 1),
+    kResults.labelled(result("txtPowpod", {}), "Подводимая мощность, Вт", 2, 1),
+    kResults.labelled(result("txtKpd", {}), "КПД коллекторной цепи", 0, 2),
+    kResults.labelled(result("txtPowrask", {}), "Мощность рассеиваемая на коллекторе, Вт", 1, 2),
+    kResults.labelled(result("txtNag", {}), "Сопротивление коллекторной нагрузки, Ом", 2, 2),
+    kResults.labelled(result("txtVoz", {}), "Мощность возбуждения, Вт", 0, 3),
+    kResults.labelled(result("txtUsil", {}), "Коэффициент усиления по мощности", 1, 3),
+    kResults.labelled(result("txtVxodtok", {}), "Амплитуда входного тока, А", 2, 3),
+    kResults.labelled(result("txtRez", {}), "Сопротивление добавочного резистора, Ом", 0, 4),
+    kResults.labelled(result("txtVxodsop", {}), "Входное сопротивление, Ом", 1, 4),
+    kResults.labelled(result("txtPowrast", {}), "Мощность рассеиваемая транзистором, Вт", 2, 4),
+};
+
+constexpr Message designMessage(const char* text) { return {.text = text}; }
+
+// The design limits of the transistor leave the fields as typed and put the focus on the supply
+// voltage; the inputs the formulas cannot serve are emptied and named.
+constexpr Refusal<BipolarAmplifierOutcome> kRefusals[] = {
+    {BipolarAmplifierOutcome::SupplyVoltageTooHigh, nullptr,
+     designMessage("Напряжение питания слишком высоко! Укажите другое значение."), RefusalCue::BeforeMessage, "Napit"},
+    {BipolarAmplifierOutcome::SupplyVoltageNotServed, "Napit",
+     designMessage("Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! "
+                   "Укажите другое значение."),
+     RefusalCue::BeforeMessage, "Napit"},
+    {BipolarAmplifierOutcome::CutoffAngleNotServed, "ubox",
+     designMessage("Угол отсечки не найден в списке! Выберите угол отсечки из списка."), RefusalCue::BeforeMessage,
+     "ubox"},
+    {BipolarAmplifierOutcome::ParametersUnreachable, nullptr,
+     designMessage("Один из введеных параметров не соответствует реально возможным для данного транзистора!"
+                   " Измените данные."),
+     RefusalCue::BeforeMessage, "Napit"},
+    {BipolarAmplifierOutcome::OutputPowerNotServed, "Kolpow"},
+    {BipolarAmplifierOutcome::CollectorVoltageTooHigh, nullptr,
+     designMessage("Максимальное напряжение на коллекторе выше предельно допустимого! Измените данные."),
+     RefusalCue::BeforeMessage, "Napit"},
+    {BipolarAmplifierOutcome::CollectorCurrentTooHigh, nullptr,
+     designMessage("Максимальный ток коллектора выше предельно допустимого! Измените данные."),
+     RefusalCue::BeforeMessage, "Napit"},
+    {BipolarAmplifierOutcome::FrequencyNotServed, "Hifi"},
+};
+
+} // namespace
+
+Tranbi::Tranbi(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    lookUpOnEveryChange(get<QComboBox>("tranbox"), [this] { param(); });
+    lookUpOnEveryChange(get<QComboBox>("ubox"), [this] { opred(); });
+}
+
+// A text that names no type keeps the record found last.
+void Tranbi::param() {
+    if (const auto found = findBipolarTransistor(textOf("tranbox").toStdString()))
+        transistor_ = *found;
+}
+
+void Tranbi::opred() {
+    if (const auto found = findBipolarCutoffAngle(textOf("ubox").toStdString()))
+        angle_ = *found;
+}
+
+void Tranbi::calculate(int) {
+    if (!readInputs({{"Napit", &E}, {"Kolpow", &P1}, {"Hifi", &F}}))
+        return;
+    if (textOf("tranbox").isEmpty() || textOf("ubox").isEmpty()) {
+        applyRefusal(nullptr, kMessage100, RefusalCue::BeforeMessage, nullptr);
+        return;
+    }
+    const BipolarAmplifierResult result = designBipolarAmplifier({E, F, P1, transistor_, angle_});
+    if (refuse<BipolarAmplifierOutcome>(kRefusals, result.outcome))
+        return;
+    const BipolarAmplifierDesign& d = result.design;
+    showResults({
+        {"txtAmpkol", d.collectorVoltageAmplitude_V, 2},
+        {"txtMaxkolnap", d.peakCollectorVoltage_V, 0},
+        {"txtMaxkoltok", d.peakCollectorCurrent_A, 2},
+        {"txtTokgar", d.collectorCurrentAmplitude_A, 2},
+        {"txtTokpos", d.collectorDirectCurrent_A, 2},
+        {"txtPowpod", d.supplyPower_W, 1},
+        {"txtKpd", d.collectorEfficiency, 2},
+        {"txtPowrask", d.collectorDissipation_W, 1},
+        {"txtNag", d.collectorLoadResistance_Ohm, 2},
+        {"txtVoz", d.drivePower_W, 2},
+        {"txtUsil", d.powerGain, 0},
+        {"txtVxodtok", d.inputCurrentAmplitude_A, 2},
+        {"txtRez", d.addedInputResistor_Ohm, 1},
+        {"txtVxodsop", d.inputResistance_Ohm, 2},
+        {"txtPowrast", d.transistorDissipation_W, 1},
+    });
+}
+
+} // namespace kelvra

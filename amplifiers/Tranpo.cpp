@@ -1,0 +1,151 @@
+#include "amplifiers/Tranpo.h"
+
+#include "amplifiers/AmplifierGrid.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Tranpo",
+    .frame = {.client = {0, 0, 11280, 7770}, .widenFor = "Label1"},
+    .firstField = "tranbox",
+    .helpPage = "tranpo.htm",
+};
+
+constexpr AmplifierGrid kInputs{.cellWidth = 3600, .top = 480};
+constexpr AmplifierGrid kResults{.cellWidth = 3600, .top = kInputs.bottom(2) + 240};
+constexpr const char* kAngles[] = {"30'", "60'", "90'", "120'", "150'"};
+
+const std::vector<const char*>& transistorTypes() {
+    static const std::vector<const char*> types =
+        itemTexts(fieldEffectTransistorTypes(), [](const FieldEffectTransistorType& row) { return row.type; });
+    return types;
+}
+
+const Control kControls[] = {
+    title("Label1", "Расчет усилителя мощности на полевом транзисторе", {240, 90}),
+    kInputs.labelled(combo("tranbox", "", {}).withItems(transistorTypes()), "Тип транзистора", 0, 0),
+    kInputs.labelled(input("Napit", {}), "Напряжение питания, В", 1, 0),
+    kInputs.labelled(input("Hifi", {}), "Верхняя частота усилителя, МГц", 2, 0),
+    kInputs.labelled(combo("ubox", "", {}).withItems(kAngles), "Угол отсечки, град.", 0, 1),
+    kInputs.labelled(input("Kolpow", {}), "Колебательная мощность, Вт", 1, 1),
+    kInputs.placed(button("strt", "Старт", {}).starts(1), 2, 1),
+    rule("Line1", {120, kInputs.bottom(2) + 90}).thickLine(),
+    kResults.labelled(result("txtNapgar", {}), "Амплитуда напряжения 1-ой гармоники, В", 0, 0),
+    kResults.labelled(result("txtMaxnapst", {}), "Максимальное напряжение на стоке, В", 1, 0),
+    kResults.labelled(result("txtMaxtokst", {}), "Максимальный импульсный ток стока, А", 2, 0),
+    kResults.labelled(result("txtTokgar", {}), "Амплитуда тока 1-ой гармоники, А", 0, 1),
+    kResults.labelled(result("txtTokpos", {}), "Постоянная составляющая тока стока, А", 1, 1),
+    kResults.labelled(result("txtPowpod", {}), "Подводимая мощность, Вт", 2, 1),
+    kResults.labelled(result("txtKpd", {}), "КПД стоковой цепи", 0, 2),
+    kResults.labelled(result("txtPowras", {}), "Мощность рассеиваемая на стоке, Вт", 1, 2),
+    kResults.labelled(result("txtNag", {}), "Сопротивление нагрузки, Ом", 2, 2),
+    kResults.labelled(result("txtNapkan", {}), "Амплитуда напряжения на канале, В", 0, 3),
+    kResults.labelled(result("txtNapsmes", {}), "Напряжение смещения на затворе, В", 1, 3),
+    kResults.labelled(result("txtMaxnapzat", {}), "Максимальное напряжение на затворе, В", 2, 3),
+    kResults.labelled(result("txtAmptokzat", {}), "Амплитуда тока затвора, А", 0, 4),
+    kResults.labelled(result("txtVxodsoprez", {}), "Резистивное входное сопротивление, Ом", 1, 4),
+    kResults.labelled(result("txtVxodsoprea", {}), "Реактивное входное сопротивлен., Ом", 2, 4),
+    kResults.labelled(result("txtVoz", {}), "Мощность возбуждения, Вт", 0, 5),
+    kResults.labelled(result("txtUsil", {}), "Коэффициент усиления по мощности", 1, 5),
+    kResults.labelled(result("txtPowrast", {}), "Мощность рассеиваемая транзистором, Вт", 2, 5),
+};
+
+constexpr Message designMessage(const char* text) { return {.text = text}; }
+
+// The design limits of the transistor leave the fields as typed and put the focus on the supply
+// voltage; the inputs the formulas cannot serve are emptied and named.
+constexpr Refusal<FetAmplifierOutcome> kRefusals[] = {
+    {FetAmplifierOutcome::SupplyVoltageTooHigh, nullptr,
+     designMessage("Напряжение питания слишком высоко! Укажите другое значение."), RefusalCue::BeforeMessage, "Napit"},
+    {FetAmplifierOutcome::SupplyVoltageNotServed, "Napit",
+     designMessage("Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! "
+                   "Укажите другое значение."),
+     RefusalCue::BeforeMessage, "Napit"},
+    {FetAmplifierOutcome::CutoffAngleNotServed, "ubox",
+     designMessage("Угол отсечки не найден в списке! Выберите угол отсечки из списка."), RefusalCue::BeforeMessage,
+     "ubox"},
+    {FetAmplifierOutcome::ParametersUnreachable, nullptr,
+     designMessage("Один из введеных параметров не соответствует реально возможным для данного транзистора!"
+                   " Измените данные."),
+     RefusalCue::BeforeMessage, "Napit"},
+    {FetAmplifierOutcome::OutputPowerNotServed, "Kolpow"},
+    {FetAmplifierOutcome::DrainVoltageTooHigh, nullptr,
+     designMessage("Максимальное напряжение на стоке выше предельно допустимого! Измените данные."),
+     RefusalCue::BeforeMessage, "Napit"},
+    {FetAmplifierOutcome::DrainCurrentTooHigh, nullptr,
+     designMessage("Максимальный ток стока выше предельно допустимого! Измените данные."), RefusalCue::BeforeMessage,
+     "Napit"},
+    {FetAmplifierOutcome::FrequencyNotServed, "Hifi"},
+};
+
+} // namespace
+
+Tranpo::Tranpo(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    lookUpOnEveryChange(get<QComboBox>("tranbox"), [this] { param(); });
+    lookUpOnEveryChange(get<QComboBox>("ubox"), [this] { opred(); });
+    // "Выход" is the one way out that brings the main window forward.
+    disconnect(exitAction(), nullptr, this, nullptr);
+    connect(exitAction(), &QAction::triggered, this, [this] {
+        exitChosen_ = true;
+        close();
+    });
+}
+
+void Tranpo::closeEvent(QCloseEvent* event) {
+    if (exitChosen_)
+        raiseMainWindow();
+    exitChosen_ = false;
+    event->accept();
+}
+
+// A text that names no type keeps the record found last.
+void Tranpo::param() {
+    if (const auto found = findFieldEffectTransistor(textOf("tranbox").toStdString()))
+        transistor_ = *found;
+}
+
+void Tranpo::opred() {
+    if (const auto found = findFieldEffectCutoffAngle(textOf("ubox").toStdString()))
+        angle_ = *found;
+}
+
+void Tranpo::calculate(int) {
+    if (!readInputs({{"Napit", &E}, {"Kolpow", &P1}, {"Hifi", &F}}))
+        return;
+    if (textOf("tranbox").isEmpty() || textOf("ubox").isEmpty()) {
+        applyRefusal(nullptr, kMessage100, RefusalCue::BeforeMessage, nullptr);
+        return;
+    }
+    const FetAmplifierResult result = designFetAmplifier({E, F, P1, transistor_, angle_});
+    if (refuse<FetAmplifierOutcome>(kRefusals, result.outcome))
+        return;
+    const FetAmplifierDesign& d = result.design;
+    showResults({
+        {"txtNapgar", d.drainVoltageAmplitude_V, 1},
+        {"txtMaxnapst", d.peakDrainVoltage_V, 1},
+        {"txtMaxtokst", d.peakDrainCurrent_A, 2},
+        {"txtTokgar", d.drainCurrentAmplitude_A, 2},
+        {"txtTokpos", d.drainDirectCurrent_A, 2},
+        {"txtPowpod", d.supplyPower_W, 0},
+        {"txtKpd", d.drainEfficiency, 2},
+        {"txtPowras", d.drainDissipation_W, 0},
+        {"txtNag", d.loadResistance_Ohm, 0},
+        {"txtNapkan", d.gateVoltageAmplitude_V, 0},
+        {"txtNapsmes", d.gateBias_V, 0},
+        {"txtMaxnapzat", d.peakGateVoltage_V, 0},
+        {"txtAmptokzat", d.gateCurrentAmplitude_A, 2},
+        {"txtVxodsoprez", d.inputResistance_Ohm, 0},
+        {"txtVxodsoprea", d.inputReactance_Ohm, 0},
+        {"txtVoz", d.drivePower_W, 2},
+        {"txtUsil", d.powerGain, 0},
+        {"txtPowrast", d.transistorDissipation_W, 1},
+    });
+}
+
+} // namespace kelvra

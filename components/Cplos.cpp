@@ -1,0 +1,149 @@
+#include "components/Cplos.h"
+
+#include "components/capacitor_tables.h"
+#include "components/volume_capacitors.h"
+
+#include <QComboBox>
+
+#include <vector>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Cplos",
+    .frame = {.outer = {0, 0, 8280, 5880}, .widenFor = "Label1"},
+    .firstField = "tipdit",
+    .helpPage = "cplos.htm",
+    .startValues = {1, 2},
+    .exitItem = "exit",
+};
+
+constexpr unsigned kTitleBrown = 0xc04000;
+constexpr char kInitialDielectric[] = "Воздух";
+constexpr int kFlatStart = 1;
+constexpr int kCylindricalStart = 2;
+
+// Inside each frame: a label and field on the left, a label and field (or the Start button) on the
+// right, rows 510 twips apart.
+constexpr int kFrameWidth = 7800;
+constexpr int kLeftField = 2640;
+constexpr int kRightField = 6780;
+constexpr int rowTop(int row) { return 540 + row * 510; }
+constexpr TwipsRect leftLabel(int row) { return {120, rowTop(row) - 120, kLeftField - 180, 525}; }
+constexpr TwipsRect rightLabel(int row) { return {kLeftField + 915, rowTop(row) - 120, kRightField - kLeftField - 975, 525}; }
+constexpr TwipsRect leftField(int row) { return {kLeftField, rowTop(row), 855}; }
+constexpr TwipsRect rightField(int row) { return {kRightField, rowTop(row), 855}; }
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+const std::vector<const char*>& dielectricNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> list;
+        for (const DielectricItem& item : dielectricItems())
+            list.push_back(item.name.data());
+        return list;
+    }();
+    return names;
+}
+
+const std::vector<Control>& controls() {
+    static const std::vector<Control> rows{
+        title("Label1", "Расчет объемных конденсаторов ", {120, 60}).coloured(kTitleBrown),
+        rule("Line1", {120, 420}).thickLine(),
+        combo("tipdit", kInitialDielectric, {2160, 600, 2280})
+            .withItems(dielectricNames())
+            .label("Label2", "Тип диэлектрика", {360, 480, 1740, 525}, kRight),
+        input("diprot", {kRightField + 240, 600, 855})
+            .label("Label3", "Диэлектрическая проницаемость", {4560, 480, 2400, 525}, kRight),
+        frame("Frame1", "", {240, 1080, kFrameWidth, 2130}),
+        title("Label4", "Расчет конденсаторов с плоскими обкладками", {120, 90, kFrameWidth - 240}).in("Frame1").coloured(kTitleBrown),
+        input("kolobt", leftField(0)).in("Frame1").label("Label5", "Количество обкладок", leftLabel(0), kRight),
+        input("tolt", rightField(0)).in("Frame1").label("Label6", "Толщина диэлектрика, мм.", rightLabel(0), kRight),
+        input("plot", leftField(1)).in("Frame1").label("Label7", "Площадь обкладок, кв.см.", leftLabel(1), kRight),
+        button("Command1", "Старт", {kRightField - 600, rowTop(1) - 45, 1455, 375}).in("Frame1").starts(kFlatStart),
+        result("emkt", leftField(2)).in("Frame1").label("Label8", "Емкость конденсатора, пФ", leftLabel(2), kRight),
+        frame("Frame2", "", {240, 3360, kFrameWidth, 2130}),
+        title("Label9", "Расчет цилиндрических (коаксиальных) конденсаторов ", {120, 90, kFrameWidth - 240})
+            .in("Frame2")
+            .coloured(kTitleBrown),
+        input("vnut", leftField(0)).in("Frame2").label("Label10", "Внутренний диаметр внешнего цилиндра, мм", leftLabel(0), kRight),
+        input("vnest", rightField(0)).in("Frame2").label("Label11", "Внешний диаметр внутреннего цилиндра, мм", rightLabel(0), kRight),
+        input("kocilt", leftField(1)).in("Frame2").label("Label12", "Количество цилиндров (обкладок)", leftLabel(1), kRight),
+        input("dlicilt", rightField(1)).in("Frame2").label("Label13", "Длина цилиндров, мм", rightLabel(1), kRight),
+        button("Command2", "Старт", {kRightField - 600, rowTop(2) - 45, 1455, 375}).in("Frame2").starts(kCylindricalStart),
+        result("kont", leftField(2)).in("Frame2").label("Label14", "Емкость конденсатора, пФ", leftLabel(2), kRight),
+    };
+    return rows;
+}
+
+// Each input is refused with the common message. Cylinders that leave no gap (D not above d) are
+// explained in a message of the window's own that names the diameters.
+constexpr Refusal<FlatCapacitorOutcome> kFlatRefusals[] = {
+    {FlatCapacitorOutcome::PlateAreaInvalid, "plot"},
+    {FlatCapacitorOutcome::FewerThanTwoPlates, "kolobt"},
+    {FlatCapacitorOutcome::PermittivityInvalid, "diprot"},
+    {FlatCapacitorOutcome::ThicknessInvalid, "tolt"},
+    {FlatCapacitorOutcome::ResultOutOfRange, "plot"},
+};
+constexpr Refusal<CylindricalCapacitorOutcome> kCylindricalRefusals[] = {
+    {CylindricalCapacitorOutcome::PermittivityInvalid, "diprot"},
+    {CylindricalCapacitorOutcome::OuterDiameterInvalid, "vnut"},
+    {CylindricalCapacitorOutcome::InnerDiameterInvalid, "vnest"},
+    {CylindricalCapacitorOutcome::FewerThanTwoCylinders, "kocilt"},
+    {CylindricalCapacitorOutcome::LengthInvalid, "dlicilt"},
+    {CylindricalCapacitorOutcome::InnerNotBelowOuter, "vnest",
+     {.text = "Внешний диаметр внутреннего цилиндра должен быть меньше внутреннего диаметра внешнего "
+              "цилиндра ! Уменьшите диаметр внутреннего цилиндра."}},
+    {CylindricalCapacitorOutcome::ResultOutOfRange, "diprot"},
+};
+
+QString permittivityOf(const QString& name) {
+    return QString::fromUtf8(permittivityText(dielectricItems(), name.toStdString()).value_or("").data());
+}
+
+} // namespace
+
+Cplos::Cplos(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, controls());
+    setTextOf("diprot", permittivityOf(QString::fromUtf8(kInitialDielectric)));
+    // Only a choice from the list fills the permittivity; typed text leaves it as it is.
+    auto* dielectrics = get<QComboBox>("tipdit");
+    connect(dielectrics, &QComboBox::activated, this,
+            [this, dielectrics](int index) { setTextOf("diprot", permittivityOf(dielectrics->itemText(index))); });
+}
+
+void Cplos::calculate(int startValue) {
+    if (startValue == kFlatStart)
+        calculateFlat();
+    else
+        calculateCylindrical();
+}
+
+void Cplos::calculateFlat() {
+    if (!readInputs({{"diprot", &epsv, InputCheck::None},
+                     {"kolobt", &nob, InputCheck::None},
+                     {"plot", &sob, InputCheck::None},
+                     {"tolt", &hd, InputCheck::None}}))
+        return;
+    const FlatCapacitorResult answer = computeFlatCapacitor({epsv, nob, sob, hd});
+    if (refuse<FlatCapacitorOutcome>(kFlatRefusals, answer.outcome))
+        return;
+    cflat = answer.capacitance_pF;
+    showResults({{"emkt", cflat, 0}});
+}
+
+void Cplos::calculateCylindrical() {
+    if (!readInputs({{"vnut", &dout, InputCheck::None},
+                     {"vnest", &din, InputCheck::None},
+                     {"kocilt", &ncyl, InputCheck::None},
+                     {"dlicilt", &lcyl, InputCheck::None},
+                     {"diprot", &epsv, InputCheck::None}}))
+        return;
+    const CylindricalCapacitorResult answer = computeCylindricalCapacitor({dout, din, ncyl, lcyl, epsv});
+    if (refuse<CylindricalCapacitorOutcome>(kCylindricalRefusals, answer.outcome))
+        return;
+    ccyl = answer.capacitance_pF;
+    showResults({{"kont", ccyl, 0}});
+}
+
+} // namespace kelvra

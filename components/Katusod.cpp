@@ -1,0 +1,211 @@
+#include "components/Katusod.h"
+
+#include "components/coils.h"
+#include "framework/DrawingBox.h"
+#include "framework/Modul1.h"
+#include "framework/number_rules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Katusod",
+    .frame = {.outer = {0, 0, 8700, 5280}, .widenFor = "Label1"},
+    .firstField = "dlkat",
+    .helpPage = "katusod.htm",
+    .exitItem = "exitkat",
+};
+
+constexpr unsigned kTitleBrown = 0x804000;
+constexpr int kFieldX = 4800;
+constexpr int kInputLabelX = 2520;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// Drawings of the three coils.
+constexpr int kSingleLayerDrawing = 111;
+constexpr int kMultilayerDrawing = 110;
+constexpr int kPrintedDrawing = 112;
+
+constexpr int kSteppedLengthDecimals = 6;
+
+const Control kControls[] = {
+    title("Label1", "Расчет основных типов  катушек.", {120, 60}).coloured(kTitleBrown),
+    rule("Line1", {120, 420}).thickLine(),
+    frame("Frame1", "Катушка", {240, 540, 2055, 1320}),
+    option("Option1", "Однослойная", {180, 300, 1755}).in("Frame1").selected(),
+    option("Option2", "Многослойная", {180, 630, 1755}).in("Frame1"),
+    option("Option3", "Печатная", {180, 960, 1755}).in("Frame1"),
+    frame("Frame2", "Считать", {240, 1980, 2055, 990}),
+    option("Opt1", "Число витков", {180, 300, 1755}).in("Frame2").selected(),
+    option("Opt2", "Индуктивность", {180, 630, 1755}).in("Frame2"),
+    input("dlkat", {kFieldX, 600, 855}).label("dlkatt", "Длина катушки L,         мм.", {kInputLabelX, 480, 2220, 525}, kRight),
+    input("diamkat", {kFieldX, 1080, 855})
+        .label("diamkatt", "Диаметр катушки наружный Dn, мм.", {kInputLabelX, 960, 2220, 525}, kRight),
+    input("diamkat1", {kFieldX, 1560, 855})
+        .label("diamkatt1", "Диаметр катушки внутренний Dv, мм.", {kInputLabelX, 1440, 2220, 525}, kRight),
+    input("inkat", {kFieldX, 2040, 855}).label("inkatt", "Индуктивность, мкГ", {kInputLabelX, 1920, 2220, 525}, kRight),
+    input("dipro", {kFieldX, 2520, 855}).label("diprot", "Диаметр провода, мм.", {kInputLabelX, 2400, 2220, 525}, kRight),
+    button("Command1", "Старт", {240, 3120, 2055, 375}).starts(1, "dlkat"),
+    picture("Image1", kSingleLayerDrawing, {5880, 540, 2580, 2460}),
+    rule("Line2", {120, 3660}).thickLine(),
+    rule("Line3", {120, 3750}).thickLine(),
+    result("chivit", {2880, 3960, 1095})
+        .label("chivitt", "Число витков катушки", {240, 3840, 2580, 525}, kRight),
+    result("redlin", {2880, 4440, 1095})
+        .label("redlint", "Реальная длина катушки, мм.", {240, 4320, 2580, 525}, kRight),
+    result("chast", {7320, 3960, 1095}).label("chastt", "На частоте, МГц", {4140, 3840, 3120, 525}, kRight),
+    result("dobrot", {7320, 4440, 1095})
+        .label("dobrott", "Теоретическая конструктивная добротность катушки ", {4140, 4320, 3120, 525}, kRight),
+};
+
+struct CoilOption {
+    const char* option;
+    CoilKind kind;
+    int drawing;
+};
+constexpr std::array<CoilOption, 3> kCoils{{
+    {"Option1", CoilKind::SingleLayer, kSingleLayerDrawing},
+    {"Option2", CoilKind::Multilayer, kMultilayerDrawing},
+    {"Option3", CoilKind::Printed, kPrintedDrawing},
+}};
+
+// The input checks refuse with the common message; the limits of the computation each name the
+// input to change in a message of their own.
+constexpr Refusal<CoilOutcome> kRefusals[] = {
+    {CoilOutcome::LengthInvalid, "dlkat"},
+    {CoilOutcome::OuterDiameterInvalid, "diamkat"},
+    {CoilOutcome::InnerDiameterInvalid, "diamkat1"},
+    {CoilOutcome::WireDiameterInvalid, "dipro"},
+    {CoilOutcome::ValueInvalid, "inkat"},
+    {CoilOutcome::InnerNotBelowOuter, "diamkat1",
+     {.text = "Внутренний диаметр катушки должен быть меньше наружного ! Уменьшите внутренний диаметр."}},
+    {CoilOutcome::TurnsRoundToZero, "inkat",
+     {.text = "Для такой индуктивности нужно меньше половины витка ! Увеличьте индуктивность."}},
+    {CoilOutcome::LengthShrinksToZero, "dipro",
+     {.text = "Провод слишком тонкий: длина намотки уменьшается до нуля ! Увеличьте диаметр провода."}},
+    {CoilOutcome::LengthAlternates, "dipro",
+     {.text = "Расчет не сходится: длина намотки колеблется между двумя значениями ! "
+              "Измените диаметр провода."}},
+    {CoilOutcome::IterationLimitReached, "inkat",
+     {.text = "Расчет не сходится: длина намотки выходит за все разумные пределы ! "
+              "Измените индуктивность или размеры катушки."}},
+};
+
+// A result beyond the range of numbers is refused with the common message on the first dimension
+// the coil uses.
+constexpr Refusal<CoilOutcome> kOutOfRange[] = {
+    {CoilOutcome::ResultOutOfRange, "dlkat"},
+};
+constexpr Refusal<CoilOutcome> kPrintedOutOfRange[] = {
+    {CoilOutcome::ResultOutOfRange, "diamkat"},
+};
+
+} // namespace
+
+Katusod::Katusod(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    get<QLabel>("diamkatt1")->setEnabled(false);
+
+    const auto enable = [this](const char* label, bool on) { get<QLabel>(label)->setEnabled(on); };
+    onOptionChosen("Option1", [this, enable] {
+        showDrawing(kSingleLayerDrawing);
+        enable("dlkatt", true);
+        enable("chastt", true);
+        enable("diamkatt1", false);
+        setTextOf("diamkat1", QString());
+        enable("diprot", !isChecked("Opt2"));
+        enable("redlint", true);
+        Modul1::clearsound();
+    });
+    onOptionChosen("Option2", [this, enable] {
+        showDrawing(kMultilayerDrawing);
+        for (const char* label : {"diamkatt1", "dlkatt", "redlint", "chastt"})
+            enable(label, true);
+        enable("diprot", !isChecked("Opt2"));
+        Modul1::clearsound();
+    });
+    onOptionChosen("Option3", [this, enable] {
+        showDrawing(kPrintedDrawing);
+        enable("diamkatt1", true);
+        for (const char* label : {"dlkatt", "diprot", "redlint", "chastt"})
+            enable(label, false);
+        for (const char* field : {"dipro", "redlin", "chast"})
+            setTextOf(field, QString());
+        Modul1::clearsound();
+    });
+    onOptionChosen("Opt1", [this, enable] {
+        setLabelText("inkatt", QStringLiteral("Индуктивность, мкГ"));
+        setLabelText("chivitt", QStringLiteral("Число витков"));
+        enable("diprot", true);
+        get<QLineEdit>("dipro")->setReadOnly(false);
+        enable("redlint", true);
+        Modul1::clearsound();
+    });
+    onOptionChosen("Opt2", [this, enable] {
+        setLabelText("inkatt", QStringLiteral("Число витков "));
+        setLabelText("chivitt", QStringLiteral("Индуктивность,       мкГ"));
+        enable("diprot", false);
+        get<QLineEdit>("dipro")->setReadOnly(true);
+        enable("redlint", false);
+        Modul1::clearsound();
+    });
+}
+
+void Katusod::showDrawing(int number) { get<DrawingBox>("Image1")->setDrawing(number); }
+
+// Every start of the cycle shows the single-layer coil, whichever coil is selected, until another
+// coil option is clicked.
+Cycle Katusod::cycle() {
+    showDrawing(kSingleLayerDrawing);
+    for (;;) {
+        const int taken = co_await waitStart();
+        calculate(taken);
+    }
+}
+
+void Katusod::calculate(int) {
+    if (!readInputs({{"dlkat", &lkat, InputCheck::None},
+                     {"diamkat", &dn, InputCheck::None},
+                     {"diamkat1", &dv, InputCheck::None},
+                     {"dipro", &dpr, InputCheck::None},
+                     {"inkat", &xin, InputCheck::None}}))
+        return;
+    CoilKind kind = CoilKind::SingleLayer;
+    for (const CoilOption& coil : kCoils)
+        if (isChecked(coil.option))
+            kind = coil.kind;
+    const CoilMode mode = isChecked("Opt1") ? CoilMode::Turns : CoilMode::Inductance;
+    const CoilResult answer = computeCoil(kind, mode, {lkat, dn, dv, dpr, xin});
+    if (refuse<CoilOutcome>(kRefusals, answer.outcome) ||
+        refuse<CoilOutcome>(kind == CoilKind::Printed ? std::span(kPrintedOutOfRange) : std::span(kOutOfRange),
+                            answer.outcome))
+        return;
+
+    if (mode == CoilMode::Turns)
+        showResults({{"chivit", answer.turns, kind == CoilKind::Printed ? 1 : 0}}, DoneCue::None);
+    else
+        showResults({{"chivit", answer.inductance_uH, 2}}, DoneCue::None);
+    // The multilayer length is reached by steps of 0.1 mm, each adding its binary rounding error:
+    // shown to micrometres, 20 mm less 181 steps reads 1.9 and not 1.89999999999999.
+    const bool steppedLength = kind == CoilKind::Multilayer && mode == CoilMode::Turns;
+    if (answer.lengthShown)
+        showResults({{"redlin", answer.length_mm, steppedLength ? kSteppedLengthDecimals : kUnrounded}}, DoneCue::None);
+    // Where no estimate is made, no earlier estimate may stand beside the new coil; the printed
+    // coil's inductance marks the estimate as not made.
+    if (answer.qualityEstimated) {
+        setTextOf("dobrot", QString::fromStdString(signPositionText(answer.quality)));
+        showResults({{"chast", answer.qualityFrequency_MHz, kUnrounded}}, DoneCue::None);
+    } else {
+        const bool printedInductance = kind == CoilKind::Printed && mode == CoilMode::Inductance;
+        setTextOf("dobrot", printedInductance ? QStringLiteral("---") : QString());
+        setTextOf("chast", QString());
+    }
+    Modul1::donesound();
+}
+
+} // namespace kelvra

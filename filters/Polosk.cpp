@@ -1,0 +1,218 @@
+#include "filters/Polosk.h"
+
+#include "filters/stripline_filter.h"
+#include "framework/Dialog.h"
+#include "framework/DrawingBox.h"
+#include "framework/Modul1.h"
+#include "framework/ReportFile.h"
+#include "framework/number_rules.h"
+#include "framework/report_line.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <optional>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Polosk",
+    .frame = {.client = {0, 0, 12240, 8160}, .widenFor = "Label1"},
+    .firstField = "niz",
+    .helpPage = "polosk.htm",
+    .exitItem = "expl",
+};
+
+constexpr const char* kOrders[] = {"2", "3", "4", "5", "6", "7", "8", "9"};
+constexpr const char* kMaterials[] = {"Стеклотекстолит", "Фторопласт", "Керамика", "Сапфирит"};
+
+constexpr int kRowsTop = 4080;
+constexpr int kRowPitch = 390;
+constexpr int rowTop(int k) { return kRowsTop + k * kRowPitch; }
+
+const Control kControls[] = {
+    title("Label1", "Расчет фильтров на полосковых резонаторах", {240, 90}),
+    rule("Line1", {120, 480}),
+    frame("Frame1", "", {120, 600, 12000, 2640}),
+    frame("Frame2", "Тип фильтра", {120, 120, 2640, 1080}).in("Frame1"),
+    option("Opt1", "Баттерворта", {180, 330, 2280}).in("Frame2"),
+    option("Opt2", "Чебышева", {180, 690, 2280}).in("Frame2"),
+    caption("Label2", "Границы полосы пропускания, МГц", {3000, 150, 5040}).in("Frame1"),
+    input("niz", {4080, 540, 1080}).in("Frame1").label("Label3", "Нижняя", 3000),
+    input("verx", {7200, 540, 960}).in("Frame1").label("Label4", "Верхняя", 5880),
+    list("pofil", "", {2760, 1380, 1080}).withItems(kOrders).in("Frame1").label("Label5", "Порядок фильтра", 120),
+    input("tolfol", {2760, 1800, 1080}).in("Frame1").label("Label6", "Толщина фольги, мм", 120),
+    input("tolpod", {2760, 2220, 1080}).in("Frame1").label("Label7", "Толщина подложки, мм", 120),
+    input("sopnag", {7200, 1380, 960}).in("Frame1").label("Label8", "Сопротивление нагрузки, Ом", 3960),
+    input("dipro", {7200, 1800, 960}).in("Frame1").label("Label9", "Диэлектрическая проницаемость", 3960),
+    list("matpod", "", {6480, 2220, 1680}).withItems(kMaterials).in("Frame1").label("Label10", "Материал подложки", 3960),
+    picture("Image1", 0, {8280, 180, 3600, 2280}).in("Frame1"),
+    button("strt", "Старт", {240, 3420}).starts(1, "niz"),
+    result("centf", {5880, 3420, 1560}).label("Label11", "Центральная частота фильтра, МГц", 2040),
+    rule("Line2", {120, 3930}),
+};
+
+constexpr int kSections = 10;
+
+constexpr Message kNoCharacteristic{.text = "Выберите тип фильтра: Баттерворта или Чебышева !"};
+constexpr Message kFoilTooThick{.text = "Толщина фольги должна быть меньше учетверенной толщины подложки ! "
+                                    "Проверьте толщину фольги и толщину подложки !"};
+
+// Each outcome empties its own field with message 100. The window has refused a foil thickness of 0
+// or less as it read it, so the foil outcome here is the relation: a foil of four substrate
+// thicknesses or more, which has a message of its own. An upper edge not above the lower one is
+// refused like any bad upper edge.
+constexpr Refusal<StriplineFilterOutcome> kRefusals[] = {
+    {StriplineFilterOutcome::OrderCannotBeServed},
+    {StriplineFilterOutcome::CharacteristicNotChosen, nullptr, kNoCharacteristic, RefusalCue::BeforeMessage, "Opt1"},
+    {StriplineFilterOutcome::ChebyshevBelowThirdOrder, nullptr, {.code = 9}},
+    {StriplineFilterOutcome::LoadResistanceCannotBeServed, "sopnag"},
+    {StriplineFilterOutcome::LowerEdgeCannotBeServed, "niz"},
+    {StriplineFilterOutcome::UpperEdgeCannotBeServed, "verx"},
+    {StriplineFilterOutcome::FoilThicknessCannotBeServed, "tolfol", kFoilTooThick},
+    {StriplineFilterOutcome::SubstrateThicknessCannotBeServed, "tolpod"},
+    {StriplineFilterOutcome::PermittivityCannotBeServed, "dipro"},
+};
+
+std::string indexed(const char* array, int k) { return std::string(array) + '(' + std::to_string(k) + ')'; }
+// The label of a row field: zw(3) is named by zwt(3).
+std::string labelOf(const char* array, int k) { return indexed((std::string(array) + 't').c_str(), k); }
+
+} // namespace
+
+Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
+    std::vector<Control> controls(std::begin(kControls), std::end(kControls));
+    // The section rows: their names count k from 0, their label texts from 1. The rows point into
+    // these texts, which are made once and kept for every window.
+    static std::vector<std::string> texts;
+    if (texts.empty()) {
+        for (int k = 0; k < kSections; ++k) {
+            const std::string n = std::to_string(k + 1);
+            for (const std::string& s : {indexed("zw", k), indexed("zwt", k), "Ширина  W" + n + ", мм.", indexed("dw", k),
+                                         indexed("dwt", k), "Длина W" + n + ", мм.", indexed("zaz", k), indexed("zazt", k),
+                                         "Ширина зазора S" + n + ", мм."})
+                texts.push_back(s);
+        }
+    }
+    for (int k = 0; k < kSections; ++k) {
+        const std::string* t = &texts[std::size_t(k) * 9];
+        const int top = kRowsTop + k * kRowPitch;
+        controls.push_back(result(t[0].c_str(), {2160, top, 1200, 315}).label(t[1].c_str(), t[2].c_str(), 240));
+        controls.push_back(result(t[3].c_str(), {5520, top, 1200, 315}).label(t[4].c_str(), t[5].c_str(), 3600));
+        controls.push_back(result(t[6].c_str(), {9600, top, 1200, 315}).label(t[7].c_str(), t[8].c_str(), 6960));
+    }
+    buildForm(kWindow, controls);
+    addSaveCommand([this] { saveCommand(); }, QStringLiteral("savpl"));
+
+    connect(get<QComboBox>("matpod"), &QComboBox::activated, this, [this] {
+        if (const std::optional<double> permittivity = substratePermittivity(textOf("matpod").toStdString())) {
+            er = *permittivity;
+            setTextOf("dipro", QString::fromStdString(signPositionText(er)));
+        }
+    });
+    onOptionChosen("Opt1", [] { Modul1::clearsound(); });
+    onOptionChosen("Opt2", [this] {
+        nf = val(textOf("pofil").toStdString());
+        if (nf == 2)
+            refuseChebyshevOfOrder2();
+        else
+            Modul1::clearsound();
+    });
+    connect(get<QComboBox>("pofil"), &QComboBox::activated, this, [this] {
+        nf = val(textOf("pofil").toStdString());
+        if (isChecked("Opt2") && nf == 2)
+            refuseChebyshevOfOrder2();
+    });
+    clearRows();
+}
+
+void Polosk::refuseChebyshevOfOrder2() {
+    Modul1::errsound();
+    Modul1::msgcode = 9;
+    Modul1::showmsg();
+    get<QRadioButton>("Opt1")->setChecked(true);
+}
+
+void Polosk::clearRows() {
+    for (int k = 0; k < kSections; ++k)
+        for (const char* array : {"zw", "dw", "zaz"}) {
+            get<QLabel>(labelOf(array, k).c_str())->setEnabled(false);
+            setTextOf(indexed(array, k).c_str(), QString());
+        }
+}
+
+Cycle Polosk::cycle() {
+    get<DrawingBox>("Image1")->setDrawing(117);
+    for (;;) {
+        const int taken = co_await waitStart({1});
+        calculate(taken);
+    }
+}
+
+void Polosk::calculate(int) {
+    clearRows();
+    if (!readInputs({{"pofil", &nf}}))
+        return;
+    std::optional<StriplineCharacteristic> characteristic;
+    if (isChecked("Opt1"))
+        characteristic = StriplineCharacteristic::Butterworth;
+    else if (isChecked("Opt2"))
+        characteristic = StriplineCharacteristic::Chebyshev;
+    else {
+        refuse<StriplineFilterOutcome>(kRefusals, StriplineFilterOutcome::CharacteristicNotChosen);
+        return;
+    }
+    xname = *characteristic == StriplineCharacteristic::Butterworth ? "Баттерворта" : "Чебышева";
+    if (!readInputs({{"sopnag", &rn}, {"niz", &fniz}, {"verx", &fverx}, {"tolfol", &tf}, {"tolpod", &hs}, {"dipro", &er}}))
+        return;
+    const StriplineFilterResult r = designStriplineFilter({characteristic, int(nf), rn, fniz, fverx, tf, hs, er});
+    if (refuse<StriplineFilterOutcome>(kRefusals, r.outcome))
+        return;
+    Modul1::donesound();
+    showResult(get<QLineEdit>("centf"), r.centreFrequencyShown_MHz, kUnrounded);
+    for (int k = 0; k < int(r.sections.size()); ++k) {
+        const StriplineSection& s = r.sections[std::size_t(k)];
+        for (const auto& [array, value] : {std::pair{"zw", s.width_mm}, {"zaz", s.gap_mm}, {"dw", s.length_mm}}) {
+            get<QLabel>(labelOf(array, k).c_str())->setEnabled(true);
+            setTextOf(indexed(array, k).c_str(), QString::fromStdString(signPositionText(value)));
+        }
+    }
+    // A section whose search gave up ends the Start with the clear cue; the rows before it stay.
+    if (r.outcome == StriplineFilterOutcome::SectionSearchGaveUp)
+        Modul1::clearsound();
+}
+
+void Polosk::saveCommand() {
+    if (runSaveDialog(this))
+        writeReport(reportpath, reportLines());
+}
+
+std::vector<std::string> Polosk::reportLines() const {
+    const std::string underscores(58, '_');
+    std::vector<ReportRow> rows{
+        {"Фильтр на полосковых резонаторах, " + xname + ", " + signPositionText(nf) + " порядка."},
+        {underscores},
+        {"Материал подложки,  - ", zone, zone, textOf("matpod").toStdString()},
+        {"Толщина подложки, мм. - ", zone, zone, hs},
+        {"Толщина фольги - ", zone, zone, tf},
+        {"Диэлектрическая проницаемость - ", zone, er},
+        {"Нижняя частота фильтра, МГц - ", zone, fniz},
+        {"Верхняя частота фильтра, МГц - ", zone, fverx},
+        {"Сопротивление нагрузки, Ом - ", zone, rn},
+        {"Порядок фильтра - ", zone, zone, nf},
+        {underscores},
+    };
+    auto field = [this](const char* array, int k) { return textOf(indexed(array, k).c_str()).toStdString(); };
+    for (int k = 0; k <= int(nf) && k < kSections; ++k) {
+        const std::string n = std::to_string(k);
+        rows.push_back({"Ширина полосы W" + n + "-" + field("zw", k) + "**" + "Длина полосы W" + n + "-" +
+                            field("dw", k) + "**" + "Ширина зазора S" + n,
+                        direct, "-" + field("zaz", k)});
+    }
+    return renderReport(rows, reportDecimalSeparator());
+}
+
+} // namespace kelvra

@@ -1,0 +1,42 @@
+// The stripline band-pass filter window: parallel-coupled quarter-wave strip resonators on a
+// substrate, from the pass band, order, characteristic, load and substrate; the centre frequency
+// and the width, length and gap of each coupled section, a layout drawing and a report.
+#pragma once
+
+#include "framework/CalculatorWindow.h"
+
+#include <string>
+#include <vector>
+
+namespace kelvra {
+
+class Polosk : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit Polosk(QWidget* parent = nullptr);
+
+    // The lines that "Сохранить" writes: the inputs as the last Start read them, the result rows
+    // as they stand.
+    std::vector<std::string> reportLines() const;
+
+protected:
+    Cycle cycle() override;
+    void calculate(int startValue) override;
+
+private:
+    // Chebyshev of order 2: errsound, message 9, and Butterworth selected in its place.
+    void refuseChebyshevOfOrder2();
+    void clearRows();
+    void saveCommand();
+
+    double nf = 0;     // order
+    double rn = 0;     // load resistance, ohm
+    double fniz = 0;   // band edges, MHz as read
+    double fverx = 0;
+    double tf = 0;     // foil thickness, mm
+    double hs = 0;     // substrate thickness, mm
+    double er = 0;     // relative permittivity
+    std::string xname; // characteristic word of the report, once a Start has chosen its table
+};
+
+} // namespace kelvra
