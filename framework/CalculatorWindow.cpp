@@ -259,14 +259,16 @@ void CalculatorWindow::refuseField(QLineEdit* field, int code) {
 }
 
 void CalculatorWindow::showResult(QLineEdit* field, double value, int decimals) {
-    if (!std::isfinite(value)) {
-        field->clear();
-        return;
-    }
+    field->setText(resultText(value, decimals));
+}
+
+QString CalculatorWindow::resultText(double value, int decimals) {
+    if (!std::isfinite(value))
+        return QString();
     const std::string separator = QLocale().decimalPoint().toStdString();
     const std::string text =
         decimals == kUnrounded ? displayText(value, separator) : displayRounded(value, decimals, separator);
-    field->setText(QString::fromStdString(text));
+    return QString::fromStdString(text);
 }
 
 void CalculatorWindow::missingControl(const char* name) { qFatal("No control named %s of that kind", name); }

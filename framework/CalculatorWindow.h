@@ -82,6 +82,9 @@ public:
     // Rounds half to even to the given decimals (kUnrounded: not at all) and writes the display form
     // with the locale's decimal separator; a value that is not finite leaves the field empty.
     static void showResult(QLineEdit* field, double value, int decimals);
+    // The text showResult writes: rounded, display form, the locale's decimal separator; empty for
+    // a value that is not finite. For results shown in labels rather than text boxes.
+    static QString resultText(double value, int decimals);
 
     // Connects a Start button: the focus moves as `focus` says (nullptr: stays; kFocusNext: one step
     // on; else the named control), then startflag is set to value.

@@ -18,6 +18,11 @@
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
 #include "misc/Razn2.h"
+#include "power/AC.h"
+#include "power/DCA.h"
+#include "power/Trans.h"
+#include "power/Tvch.h"
+#include "power/Vyprjam.h"
 
 namespace kelvra {
 
@@ -46,6 +51,11 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
         {QStringLiteral("aknivfil"), build<Aktivfnv>},
         {QStringLiteral("plf"), build<Polosk>},
         {QStringLiteral("kor"), build<Kattor>},
+        {QStringLiteral("dc"), build<DCA>},
+        {QStringLiteral("acp"), build<AC>},
+        {QStringLiteral("trvch"), build<Tvch>},
+        {QStringLiteral("Wyprjam"), build<Vyprjam>},
+        {QStringLiteral("tnch"), build<Trans>},
         {QStringLiteral("kbr"), build<Katbron>},
         {QStringLiteral("koleb"), build<LCpar>},
         {QStringLiteral("kod"), build<Katusod>},

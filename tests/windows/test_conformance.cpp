@@ -22,6 +22,11 @@
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
 #include "misc/Razn2.h"
+#include "power/AC.h"
+#include "power/DCA.h"
+#include "power/Trans.h"
+#include "power/Tvch.h"
+#include "power/Vyprjam.h"
 #include "support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -44,7 +49,7 @@ namespace {
 
 // How a window refuses an empty first input at its first Start command.
 enum class EmptyInputRefusal {
-    Message100,   // field emptied, errsound, message 100
+    Message100,   // field emptied, errsound, message 100 (or the row's refusalCode)
     OwnMessage,   // field emptied, errsound, one of the window's own messages
     ErrsoundOnly, // errsound and nothing else
     None,         // the Start command does nothing
@@ -62,6 +67,7 @@ struct WindowRow {
     EmptyInputRefusal refusal;
     std::vector<const char*> controls;
     std::vector<QString> ownMessages = {};
+    int refusalCode = 100; // the shared message of a Message100 refusal, where a window gives another
 };
 
 template <class W>
@@ -180,6 +186,34 @@ const std::vector<WindowRow>& windows() {
           "Label3", "Obrt", "Label4", "Command1", "R1t", "Label5", "R2t", "Label6", "fl", "exit", "hlp"},
          {QStringLiteral("Входное напряжение должно быть"), QStringLiteral("Выходное напряжение должно быть"),
           QStringLiteral("Общее сопротивление должно быть"), QStringLiteral("Общая емкость должна быть")}},
+        {"DCA", make<DCA>, {"start1", "start2"}, "vyxnap", "vyxnap", EmptyInputRefusal::Message100,
+         {"Label1", "vyxnap", "toknag", "indnas", "chastpre", "stat", "Napit", "kpol", "start1", "rasplo", "tokkol",
+          "naptran", "vodplo", "napnas", "start2", "rr1", "rr2", "ww1", "ww2", "ww3", "wwd1", "wwd2", "wwd3", "Image1",
+          "fl", "sv", "ex", "hlp"},
+         {QStringLiteral("Напряжение питания должно быть больше 2 В")}},
+        {"AC", make<AC>, {"strt1", "strt2"}, "vyxnap", "Napit", EmptyInputRefusal::Message100,
+         {"Label1", "Napit", "vyxnap", "toknag", "fpreob", "inas", "napnas", "strt1", "rasgab", "pokna", "psech", "strt2",
+          "ww1", "wwd1", "ww2", "wwd2", "Image1", "fl", "ex", "hlp"},
+         {QStringLiteral("Половина напряжения питания должна быть больше")}},
+        {"Tvch", make<Tvch>, {"Strt"}, "ktst", "ktst", EmptyInputRefusal::Message100,
+         {"Label1", "ktst", "vsopt", "fnt", "fvt", "dipr", "powt", "okn", "ndit", "vdit", "vyst", "pront", "Strt", "ktnt",
+          "vitt", "vyxst", "volnt", "psecht", "secht", "Command2", "fl", "exit", "hlp"},
+         {QStringLiteral("Такого коэффициента трансформации нет в списке"),
+          QStringLiteral("Длина линии превышает необходимую величину!")}},
+        {"Trans", make<Trans>, {"start", "wwod"}, "okno", "tipser", EmptyInputRefusal::Message100,
+         {"Label1", "tipser", "obmot", "obmotnap", "napr", "naprt", "toki", "tokit", "wwod", "power", "sechen", "okno",
+          "start", "nomobt", "uobmt", "iobmt", "vitkit", "diamt", "nadset", "voltset", "tokset", "vitset", "dimset",
+          "nad(1)", "volt(1)", "tok(1)", "vit(1)", "dimm(1)", "nad(5)", "volt(5)", "tok(5)", "vit(5)", "dimm(5)",
+          "Linn(2)", "Linn(5)", "menu", "savf", "exitf", "hlp"},
+         {QStringLiteral("Все обмотки уже введены"), QStringLiteral("Сначала введите данные обмоток")},
+         4},
+        {"Vyprjam", make<Vyprjam>, {"start", "naghar", "Writ"}, "volt", "tipwyp", EmptyInputRefusal::ErrsoundOnly,
+         {"Label1", "tipwyp", "volt", "tip", "puls", "toknag", "start", "napob", "tokob", "tdmax", "tdsr", "tdef", "konfil",
+          "power", "tokn", "naghar", "nap", "Image1", "wrt", "writt", "Writ", "menu", "savwyp", "txwyp", "hlp"},
+         {QStringLiteral("Угол отсечки диодов не находится"),
+          QStringLiteral("Нагрузочную характеристику можно построить только"),
+          QStringLiteral("При таком токе угол отсечки диодов не находится"),
+          QStringLiteral("Все ячейки памяти заполнены!")}},
     };
     return rows;
 }
@@ -291,7 +325,7 @@ void TestConformance::emptyFirstInputIsRefused() {
     case EmptyInputRefusal::Message100:
         QCOMPARE(seen.cues, QList<Cue>{Cue::Error});
         QCOMPARE(seen.messages.size(), 1);
-        QCOMPARE(seen.messages[0].text, Modul1::messageFor(100)->text);
+        QCOMPARE(seen.messages[0].text, Modul1::messageFor(row().refusalCode)->text);
         break;
     case EmptyInputRefusal::OwnMessage:
         QCOMPARE(seen.cues, QList<Cue>{Cue::Error});

@@ -1,10 +1,12 @@
-// Renders the main window, the About window, the file-name dialog, the help viewer and every
-// calculator window to PNG files in the folder given on the command line, for reviewing layouts.
+// Renders the main window, the About window, the file-name dialog, the help viewer, the chart
+// window of the line transformer and every calculator window to PNG files in the folder given on
+// the command line, for reviewing layouts.
 // It renders offscreen; run it once plainly and once with QT_SCALE_FACTOR=2 (files named @2x) to
 // see the high-DPI rendering, as `make screenshots` does.
 #include "framework/Dialog.h"
 #include "framework/HelpViewer.h"
 #include "framework/QtPlatform.h"
+#include "power/Tvch.h"
 #include "shell/Glavnaya.h"
 #include "shell/WindowOpener.h"
 #include "shell/zast.h"
@@ -64,9 +66,11 @@ int main(int argc, char* argv[]) {
     kelvra::HelpViewer* help = kelvra::HelpViewer::showPage(QStringLiteral("pkontur.htm"));
     save(help, folder, QStringLiteral("HelpViewer"));
     delete help;
+    kelvra::Tvg chart;
+    save(&chart, folder, QStringLiteral("Tvg"));
 
     kelvra::WindowOpener opener;
-    int count = 4;
+    int count = 5;
     for (const auto& entry : kelvra::WindowOpener::suiteWindows()) {
         QWidget* window = opener.open(entry.command);
         if (!window)

@@ -1,0 +1,132 @@
+#include "power/AC.h"
+
+#include "framework/DrawingBox.h"
+#include "framework/Modul1.h"
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "AC",
+    .frame = {.client = {0, 0, 10320, 5280}},
+    .firstField = "Napit",
+    .helpPage = "ac.htm",
+};
+
+constexpr int kColumnA = 120;
+constexpr int kFieldA = 2700;
+constexpr int kColumnB = 3840;
+constexpr int kFieldB = 6360;
+constexpr int kFieldWidth = 975;
+
+constexpr Control inputA(const char* name, int y, const char* label, const char* text) {
+    return input(name, {kFieldA, y, kFieldWidth}).label(label, text, kColumnA);
+}
+constexpr Control inputB(const char* name, int y, const char* label, const char* text) {
+    return input(name, {kFieldB, y, kFieldWidth}).label(label, text, kColumnB);
+}
+// The results row: four cells of 2520 twips, a short label before each field.
+constexpr Control resultCell(const char* name, int cell, const char* label, const char* text) {
+    const int left = 120 + cell * 2520;
+    return result(name, {left + 1380, 4560, kFieldWidth}).label(label, text, left);
+}
+
+const Control kControls[] = {
+    title("Label1", "Расчет выходного каскада преобразователя типа AC-DC", {120, 90}),
+    rule("Line1", {120, 480}).thickLine(),
+    inputA("Napit", 720, "Label2", "Напряжение питания, В"),
+    inputA("vyxnap", 1260, "Label3", "Выходное напряжение, В"),
+    inputA("toknag", 1800, "Label4", "Ток нагрузки, А"),
+    inputB("fpreob", 720, "Label5", "Частота преобразования, кГц"),
+    inputB("inas", 1260, "Label6", "Индукция сердечника, Вm"),
+    inputB("napnas", 1800, "Label7", "Напряжение насыщения коллектор-эмиттер, В"),
+    picture("Image1", 118, {7560, 660, 2640, 1860}),
+    rule("Line2", {120, 2700}),
+    button("strt1", "Старт 1", {kColumnA, 2880, 2280}).starts(1, "rasgab"),
+    result("rasgab", {kFieldB, 2925, kFieldWidth})
+        .label("Label8", "Расчетная габаритная мощность трансформатора, Вт", 2640),
+    inputA("pokna", 3660, "Label9", "Площадь окна сердечника So, см"),
+    inputB("psech", 3660, "Label10", "Площадь сечения сердечника Sc, см"),
+    button("strt2", "Старт 2", {7560, 3615, 2640}).starts(2, "Napit"),
+    rule("Line3", {120, 4260}),
+    resultCell("ww1", 0, "Label11", "W1, вит."),
+    resultCell("wwd1", 1, "Label12", "W1 диам., мм"),
+    resultCell("ww2", 2, "Label13", "W2, вит."),
+    resultCell("wwd2", 3, "Label14", "W2 диам., мм"),
+};
+
+constexpr Message kSupplyTooLow{
+    .text = "Половина напряжения питания должна быть больше напряжения насыщения коллектор-эмиттер: "
+            "иначе на первичной обмотке не остается напряжения. Увеличьте напряжение питания !"};
+
+// Inputs that pass the common check can still carry the design beyond the range of numbers; the
+// field that led there is emptied with the common message.
+constexpr Refusal<HalfBridgeStep1Outcome> kStep1Refusals[] = {
+    {HalfBridgeStep1Outcome::OutputVoltageInvalid, "vyxnap"},
+    {HalfBridgeStep1Outcome::LoadCurrentInvalid, "toknag"},
+    {HalfBridgeStep1Outcome::InductionInvalid, "inas"},
+    {HalfBridgeStep1Outcome::FrequencyInvalid, "fpreob"},
+    {HalfBridgeStep1Outcome::SupplyVoltageInvalid, "Napit"},
+    {HalfBridgeStep1Outcome::SaturationVoltageInvalid, "napnas"},
+    {HalfBridgeStep1Outcome::SupplyVoltageAtOrBelowSaturationDrop, "Napit", kSupplyTooLow},
+};
+
+// A core too small for the overall power empties both area fields (the window clears the section
+// itself before this row empties the window area).
+constexpr Refusal<HalfBridgeStep2Outcome> kStep2Refusals[] = {
+    {HalfBridgeStep2Outcome::WindowAreaInvalid, "pokna"},
+    {HalfBridgeStep2Outcome::SectionInvalid, "psech"},
+    {HalfBridgeStep2Outcome::CorePowerTooLow, "pokna", {.code = 11}},
+};
+
+} // namespace
+
+AC::AC(QWidget* parent) : CalculatorWindow(parent) { buildForm(kWindow, kControls); }
+
+// Two stages: a failed step stays at its own waiting point; a successful step 2 goes back to step 1.
+Cycle AC::cycle() {
+    get<DrawingBox>("Image1")->setDrawing(118);
+    for (;;) {
+        co_await waitStart({1});
+        if (!runStep1())
+            continue;
+        do
+            co_await waitStart({2});
+        while (!runStep2());
+    }
+}
+
+// Step 1 ends with clearsound, not donesound: the design is only half done.
+bool AC::runStep1() {
+    if (!readInputs({{"vyxnap", &uout}, {"toknag", &iload}, {"inas", &bm}, {"fpreob", &fk}, {"Napit", &us},
+                     {"napnas", &ucesat}}))
+        return false;
+    const HalfBridgeStep1 step = designHalfBridgeStep1({uout, iload, bm, fk, us, ucesat});
+    if (step.outcome != HalfBridgeStep1Outcome::Designed) {
+        refuse<HalfBridgeStep1Outcome>(kStep1Refusals, step.outcome);
+        return false;
+    }
+    step1_ = step;
+    showResults({{"rasgab", step.overallPower_W, 0}}, DoneCue::None);
+    Modul1::clearsound();
+    return true;
+}
+
+bool AC::runStep2() {
+    if (!readInputs({{"pokna", &so}, {"psech", &sc}}))
+        return false;
+    const HalfBridgeStep2 step = designHalfBridgeStep2(step1_, so, sc);
+    if (step.outcome != HalfBridgeStep2Outcome::Designed) {
+        if (step.outcome == HalfBridgeStep2Outcome::CorePowerTooLow)
+            setTextOf("psech", QString());
+        refuse<HalfBridgeStep2Outcome>(kStep2Refusals, step.outcome);
+        return false;
+    }
+    showResults({{"ww1", step.w1Turns, 0},
+                 {"ww2", step.w2Turns, 0},
+                 {"wwd1", step.w1WireDiameter_mm, 2},
+                 {"wwd2", step.w2WireDiameter_mm, 2}});
+    return true;
+}
+
+} // namespace kelvra

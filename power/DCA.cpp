@@ -1,0 +1,200 @@
+#include "power/DCA.h"
+
+#include "framework/Dialog.h"
+#include "framework/DrawingBox.h"
+#include "framework/ReportFile.h"
+#include "framework/number_rules.h"
+#include "framework/report_line.h"
+
+#include <array>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "DCA",
+    .frame = {.client = {0, 0, 9720, 7740}},
+    .firstField = "vyxnap",
+    .helpPage = "dca.htm",
+};
+
+constexpr auto kEfficiencies = [] {
+    std::array<const char*, pushPullEfficiencyItems.size()> items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = pushPullEfficiencyItems[i].data();
+    return items;
+}();
+
+constexpr int kLeftLabel = 120;
+constexpr int kLeftField = 4080;
+constexpr int kRightLabel = 5400;
+constexpr int kRightField = 8400;
+constexpr int kFieldWidth = 1095;
+
+constexpr Control leftInput(const char* name, int y, const char* label, const char* text) {
+    return input(name, {kLeftField, y, kFieldWidth}).label(label, text, kLeftLabel);
+}
+constexpr Control leftResult(const char* name, int y, const char* label, const char* text) {
+    return result(name, {kLeftField, y, kFieldWidth}).label(label, text, kLeftLabel);
+}
+constexpr Control rightResult(const char* name, int y, const char* label, const char* text) {
+    return result(name, {kRightField, y, kFieldWidth}).label(label, text, kRightLabel);
+}
+
+const Control kControls[] = {
+    title("Label1", "Расчет преобразователей типа DC-DC / DC-AC.", {120, 90}),
+    rule("Line1", {120, 480}).thickLine(),
+    leftInput("vyxnap", 720, "Label2", "Выходное напряжение, В"),
+    leftInput("toknag", 1200, "Label3", "Ток нагрузки, А"),
+    leftInput("indnas", 1680, "Label4", "Индукция насыщения сердечника,  Вm"),
+    leftInput("chastpre", 2160, "Label5", "Частота преобразования, кГц"),
+    leftInput("stat", 2640, "Label6", "Статический коэффициент передачи тока,  h21э"),
+    leftInput("Napit", 3120, "Label7", "Напряжение питания, В"),
+    list("kpol", "", {kLeftField, 3585, kFieldWidth}).withItems(kEfficiencies).label("Label8", "КПД преобразователя",
+                                                                                       kLeftLabel),
+    picture("Image1", 119, {kRightLabel, 720, 4200, 2700}),
+    button("start1", "Старт 1", {kRightLabel, 3570, 4200}).starts(1, "vodplo"),
+    rule("Line2", {120, 4140}),
+    leftResult("rasplo", 4320, "Label9", "Расчетная площадь сечения сердечника, см"),
+    leftResult("tokkol", 4800, "Label10", "Ток коллектора , максимальный, А"),
+    leftResult("naptran", 5280, "Label11", "Напряжение транзистора, Uкэ максимальное, В"),
+    input("vodplo", {kRightField, 4320, kFieldWidth})
+        .label("Label12", "Введите площадь сердечника, см (не менее расчетной!)", kRightLabel),
+    input("napnas", {kRightField, 4800, kFieldWidth}).label("Label13", "Напряжение насыщения база-эмиттер , В", kRightLabel),
+    button("start2", "Старт 2", {kRightLabel, 5250, 4095}).starts(2, "vyxnap"),
+    rule("Line3", {120, 5820}),
+    leftResult("rr1", 6000, "Label14", "R1, Ом"),
+    rightResult("rr2", 6000, "Label15", "R2, Ом"),
+    leftResult("ww1", 6420, "Label16", "W1, вит. х 2"),
+    rightResult("wwd1", 6420, "Label17", "W1, диам. провода, мм"),
+    leftResult("ww2", 6840, "Label18", "W2, вит."),
+    rightResult("wwd2", 6840, "Label19", "W2, диам. провода, мм"),
+    leftResult("ww3", 7260, "Label20", "W3, вит. х 2"),
+    rightResult("wwd3", 7260, "Label21", "W3, диам. провода, мм"),
+};
+
+constexpr Message kSupplyTooLow{
+    .text = "Напряжение питания должно быть больше 2 В: около 2 В падает на транзисторе в насыщении. "
+            "Увеличьте напряжение питания !"};
+
+// Inputs that pass the common check can still carry the design beyond the range of numbers; the
+// field that led there is emptied with the common message.
+constexpr Refusal<PushPullStep1Outcome> kStep1Refusals[] = {
+    {PushPullStep1Outcome::OutputVoltageInvalid, "vyxnap"},
+    {PushPullStep1Outcome::LoadCurrentInvalid, "toknag"},
+    {PushPullStep1Outcome::InductionInvalid, "indnas"},
+    {PushPullStep1Outcome::FrequencyInvalid, "chastpre"},
+    {PushPullStep1Outcome::SupplyVoltageInvalid, "Napit"},
+    {PushPullStep1Outcome::SupplyVoltageAtOrBelowDrop, "Napit", kSupplyTooLow},
+    {PushPullStep1Outcome::EfficiencyInvalid, "kpol"},
+    {PushPullStep1Outcome::CurrentGainInvalid, "stat"},
+};
+
+constexpr Refusal<PushPullStep2Outcome> kStep2Refusals[] = {
+    {PushPullStep2Outcome::SectionInvalid, "vodplo"},
+    {PushPullStep2Outcome::BaseEmitterVoltageInvalid, "napnas"},
+};
+
+} // namespace
+
+DCA::DCA(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    addSaveCommand([this] { filewrite(); }, QStringLiteral("sv"));
+}
+
+// Two stages: a failed step stays at its own waiting point; a successful step 2 goes back to step 1.
+Cycle DCA::cycle() {
+    get<DrawingBox>("Image1")->setDrawing(119);
+    for (;;) {
+        co_await waitStart({1});
+        if (!runStep1())
+            continue;
+        do
+            co_await waitStart({2});
+        while (!runStep2());
+    }
+}
+
+// The fields are read in the window's order; the common check covers the fields that only need to
+// be positive, the computation checks the supply against the transistor drop, the efficiency and
+// the gain in that order.
+bool DCA::runStep1() {
+    if (!readInputs({{"vyxnap", &uout},
+                     {"toknag", &iload},
+                     {"indnas", &bm},
+                     {"chastpre", &fk},
+                     {"Napit", &us},
+                     {"kpol", &eta, InputCheck::None},
+                     {"stat", &beta, InputCheck::None}}))
+        return false;
+    const PushPullStep1 step = designPushPullStep1({uout, iload, bm, fk, us, eta, beta});
+    if (step.outcome != PushPullStep1Outcome::Designed) {
+        refuse<PushPullStep1Outcome>(kStep1Refusals, step.outcome);
+        return false;
+    }
+    step1_ = step;
+    haveStep1_ = true;
+    showResults({{"rasplo", step.requiredSection_cm2, 2},
+                 {"tokkol", step.peakCollectorCurrent_A, 2},
+                 {"naptran", step.peakCollectorVoltage_V, 0}});
+    return true;
+}
+
+bool DCA::runStep2() {
+    if (!readInputs({{"vodplo", &sc}, {"napnas", &ube, InputCheck::None}}))
+        return false;
+    const PushPullStep2 step = designPushPullStep2(step1_, sc, ube);
+    if (step.outcome != PushPullStep2Outcome::Designed) {
+        refuse<PushPullStep2Outcome>(kStep2Refusals, step.outcome);
+        return false;
+    }
+    step2_ = step;
+    haveStep2_ = true;
+    showResults({{"rr1", step.r1_Ohm, 1},
+                 {"rr2", step.r2_Ohm, 1},
+                 {"ww1", step.w1Turns, 0},
+                 {"ww2", step.w2Turns, 0},
+                 {"ww3", step.w3Turns, 1},
+                 {"wwd1", step.w1WireDiameter_mm, 2},
+                 {"wwd2", step.w2WireDiameter_mm, 2},
+                 {"wwd3", step.w3WireDiameter_mm, 2}});
+    return true;
+}
+
+void DCA::filewrite() {
+    if (runSaveDialog(this))
+        writeReport(reportpath, reportLines());
+}
+
+std::vector<std::string> DCA::reportLines() const {
+    const bool haveStep1 = haveStep1_;
+    const bool haveStep2 = haveStep2_;
+    const PushPullInputs& in = step1_.inputs;
+    const auto of1 = [haveStep1](double v) { return haveStep1 ? ReportItem(v) : ReportItem(""); };
+    const auto of2 = [haveStep2](double v) { return haveStep2 ? ReportItem(v) : ReportItem(""); };
+    return renderReport(
+        {
+            {"Расчет преобразователя напряжения"},
+            {std::string(36, '_')},
+            {"Напряжение питания, В - ", zone, zone, of1(in.supplyVoltage_V)},
+            {"Выходное напряжение, В - ", zone, zone, of1(in.outputVoltage_V)},
+            {"Ток нагрузки, А - ", zone, zone, of1(in.loadCurrent_A)},
+            {"Частота преобразования, кГц - ", zone, of1(in.frequency_kHz)},
+            {"Ток коллектора максимальный, А - ", zone, of1(roundHalfEven(step1_.peakCollectorCurrent_A, 2))},
+            {"Напряжение эмиттер-база, максимальное, В - ", direct,
+             of1(roundHalfEven(step1_.peakCollectorVoltage_V, 0))},
+            {"Сечение сердечника, см. - ", zone, zone, of2(step2_.section_cm2)},
+            {"Индукция насыщения Bm, Т - ", zone, zone, of1(in.saturationInduction_T)},
+            {"Резистор R1, Ом - ", zone, zone, of2(roundHalfEven(step2_.r1_Ohm, 1))},
+            {"Резистор R2, Ом - ", zone, zone, of2(roundHalfEven(step2_.r2_Ohm, 1))},
+            {"Обмотка W1, вит. - ", zone, zone, of2(step2_.w1Turns)},
+            {"Диаметр провода W1, мм. - ", zone, zone, of2(step2_.w1WireDiameter_mm)},
+            {"Обмотка W2, вит. - ", zone, zone, of2(step2_.w2Turns)},
+            {"Диаметр провода W2, мм. - ", zone, zone, of2(step2_.w2WireDiameter_mm)},
+            {"Обмотка W3, вит. - ", zone, zone, of2(step2_.w3Turns)},
+            {"Диаметр провода W3, мм. - ", zone, zone, of2(step2_.w3WireDiameter_mm)},
+        },
+        reportDecimalSeparator());
+}
+
+} // namespace kelvra

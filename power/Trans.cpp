@@ -1,0 +1,248 @@
+#include "power/Trans.h"
+
+#include "framework/Dialog.h"
+#include "framework/Modul1.h"
+#include "framework/ReportFile.h"
+#include "framework/number_rules.h"
+#include "framework/report_line.h"
+#include "power/transformer_cores.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+#include <iterator>
+#include <vector>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Trans",
+    .frame = {.client = {0, 0, 8760, 7140}},
+    .firstField = "tipser",
+    .helpPage = "trans.htm",
+    .fileMenu = "menu",
+    .exitItem = "exitf",
+};
+
+template <std::size_t N>
+constexpr std::array<const char*, N> itemTexts(const std::array<std::string_view, N>& items) {
+    std::array<const char*, N> texts{};
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = items[i].data();
+    return texts;
+}
+constexpr auto kCoreTypes = itemTexts(mainsCoreTypeItems);
+constexpr auto kWindingCounts = itemTexts(mainsWindingCountItems);
+
+// The results grid: a row label and four cells per row, the columns at these left edges.
+constexpr std::array<int, 5> kColumn{120, 2040, 3660, 5280, 6900};
+constexpr std::array<int, 5> kColumnWidth{1860, 1560, 1560, 1560, 1740};
+constexpr int kHeaderTop = 3960;
+constexpr int kFirstRowTop = 4500;
+constexpr int kRowPitch = 420;
+
+struct GridRow {
+    const char* label;
+    const char* text;
+    std::array<const char*, 4> cells;
+    const char* line;
+};
+// The mains winding first, then windings 1 to 5; rows 2 to 5 carry a line below them.
+constexpr std::array<GridRow, 6> kGridRows{{
+    {"nadset", "Сетевая обмотка", {"voltset", "tokset", "vitset", "dimset"}, nullptr},
+    {"nad(1)", "Обмотка 1", {"volt(1)", "tok(1)", "vit(1)", "dimm(1)"}, nullptr},
+    {"nad(2)", "Обмотка 2", {"volt(2)", "tok(2)", "vit(2)", "dimm(2)"}, "Linn(2)"},
+    {"nad(3)", "Обмотка 3", {"volt(3)", "tok(3)", "vit(3)", "dimm(3)"}, "Linn(3)"},
+    {"nad(4)", "Обмотка 4", {"volt(4)", "tok(4)", "vit(4)", "dimm(4)"}, "Linn(4)"},
+    {"nad(5)", "Обмотка 5", {"volt(5)", "tok(5)", "vit(5)", "dimm(5)"}, "Linn(5)"},
+}};
+
+constexpr Control gridCell(const char* name, const char* text, int column, int top, bool hidden) {
+    const Control cell = caption(name, text, {kColumn[std::size_t(column)], top, kColumnWidth[std::size_t(column)], 300});
+    return hidden ? cell.hiddenAtStart() : cell;
+}
+constexpr int rowTop(std::size_t row) { return kFirstRowTop + int(row) * kRowPitch; }
+
+const Control kForm[] = {
+    title("Label1", "Расчет сетевого трансформатора", {120, 90}),
+    rule("Line1", {120, 480}).thickLine(),
+    list("tipser", "", {2760, 705, 1095}).withItems(kCoreTypes).label("Label2", "Тип сердечника", 120),
+    list("obmot", "", {2760, 1185, 1095}).withItems(kWindingCounts).label("Label3", "Количество вторичных обмоток ", 120),
+    input("obmotnap", {2760, 1680, 1095}).label("Label4", "Напряжение  сетевой обмотки, В", 120),
+    input("napr", {7560, 720, 1095}).label("naprt", "Напряжение обм. №1, В", 4200),
+    input("toki", {7560, 1200, 1095}).label("tokit", "Ток обмотки №1, В", 4200),
+    button("wwod", "Ввести данные", {4200, 1650, 4455}).starts(1),
+    result("power", {2760, 2220, 1095}).label("Label5", "Габаритная мощность трансформатора,  Вт", 120),
+    rule("Line2", {120, 2760}),
+    input("sechen", {2760, 2940, 1095}).label("Label6", "Сечение сердечника (рекомендуемое), кв.см", 120),
+    input("okno", {7560, 2940, 1095}).label("Label7", "Введите сечение сердечника, кв. см", 4200),
+    button("start", "Старт", {4200, 3360, 4455}),
+    rule("Line3", {120, 3840}),
+    caption("nomobt", "Номер обмотки", {kColumn[0], kHeaderTop, kColumnWidth[0], 480}),
+    caption("uobmt", "Напряжение обмотки, B", {kColumn[1], kHeaderTop, kColumnWidth[1], 480}),
+    caption("iobmt", "Ток обмотки, A", {kColumn[2], kHeaderTop, kColumnWidth[2], 480}),
+    caption("vitkit", "Количество витков ", {kColumn[3], kHeaderTop, kColumnWidth[3], 480}),
+    caption("diamt", "Диаметр провода, мм.", {kColumn[4], kHeaderTop, kColumnWidth[4], 480}),
+};
+
+// The form and, after it, the grid rows made from their table: rows 2 to 5 hidden at opening.
+const std::vector<Control>& controls() {
+    static const std::vector<Control> rows = [] {
+        std::vector<Control> all(std::begin(kForm), std::end(kForm));
+        for (std::size_t n = 0; n < kGridRows.size(); ++n) {
+            const GridRow& row = kGridRows[n];
+            const bool hidden = n >= 2;
+            all.push_back(gridCell(row.label, row.text, 0, rowTop(n), hidden));
+            for (std::size_t c = 0; c < row.cells.size(); ++c)
+                all.push_back(gridCell(row.cells[c], "", int(c) + 1, rowTop(n), hidden));
+            if (row.line)
+                all.push_back(rule(row.line, {120, rowTop(n) + 345, 8520, 30}).hiddenAtStart());
+        }
+        return all;
+    }();
+    return rows;
+}
+
+constexpr Message kStoreFull{
+    .text = "Все обмотки уже введены: окно хранит не более шести вторичных обмоток, и эта обмотка не "
+            "сохранена. Для нового расчета закройте окно и откройте его снова."};
+constexpr Message kNothingEntered{.text = "Сначала введите данные обмоток (кнопка \"Ввести данные\") !"};
+
+// A winding entry: the missing choices and the invalid numbers; an entry beyond the store is
+// refused whole rather than written over a cell or lost.
+constexpr Refusal<WindingEntryOutcome> kEntryRefusals[] = {
+    {WindingEntryOutcome::NoCoreType, nullptr, {.code = 1}},
+    {WindingEntryOutcome::NoWindingCount, nullptr, {.code = 2}},
+    {WindingEntryOutcome::MainsVoltageInvalid, "obmotnap"},
+    {WindingEntryOutcome::WindingStoreFull, nullptr, kStoreFull},
+    {WindingEntryOutcome::WindingVoltageInvalid, "napr"},
+    {WindingEntryOutcome::WindingCurrentInvalid, "toki"},
+};
+
+// The design: a section below the recommended one sounds the error cue alone and keeps its text.
+constexpr Refusal<MainsDesignOutcome> kDesignRefusals[] = {
+    {MainsDesignOutcome::SectionNotPositive, "okno", {.code = 4}},
+    {MainsDesignOutcome::SectionBelowRecommended, nullptr, {}, RefusalCue::Only},
+    {MainsDesignOutcome::NothingEntered, nullptr, kNothingEntered},
+    {MainsDesignOutcome::MainsVoltageInvalid, "obmotnap"},
+    {MainsDesignOutcome::SectionOutOfRange, "okno"},
+};
+
+// The number written where a text of this window puts a winding number: a blank in the place of
+// the sign, then the digits.
+std::string windingNumber(int k) { return signPositionText(k); }
+
+} // namespace
+
+Trans::Trans(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, controls());
+    for (const GridRow& row : kGridRows)
+        for (const char* cell : row.cells)
+            get<QLabel>(cell)->setAlignment(Qt::AlignCenter);
+    for (const char* header : {"nomobt", "uobmt", "iobmt", "vitkit", "diamt"})
+        get<QLabel>(header)->setAlignment(Qt::AlignCenter);
+    connect(get<QPushButton>("start"), &QPushButton::clicked, this, &Trans::design);
+    addSaveCommand([this] { filewrite(); }, QStringLiteral("savf"));
+}
+
+void Trans::calculate(int) {
+    double uset = 0;
+    double uobm = 0;
+    double iobm = 0;
+    readInputs({{"obmotnap", &uset, InputCheck::None}, {"napr", &uobm, InputCheck::None}, {"toki", &iobm, InputCheck::None}});
+    const WindingEntry entry = enterMainsWinding(state_, textOf("tipser").toStdString(), textOf("obmot").toStdString(),
+                                                 uset, uobm, iobm);
+    mainsVoltageRead_ = mainsVoltageRead_ || (entry.outcome != WindingEntryOutcome::NoCoreType &&
+                                              entry.outcome != WindingEntryOutcome::NoWindingCount);
+    if (refuse<WindingEntryOutcome>(kEntryRefusals, entry.outcome))
+        return;
+    showResults({{"power", entry.overallPower_W, 1}, {"sechen", entry.recommendedSection_cm2, 1}}, DoneCue::None);
+    setTextOf("napr", QString());
+    setTextOf("toki", QString());
+    Modul1::clearsound();
+    if (entry.allEntered) {
+        get("okno")->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString next = QString::fromStdString(windingNumber(state_.nextWinding));
+    setLabelText("naprt", QStringLiteral("Напряжение обмотки ") + next + QStringLiteral(", B"));
+    setLabelText("tokit", QStringLiteral("Ток обмотки ") + next + QStringLiteral(", A"));
+    get("napr")->setFocus(Qt::OtherFocusReason);
+}
+
+void Trans::design() {
+    double score = 0;
+    readInputs({{"okno", &score, InputCheck::None}});
+    sectionRead_ = true;
+    const MainsTransformerDesign d = designMainsTransformer(state_, score);
+    if (refuse<MainsDesignOutcome>(kDesignRefusals, d.outcome))
+        return;
+    design_ = d;
+    designed_ = true;
+    const auto show = [this](const char* cell, double value, int decimals) {
+        setTextOf(cell, resultText(value, decimals));
+    };
+    show("voltset", state_.mainsVoltage_V, 0);
+    show("tokset", d.mainsCurrent_A, 2);
+    show("vitset", d.mainsTurns, 0);
+    show("dimset", d.mainsWireDiameter_mm, 2);
+    showrows();
+    for (int k = 1; k <= d.windingCount; ++k) {
+        const MainsWindingDesign& w = d.windings[std::size_t(k)];
+        const GridRow& row = kGridRows[std::size_t(k)];
+        // A winding never entered has no voltage and current to show; its turns and wire are 0.
+        setTextOf(row.cells[0], w.entered ? resultText(w.voltage_V, kUnrounded) : QString());
+        setTextOf(row.cells[1], w.entered ? resultText(w.current_A, kUnrounded) : QString());
+        show(row.cells[2], w.turns, 0);
+        show(row.cells[3], w.wireDiameter_mm, 2);
+    }
+    Modul1::donesound();
+    get("tipser")->setFocus(Qt::OtherFocusReason);
+}
+
+void Trans::showrows() {
+    for (int k = 2; k <= state_.windingCount; ++k) {
+        const GridRow& row = kGridRows[std::size_t(k)];
+        get(row.label)->show();
+        for (const char* cell : row.cells)
+            get(cell)->show();
+        get(row.line)->show();
+    }
+}
+
+void Trans::filewrite() {
+    if (runSaveDialog(this))
+        writeReport(reportpath, reportLines());
+}
+
+std::vector<std::string> Trans::reportLines() const {
+    const auto value = [](bool known, double v) { return known ? ReportItem(v) : ReportItem(""); };
+    const std::string underscores(50, '_');
+    std::vector<ReportRow> rows{
+        {"Тип сердечника - ", zone, zone, textOf("tipser").toStdString()},
+        {"Сечение сердечника, см. - ", zone, zone, value(sectionRead_, state_.section_cm2)},
+        {underscores},
+        {"Напряжение сетевой обмотки, В - ", zone, value(mainsVoltageRead_, state_.mainsVoltage_V)},
+        {"Ток сетевой обмотки, А - ", zone, zone, value(designed_, design_.mainsCurrent_A)},
+        {"Количество витков - ", zone, zone, value(designed_, design_.mainsTurns)},
+        {"Диаметр провода, мм. - ", zone, zone, value(designed_, design_.mainsWireDiameter_mm)},
+        {underscores},
+    };
+    for (int k = 1; k <= state_.windingCount; ++k) {
+        const std::string number = windingNumber(k);
+        const bool entered = k < state_.nextWinding;
+        const bool computed = designed_ && k <= design_.windingCount;
+        const MainsWindingDesign& w = design_.windings[std::size_t(k)];
+        rows.push_back({"Напряжение обмотки " + number + ", В - ", zone, zone,
+                        value(entered, state_.windingVoltage_V[std::size_t(k)])});
+        rows.push_back({"Ток обмотки " + number + ", А -", zone, zone, value(entered, state_.windingCurrent_A[std::size_t(k)])});
+        rows.push_back({"Количество витков - ", zone, zone, value(computed, w.turns)});
+        rows.push_back({"Диаметр провода " + number + ", мм. - ", zone, zone, value(computed, w.wireDiameter_mm)});
+        rows.push_back({underscores});
+    }
+    return renderReport(rows, reportDecimalSeparator());
+}
+
+} // namespace kelvra

@@ -1,0 +1,231 @@
+#include "power/Tvch.h"
+
+#include "framework/DrawingBox.h"
+#include "framework/Modul1.h"
+#include "framework/twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <array>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Tvch",
+    .frame = {.client = {0, 0, 11640, 5520}},
+    .firstField = "ktst",
+    .helpPage = "tvch.htm",
+    .exitItem = "exit",
+};
+
+constexpr auto kRatios = [] {
+    std::array<const char*, lineTransformerRatioItems.size()> items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = lineTransformerRatioItems[i].data();
+    return items;
+}();
+// The drawing of each ratio, in list order.
+constexpr int kFirstRatioDrawing = 130;
+
+constexpr unsigned kLineTitleColour = 0x804040;
+
+constexpr Control leftInput(const char* name, int y, const char* label, const char* text) {
+    return input(name, {3240, y, 1095}).label(label, text, 120);
+}
+constexpr Control ringInput(const char* name, int y, const char* label, const char* text) {
+    return input(name, {10560, y, 960}).label(label, text, 7860);
+}
+constexpr Control leftResult(const char* name, int y, const char* label, const char* text, int width = 1455) {
+    return result(name, {3240, y, width}).label(label, text, 120);
+}
+constexpr Control rightResult(const char* name, int y, const char* label, const char* text) {
+    return result(name, {10080, y, 1440}).label(label, text, 5700);
+}
+
+const Control kControls[] = {
+    title("Label1", "Расчет трансформатора на длинных линиях", {120, 90}).coloured(kLineTitleColour),
+    rule("Line1", {120, 480}).thickLine(),
+    combo("ktst", "", {3240, 705, 1095})
+        .withItems(kRatios)
+        .label("Label2", "Коэффициент трансформации по сопротивлению", 120),
+    leftInput("vsopt", 1200, "Label3", "Входное сопротивление, Ом"),
+    leftInput("fnt", 1680, "Label4", "Низшая рабочая частота, МГц"),
+    leftInput("fvt", 2160, "Label5", "Высшая рабочая частота, МГц"),
+    leftInput("dipr", 2640, "Label6", "Диаметр провода, мм."),
+    // The power label wraps to three lines in the narrow middle column.
+    input("powt", {6840, 720, 840}).label("Label7", "Предполагаемая проходная мощность, Вт", {4500, 540, 2280, 690}),
+    picture("okn", 0, {4500, 1260, 3180, 1440}),
+    ringInput("ndit", 720, "Label8", "Наружный диаметр кольца D, мм."),
+    ringInput("vdit", 1200, "Label9", "Внутренний диаметр кольца d, мм."),
+    ringInput("vyst", 1680, "Label10", "Высота кольца Н, мм"),
+    ringInput("pront", 2160, "Label11", "Магнитная проницаемость "),
+    button("Strt", "Старт", {4500, 2820, 3180}).starts(1),
+    rule("Line2", {120, 3360}).thickLine(),
+    leftResult("ktnt", 3540, "Label12", "Коэффициент трансформации по напряжению"),
+    leftResult("vitt", 3960, "Label13", "Число витков обмоток"),
+    // Wide enough for an unrounded impedance of fifteen digits.
+    leftResult("vyxst", 4380, "Label14", "Выходное сопротивление, Ом", 2280),
+    rightResult("volnt", 3540, "Label15", "Волновое сопротивление линии, Ом"),
+    rightResult("psecht", 3960, "Label16", "Применяемое сечение сердечника, кв. см."),
+    rightResult("secht", 4380, "Label17", "Рекомендуемое сечение сердечника, кв.см."),
+    button("Command2", "Подобрать линию", {120, 4980, 3180}),
+};
+
+constexpr Message kRatioNeverChosen{
+    .text = "Такого коэффициента трансформации нет в списке. Выберите 1:1, 1:4, 1:9 или 4:9 !"};
+constexpr Message kLineTooLong{.text = "Длина линии превышает необходимую величину!"
+                                       " Уменьшите верхнюю границу частоты или увеличьте "
+                                       " проницаемость сердечника."};
+
+// The numbers the window reads are refused by the field they came from; inputs that pass their
+// checks can still carry the design beyond the range of numbers, which blames the field that led
+// there with the common message.
+constexpr Refusal<LineTransformerOutcome> kRefusals[] = {
+    {LineTransformerOutcome::RatioNotChosen, "ktst", kRatioNeverChosen},
+    {LineTransformerOutcome::InputImpedanceInvalid, "vsopt"},
+    {LineTransformerOutcome::WireDiameterInvalid, "dipr"},
+    {LineTransformerOutcome::HighFrequencyInvalid, "fvt"},
+    {LineTransformerOutcome::LowFrequencyInvalid, "fnt"},
+    {LineTransformerOutcome::OuterDiameterInvalid, "ndit"},
+    {LineTransformerOutcome::InnerDiameterInvalid, "vdit"},
+    {LineTransformerOutcome::HeightInvalid, "vyst"},
+    {LineTransformerOutcome::PermeabilityInvalid, "pront"},
+    {LineTransformerOutcome::PowerInvalid},
+    {LineTransformerOutcome::LineTooLong, nullptr, kLineTooLong, RefusalCue::AfterMessage},
+};
+
+const QString kNoPower = QString::fromUtf8(noPowerText.data(), qsizetype(noPowerText.size()));
+
+} // namespace
+
+Tvch::Tvch(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    setTextOf("powt", kNoPower);
+    auto* ktst = get<QComboBox>("ktst");
+    // The list looks its text up on every change; a text that matches no item keeps the last match.
+    connect(ktst, &QComboBox::editTextChanged, this, [this] { kotra(); });
+    // Only a click on an item shows its drawing; typed text changes no drawing.
+    connect(ktst, &QComboBox::activated, this, [this](int index) {
+        kotra();
+        get<DrawingBox>("okn")->setDrawing(kFirstRatioDrawing + index);
+    });
+    connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &Tvch::showChart);
+}
+
+void Tvch::kotra() {
+    if (const auto ratio = lineTransformerRatio(textOf("ktst").toStdString()))
+        ratio_ = *ratio;
+}
+
+void Tvch::calculate(int) {
+    if (textOf("ktst").isEmpty()) {
+        applyRefusal(nullptr, kMessage100, RefusalCue::BeforeMessage, nullptr);
+        return;
+    }
+    kotra();
+    LineTransformerInputs in;
+    in.ratio = ratio_;
+    // The frequencies and everything after them are checked by the computation in the window's
+    // order, since the lowest frequency is checked against the highest before the ring is read.
+    if (!readInputs({{"vsopt", &in.inputImpedance_Ohm},
+                     {"dipr", &in.wireDiameter_mm},
+                     {"fvt", &in.highFrequency_MHz},
+                     {"fnt", &in.lowFrequency_MHz, InputCheck::None},
+                     {"ndit", &in.outerDiameter_mm, InputCheck::None},
+                     {"vdit", &in.innerDiameter_mm, InputCheck::None},
+                     {"vyst", &in.height_mm, InputCheck::None},
+                     {"pront", &in.permeability, InputCheck::None}}))
+        return;
+    const QString power = textOf("powt");
+    if (!meansNoPower(power.toStdString())) {
+        double pp = 0;
+        readInputs({{"powt", &pp, InputCheck::None}});
+        in.throughPower_W = pp;
+    }
+    inputs_ = in;
+    const LineTransformerDesign design = designLineTransformer(in);
+    if (design.outcome == LineTransformerOutcome::PowerInvalid)
+        setTextOf("powt", kNoPower);
+    // The recommended section is shown once the power has been taken, even for a line too long.
+    if (design.outcome == LineTransformerOutcome::Designed || design.outcome == LineTransformerOutcome::LineTooLong) {
+        if (design.recommendedSection_cm2)
+            showResults({{"secht", *design.recommendedSection_cm2, 2}}, DoneCue::None);
+        else
+            setTextOf("secht", kNoPower);
+    }
+    if (refuse<LineTransformerOutcome>(kRefusals, design.outcome))
+        return;
+    design_ = design;
+    setTextOf("ktnt", QString::fromStdString(in.ratio.voltageRatioText));
+    showResults({{"vitt", design.turns, 1},
+                 {"vyxst", design.outputImpedance_Ohm, kUnrounded},
+                 {"volnt", design.lineImpedance_Ohm, 0},
+                 {"psecht", design.ringSection_cm2, 2}});
+}
+
+// One chart window at a time, beside this window and not blocking it.
+void Tvch::showChart() {
+    if (!chart_) {
+        chart_ = new Tvg(this);
+        chart_->move(frameGeometry().topRight() + QPoint(8, 0));
+        if (const QScreen* screen = this->screen()) {
+            const QRect free = screen->availableGeometry();
+            if (!free.contains(QRect(chart_->pos(), chart_->size())))
+                chart_->move(free.right() - chart_->width(), y());
+        }
+    }
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+}
+
+namespace {
+
+const char kChartTitle[] = "График для определения волнового сопротивления скрученных проводов";
+const char* const kChartLegend[] = {
+    "1- двухпроводная слабоскрученная ЛСП (менее 1 скрутки/см.)",
+    "2 - двухпроводная (4 скрутки/см.) ЛСП",
+    "3 - трех/четырехпроводная ЛСП",
+};
+
+QLabel* chartLabel(QWidget* parent, const char* name, const char* text, TwipsRect at, bool bold = false) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    label->setGeometry(twips(at.left), twips(at.top), twips(at.width), twips(at.height));
+    return label;
+}
+
+} // namespace
+
+Tvg::Tvg(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Tvg"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(kCommonCaption));
+    auto* chart = new DrawingBox(this);
+    chart->setObjectName(QStringLiteral("Image1"));
+    chart->setGeometry(twips(120), twips(120), twips(4800), twips(3600));
+    chart->setDrawing(134);
+    chartLabel(this, "Label1", "Диаметр провода, мм.", {1800, 3780, 3120, 300});
+    chartLabel(this, "Label2", kChartTitle, {5160, 120, 3120, 1080}, true);
+    int top = 1380;
+    int index = 3;
+    for (const char* line : kChartLegend) {
+        chartLabel(this, qPrintable(QStringLiteral("Label%1").arg(index++)), line, {5160, top, 3120, 720});
+        top += 840;
+    }
+    setFixedSize(twips(8400), twips(4200));
+}
+
+} // namespace kelvra

@@ -1,0 +1,189 @@
+#include "power/Vyprjam.h"
+
+#include "framework/Dialog.h"
+#include "framework/DrawingBox.h"
+#include "framework/Modul1.h"
+#include "framework/ReportFile.h"
+#include "framework/ResultMemoryCommands.h"
+#include "framework/report_line.h"
+#include "power/transformer_cores.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace kelvra {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Vyprjam",
+    .frame = {.client = {0, 0, 10200, 5640}},
+    .firstField = "tipwyp",
+    .helpPage = "vyprjam.htm",
+    .fileMenu = "menu",
+    .exitItem = "txwyp",
+};
+
+template <std::size_t N, class Items>
+constexpr std::array<const char*, N> itemTexts(const Items& items) {
+    std::array<const char*, N> texts{};
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = items[i].data();
+    return texts;
+}
+constexpr std::array<const char*, 4> kCircuits{"Однополупериодный", "Двухполупериодный", "Мостовой", "С удвоением"};
+constexpr auto kCores = itemTexts<rectifierCoreItems.size()>(rectifierCoreItems);
+
+constexpr int kInputLabel = 120;
+constexpr int kInputField = 2460;
+constexpr int kResultLabel = 4920;
+constexpr int kResultField = 8880;
+
+constexpr Control resultRow(const char* name, int row, const char* label, const char* text) {
+    return result(name, {kResultField, 900 + 405 * row, 1095}).label(label, text, kResultLabel);
+}
+
+const Control kControls[] = {
+    title("Label1", "Расчет выпрямителей", {120, 90}),
+    rule("Line1", {120, 480}).thickLine(),
+    list("tipwyp", "", {kInputField, 705, 2220}).withItems(kCircuits).label("Label2", "Тип выпрямителя", kInputLabel),
+    input("volt", {kInputField, 1140, 1095}).label("Label3", "Выпрямленное напряжение  В", kInputLabel),
+    list("tip", "", {kInputField, 1545, 2220}).withItems(kCores).label("Label4", "Тип сердечника", kInputLabel),
+    input("puls", {kInputField, 1980, 1095}).label("Label5", "Коэффициент   пульсаций %", kInputLabel),
+    input("toknag", {kInputField, 2400, 1095}).label("Label6", "Ток нагрузки  А", kInputLabel),
+    button("start", "Старт", {kInputLabel, 2940, 4560}).starts(1, "tipwyp"),
+    title("Label7", "Результаты расчета", {kResultLabel, 540, 5160, 300}).coloured(0x000000),
+    resultRow("napob", 0, "Label8", "Напряжение обмотки,  В"),
+    resultRow("tokob", 1, "Label9", "Ток обмотки,  А"),
+    resultRow("tdmax", 2, "Label10", "Ток диода максимльный,  А"),
+    resultRow("tdsr", 3, "Label11", "Ток диода средний,  А"),
+    resultRow("tdef", 4, "Label12", "Ток диода эффективный,  А"),
+    resultRow("konfil", 5, "Label13", "Емкость конденсатора,  мкФ"),
+    resultRow("power", 6, "Label14", "Мощность отдаваемая трансформатором,  Вт"),
+    rule("Line2", {120, 3780}).thickLine(),
+    input("tokn", {2460, 3960, 1095}).label("Label15", "Введите ток нагрузки ,  А", kInputLabel),
+    button("naghar", "Нагрузочная характеристика", {kInputLabel, 4440, 3435}),
+    result("nap", {2460, 5040, 1095}).label("Label16", "Выходное напряжение ,  В", kInputLabel),
+    picture("Image1", 0, {3780, 3960, 3240, 1560}),
+    caption("wrt", "№ ячейки", {7260, 3990, 1200, 285}),
+    result("writt", {8880, 3960, 1095}),
+    button("Writ", "Запомнить", {7260, 4440, 2715}),
+};
+
+// Missing choices sound the error cue only; the numbers are refused by their own messages; the
+// bisection that cannot meet its test names the field to change.
+constexpr Refusal<RectifierOutcome> kDesignRefusals[] = {
+    {RectifierOutcome::NoCircuit, nullptr, {}, RefusalCue::Only},
+    {RectifierOutcome::NoCore, nullptr, {}, RefusalCue::Only},
+    {RectifierOutcome::RectifiedVoltageNotPositive, "volt", {.code = 5}},
+    {RectifierOutcome::RippleBelowOnePercent, "puls", {.code = 6}},
+    {RectifierOutcome::LoadCurrentNotPositive, "toknag", {.code = 7}},
+    {RectifierOutcome::RectifiedVoltageOutOfRange, "volt"},
+    {RectifierOutcome::RippleOutOfRange, "puls"},
+    {RectifierOutcome::LoadCurrentOutOfRange, "toknag"},
+    {RectifierOutcome::CutoffAngleNotFound, nullptr,
+     {.text = "Угол отсечки диодов не находится: потери в трансформаторе и диодах слишком велики для такого "
+              "выпрямленного напряжения при таком токе. Увеличьте значение в поле «Выпрямленное напряжение  В» "
+              "или уменьшите ток нагрузки !",
+      .icon = MessageIcon::Warning,
+      .title = ""},
+     RefusalCue::BeforeMessage, "volt"},
+};
+
+// Message 8 is shown before the current field is emptied.
+constexpr Refusal<LoadCharacteristicOutcome> kCharacteristicRefusals[] = {
+    {LoadCharacteristicOutcome::CurrentOutOfRange, nullptr, {.code = 8}},
+    {LoadCharacteristicOutcome::NoDesign, nullptr,
+     {.text = "Нагрузочную характеристику можно построить только после расчета выпрямителя: "
+              "выполните расчет (кнопка \"Старт\") !",
+      .icon = MessageIcon::Warning,
+      .title = ""}},
+    {LoadCharacteristicOutcome::CutoffAngleNotFound, nullptr,
+     {.text = "При таком токе угол отсечки диодов не находится: потери слишком велики. Уменьшите значение "
+              "в поле «Введите ток нагрузки ,  А» !",
+      .icon = MessageIcon::Warning,
+      .title = ""},
+     RefusalCue::BeforeMessage, "tokn"},
+};
+
+} // namespace
+
+Vyprjam::Vyprjam(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    auto* circuits = get<QComboBox>("tipwyp");
+    connect(circuits, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            get<DrawingBox>("Image1")->setDrawing(rectifierCircuits[std::size_t(index)].drawing);
+    });
+    connect(get<QPushButton>("naghar"), &QPushButton::clicked, this, &Vyprjam::naghar);
+    connect(get<QPushButton>("Writ"), &QPushButton::clicked, this, &Vyprjam::store);
+    addSaveCommand(
+        [this] {
+            if (runSaveDialog(this))
+                filewrite();
+        },
+        QStringLiteral("savwyp"));
+}
+
+// U0, the ripple and I0 are all read before any of them is checked, so the load characteristic
+// sees the U0 and I0 of this Start even when a check fails.
+void Vyprjam::calculate(int) {
+    double u0 = 0;
+    double ripple = 0;
+    double i0 = 0;
+    readInputs({{"volt", &u0, InputCheck::None}, {"puls", &ripple, InputCheck::None}, {"toknag", &i0, InputCheck::None}});
+    const RectifierOutcome outcome = designRectifier(state_, textOf("tipwyp").toStdString(), textOf("tip").toStdString(),
+                                                     u0, ripple, i0);
+    if (refuse<RectifierOutcome>(kDesignRefusals, outcome))
+        return;
+    const RectifierResultSet shown = rectifierResultSet(state_);
+    showResults({{"napob", shown.windingVoltage_V, 1},
+                 {"tokob", shown.windingCurrent_A, 3},
+                 {"tdmax", shown.peakDiodeCurrent_A, 3},
+                 {"tdsr", shown.averageDiodeCurrent_A, 3},
+                 {"tdef", shown.effectiveDiodeCurrent_A, 3},
+                 {"konfil", shown.capacitance_uF, 0},
+                 {"power", shown.power_W, 0}});
+}
+
+void Vyprjam::naghar() {
+    double current = 0;
+    readInputs({{"tokn", &current, InputCheck::None}});
+    const LoadCharacteristicOutcome outcome = computeLoadCharacteristic(state_, current);
+    if (outcome == LoadCharacteristicOutcome::NoLoadCurrent)
+        return;
+    if (refuse<LoadCharacteristicOutcome>(kCharacteristicRefusals, outcome)) {
+        if (outcome == LoadCharacteristicOutcome::CurrentOutOfRange)
+            setTextOf("tokn", QString());
+        return;
+    }
+    showResults({{"nap", state_.characteristicVoltage_V, 1}}, DoneCue::Before);
+}
+
+void Vyprjam::store() { storeResultSet(memory_, rectifierResultSet(state_), get<QLineEdit>("writt")); }
+
+std::vector<std::string> Vyprjam::linesOfSet(const RectifierResultSet& s, const std::string& separator) {
+    return renderReport(
+        {
+            {"Напряжение, В - ", zone, zone, s.windingVoltage_V},
+            {"Ток обмотки, А - ", zone, zone, s.windingCurrent_A},
+            {"Ток диода максимальный, А - ", zone, s.peakDiodeCurrent_A},
+            {"Ток диода средний, А - ", zone, zone, s.averageDiodeCurrent_A},
+            {"Ток диода эффективный, А -", zone, zone, s.effectiveDiodeCurrent_A},
+            {"Емкость конденсатора, мкФ - ", zone, s.capacitance_uF},
+            {"Отдаваемая мощность, Вт - ", zone, zone, s.power_W},
+            {"Ток нагрузки, А - ", zone, zone, s.characteristicCurrent_A},
+            {"Напряжение на нагрузке, В - ", zone, s.characteristicVoltage_V},
+        },
+        separator);
+}
+
+void Vyprjam::filewrite() {
+    const std::string separator = reportDecimalSeparator();
+    writeStoredSets(memory_, [&separator](const RectifierResultSet& s) { return linesOfSet(s, separator); },
+                    reportpath);
+}
+
+} // namespace kelvra

@@ -1,0 +1,82 @@
+// What the power windows' tests share: the window test fixture, addressed by the objectNames the
+// tests keep in their tables, and the report file as the tests read it back.
+#pragma once
+
+#include "support/WindowDriver.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace kelvra::testing {
+
+class PowerWindowTest : public QObject {
+protected:
+    template <class W>
+    W* openWith() {
+        driver = std::make_unique<WindowDriver>();
+        scripted = &driver->platform();
+        return driver->open<W>();
+    }
+    void closeWindow() { driver.reset(); }
+
+    QLineEdit* field(const QString& name) const { return qobject_cast<QLineEdit*>(driver->find(qPrintable(name))); }
+    QString textOf(const QString& name) const { return driver->text(qPrintable(name)); }
+    QString focusedName() const { return driver->focused(); }
+
+    // Latin text is typed key by key; other text (the keyboard of the tests has no Cyrillic keys)
+    // is typed in one insertion.
+    void type(const QString& name, const QString& text) {
+        bool latin = true;
+        for (QChar c : text)
+            latin = latin && c.unicode() < 0x80;
+        if (latin) {
+            driver->type(qPrintable(name), text);
+            return;
+        }
+        QLineEdit* edit = field(name);
+        QVERIFY2(edit, qPrintable(name));
+        edit->setFocus();
+        edit->clear();
+        edit->insert(text);
+    }
+    // An empty item leaves nothing chosen in the list.
+    void choose(const QString& name, const QString& item) {
+        if (item.isEmpty()) {
+            qobject_cast<QComboBox*>(driver->find(qPrintable(name)))->setCurrentIndex(-1);
+            return;
+        }
+        driver->choose(qPrintable(name), item);
+    }
+    void press(const QString& name) { driver->press(qPrintable(name)); }
+    // The save command `action` with its file-name dialog answered by `path`.
+    void saveAs(const QString& action, const QString& path) {
+        answerSaveDialog(path);
+        press(action);
+    }
+
+    std::unique_ptr<WindowDriver> driver;
+    ScriptedPlatform* scripted = nullptr;
+};
+
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Report lines as a file holds them, each ended by CR LF.
+inline QByteArray reportText(const QStringList& lines) {
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toUtf8() + "\r\n";
+    return text;
+}
+
+} // namespace kelvra::testing
