@@ -59,16 +59,23 @@ const std::vector<Row> passiveCauerResonatingCaps = {
 
 // Single-op-amp ladder sections (equal resistors, capacitors k * 1/(2 pi f R)); the order-2 section
 // gives 1 + 3 k2 s + k1 k2 s^2, the order-3 section (1 + (k1 + 5 k3)/2 s + (3 k1 k3 + 2 k2 k3)/2 s^2
-// + k1 k2 k3 / 2 s^3). Bessel is normalised to unit delay, Chebyshev to its 1 dB ripple band edge.
-// Each coefficient agrees within 0.5 % with the one solved from the poles of its characteristic
-// (in the fifth order the order-3 section keeps the pole pair its row has always given it); those
-// written with four digits were further off at two or three.
+// + k1 k2 k3 / 2 s^3). Butterworth is normalised to its 3 dB frequency, Chebyshev to its 1 dB ripple
+// band edge. Each coefficient agrees within 0.5 % with the one solved from the poles of its
+// characteristic (in the fifth order the order-3 section keeps the pole pair its row has always
+// given it); those written with four digits were further off at two or three.
+// Bessel is normalised to its 3 dB frequency as well, so the cutoff typed is where the filter is 3 dB
+// down: the unit-delay coefficients solved from the reverse Bessel polynomial theta_n(s), all of one
+// order multiplied by the one frequency w3 where |theta_n(0) / theta_n(j w3)| = 1 / sqrt(2) (every
+// term of degree m carries m coefficients, so the filter's response D(s) becomes D(w3 s)): w3 =
+// 1.36165, 1.75567, 2.11392, 2.42741, 2.70340 for orders 2..6. The cascades are scaled as a whole,
+// so a single section of orders 4..6 is not 3 dB down at the cutoff; the group delay at low
+// frequencies is w3 / (2 pi f). Four significant digits.
 const std::vector<Row> activeBessel = {
-    {2, {1, 0.3333}, false},
-    {3, {1.19, 0.69, 0.1608}, false},
-    {4, {0.5179, 0.2113, 0.71, 0.1221}, false},
-    {5, {0.92, 0.3672, 0.114, 0.6453, 0.085}, false},
-    {6, {0.3531, 0.15, 0.4, 0.12, 0.5962, 0.063}, false},
+    {2, {1.362, 0.4539}, false},
+    {3, {2.099, 1.217, 0.2824}, false},
+    {4, {1.095, 0.4466, 1.507, 0.2581}, false},
+    {5, {2.227, 0.8912, 0.2769, 1.566, 0.2072}, false},
+    {6, {0.9545, 0.4072, 1.085, 0.3229, 1.612, 0.171}, false},
 };
 
 const std::vector<Row> activeButterworth = {

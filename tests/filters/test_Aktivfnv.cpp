@@ -96,26 +96,6 @@ struct ShownCascade {
     double gain_dB(double f) const { return circuit::decibels(c.voltageAt(output, twoPi * f)); }
 };
 
-double factorial(int n) { return n <= 1 ? 1.0 : n * factorial(n - 1); }
-
-// The unit-delay Bessel low-pass magnitude at normalised frequency x, from the reverse Bessel
-// polynomial, and the x where it is 3 dB down (the Bessel tables are normalised to unit delay, so
-// their 3 dB edge lies above the frequency typed).
-double besselGain(int n, double x) {
-    std::complex<double> theta = 0, s(0, x);
-    for (int k = n; k >= 0; --k)
-        theta = theta * s + factorial(2 * n - k) / (std::pow(2.0, n - k) * factorial(k) * factorial(n - k));
-    return theta.real() == 0 ? 0 : std::abs(std::complex<double>(factorial(2 * n) / (std::pow(2.0, n) * factorial(n))) / theta);
-}
-double besselEdge(int n) {
-    double lo = 0.5, hi = 5;
-    for (int i = 0; i < 100; ++i) {
-        const double mid = (lo + hi) / 2;
-        (20 * std::log10(besselGain(n, mid)) > -3.0103 ? lo : hi) = mid;
-    }
-    return lo;
-}
-
 } // namespace
 
 class TestAktivfnv : public QObject {
@@ -232,7 +212,7 @@ private slots:
             << QStringList{"", "0.01", "7.51", "33.86", "--", "--", "--", "--"};
         QTest::newRow("low-pass Bessel 3, 4.7 kOhm, 10 kHz")
             << "per1" << "Option1" << "3" << "4.7" << "10000" << "C"
-            << QStringList{"7.85", "4.7", "0.00403", "0.00234", "0.000545", "--", "--", "--"};
+            << QStringList{"7.85", "4.7", "0.00711", "0.00412", "0.000956", "--", "--", "--"};
         QTest::newRow("high-pass Chebyshev 5, 0.022 uF, 300 Hz, comma locale")
             << "per2" << "Option3" << "5" << "0.022" << "300" << "ru_RU"
             << QStringList{"", "0,022", "3,46", "1,46", "397,6", "3,77", "66,3", "--"};
@@ -241,7 +221,7 @@ private slots:
             << QStringList{"1.67", "1", "38.3882", "0.0666", "14.0375", "0.3232", "10.2814", "1.9735"};
         QTest::newRow("high-pass Bessel 4, 1 uF, 10 kHz")
             << "per2" << "Option1" << "4" << "1" << "10000" << "C"
-            << QStringList{"", "1", "0.0307", "0.0753", "0.0224", "0.13", "--", "--"};
+            << QStringList{"", "1", "0.0145", "0.0356", "0.0106", "0.0617", "--", "--"};
         QTest::newRow("low-pass Butterworth 5, 2.2 kOhm, 10 kHz")
             << "per1" << "Option2" << "5" << "2.2" << "10000" << "C"
             << QStringList{"3.67", "2.2", "0.0156", "0.0312", "0.00155", "0.0134", "0.00391", "--"};
@@ -389,8 +369,8 @@ private slots:
         QTest::newRow("high-pass Bessel 3")
             << QStringList{"per2", "Option1", "3", "0.1", "1000"} << "per2" << "3" << "C"
             << QStringList{"Данные расчета для ФВЧ  3 порядка", d38, "C, мкФ - " + two + " 0.1 ",
-                           "R1, кОм - " + one + " 1.34 ", "R2, кОм - " + one + " 2.31 ",
-                           "R3, кОм -  " + c + " 9.9 "};
+                           "R1, кОм - " + one + " 0.758 ", "R2, кОм - " + one + " 1.31 ",
+                           "R3, кОм -  " + c + " 5.64 "};
         QTest::newRow("high-pass selected after a low-pass calculation: empty values")
             << QStringList{"per1", "Option2", "2", "10", "1000"} << "per2" << "2" << "C"
             << QStringList{"Данные расчета для ФВЧ  2 порядка", d38, "C, мкФ - " + two, "R1, кОм - " + one,
@@ -398,8 +378,8 @@ private slots:
         QTest::newRow("order 4 chosen after an order-2 calculation")
             << QStringList{"per1", "Option1", "2", "1", "1000"} << "per1" << "4" << "C"
             << QStringList{"Данные расчета для ФНЧ Бесселя, 4 порядка", d38, "R, кОм - " + two + " 1 ",
-                           "R1, кОм - " + one + " 1.67 ", "C1, мкФ -  " + c + " 0.1592 ",
-                           "C2, мкФ -  " + c + " 0.053 ", "C3, мкФ -  " + c, "C4, мкФ -  " + c};
+                           "R1, кОм - " + one + " 1.67 ", "C1, мкФ -  " + c + " 0.2168 ",
+                           "C2, мкФ -  " + c + " 0.0722 ", "C3, мкФ -  " + c, "C4, мкФ -  " + c};
     }
     void reportExactText() {
         QFETCH(QStringList, steps);
@@ -429,8 +409,8 @@ private slots:
                             << kind << characteristic << order << cutoff;
     }
     // The cascade built from the grid as shown (10 kOhm or 10 nF fixed), with ideal op-amps: the
-    // 3 dB edge (Butterworth; Bessel at its unit-delay 3 dB frequency) or the 1 dB ripple edge
-    // (Chebyshev) within 2 %, and the Chebyshev ripple within 1 dB + 20 %.
+    // 3 dB edge (Butterworth, Bessel) or the 1 dB ripple edge (Chebyshev) within 2 % of the typed
+    // cutoff, and the Chebyshev ripple within 1 dB + 20 %.
     void shownCascadeMeetsTheRequest() {
         QFETCH(QString, kind);
         QFETCH(QString, characteristic);
@@ -445,25 +425,22 @@ private slots:
         const ShownCascade cascade(computed, val(label("rezkot")->text().toStdString()),
                                    val(label("rzt")->text().toStdString()), lowPass);
         const double fc = val(cutoff.toStdString());
-        const int n = order.toInt();
         auto at = [&](double x) { return cascade.gain_dB(lowPass ? fc * x : fc / x); };
         const bool chebyshev = characteristic == "Option3";
         double reference = at(1e-4);
         if (chebyshev)
             for (int i = 1; i <= 1000; ++i)
                 reference = std::max(reference, at(i / 1000.0));
-        const double expectedEdge = characteristic == "Option1" ? besselEdge(n) : 1.0;
         const double edgeLoss = chebyshev ? 1.0 : 3.0103;
         double edge = 0;
         for (int i = 0; i <= 20000; ++i) {
-            const double x = expectedEdge * (1.5 - i * 0.0001);
+            const double x = 1.5 - i * 0.0001;
             if (at(x) >= reference - edgeLoss) {
                 edge = x;
                 break;
             }
         }
-        QVERIFY2(std::fabs(edge / expectedEdge - 1) <= 0.02,
-                 qPrintable(QStringLiteral("edge at %1, expected %2").arg(edge).arg(expectedEdge)));
+        QVERIFY2(std::fabs(edge - 1) <= 0.02, qPrintable(QStringLiteral("edge at %1 of the cutoff").arg(edge)));
         if (chebyshev) {
             double valley = reference;
             for (int i = 1; i <= 1000; ++i)

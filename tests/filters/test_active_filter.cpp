@@ -83,9 +83,29 @@ struct ActiveCascade {
 
 double factorial(int n) { return n <= 1 ? 1.0 : n * factorial(n - 1); }
 
+// The unit-delay Bessel low-pass magnitude theta_n(0) / |theta_n(jx)| with the reverse Bessel
+// polynomial theta_n.
+double unitDelayBesselGain(int n, double x) {
+    std::complex<double> theta = 0, s(0, x);
+    for (int k = n; k >= 0; --k)
+        theta = theta * s + factorial(2 * n - k) / (std::pow(2.0, n - k) * factorial(k) * factorial(n - k));
+    return factorial(2 * n) / (std::pow(2.0, n) * factorial(n)) / std::abs(theta);
+}
+
+// The frequency where the unit-delay Bessel low-pass is 3 dB down (about 1.36 for order 2 to 2.70
+// for order 6), by bisection.
+double unitDelayBesselEdge(int n) {
+    double lo = 0.5, hi = 5;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = (lo + hi) / 2;
+        (unitDelayBesselGain(n, mid) > 1 / std::sqrt(2.0) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
 // Ideal low-pass magnitude at normalised frequency x, relative to its value at x = 0:
-// Butterworth 1/sqrt(1 + x^2n); Chebyshev 1 dB ripple, band edge at x = 1; Bessel (unit delay)
-// theta_n(0) / |theta_n(jx)| with the reverse Bessel polynomial.
+// Butterworth 1/sqrt(1 + x^2n); Chebyshev 1 dB ripple, band edge at x = 1; Bessel 3 dB down at
+// x = 1, the unit-delay response at x times its 3 dB frequency.
 double idealGain(ActiveCharacteristic ch, int n, double x) {
     switch (ch) {
     case ActiveCharacteristic::Butterworth: return 1 / std::sqrt(1 + std::pow(x, 2 * n));
@@ -97,10 +117,7 @@ double idealGain(ActiveCharacteristic ch, int n, double x) {
     }
     case ActiveCharacteristic::Bessel: break;
     }
-    std::complex<double> theta = 0, s(0, x);
-    for (int k = n; k >= 0; --k)
-        theta = theta * s + factorial(2 * n - k) / (std::pow(2.0, n - k) * factorial(k) * factorial(n - k));
-    return factorial(2 * n) / (std::pow(2.0, n) * factorial(n)) / std::abs(theta);
+    return unitDelayBesselGain(n, x * unitDelayBesselEdge(n));
 }
 
 double dB(double ratio) { return 20 * std::log10(ratio); }
@@ -116,8 +133,8 @@ private slots:
     void outcomes();
     void cascadeMatchesCharacteristic_data();
     void cascadeMatchesCharacteristic();
-    void besselLowPassHasUnitDelay_data();
-    void besselLowPassHasUnitDelay();
+    void besselLowPassDelayFollowsItsEdge_data();
+    void besselLowPassDelayFollowsItsEdge();
 };
 
 void TestActiveFilter::workedExamples_data() {
@@ -144,7 +161,7 @@ void TestActiveFilter::workedExamples_data() {
         << QList<double>{38.3882, 0.0666, 14.0375, 0.3232, 10.2814, 1.9735} << QString();
     QTest::newRow("high-pass Bessel 5, 0.1 uF, 50 Hz")
         << FilterKind::HighPass << A::Bessel << 5 << 0.1 << 50.0 << 1 / (50 * (1e-7 * 6.28318530717958)) << 0.0
-        << QList<double>{34.6, 86.69, 279.22, 49.33, 374.48} << QStringLiteral("31830.99");
+        << QList<double>{14.29, 35.72, 114.95, 20.33, 153.62} << QStringLiteral("31830.99");
 }
 
 void TestActiveFilter::workedExamples() {
@@ -228,8 +245,8 @@ void TestActiveFilter::cascadeMatchesCharacteristic_data() {
 // The cascade from the shown values, solved with ideal op-amps: the response follows the ideal
 // characteristic over the pass band and transition (within what two-digit coefficients allow: up to
 // 0.4 dB near the edge of the high-Q sections of orders 5 and 6), the
-// Butterworth filter is 3 dB down and the Chebyshev filter at its 1 dB ripple edge at the requested
-// frequency, and the Chebyshev ripple stays within 1 dB plus 20 %.
+// Butterworth and Bessel filters are 3 dB down and the Chebyshev filter at its 1 dB ripple edge at
+// the requested frequency, and the Chebyshev ripple stays within 1 dB plus 20 %.
 void TestActiveFilter::cascadeMatchesCharacteristic() {
     QFETCH(FilterKind, kind);
     QFETCH(ActiveCharacteristic, characteristic);
@@ -250,7 +267,7 @@ void TestActiveFilter::cascadeMatchesCharacteristic() {
         QVERIFY2(std::fabs(got - want) <= tolerance,
                  qPrintable(QStringLiteral("x=%1: %2 dB, ideal %3 dB").arg(x).arg(got).arg(want)));
     }
-    if (characteristic == ActiveCharacteristic::Butterworth)
+    if (characteristic != ActiveCharacteristic::Chebyshev)
         QVERIFY2(std::fabs(relative_dB(1.0) + 3.0103) < 0.25, qPrintable(QString::number(relative_dB(1.0))));
     if (characteristic == ActiveCharacteristic::Chebyshev) {
         double peak = -1e300, valley = 1e300;
@@ -264,14 +281,16 @@ void TestActiveFilter::cascadeMatchesCharacteristic() {
     }
 }
 
-void TestActiveFilter::besselLowPassHasUnitDelay_data() {
+void TestActiveFilter::besselLowPassDelayFollowsItsEdge_data() {
     QTest::addColumn<int>("order");
     for (int order = 2; order <= 6; ++order)
         QTest::newRow(qPrintable(QStringLiteral("Bessel %1").arg(order))) << order;
 }
 
-// Unit-delay normalisation: the low-frequency group delay is 1 / (2 pi f) of the requested f.
-void TestActiveFilter::besselLowPassHasUnitDelay() {
+// Normalised to its 3 dB frequency, the Bessel filter keeps the flat delay of the unit-delay
+// polynomial scaled by that frequency: the low-frequency group delay is w3 / (2 pi f), w3 the 3 dB
+// frequency of the unit-delay response.
+void TestActiveFilter::besselLowPassDelayFollowsItsEdge() {
     QFETCH(int, order);
     const double f = 100;
     const ActiveFilterResult r = designActiveFilter({FilterKind::LowPass, ActiveCharacteristic::Bessel, order, f, 1.0});
@@ -279,7 +298,9 @@ void TestActiveFilter::besselLowPassHasUnitDelay() {
     const double f1 = 0.01 * f, f2 = 0.011 * f;
     const double phase = std::arg(cascade.gain(f2) / cascade.gain(f1));
     const double delay = -phase / (twoPi * (f2 - f1));
-    QVERIFY2(std::fabs(delay * twoPi * f - 1) < 0.03, qPrintable(QString::number(delay * twoPi * f)));
+    const double w3 = unitDelayBesselEdge(order);
+    QVERIFY2(std::fabs(delay * twoPi * f / w3 - 1) < 0.03,
+             qPrintable(QStringLiteral("%1, expected %2").arg(delay * twoPi * f).arg(w3)));
 }
 
 QTEST_GUILESS_MAIN(TestActiveFilter)

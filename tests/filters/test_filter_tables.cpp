@@ -101,12 +101,12 @@ void TestFilterTables::activeRows_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<QList<double>>("k");
     using A = ActiveCharacteristic;
-    QTest::newRow("Bessel 2") << A::Bessel << 2 << QList<double>{1, 0.3333};
-    QTest::newRow("Bessel 3") << A::Bessel << 3 << QList<double>{1.19, 0.69, 0.1608};
-    QTest::newRow("Bessel 4") << A::Bessel << 4 << QList<double>{0.5179, 0.2113, 0.71, 0.1221};
+    QTest::newRow("Bessel 2") << A::Bessel << 2 << QList<double>{1.362, 0.4539};
+    QTest::newRow("Bessel 3") << A::Bessel << 3 << QList<double>{2.099, 1.217, 0.2824};
+    QTest::newRow("Bessel 4") << A::Bessel << 4 << QList<double>{1.095, 0.4466, 1.507, 0.2581};
     QTest::newRow("Bessel 5 corrected third-order section")
-        << A::Bessel << 5 << QList<double>{0.92, 0.3672, 0.114, 0.6453, 0.085};
-    QTest::newRow("Bessel 6") << A::Bessel << 6 << QList<double>{0.3531, 0.15, 0.4, 0.12, 0.5962, 0.063};
+        << A::Bessel << 5 << QList<double>{2.227, 0.8912, 0.2769, 1.566, 0.2072};
+    QTest::newRow("Bessel 6") << A::Bessel << 6 << QList<double>{0.9545, 0.4072, 1.085, 0.3229, 1.612, 0.171};
     QTest::newRow("Butterworth 2") << A::Butterworth << 2 << QList<double>{2.12, 0.47};
     QTest::newRow("Butterworth 3") << A::Butterworth << 3 << QList<double>{2.37, 2.59, 0.325};
     QTest::newRow("Butterworth 4 corrected first section")
@@ -122,16 +122,18 @@ void TestFilterTables::activeRows_data() {
         << A::Chebyshev << 6 << QList<double>{24.12, 0.04184, 8.82, 0.2031, 6.46, 1.24};
 }
 
-// The coefficients solved from the poles of each characteristic (Bessel of unit delay, Butterworth,
-// 1 dB Chebyshev at its ripple edge), five digits, section by section as the cascades group them.
+// The coefficients solved from the poles of each characteristic (Bessel and Butterworth 3 dB down at
+// the cutoff, 1 dB Chebyshev at its ripple edge), five digits, section by section as the cascades
+// group them. The Bessel poles are those of the unit-delay polynomial divided by its 3 dB frequency
+// (1.36165, 1.75567, 2.11392, 2.42741, 2.70340 for orders 2..6).
 void TestFilterTables::activeRowsMatchSolvedPoles_data() {
     QTest::addColumn<ActiveCharacteristic>("characteristic");
     QTest::addColumn<int>("order");
     QTest::addColumn<QList<double>>("solved");
     using A = ActiveCharacteristic;
-    const QList<QList<double>> bessel{{1, 0.33333}, {1.1958, 0.69324, 0.16084}, {0.51792, 0.21125, 0.713, 0.12209},
-                                      {0.91752, 0.36716, 0.11407, 0.64525, 0.085358},
-                                      {0.35308, 0.15064, 0.40153, 0.11943, 0.5962, 0.06326}};
+    const QList<QList<double>> bessel{{1.3617, 0.45388}, {2.0994, 1.2171, 0.28238}, {1.0948, 0.44655, 1.5072, 0.25808},
+                                      {2.2272, 0.89124, 0.27688, 1.5663, 0.2072},
+                                      {0.95451, 0.40724, 1.0855, 0.32287, 1.6118, 0.17102}};
     const QList<QList<double>> butterworth{{2.1213, 0.4714}, {2.3749, 2.591, 0.32503}, {3.9197, 0.25512, 1.6236, 0.61592},
                                            {2.1669, 4.3163, 0.21384, 1.8541, 0.53934},
                                            {5.7956, 0.17255, 2.1213, 0.4714, 1.5529, 0.64395}};
