@@ -1,0 +1,4 @@
+#include "calc/registry.h"
+namespace kelvra::cli {
+void addComponentCalculators(std::vector<Calculator>&) {}
+}

@@ -1,0 +1,4 @@
+#include "calc/registry.h"
+namespace kelvra::cli {
+void addMiscCalculators(std::vector<Calculator>&) {}
+}
