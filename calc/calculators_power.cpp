@@ -225,9 +225,9 @@ void halfBridgeConverter(Run& run) {
     }
     const HalfBridgeStep2 s2 = designHalfBridgeStep2(s1, window, section);
     if (s2.outcome == HalfBridgeStep2Outcome::CorePowerTooLow)
-        run.show("core-power", s2.corePower_W, 0, "W");
+        run.show("core-power", s2.corePower_W, 1, "W");
     refuseOutcome(run, s2.outcome, kHalfBridge2Refusals);
-    run.show("core-power", s2.corePower_W, 0, "W");
+    run.show("core-power", s2.corePower_W, 1, "W");
     run.show("w1-turns", s2.w1Turns, 0, "");
     run.show("w2-turns", s2.w2Turns, 0, "");
     run.show("w1-wire-diameter", s2.w1WireDiameter_mm, 2, "mm");
