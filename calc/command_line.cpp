@@ -160,14 +160,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& o
     }
     if (parser.isSet(common.json)) {
         const QString path = parser.value(common.json);
-        if (path == "-") {
-            QFile standardInput;
-            if (in.device())
-                return runBatch(*in.device(), calculator, text, out);
-            if (!standardInput.open(stdin, QIODevice::ReadOnly))
-                return kExitBadUsage;
-            return runBatch(standardInput, calculator, text, out);
-        }
+        if (path == "-")
+            return runBatch(*in.device(), calculator, text, out);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             writeReport(out, usageReport({}, "json", "cannot read " + path + ": " + file.errorString()), text, false);

@@ -7,7 +7,8 @@
 
 namespace kelvra::cli {
 
-// Runs the command line (arguments[0] is the program) and returns the exit code.
+// Runs the command line (arguments[0] is the program) and returns the exit code. `in` reads from a
+// device: the batch lines are read from it whole.
 int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
 
 } // namespace kelvra::cli
