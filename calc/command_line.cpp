@@ -63,8 +63,9 @@ QString generalHelp(QCommandLineParser& parser) {
 }
 
 // One design of a batch: a JSON object of inputs, with "calculator" when the command line names
-// none and "answers" for the questions.
-RunReport runLine(const QByteArray& line, int lineNumber, const Calculator* fixed) {
+// none and "answers" for the questions. Inputs given on the command line hold for every line that
+// does not give its own.
+RunReport runLine(const QByteArray& line, int lineNumber, const Calculator* fixed, const QJsonObject& shared) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     const QString where = QString("line %1: ").arg(lineNumber);
@@ -80,6 +81,10 @@ RunReport runLine(const QByteArray& line, int lineNumber, const Calculator* fixe
     }
     if (!calculator)
         return usageReport({}, "calculator", where + "no calculator named");
+    if (calculator == fixed)
+        for (auto it = shared.begin(); it != shared.end(); ++it)
+            if (!given.contains(it.key()))
+                given.insert(it.key(), it.value());
     QStringList answers;
     const QJsonValue answerValue = given.take("answers");
     for (const QJsonValue& answer : answerValue.toArray())
@@ -87,7 +92,8 @@ RunReport runLine(const QByteArray& line, int lineNumber, const Calculator* fixe
     return execute(*calculator, given, answers);
 }
 
-int runBatch(QIODevice& source, const Calculator* calculator, bool text, QTextStream& out) {
+int runBatch(QIODevice& source, const Calculator* calculator, const QJsonObject& shared, bool text,
+             QTextStream& out) {
     int exitCode = kExitOk;
     int lineNumber = 0;
     bool first = true;
@@ -96,7 +102,7 @@ int runBatch(QIODevice& source, const Calculator* calculator, bool text, QTextSt
         ++lineNumber;
         if (line.isEmpty())
             continue;
-        const RunReport report = runLine(line, lineNumber, calculator);
+        const RunReport report = runLine(line, lineNumber, calculator, shared);
         if (text && !first)
             out << '\n';
         first = false;
@@ -158,25 +164,26 @@ int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& o
                     text, false);
         return kExitBadUsage;
     }
+    QJsonObject given;
+    if (calculator)
+        for (const InputSpec& input : calculator->inputs)
+            if (parser.isSet(input.name))
+                given.insert(input.name, parser.value(input.name));
     if (parser.isSet(common.json)) {
         const QString path = parser.value(common.json);
         if (path == "-")
-            return runBatch(*in.device(), calculator, text, out);
+            return runBatch(*in.device(), calculator, given, text, out);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             writeReport(out, usageReport({}, "json", "cannot read " + path + ": " + file.errorString()), text, false);
             return kExitBadUsage;
         }
-        return runBatch(file, calculator, text, out);
+        return runBatch(file, calculator, given, text, out);
     }
     if (!calculator) {
         err << generalHelp(parser);
         return kExitBadUsage;
     }
-    QJsonObject given;
-    for (const InputSpec& input : calculator->inputs)
-        if (parser.isSet(input.name))
-            given.insert(input.name, parser.value(input.name));
     const RunReport report =
         execute(*calculator, given, calculator->asksQuestions ? parser.values(common.answer) : QStringList());
     writeReport(out, report, text, false);

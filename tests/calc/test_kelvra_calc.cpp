@@ -489,6 +489,21 @@ void TestKelvraCalc::batchOnStandardInput() {
     }
     QCOMPARE(parsed(out[2]).value("error").toObject().value("input").toString(), QString("zener-current-ma"));
 
+    // Inputs on the command line hold for every line that does not give its own.
+    const Finished variants = runCalc(QStringList{"toroid", "--json", "-"} +
+                                          options({"outer-diameter-mm=20", "inner-diameter-mm=10", "height-mm=5",
+                                                   "permeability=2000"}),
+                                      "{\"inductance-uh\": 10}\n{\"inductance-uh\": 100}\n"
+                                      "{\"inductance-uh\": 10, \"permeability\": 100}\n");
+    QCOMPARE(variants.exitCode, 0);
+    const QList<QByteArray> variantLines = variants.out.trimmed().split('\n');
+    QCOMPARE(variantLines.size(), 3);
+    QStringList turns;
+    for (const QByteArray& line : variantLines)
+        turns << resultNamed(parsed(line), "turns").value("text").toString();
+    // N^2 = 7.5 for 10 uH at a permeability of 2000: 75 for 100 uH (8.66), 150 at 100 (12.25).
+    QCOMPARE(turns, (QStringList{"3", "9", "12"}));
+
     // Lines may name their own calculator and carry the answers; a broken line is bad usage.
     const QByteArray mixed = "{\"calculator\": \"toroid\", \"inductance-uh\": 10, \"permeability\": 2000, "
                              "\"outer-diameter-mm\": 20, \"inner-diameter-mm\": 10, \"height-mm\": 5}\n"
