@@ -110,6 +110,8 @@ void ResponsePlot::buildChart() {
     gainAxis_ = new QValueAxis;
     gainAxis_->setTitleText(QStringLiteral("Усиление, дБ"));
     gainAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    gainAxis_->setTickType(QValueAxis::TicksDynamic);
+    gainAxis_->setTickAnchor(0);
     chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
     chart_->addAxis(gainAxis_, Qt::AlignLeft);
 
@@ -184,7 +186,7 @@ void ResponsePlot::redraw() {
     const double top = std::ceil((highest + 3) / 10) * 10;
     const double bottom = std::max(std::floor(lowest / 10) * 10, top - kFloor_dB);
     gainAxis_->setRange(bottom, top);
-    gainAxis_->setTickCount(int((top - bottom) / 20) + 1);
+    gainAxis_->setTickInterval(top - bottom > 60 ? 20 : 10);
 
     QList<QPointF> gain;
     gain.reserve(kPoints);
