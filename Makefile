@@ -65,6 +65,8 @@ sanitize: bootstrap
 bench: build
 	cmake --build $(BUILD_DIR) --target bench_startup
 	cd $(BUILD_DIR) && ./bench/bench_startup
+	cmake --build $(BUILD_DIR) --target bench_response_plot
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./bench/bench_response_plot
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize

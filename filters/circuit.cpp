@@ -3,40 +3,60 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <algorithm>
 #include <utility>
 
 namespace kelvra {
 namespace {
 
-using Matrix = std::vector<std::vector<Complex>>;
+// A square matrix stored by rows.
+struct Matrix {
+    int size;
+    std::vector<Complex> cells;
+    explicit Matrix(int n) : size(n), cells(size_t(n) * n, Complex(0.0)) {}
+    Complex& at(int r, int c) { return cells[size_t(r) * size + c]; }
+};
 
-// Dense elimination with partial pivoting on the augmented matrix; empty when singular.
-std::vector<Complex> eliminate(Matrix a) {
-    const int size = int(a.size());
-    for (int col = 0; col < size; ++col) {
+// LU factorisation with partial pivoting in place; false when the matrix is singular.
+bool factorise(Matrix& a, std::vector<int>& pivots) {
+    const int n = a.size;
+    pivots.resize(n);
+    for (int col = 0; col < n; ++col) {
         int pivot = col;
-        for (int r = col + 1; r < size; ++r)
-            if (std::abs(a[r][col]) > std::abs(a[pivot][col]))
+        for (int r = col + 1; r < n; ++r)
+            if (std::abs(a.at(r, col)) > std::abs(a.at(pivot, col)))
                 pivot = r;
-        if (std::abs(a[pivot][col]) == 0.0)
-            return {};
-        std::swap(a[col], a[pivot]);
-        for (int r = col + 1; r < size; ++r) {
-            const Complex f = a[r][col] / a[col][col];
+        if (std::abs(a.at(pivot, col)) == 0.0)
+            return false;
+        pivots[col] = pivot;
+        if (pivot != col)
+            for (int c = 0; c < n; ++c)
+                std::swap(a.at(col, c), a.at(pivot, c));
+        for (int r = col + 1; r < n; ++r) {
+            const Complex f = a.at(r, col) / a.at(col, col);
+            a.at(r, col) = f;
             if (f == Complex(0.0))
                 continue;
-            for (int c = col; c <= size; ++c)
-                a[r][c] -= f * a[col][c];
+            for (int c = col + 1; c < n; ++c)
+                a.at(r, c) -= f * a.at(col, c);
         }
     }
-    std::vector<Complex> x(size);
-    for (int r = size - 1; r >= 0; --r) {
-        Complex s = a[r][size];
-        for (int c = r + 1; c < size; ++c)
-            s -= a[r][c] * x[c];
-        x[r] = s / a[r][r];
+    return true;
+}
+
+// Solves the factorised system for b, in place.
+void substitute(Matrix& lu, const std::vector<int>& pivots, std::vector<Complex>& b) {
+    const int n = lu.size;
+    for (int r = 0; r < n; ++r) {
+        std::swap(b[r], b[pivots[r]]);
+        for (int c = 0; c < r; ++c)
+            b[r] -= lu.at(r, c) * b[c];
     }
-    return x;
+    for (int r = n - 1; r >= 0; --r) {
+        for (int c = r + 1; c < n; ++c)
+            b[r] -= lu.at(r, c) * b[c];
+        b[r] /= lu.at(r, r);
+    }
 }
 
 } // namespace
@@ -68,49 +88,77 @@ void Circuit::opAmp(int plus, int minus, int output) {
     opAmps_.push_back({plus, minus, output});
 }
 
-std::vector<Complex> Circuit::solve(double w) const {
+std::vector<Complex> Circuit::solve(double w) const { return solveAt(w, false).voltage; }
+
+Circuit::Solution Circuit::solveWithSlope(double w) const { return solveAt(w, true); }
+
+Circuit::Solution Circuit::solveAt(double w, bool slope) const {
     const int n = nodeCount_;
     const int size = n + int(sources_.size()) + int(opAmps_.size());
-    Matrix a(size, std::vector<Complex>(size + 1, Complex(0.0)));
+    Matrix a(size), da(size);  // the system and its derivative with respect to w
+    std::vector<Complex> b(size, Complex(0.0));
     auto row = [](int node) { return node - 1; };
-    for (const Element& e : elements_) {
-        Complex y;
-        switch (e.kind) {
-        case Kind::Resistor: y = Complex(1.0 / e.value, 0.0); break;
-        case Kind::Inductor: y = Complex(0.0, -1.0 / (w * e.value)); break;
-        case Kind::Capacitor: y = Complex(0.0, w * e.value); break;
+    auto stamp = [&row](Matrix& m, int p, int q, Complex y) {
+        if (p != kGround)
+            m.at(row(p), row(p)) += y;
+        if (q != kGround)
+            m.at(row(q), row(q)) += y;
+        if (p != kGround && q != kGround) {
+            m.at(row(p), row(q)) -= y;
+            m.at(row(q), row(p)) -= y;
         }
-        if (e.a != kGround)
-            a[row(e.a)][row(e.a)] += y;
-        if (e.b != kGround)
-            a[row(e.b)][row(e.b)] += y;
-        if (e.a != kGround && e.b != kGround) {
-            a[row(e.a)][row(e.b)] -= y;
-            a[row(e.b)][row(e.a)] -= y;
+    };
+    for (const Element& e : elements_) {
+        switch (e.kind) {
+        case Kind::Resistor: stamp(a, e.a, e.b, Complex(1.0 / e.value, 0.0)); break;
+        case Kind::Inductor:
+            stamp(a, e.a, e.b, Complex(0.0, -1.0 / (w * e.value)));
+            stamp(da, e.a, e.b, Complex(0.0, 1.0 / (w * w * e.value)));
+            break;
+        case Kind::Capacitor:
+            stamp(a, e.a, e.b, Complex(0.0, w * e.value));
+            stamp(da, e.a, e.b, Complex(0.0, e.value));
+            break;
         }
     }
     // One extra unknown per source and op-amp: the current it drives into its node.
     int extra = n;
     for (const Source& s : sources_) {
-        a[row(s.node)][extra] += 1.0;
-        a[extra][row(s.node)] = 1.0;
-        a[extra][size] = s.volts;
+        a.at(row(s.node), extra) += 1.0;
+        a.at(extra, row(s.node)) = 1.0;
+        b[extra] = s.volts;
         ++extra;
     }
     for (const OpAmp& o : opAmps_) {
-        a[row(o.output)][extra] += 1.0;
+        a.at(row(o.output), extra) += 1.0;
         if (o.plus != kGround)
-            a[extra][row(o.plus)] += 1.0;
+            a.at(extra, row(o.plus)) += 1.0;
         if (o.minus != kGround)
-            a[extra][row(o.minus)] -= 1.0;
+            a.at(extra, row(o.minus)) -= 1.0;
         ++extra;
     }
-    const std::vector<Complex> x = eliminate(std::move(a));
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    std::vector<Complex> v(n + 1, Complex(0.0));
-    for (int i = 1; i <= n; ++i)
-        v[i] = x.empty() ? Complex(nan, nan) : x[i - 1];
-    return v;
+    Solution solution{std::vector<Complex>(n + 1, Complex(0.0)), {}};
+    std::vector<int> pivots;
+    if (!factorise(a, pivots)) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        std::fill(solution.voltage.begin() + 1, solution.voltage.end(), Complex(nan, nan));
+        if (slope)
+            solution.slope = solution.voltage;
+        return solution;
+    }
+    substitute(a, pivots, b);
+    std::copy(b.begin(), b.begin() + n, solution.voltage.begin() + 1);
+    if (slope) {
+        // A x = b with b fixed: A dx/dw = -(dA/dw) x.
+        std::vector<Complex> db(size, Complex(0.0));
+        for (int r = 0; r < size; ++r)
+            for (int c = 0; c < size; ++c)
+                db[r] -= da.at(r, c) * b[c];
+        substitute(a, pivots, db);
+        solution.slope.assign(n + 1, Complex(0.0));
+        std::copy(db.begin(), db.begin() + n, solution.slope.begin() + 1);
+    }
+    return solution;
 }
 
 double decibels(Complex ratio) { return 20.0 * std::log10(std::abs(ratio)); }

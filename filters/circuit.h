@@ -41,6 +41,13 @@ public:
     std::vector<Complex> solve(double w) const;
     Complex voltageAt(int node, double w) const { return solve(w)[node]; }
 
+    // The node voltages at w and their derivatives with respect to w, from one factorisation.
+    struct Solution {
+        std::vector<Complex> voltage;
+        std::vector<Complex> slope;  // dV/dw
+    };
+    Solution solveWithSlope(double w) const;
+
 private:
     enum class Kind { Resistor, Inductor, Capacitor };
     struct Element {
@@ -57,6 +64,8 @@ private:
     };
 
     void add(Kind kind, int a, int b, double value);
+    // Solves at w; with slope, also dV/dw.
+    Solution solveAt(double w, bool slope) const;
     void checkNode(int node) const;
 
     int nodeCount_ = 0;

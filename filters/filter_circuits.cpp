@@ -22,6 +22,11 @@ Complex FilterCircuit::transfer(double frequency_Hz) const {
     return outputScale * net.voltageAt(output, 2 * std::numbers::pi * frequency_Hz);
 }
 
+std::pair<Complex, Complex> FilterCircuit::transferWithSlope(double frequency_Hz) const {
+    const Circuit::Solution s = net.solveWithSlope(2 * std::numbers::pi * frequency_Hz);
+    return {outputScale * s.voltage[output], outputScale * s.slope[output]};
+}
+
 FilterCircuit ladderCircuit(const LadderValues& v) {
     FilterCircuit f;
     Circuit& c = f.net;

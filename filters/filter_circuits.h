@@ -6,6 +6,8 @@
 #include "filters/circuit.h"
 #include "filters/filter_tables.h"
 
+#include <utility>
+
 namespace kelvra {
 
 // A filter circuit driven by a 1 V source; its transfer is the output voltage times outputScale.
@@ -16,6 +18,8 @@ struct FilterCircuit {
     double outputScale = 1;
 
     Complex transfer(double frequency_Hz) const;
+    // The transfer and its derivative with respect to the angular frequency, per rad/s.
+    std::pair<Complex, Complex> transferWithSlope(double frequency_Hz) const;
 };
 
 // The doubly terminated LC ladder with equal source and load resistance. Cells 1..order of

@@ -4,24 +4,14 @@
 #include <numbers>
 
 namespace kelvra {
-namespace {
-
-// Relative frequency step of the central difference that gives the group delay: small against any
-// feature of the response, large against the rounding of the solution.
-constexpr double kDelayStep = 1e-5;
-
-} // namespace
-
+// The group delay is -d(arg H)/dw = -Im(H'/H), H' taken from the circuit's own derivative.
 ResponsePoint responseAt(const FilterCircuit& circuit, double frequency_Hz) {
-    const Complex h = circuit.transfer(frequency_Hz);
-    const double below = frequency_Hz * (1 - kDelayStep), above = frequency_Hz * (1 + kDelayStep);
-    // The phase step from the ratio of the two transfers, so that no wrap at 180 degrees interferes.
-    const double phaseStep = std::arg(circuit.transfer(above) / circuit.transfer(below));
+    const auto [h, slope] = circuit.transferWithSlope(frequency_Hz);
     ResponsePoint p;
     p.frequency_Hz = frequency_Hz;
     p.gain_dB = decibels(h);
     p.phase_deg = std::arg(h) * 180 / std::numbers::pi;
-    p.groupDelay_s = -phaseStep / (2 * std::numbers::pi * (above - below));
+    p.groupDelay_s = -(slope / h).imag();
     return p;
 }
 
