@@ -5,6 +5,7 @@
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
 #include "filters/ResponsePlot.h"
+#include "framework/HelpViewer.h"
 #include "framework/Modul1.h"
 #include "framework/number_rules.h"
 #include "support/ScriptedPlatform.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <cmath>
@@ -319,6 +321,21 @@ private slots:
         const QImage picture(pngPath);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), plot->chartView()->grab().toImage().size());
+    }
+
+    // "Справка" of the plot opens the page about the plot (in the built-in viewer, as on a desktop
+    // without a viewer for the help file).
+    void helpOpensThePlotPage() {
+        driver = std::make_unique<WindowDriver>();
+        QVERIFY(openWindow(*driver, "Passfil"));
+        ResponsePlot* plot = openPlot();
+        driver->platform().clear();
+        driver->platform().openResult = false;
+        plot->findChild<QAction*>("plotHelp")->trigger();
+        QCOMPARE(driver->platform().documents.size(), 1);
+        QVERIFY(HelpViewer::instance());
+        QCOMPARE(HelpViewer::instance()->browser()->source(), QUrl(QStringLiteral("qrc:/help/achh.htm")));
+        delete HelpViewer::instance();
     }
 
     // A file that cannot be written: errsound and a message that names it.
