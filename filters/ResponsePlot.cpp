@@ -87,7 +87,7 @@ ResponsePlot::ResponsePlot(bool showsGroupDelay, QWidget* owner)
     buildChart();
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
-    note_ = new QLabel(QStringLiteral("Характеристика появится после расчета: задайте данные и нажмите «Старт»."));
+    note_ = new QLabel;
     note_->setObjectName(QStringLiteral("note"));
     note_->setAlignment(Qt::AlignCenter);
     readout_ = new QLabel;
@@ -152,8 +152,22 @@ void ResponsePlot::setDesign(const ResponseDesign& design) {
     redraw();
 }
 
+namespace {
+
+// A design whose span of frequencies leaves the range of numbers is not drawn.
+bool drawable(const std::optional<ResponseDesign>& design) {
+    if (!design)
+        return false;
+    const double f = design->markedFrequency_Hz;
+    return f / kResponseSpan > 0 && std::isfinite(f * kResponseSpan);
+}
+
+} // namespace
+
 void ResponsePlot::redraw() {
-    const bool shown = design_.has_value();
+    const bool shown = drawable(design_);
+    note_->setText(design_ ? QStringLiteral("Для этого расчета характеристику построить нельзя: частота вне диапазона чисел.")
+                           : QStringLiteral("Характеристика появится после расчета: задайте данные и нажмите «Старт»."));
     note_->setVisible(!shown);
     savePng_->setEnabled(shown);
     saveCsv_->setEnabled(shown);
@@ -177,6 +191,8 @@ void ResponsePlot::redraw() {
     frequencyAxis_->setTitleText(QStringLiteral("Частота, ") + QString::fromUtf8(f.name));
     frequencyAxis_->setRange(from / f.scale, to / f.scale);
 
+    if (!std::isfinite(passBand_dB_))
+        passBand_dB_ = 0;
     double highest = passBand_dB_, lowest = passBand_dB_;
     for (const ResponsePoint& p : points_)
         if (std::isfinite(p.gain_dB)) {
@@ -218,7 +234,7 @@ void ResponsePlot::redraw() {
 }
 
 void ResponsePlot::showReadout(double frequency_Hz) {
-    if (!design_ || !(frequency_Hz > 0))
+    if (!drawable(design_) || !(frequency_Hz > 0))
         return;
     const ResponsePoint p = responseAt(design_->circuit, frequency_Hz);
     QString text = QStringLiteral("Частота %1,  усиление %2 дБ").arg(withUnit(frequency_Hz, kFrequencyUnits), readoutNumber(p.gain_dB));
@@ -228,7 +244,7 @@ void ResponsePlot::showReadout(double frequency_Hz) {
 }
 
 bool ResponsePlot::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->viewport() && event->type() == QEvent::MouseMove && design_) {
+    if (watched == view_->viewport() && event->type() == QEvent::MouseMove && drawable(design_)) {
         const QPointF scene = view_->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint());
         const QPointF inChart = chart_->mapFromScene(scene);
         if (chart_->plotArea().contains(inChart)) {
@@ -273,7 +289,7 @@ bool ResponsePlot::savePng(const QString& path) {
 }
 
 void ResponsePlot::saveCommand(bool png) {
-    if (!design_ || !runSaveDialog(this))
+    if (!drawable(design_) || !runSaveDialog(this))
         return;
     png ? savePng(reportpath) : saveCsv(reportpath);
 }

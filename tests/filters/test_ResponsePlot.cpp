@@ -338,6 +338,29 @@ private slots:
         delete HelpViewer::instance();
     }
 
+    void designBeyondTheNumbersIsNotDrawn_data() {
+        QTest::addColumn<double>("marked_Hz");
+        QTest::newRow("above") << 1e308;
+        QTest::newRow("below") << 1e-323;
+        QTest::newRow("not a number") << double(NAN);
+    }
+    // A design whose frequency span leaves the range of numbers leaves the plot empty with a note
+    // saying so, and nothing to save.
+    void designBeyondTheNumbersIsNotDrawn() {
+        QFETCH(double, marked_Hz);
+        ResponsePlot plot(false, nullptr);
+        plot.setDesign({bandPassCircuit(1, 1, 1, 1), marked_Hz, ResponseShape::BandPass});
+        QLabel* note = plot.findChild<QLabel*>("note");
+        QVERIFY(!note->isHidden());
+        QVERIFY2(note->text().contains("нельзя"), qPrintable(note->text()));
+        QVERIFY(plot.points().empty());
+        QCOMPARE(series(&plot, "gain")->count(), 0);
+        QVERIFY(!plot.findChild<QAction*>("saveCsv")->isEnabled());
+        plot.setDesign({bandPassCircuit(1, 1, 1, 1), 1000, ResponseShape::BandPass});
+        QVERIFY(note->isHidden());
+        QCOMPARE(int(plot.points().size()), ResponsePlot::kPoints);
+    }
+
     // A file that cannot be written: errsound and a message that names it.
     void unwritableFileIsReported() {
         driver = std::make_unique<WindowDriver>();
