@@ -3,9 +3,12 @@
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# Qt Charts draws the filter windows' frequency responses; its CMake package needs Qt OpenGL's, which
+# Debian's qt6-charts-dev does not pull in by itself.
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev \
             libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
-            qt6-image-formats-plugins fonts-dejavu-core python3
+            qt6-image-formats-plugins fonts-dejavu-core python3 qt6-charts-dev \
+            libqt6opengl6-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench clean
@@ -62,6 +65,8 @@ sanitize: bootstrap
 bench: build
 	cmake --build $(BUILD_DIR) --target bench_startup
 	cd $(BUILD_DIR) && ./bench/bench_startup
+	cmake --build $(BUILD_DIR) --target bench_response_plot
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./bench/bench_response_plot
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize

@@ -1,5 +1,7 @@
 #include "filters/Aktivfnv.h"
 
+#include "filters/ResponsePlot.h"
+
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -112,6 +114,7 @@ QString shown(double value) {
 Aktivfnv::Aktivfnv(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
     addSaveCommand([this] { saveCommand(); }, QStringLiteral("sva"));
+    responsePlot_ = new ResponsePlotCommand(this, false);
     // The grid's cells are captions: centred, the values in sunken boxes.
     for (QLabel* cell : findChildren<QLabel*>()) {
         const QString name = cell->objectName();
@@ -188,6 +191,8 @@ void Aktivfnv::calculate(int) {
         const QString value = i > r.order ? QStringLiteral("--") : shown(low ? r.capacitor_uF[i] : r.resistor_kOhm[i]);
         setTextOf(indexed("koret", i).c_str(), value);
     }
+    responsePlot_->follow({cascadeCircuit({type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm}),
+                           fs, low ? ResponseShape::LowPass : ResponseShape::HighPass});
 }
 
 void Aktivfnv::saveCommand() {

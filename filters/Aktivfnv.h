@@ -12,6 +12,8 @@
 
 namespace kelvra {
 
+class ResponsePlotCommand;
+
 class Aktivfnv : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ private:
     std::optional<ActiveFilterResult> highPass;
     double lowPassNom = 0;
     double highPassNom = 0;
+    // "АЧХ": the plot of the last computed design.
+    ResponsePlotCommand* responsePlot_ = nullptr;
 };
 
 } // namespace kelvra

@@ -2,6 +2,7 @@
 
 #include "filters/bandpass.h"
 #include "filters/component_value.h"
+#include "filters/ResponsePlot.h"
 #include "framework/Dialog.h"
 #include "framework/Modul1.h"
 #include "framework/ReportFile.h"
@@ -56,6 +57,7 @@ constexpr Message kNothingToSave{.text = "Сохранять пока нечег
 Aktivpf::Aktivpf(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
     addSaveCommand([this] { saveCommand(); }, QStringLiteral("svpl"));
+    responsePlot_ = new ResponsePlotCommand(this, false);
 }
 
 // Each input is checked as it is read, in the order centre frequency, band width, gain,
@@ -80,6 +82,8 @@ void Aktivpf::calculate(int) {
                  {"rt2", roundComponent(res2, 2), kUnrounded},
                  {"rt3", roundComponent(res3, 3), kUnrounded},
                  {"dob", q, kUnrounded}});
+    responsePlot_->follow({bandPassCircuit(roundComponent(res1, 2), roundComponent(res2, 2), roundComponent(res3, 3), cn),
+                           f0, ResponseShape::BandPass});
 }
 
 void Aktivpf::saveCommand() {

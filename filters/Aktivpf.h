@@ -9,6 +9,8 @@
 
 namespace kelvra {
 
+class ResponsePlotCommand;
+
 class Aktivpf : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ private:
     double res2 = 0;  // kOhm
     double res3 = 0;  // kOhm
     bool designed = false;  // a calculation has succeeded since the window opened
+    // "АЧХ": the plot of the last computed design.
+    ResponsePlotCommand* responsePlot_ = nullptr;
 };
 
 } // namespace kelvra

@@ -1,6 +1,7 @@
 #include "filters/Passfil.h"
 
 #include "filters/passive_filter.h"
+#include "filters/ResponsePlot.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -94,6 +95,7 @@ std::string indexed(const char* array, int k) { return std::string(array) + '(' 
 Passfil::Passfil(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
     addSaveCommand([this] { saveCommand(); }, QStringLiteral("savpass"));
+    responsePlot_ = new ResponsePlotCommand(this, true);
     for (const char* type : {"opfn", "opfv"})
         onOptionChosen(type, [this] {
             risfil();
@@ -181,6 +183,8 @@ void Passfil::calculate(int) {
         if (cauer && k % 2 == 0)
             showResult(get<QLineEdit>(indexed("eld", k).c_str()), r.resonatingCapacitor_nF[k], kUnrounded);
     }
+    responsePlot_->follow({ladderCircuit({kind(), r.order, rn, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}}),
+                           fc * 1000, kind() == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass});
 }
 
 void Passfil::saveCommand() {

@@ -11,6 +11,8 @@
 
 namespace kelvra {
 
+class ResponsePlotCommand;
+
 class Passfil : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -41,6 +43,8 @@ private:
     double nf = 3;  // the filter order: 3 until an order is chosen
     double rn = 0;  // load resistance, ohm
     double fc = 0;  // cutoff frequency, kHz
+    // "АЧХ": the plot of the last computed design.
+    ResponsePlotCommand* responsePlot_ = nullptr;
 };
 
 } // namespace kelvra

@@ -1,8 +1,8 @@
-// The drawn multiple-feedback band-pass circuit with an ideal op-amp, and the measurement of its
-// centre frequency, quality factor and centre gain by nodal analysis.
+// The measurement of the centre frequency, quality factor and centre gain of the drawn
+// multiple-feedback band-pass circuit with an ideal op-amp, solved by nodal analysis.
 #pragma once
 
-#include "circuit_solver.h"
+#include "filters/filter_circuits.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,22 +11,11 @@ namespace mfb {
 
 // Band-pass response of the drawn circuit built from resistances in ohms and the capacitance in farads.
 struct MfbCircuit {
-    circuit::Circuit net;
-    int output = 0;
+    kelvra::FilterCircuit circuit;
 
-    MfbCircuit(double r1, double r2, double r3, double c) {
-        const int in = net.addNode(), junction = net.addNode(), minus = net.addNode(), plus = net.addNode();
-        output = net.addNode();
-        net.voltageSource(in, 1.0);
-        net.resistor(in, junction, r1);
-        net.resistor(junction, circuit::ground, r3);
-        net.capacitor(junction, minus, c);
-        net.capacitor(junction, output, c);
-        net.resistor(output, minus, r2);
-        net.resistor(plus, circuit::ground, r2);
-        net.opAmp(plus, minus, output);
-    }
-    circuit::Complex gain(double w) const { return net.voltageAt(output, w); }
+    MfbCircuit(double r1, double r2, double r3, double c)
+        : circuit(kelvra::bandPassCircuit(r1 * 1e-3, r2 * 1e-3, r3 * 1e-3, c * 1e9)) {}
+    kelvra::Complex gain(double w) const { return circuit.transfer(w / (2 * std::numbers::pi)); }
 
     // Bisection in the logarithm of w over [lo, hi] for the root of the sign change of f.
     template <typename F>

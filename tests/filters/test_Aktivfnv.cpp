@@ -8,7 +8,7 @@
 #include "support/ScriptedPlatform.h"
 #include "framework/number_rules.h"
 
-#include "circuit_solver.h"
+#include "filters/filter_circuits.h"
 #include "filter_window_support.h"
 #include "support/WindowDriver.h"
 
@@ -37,63 +37,25 @@ using kelvra::testing::whenSaveDialogOpens;
 
 namespace {
 
-constexpr double twoPi = 2 * 3.14159265358979;
-
 QString koret(int i) { return QStringLiteral("koret(%1)").arg(i); }
-
-std::vector<int> sectionsOf(int order) {
-    switch (order) {
-    case 4: return {2, 2};
-    case 5: return {3, 2};
-    case 6: return {2, 2, 2};
-    default: return {order};
-    }
-}
 
 // The cascade of the drawings, built from the values as the grid shows them. Low-pass section of m
 // capacitors: R into the ladder nodes with shunt C1..C(m-1), R into the inverting input, Cm to the
 // output, R from the output back to the last node, R1 at the non-inverting input. High-pass: every
 // R and C exchanged, the last resistor's value also at the non-inverting input.
 struct ShownCascade {
-    circuit::Circuit c;
-    int output = 0;
+    FilterCircuit circuit;
 
     ShownCascade(const QStringList& computed, double fixed, double bias, bool lowPass) {
-        const double fixedValue = lowPass ? fixed * 1e3 : fixed * 1e-6;
-        auto series = [&](int a, int b) {
-            if (lowPass) c.resistor(a, b, fixedValue); else c.capacitor(a, b, fixedValue);
-        };
-        auto element = [&](int a, int b, int i) {
-            const double v = val(computed[i - 1].toStdString());
-            if (lowPass) c.capacitor(a, b, v * 1e-6); else c.resistor(a, b, v * 1e3);
-        };
-        int in = c.addNode();
-        c.voltageSource(in, 1.0);
-        int i = 1;
-        for (int m : sectionsOf(int(std::count_if(computed.begin(), computed.end(), [](const QString& s) { return s != "--"; })))) {
-            int node = c.addNode();
-            series(in, node);
-            element(node, circuit::ground, i++);
-            for (int j = 1; j <= m - 2; ++j) {
-                const int next = c.addNode();
-                series(node, next);
-                element(next, circuit::ground, i++);
-                node = next;
-            }
-            const int inverting = c.addNode(), plus = c.addNode(), out = c.addNode();
-            series(node, inverting);
-            element(inverting, out, i);
-            series(out, node);
-            if (lowPass) c.resistor(plus, circuit::ground, bias * 1e3);
-            else element(plus, circuit::ground, i);
-            ++i;
-            c.opAmp(plus, inverting, out);
-            in = out;
+        CascadeValues values{lowPass ? FilterKind::LowPass : FilterKind::HighPass, 0, fixed, bias, {}};
+        for (int i = 1; i <= computed.size() && computed[i - 1] != "--"; ++i) {
+            values.order = i;
+            values.computed[i] = val(computed[i - 1].toStdString());
         }
-        output = in;
+        circuit = cascadeCircuit(values);
     }
 
-    double gain_dB(double f) const { return circuit::decibels(c.voltageAt(output, twoPi * f)); }
+    double gain_dB(double f) const { return decibels(circuit.transfer(f)); }
 };
 
 } // namespace

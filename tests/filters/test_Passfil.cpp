@@ -7,7 +7,7 @@
 #include "framework/Modul1.h"
 #include "support/ScriptedPlatform.h"
 
-#include "circuit_solver.h"
+#include "filters/filter_circuits.h"
 #include "filter_window_support.h"
 #include "support/WindowDriver.h"
 #include "framework/number_rules.h"
@@ -38,49 +38,24 @@ namespace {
 QString el(int k) { return QStringLiteral("el(%1)").arg(k); }
 QString eld(int k) { return QStringLiteral("eld(%1)").arg(k); }
 
-constexpr double twoPi = 2 * 3.14159265358979;
-
 // The doubly terminated ladder of the drawing, built from the element texts as shown (nF, uH):
 // low-pass shunt C / series L (with C across it in Cauer), high-pass series C / shunt L (in series
 // with C to ground in Cauer). Loss in dB relative to all power delivered to the load.
 struct ShownLadder {
-    circuit::Circuit c;
-    int load = 0;
+    FilterCircuit circuit;
 
     ShownLadder(const QStringList& elements, const QStringList& extras, bool lowPass, double resistance) {
-        const int source = c.addNode();
-        c.voltageSource(source, 1.0);
-        int node = c.addNode();
-        c.resistor(source, node, resistance);
+        LadderValues values{lowPass ? FilterKind::LowPass : FilterKind::HighPass, 0, resistance, {}, {}};
         for (int k = 1; k <= elements.size() && !elements[k - 1].isEmpty(); ++k) {
-            const double value = kelvra::val(elements[k - 1].toStdString());
-            const bool cauer = k % 2 == 0 && !extras[k / 2 - 1].isEmpty();
-            const double extra = cauer ? kelvra::val(extras[k / 2 - 1].toStdString()) * 1e-9 : 0;
-            if (k % 2 == 1 && lowPass) {
-                c.capacitor(node, circuit::ground, value * 1e-9);
-            } else if (k % 2 == 1) {
-                const int next = c.addNode();
-                c.capacitor(node, next, value * 1e-9);
-                node = next;
-            } else if (lowPass) {
-                const int next = c.addNode();
-                c.inductor(node, next, value * 1e-6);
-                if (cauer)
-                    c.capacitor(node, next, extra);
-                node = next;
-            } else if (cauer) {
-                const int middle = c.addNode();
-                c.inductor(node, middle, value * 1e-6);
-                c.capacitor(middle, circuit::ground, extra);
-            } else {
-                c.inductor(node, circuit::ground, value * 1e-6);
-            }
+            values.order = k;
+            values.element[k] = kelvra::val(elements[k - 1].toStdString());
+            if (k % 2 == 0 && !extras[k / 2 - 1].isEmpty())
+                values.resonating_nF[k] = kelvra::val(extras[k / 2 - 1].toStdString());
         }
-        c.resistor(node, circuit::ground, resistance);
-        load = node;
+        circuit = ladderCircuit(values);
     }
 
-    double loss_dB(double f_Hz) const { return -circuit::decibels(2.0 * c.voltageAt(load, twoPi * f_Hz)); }
+    double loss_dB(double f_Hz) const { return -decibels(circuit.transfer(f_Hz)); }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "filters/active_filter.h"
 
-#include "circuit_solver.h"
+#include "filters/filter_circuits.h"
 #include "framework/number_rules.h"
 
 #include <QTest>
@@ -26,59 +26,17 @@ QList<double> shown(const PrototypeCells &c, int order) {
     return list;
 }
 
-// Section sizes of the cascade: one op-amp per section.
-std::vector<int> sections(int order) {
-    switch (order) {
-    case 4: return {2, 2};
-    case 5: return {3, 2};
-    case 6: return {2, 2, 2};
-    default: return {order};
-    }
-}
-
 // The cascade built from the shown values. Low-pass section of m capacitors: series R into ladder
 // nodes with shunt C1..C(m-1), R into the inverting input, Cm to the output, R from the output back
 // to the last ladder node, bias 1.67 R at the non-inverting input. High-pass: R and C exchanged.
 struct ActiveCascade {
-    circuit::Circuit c;
-    int output = 0;
+    FilterCircuit circuit;
 
-    ActiveCascade(const ActiveFilterResult &r, FilterKind kind, double fixedComponent) {
-        const bool lowPass = kind == FilterKind::LowPass;
-        const double fixedValue = lowPass ? fixedComponent * 1e3 : fixedComponent * 1e-6; // ohm or F
-        auto series = [&](int a, int b) {
-            if (lowPass) c.resistor(a, b, fixedValue); else c.capacitor(a, b, fixedValue);
-        };
-        auto computed = [&](int a, int b, int i) {
-            if (lowPass) c.capacitor(a, b, r.capacitor_uF[i] * 1e-6); else c.resistor(a, b, r.resistor_kOhm[i] * 1e3);
-        };
-        int in = c.addNode();
-        c.voltageSource(in, 1.0);
-        int element = 1;
-        for (int m : sections(r.order)) {
-            int node = c.addNode();
-            series(in, node);
-            computed(node, circuit::ground, element++);
-            for (int j = 1; j <= m - 2; ++j) {
-                const int next = c.addNode();
-                series(node, next);
-                computed(next, circuit::ground, element++);
-                node = next;
-            }
-            const int inverting = c.addNode(), plus = c.addNode(), out = c.addNode();
-            series(node, inverting);
-            computed(inverting, out, element);
-            series(out, node);
-            if (lowPass) c.resistor(plus, circuit::ground, r.biasResistor_kOhm * 1e3);
-            else c.resistor(plus, circuit::ground, r.resistor_kOhm[element] * 1e3);
-            ++element;
-            c.opAmp(plus, inverting, out);
-            in = out;
-        }
-        output = in;
-    }
+    ActiveCascade(const ActiveFilterResult &r, FilterKind kind, double fixedComponent)
+        : circuit(cascadeCircuit({kind, r.order, fixedComponent, r.biasResistor_kOhm,
+                                  kind == FilterKind::LowPass ? r.capacitor_uF : r.resistor_kOhm})) {}
 
-    std::complex<double> gain(double f) const { return c.voltageAt(output, twoPi * f); }
+    std::complex<double> gain(double f) const { return circuit.transfer(f); }
 };
 
 double factorial(int n) { return n <= 1 ? 1.0 : n * factorial(n - 1); }

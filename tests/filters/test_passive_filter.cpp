@@ -1,6 +1,6 @@
 #include "filters/passive_filter.h"
 
-#include "circuit_solver.h"
+#include "filters/filter_circuits.h"
 #include "framework/number_rules.h"
 
 #include <QTest>
@@ -27,43 +27,12 @@ QList<double> shown(const PrototypeCells &c, int order, bool evenOnly = false) {
 // The doubly terminated ladder built from the shown element values (nF, uH), driven through the
 // source resistance; the insertion loss in dB relative to a matched load (0 dB = all power delivered).
 struct Ladder {
-    circuit::Circuit c;
-    int load = 0;
+    FilterCircuit circuit;
 
-    Ladder(const PassiveFilterResult &r, FilterKind kind, bool cauer, double resistance) {
-        const int source = c.addNode();
-        c.voltageSource(source, 1.0);
-        int node = c.addNode();
-        c.resistor(source, node, resistance);
-        for (int k = 1; k <= r.order; ++k) {
-            const double capacitance = r.element[k] * 1e-9;
-            const double inductance = r.element[k] * 1e-6;
-            const double extra = r.resonatingCapacitor_nF[k] * 1e-9;
-            if (kind == FilterKind::LowPass && k % 2 == 1) {
-                c.capacitor(node, circuit::ground, capacitance);
-            } else if (kind == FilterKind::LowPass) {
-                const int next = c.addNode();
-                c.inductor(node, next, inductance);
-                if (cauer)
-                    c.capacitor(node, next, extra);
-                node = next;
-            } else if (k % 2 == 1) {
-                const int next = c.addNode();
-                c.capacitor(node, next, capacitance);
-                node = next;
-            } else if (cauer) {
-                const int middle = c.addNode();
-                c.inductor(node, middle, inductance);
-                c.capacitor(middle, circuit::ground, extra);
-            } else {
-                c.inductor(node, circuit::ground, inductance);
-            }
-        }
-        c.resistor(node, circuit::ground, resistance);
-        load = node;
-    }
+    Ladder(const PassiveFilterResult &r, FilterKind kind, bool cauer, double resistance)
+        : circuit(ladderCircuit({kind, r.order, resistance, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}})) {}
 
-    double insertionLoss_dB(double f_Hz) const { return -circuit::decibels(2.0 * c.voltageAt(load, twoPi * f_Hz)); }
+    double insertionLoss_dB(double f_Hz) const { return -decibels(circuit.transfer(f_Hz)); }
 };
 
 // Ideal insertion loss at the normalised low-pass frequency x (x = f/fc low-pass, fc/f high-pass).

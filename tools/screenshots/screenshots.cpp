@@ -1,8 +1,13 @@
 // Renders the main window, the About window, the file-name dialog, the help viewer, the chart
-// window of the line transformer and every calculator window to PNG files in the folder given on
-// the command line, for reviewing layouts.
+// window of the line transformer, every calculator window and the frequency-response plots of the
+// filter windows to PNG files in the folder given on the command line, for reviewing layouts.
 // It renders offscreen; run it once plainly and once with QT_SCALE_FACTOR=2 (files named @2x) to
 // see the high-DPI rendering, as `make screenshots` does.
+#include "filters/ResponsePlot.h"
+#include "filters/active_filter.h"
+#include "filters/bandpass.h"
+#include "filters/component_value.h"
+#include "filters/passive_filter.h"
 #include "framework/Dialog.h"
 #include "framework/HelpViewer.h"
 #include "framework/QtPlatform.h"
@@ -48,6 +53,42 @@ void offscreenScreenFor(const QTemporaryDir& folder) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
 }
 
+// The frequency-response plot of a filter window as it shows one design of each window, with the
+// readout at the marked frequency; and the plot before any Start.
+int saveResponsePlots(const QString& folder) {
+    using namespace kelvra;
+    const PassiveFilterResult ladder =
+        designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Cauer, 5, 50, 1000});
+    const ActiveFilterResult cascade =
+        designActiveFilter({FilterKind::HighPass, ActiveCharacteristic::Chebyshev, 4, 300, 0.1});
+    const BandPassDesign bandPass = designBandPass({10, 2, 4, 10}).design;
+    struct Plotted {
+        const char* name;
+        bool groupDelay;
+        ResponseDesign design;
+    };
+    const Plotted plots[] = {
+        {"ResponsePlot-Passfil", true,
+         {ladderCircuit({FilterKind::LowPass, 5, 50, ladder.element, ladder.resonatingCapacitor_nF}), 1e6,
+          ResponseShape::LowPass}},
+        {"ResponsePlot-Aktivfnv", false,
+         {cascadeCircuit({FilterKind::HighPass, 4, 0.1, 0, cascade.resistor_kOhm}), 300, ResponseShape::HighPass}},
+        {"ResponsePlot-Aktivpf", false,
+         {bandPassCircuit(roundComponent(bandPass.r1_kOhm, 2), roundComponent(bandPass.r2_kOhm, 2),
+                          roundComponent(bandPass.r3_kOhm, 3), 10),
+          bandPass.centreFrequency_Hz, ResponseShape::BandPass}},
+    };
+    for (const Plotted& p : plots) {
+        ResponsePlot plot(p.groupDelay, nullptr);
+        plot.setDesign(p.design);
+        plot.showReadout(p.design.markedFrequency_Hz);
+        save(&plot, folder, QString::fromUtf8(p.name));
+    }
+    ResponsePlot empty(false, nullptr);
+    save(&empty, folder, QStringLiteral("ResponsePlot-empty"));
+    return 4;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,6 +120,7 @@ int main(int argc, char* argv[]) {
         ++count;
     }
     opener.closeAll();
+    count += saveResponsePlots(folder);
     std::printf("%d windows rendered to %s\n", count, qPrintable(folder));
     return 0;
 }

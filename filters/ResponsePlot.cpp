@@ -1,0 +1,323 @@
+#include "filters/ResponsePlot.h"
+
+#include "framework/CalculatorWindow.h"
+#include "framework/Dialog.h"
+#include "framework/Modul1.h"
+#include "framework/Platform.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kelvra {
+namespace {
+
+// A unit that keeps the shown numbers between 1 and 1000 where it can.
+struct Unit {
+    double scale;
+    const char* name;
+};
+constexpr Unit kFrequencyUnits[] = {{1, "Гц"}, {1e3, "кГц"}, {1e6, "МГц"}, {1e9, "ГГц"}};
+constexpr Unit kDelayUnits[] = {{1e-9, "нс"}, {1e-6, "мкс"}, {1e-3, "мс"}, {1, "с"}};
+
+template <size_t N>
+const Unit& unitFor(double value, const Unit (&units)[N]) {
+    const Unit* chosen = &units[0];
+    for (const Unit& u : units)
+        if (value >= u.scale)
+            chosen = &u;
+    return *chosen;
+}
+
+// Three significant digits or more, in the locale's form.
+QString readoutNumber(double v) {
+    const double size = std::fabs(v);
+    const int decimals = size >= 100 ? 1 : size >= 10 ? 2 : 3;
+    return QLocale().toString(v, 'f', decimals);
+}
+
+QString withUnit(double value, const Unit (&units)[4]) {
+    const Unit& u = unitFor(std::fabs(value), units);
+    return readoutNumber(value / u.scale) + ' ' + QString::fromUtf8(u.name);
+}
+
+QString markerName(ResponseShape shape) {
+    return shape == ResponseShape::BandPass ? QStringLiteral("Центральная частота") : QStringLiteral("Частота среза");
+}
+
+constexpr double kHalfPower_dB = 3.0103;
+constexpr double kFloor_dB = 120;  // how far below the top of the gain axis its bottom may lie
+
+} // namespace
+
+ResponsePlot::ResponsePlot(bool showsGroupDelay, QWidget* owner)
+    : QMainWindow(owner, Qt::Window), showsGroupDelay_(showsGroupDelay) {
+    setObjectName(QStringLiteral("ResponsePlot"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(kCommonCaption));
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    file->setObjectName(QStringLiteral("plotFile"));
+    savePng_ = file->addAction(QStringLiteral("Сохранить рисунок (PNG)"));
+    savePng_->setObjectName(QStringLiteral("savePng"));
+    connect(savePng_, &QAction::triggered, this, [this] { saveCommand(true); });
+    saveCsv_ = file->addAction(QStringLiteral("Сохранить таблицу (CSV)"));
+    saveCsv_->setObjectName(QStringLiteral("saveCsv"));
+    connect(saveCsv_, &QAction::triggered, this, [this] { saveCommand(false); });
+    QAction* close = file->addAction(QStringLiteral("Закрыть"));
+    close->setObjectName(QStringLiteral("closePlot"));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    QAction* help = menuBar()->addAction(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("plotHelp"));
+    connect(help, &QAction::triggered, this, [] { CalculatorWindow::openHelp(QStringLiteral("achh.htm")); });
+
+    buildChart();
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setAlignment(Qt::AlignCenter);
+    readout_ = new QLabel;
+    readout_->setObjectName(QStringLiteral("readout"));
+    layout->addWidget(note_);
+    layout->addWidget(view_, 1);
+    layout->addWidget(readout_);
+    setCentralWidget(body);
+    resize(760, 520);
+    redraw();
+}
+
+void ResponsePlot::buildChart() {
+    chart_ = new QChart;
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    frequencyAxis_ = new QLogValueAxis;
+    frequencyAxis_->setBase(10);
+    frequencyAxis_->setLabelFormat(QStringLiteral("%g"));
+    frequencyAxis_->setMinorTickCount(8);
+    gainAxis_ = new QValueAxis;
+    gainAxis_->setTitleText(QStringLiteral("Усиление, дБ"));
+    gainAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    gainAxis_->setTickType(QValueAxis::TicksDynamic);
+    gainAxis_->setTickAnchor(0);
+    chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
+    chart_->addAxis(gainAxis_, Qt::AlignLeft);
+
+    auto addSeries = [this](const QString& name, const QPen& pen, QValueAxis* y) {
+        auto* series = new QLineSeries;
+        series->setName(name);
+        series->setPen(pen);
+        chart_->addSeries(series);
+        series->attachAxis(frequencyAxis_);
+        series->attachAxis(y);
+        return series;
+    };
+    gain_ = addSeries(QStringLiteral("Усиление"), QPen(QColor(0, 70, 160), 2), gainAxis_);
+    gain_->setObjectName(QStringLiteral("gain"));
+    if (showsGroupDelay_) {
+        delayAxis_ = new QValueAxis;
+        chart_->addAxis(delayAxis_, Qt::AlignRight);
+        delay_ = addSeries(QStringLiteral("Групповая задержка"), QPen(QColor(0, 130, 60), 1.5), delayAxis_);
+        delay_->setObjectName(QStringLiteral("delay"));
+    }
+    QPen dashed(QColor(180, 30, 30), 1, Qt::DashLine);
+    marker_ = addSeries(QString(), dashed, gainAxis_);
+    marker_->setObjectName(QStringLiteral("marker"));
+    dashed.setColor(QColor(110, 110, 110));
+    halfPower_ = addSeries(QStringLiteral("−3 дБ"), dashed, gainAxis_);
+    halfPower_->setObjectName(QStringLiteral("halfPower"));
+
+    view_ = new QChartView(chart_);
+    view_->setObjectName(QStringLiteral("chart"));
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMouseTracking(true);
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
+}
+
+void ResponsePlot::setDesign(const ResponseDesign& design) {
+    design_ = design;
+    redraw();
+}
+
+namespace {
+
+// A design whose span of frequencies leaves the range of numbers is not drawn.
+bool drawable(const std::optional<ResponseDesign>& design) {
+    if (!design)
+        return false;
+    const double f = design->markedFrequency_Hz;
+    return f / kResponseSpan > 0 && std::isfinite(f * kResponseSpan);
+}
+
+} // namespace
+
+void ResponsePlot::redraw() {
+    const bool shown = drawable(design_);
+    note_->setText(design_ ? QStringLiteral("Для этого расчета характеристику построить нельзя: частота вне диапазона чисел.")
+                           : QStringLiteral("Характеристика появится после расчета: задайте данные и нажмите «Старт»."));
+    note_->setVisible(!shown);
+    savePng_->setEnabled(shown);
+    saveCsv_->setEnabled(shown);
+    for (QAbstractAxis* axis : chart_->axes())
+        axis->setVisible(shown);
+    chart_->legend()->setVisible(shown);
+    readout_->clear();
+    if (!shown) {
+        points_.clear();
+        for (QLineSeries* s : {gain_, delay_, marker_, halfPower_})
+            if (s)
+                s->clear();
+        return;
+    }
+    const double marked = design_->markedFrequency_Hz;
+    const double from = marked / kResponseSpan, to = marked * kResponseSpan;
+    points_ = frequencyResponse(design_->circuit, logSpacedFrequencies(from, to, kPoints));
+    passBand_dB_ = passBandGain_dB(*design_);
+
+    const Unit& f = unitFor(marked, kFrequencyUnits);
+    frequencyAxis_->setTitleText(QStringLiteral("Частота, ") + QString::fromUtf8(f.name));
+    frequencyAxis_->setRange(from / f.scale, to / f.scale);
+
+    if (!std::isfinite(passBand_dB_))
+        passBand_dB_ = 0;
+    double highest = passBand_dB_, lowest = passBand_dB_;
+    for (const ResponsePoint& p : points_)
+        if (std::isfinite(p.gain_dB)) {
+            highest = std::max(highest, p.gain_dB);
+            lowest = std::min(lowest, p.gain_dB);
+        }
+    const double top = std::ceil((highest + 3) / 10) * 10;
+    const double bottom = std::max(std::floor(lowest / 10) * 10, top - kFloor_dB);
+    gainAxis_->setRange(bottom, top);
+    gainAxis_->setTickInterval(top - bottom > 60 ? 20 : 10);
+
+    QList<QPointF> gain;
+    gain.reserve(kPoints);
+    for (const ResponsePoint& p : points_)
+        gain.append({p.frequency_Hz / f.scale, std::isfinite(p.gain_dB) ? p.gain_dB : bottom});
+    gain_->replace(gain);
+    marker_->setName(markerName(design_->shape));
+    marker_->replace({{marked / f.scale, bottom}, {marked / f.scale, top}});
+    const double level = passBand_dB_ - kHalfPower_dB;
+    halfPower_->replace({{from / f.scale, level}, {to / f.scale, level}});
+
+    if (delay_) {
+        // The delay where the signal passes sets the scale; spikes at the stop-band notches fall
+        // outside it.
+        double longest = 0;
+        for (const ResponsePoint& p : points_)
+            if (p.gain_dB > passBand_dB_ - 20 && std::isfinite(p.groupDelay_s))
+                longest = std::max(longest, p.groupDelay_s);
+        const Unit& d = unitFor(longest, kDelayUnits);
+        delayAxis_->setTitleText(QStringLiteral("Групповая задержка, ") + QString::fromUtf8(d.name));
+        delayAxis_->setRange(0, longest > 0 ? longest * 1.25 / d.scale : 1);
+        delayAxis_->applyNiceNumbers();
+        QList<QPointF> delay;
+        delay.reserve(kPoints);
+        for (const ResponsePoint& p : points_)
+            delay.append({p.frequency_Hz / f.scale, std::isfinite(p.groupDelay_s) ? p.groupDelay_s / d.scale : 0});
+        delay_->replace(delay);
+    }
+}
+
+void ResponsePlot::showReadout(double frequency_Hz) {
+    if (!drawable(design_) || !(frequency_Hz > 0))
+        return;
+    const ResponsePoint p = responseAt(design_->circuit, frequency_Hz);
+    QString text = QStringLiteral("Частота %1,  усиление %2 дБ").arg(withUnit(frequency_Hz, kFrequencyUnits), readoutNumber(p.gain_dB));
+    if (showsGroupDelay_)
+        text += QStringLiteral(",  групповая задержка %1").arg(withUnit(p.groupDelay_s, kDelayUnits));
+    readout_->setText(text);
+}
+
+bool ResponsePlot::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::MouseMove && drawable(design_)) {
+        const QPointF scene = view_->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QPointF inChart = chart_->mapFromScene(scene);
+        if (chart_->plotArea().contains(inChart)) {
+            const double scale = unitFor(design_->markedFrequency_Hz, kFrequencyUnits).scale;
+            showReadout(chart_->mapToValue(inChart, gain_).x() * scale);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QByteArray ResponsePlot::csv() const {
+    QByteArray text = "frequency_Hz,gain_dB,phase_deg,group_delay_s\r\n";
+    for (const ResponsePoint& p : points_) {
+        for (double v : {p.frequency_Hz, p.gain_dB, p.phase_deg})
+            text += QByteArray::number(v, 'g', 10) + ',';
+        text += QByteArray::number(p.groupDelay_s, 'g', 10) + "\r\n";
+    }
+    return text;
+}
+
+void ResponsePlot::refuseWrite(const QString& path, const QString& reason) {
+    Modul1::errsound();
+    platform().showMessage(QStringLiteral("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
+                               .arg(path, reason),
+                           MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+}
+
+bool ResponsePlot::saveCsv(const QString& path) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv()) >= 0 && file.commit())
+        return true;
+    refuseWrite(path, file.errorString());
+    return false;
+}
+
+bool ResponsePlot::savePng(const QString& path) {
+    const QPixmap picture = view_->grab();
+    if (picture.save(path, "PNG"))
+        return true;
+    refuseWrite(path, QStringLiteral("рисунок не записан"));
+    return false;
+}
+
+void ResponsePlot::saveCommand(bool png) {
+    if (!drawable(design_) || !runSaveDialog(this))
+        return;
+    png ? savePng(reportpath) : saveCsv(reportpath);
+}
+
+ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay)
+    : QObject(window), window_(window), showsGroupDelay_(showsGroupDelay) {
+    action_ = new QAction(QStringLiteral("АЧХ"), window);
+    action_->setObjectName(QStringLiteral("achh"));
+    window->menuBar()->insertAction(window->helpAction(), action_);
+    connect(action_, &QAction::triggered, this, [this] { open(); });
+}
+
+void ResponsePlotCommand::follow(ResponseDesign design) {
+    design_ = std::move(design);
+    if (plot_)
+        plot_->setDesign(*design_);
+}
+
+ResponsePlot* ResponsePlotCommand::open() {
+    if (!plot_) {
+        plot_ = new ResponsePlot(showsGroupDelay_, window_);
+        if (design_)
+            plot_->setDesign(*design_);
+    }
+    plot_->show();
+    plot_->raise();
+    plot_->activateWindow();
+    return plot_;
+}
+
+} // namespace kelvra

@@ -1,0 +1,105 @@
+// The frequency response of a filter window's last computed design: gain in dB over a logarithmic
+// frequency axis (and, for the LC ladders, the group delay on a second axis), the requested cutoff
+// or centre frequency and the -3 dB level marked, a readout of the curve under the mouse, and the
+// curve saved as PNG or CSV. ResponsePlotCommand puts the menu item "АЧХ" into a filter window and
+// keeps its one plot window following the window's calculations.
+#pragma once
+
+#include "filters/frequency_response.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QLogValueAxis;
+class QValueAxis;
+
+namespace kelvra {
+
+class CalculatorWindow;
+
+class ResponsePlot : public QMainWindow {
+    Q_OBJECT
+public:
+    // Points of the drawn curve, evenly spaced in the logarithm of frequency.
+    static constexpr int kPoints = 500;
+
+    ResponsePlot(bool showsGroupDelay, QWidget* owner);
+
+    // Draws the response of the design in place of what was drawn.
+    void setDesign(const ResponseDesign& design);
+    bool hasDesign() const { return design_.has_value(); }
+    // The drawn curve: frequency, gain, phase and group delay of each point.
+    const std::vector<ResponsePoint>& points() const { return points_; }
+
+    // The curve as CSV: a header line, then one line per point, CR LF ends.
+    QByteArray csv() const;
+    // Write the picture or the curve; false (after errsound and a message naming the file) when the
+    // file cannot be written.
+    bool savePng(const QString& path);
+    bool saveCsv(const QString& path);
+
+    // The readout line for the frequency under the mouse.
+    void showReadout(double frequency_Hz);
+
+    QChartView* chartView() const { return view_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildChart();
+    void redraw();
+    void saveCommand(bool png);
+    void refuseWrite(const QString& path, const QString& reason);
+
+    bool showsGroupDelay_;
+    std::optional<ResponseDesign> design_;
+    double passBand_dB_ = 0;
+    std::vector<ResponsePoint> points_;
+
+    QChart* chart_ = nullptr;
+    QChartView* view_ = nullptr;
+    QLineSeries* gain_ = nullptr;
+    QLineSeries* delay_ = nullptr;
+    QLineSeries* marker_ = nullptr;
+    QLineSeries* halfPower_ = nullptr;
+    QLogValueAxis* frequencyAxis_ = nullptr;
+    QValueAxis* gainAxis_ = nullptr;
+    QValueAxis* delayAxis_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* readout_ = nullptr;
+    QAction* savePng_ = nullptr;
+    QAction* saveCsv_ = nullptr;
+};
+
+// The menu item "АЧХ" of a filter window (between "Файл" and "Справка"): opens the window's one
+// plot, modeless, or brings it to the front; the plot follows every design the window computes.
+class ResponsePlotCommand : public QObject {
+    Q_OBJECT
+public:
+    ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay);
+
+    // The design the window has just computed.
+    void follow(ResponseDesign design);
+    // Opens the plot or brings it to the front.
+    ResponsePlot* open();
+    // The plot window while it is open.
+    ResponsePlot* plot() const { return plot_; }
+    QAction* action() const { return action_; }
+
+private:
+    CalculatorWindow* window_;
+    bool showsGroupDelay_;
+    QAction* action_ = nullptr;
+    std::optional<ResponseDesign> design_;
+    QPointer<ResponsePlot> plot_;
+};
+
+} // namespace kelvra

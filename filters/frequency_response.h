@@ -1,0 +1,44 @@
+// The frequency response of a filter circuit: gain, phase and group delay at frequencies spaced
+// evenly on a logarithmic scale, and the span and reference level a plot of it uses.
+#pragma once
+
+#include "filters/filter_circuits.h"
+
+#include <vector>
+
+namespace kelvra {
+
+struct ResponsePoint {
+    double frequency_Hz = 0;
+    double gain_dB = 0;
+    double phase_deg = 0;      // -180..180
+    double groupDelay_s = 0;   // -d(phase)/d(angular frequency)
+};
+
+// The response at one frequency.
+ResponsePoint responseAt(const FilterCircuit& circuit, double frequency_Hz);
+
+// count frequencies from from_Hz to to_Hz (both included), evenly spaced in their logarithm.
+std::vector<double> logSpacedFrequencies(double from_Hz, double to_Hz, int count);
+
+std::vector<ResponsePoint> frequencyResponse(const FilterCircuit& circuit, const std::vector<double>& frequencies_Hz);
+
+enum class ResponseShape { LowPass, HighPass, BandPass };
+
+// A design as a plot shows it: its circuit, the requested cutoff or centre frequency and the shape
+// that says where its pass band lies.
+struct ResponseDesign {
+    FilterCircuit circuit;
+    double markedFrequency_Hz = 0;
+    ResponseShape shape = ResponseShape::LowPass;
+};
+
+// How far either side of the marked frequency a plot reaches: 20 times, well over a decade.
+inline constexpr double kResponseSpan = 20;
+
+// The gain of the pass band that the -3 dB level is counted from: the gain far inside the pass
+// band of a low- or high-pass filter (a thousandth or a thousand times the cutoff frequency), the
+// gain at the centre frequency of a band-pass.
+double passBandGain_dB(const ResponseDesign& design);
+
+} // namespace kelvra
