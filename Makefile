@@ -5,10 +5,10 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev \
             libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
-            qt6-image-formats-plugins fonts-dejavu-core python3
+            qt6-image-formats-plugins fonts-dejavu-core python3 desktop-file-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench clean
+.PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench install clean
 
 all: build
 
@@ -62,6 +62,11 @@ sanitize: bootstrap
 bench: build
 	cmake --build $(BUILD_DIR) --target bench_startup
 	cd $(BUILD_DIR) && ./bench/bench_startup
+
+# System-wide under /usr/local by default; `make install PREFIX=$$HOME/.local` for one user.
+PREFIX ?= /usr/local
+install: build
+	$(if $(filter $(HOME)%,$(PREFIX)),,$(SUDO)) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize

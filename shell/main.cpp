@@ -1,6 +1,8 @@
 // Starts Kelvra: installs the desktop platform and shows the main window.
+#include "framework/Help.h"
 #include "framework/QtPlatform.h"
 #include "shell/Glavnaya.h"
+#include "shell/StartupReport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +16,9 @@ int main(int argc, char* argv[])
     if (QFile::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
     kelvra::Glavnaya glavnaya;
-    glavnaya.show();
+    if (kelvra::startupReportRequested())
+        kelvra::reportWhenShown(glavnaya, {{QStringLiteral("help"), kelvra::helpFilePath()}});
+    else
+        glavnaya.show();
     return QApplication::exec();
 }
