@@ -11,7 +11,6 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QSoundEffect>
-#include <QTimer>
 
 namespace kelvra {
 namespace {
@@ -36,12 +35,11 @@ QString titleBarText(const QString& title) { return title.isEmpty() ? QStringLit
 
 } // namespace
 
+// The audio backend and the clips wait for the first cue: starting the audio system costs the
+// start of the program more than the whole main window does, and many sessions play no cue at all.
 QtPlatform::QtPlatform() {
-    // Loading the clips waits for the event loop, so the first window appears without delay.
-    if (QCoreApplication::instance()) {
+    if (QCoreApplication::instance())
         effectOwner_ = new QObject(QCoreApplication::instance());
-        QTimer::singleShot(0, effectOwner_.data(), [this] { loadCues(); });
-    }
 }
 
 QtPlatform::~QtPlatform() { delete effectOwner_.data(); }
@@ -76,7 +74,8 @@ QString QtPlatform::inputBox(const QString& prompt, const QString& title, const 
 }
 
 // QSoundEffect reads local files only, so the clips are copied out of the resources once. Without
-// an audio output nothing is created and every cue stays silent.
+// an audio output nothing is created and every cue stays silent. A clip still loading when its cue
+// is asked for plays as soon as it is loaded.
 void QtPlatform::loadCues() {
     if (cuesLoaded_)
         return;

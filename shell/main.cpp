@@ -1,6 +1,7 @@
 // Starts Kelvra: installs the desktop platform and shows the main window.
 #include "framework/Help.h"
 #include "framework/QtPlatform.h"
+#include "shell/DeferredIconStyle.h"
 #include "shell/Glavnaya.h"
 #include "shell/StartupReport.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new kelvra::DeferredIconStyle);
     kelvra::installPlatform(std::make_unique<kelvra::QtPlatform>());
     const QString icon = QStringLiteral(":/icons/kelvra.svg");
     if (QFile::exists(icon))
