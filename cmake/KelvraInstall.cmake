@@ -1,11 +1,14 @@
 # `cmake --install <build> --prefix P` lays Kelvra out as a Linux desktop program:
 #   P/bin                          Kelvra, the command kelvra (a link to it), the update installer kelvra-setup
+#   P/lib/kelvra                   the sound module, loaded by Kelvra at its first sound cue
 #   P/share/kelvra                 the help file, which Kelvra finds through its path relative to bin
 #   P/share/doc/kelvra             licence and readme
 #   P/share/applications           the desktop entry
 #   P/share/icons/hicolor          the icon set, 16 to 256 px and scalable
 
 install(TARGETS Kelvra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kelvra_sound LIBRARY DESTINATION ${KELVRA_INSTALL_MODULEDIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # The update installer's own name, setup, is too general for a shared bin folder.
 install(PROGRAMS $<TARGET_FILE:setup> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME kelvra-setup)
 # A relative link, made once in the build folder and installed as a link.

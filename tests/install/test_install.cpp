@@ -73,6 +73,7 @@ private slots:
         QTest::newRow("program") << "bin/Kelvra" << true;
         QTest::newRow("command") << "bin/kelvra" << true;
         QTest::newRow("update installer") << "bin/kelvra-setup" << true;
+        QTest::newRow("sound module") << "lib/kelvra/kelvra_sound.so" << false;
         QTest::newRow("help file") << "share/kelvra/KelvraHelp.chm" << false;
         QTest::newRow("licence") << "share/doc/kelvra/License.txt" << false;
         QTest::newRow("readme") << "share/doc/kelvra/Readmi.txt" << false;
@@ -102,7 +103,7 @@ private slots:
     }
 
     void everyFileInAStandardPlace() {
-        const QStringList places{QStringLiteral("bin/"), QStringLiteral("share/applications/"),
+        const QStringList places{QStringLiteral("bin/"), QStringLiteral("lib/kelvra/"), QStringLiteral("share/applications/"),
                                  QStringLiteral("share/icons/hicolor/"), QStringLiteral("share/doc/kelvra/"),
                                  QStringLiteral("share/kelvra/")};
         int files = 0;
@@ -113,7 +114,7 @@ private slots:
             QVERIFY2(placed, qPrintable(path));
             ++files;
         }
-        QVERIFY(files >= 17);
+        QVERIFY(files >= 18);
     }
 
     void iconSizes_data() {

@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("program") << "./usr/bin/Kelvra" << "-rwxr-xr-x";
         QTest::newRow("command") << "./usr/bin/kelvra -> Kelvra" << "lrwxrwxrwx";
         QTest::newRow("update installer") << "./usr/bin/kelvra-setup" << "-rwxr-xr-x";
+        QTest::newRow("sound module") << "./usr/lib/kelvra/kelvra_sound.so" << "-rw-r--r--";
         QTest::newRow("help file") << "./usr/share/kelvra/KelvraHelp.chm" << "-rw-r--r--";
         QTest::newRow("desktop entry") << "./usr/share/applications/kelvra.desktop" << "-rw-r--r--";
         QTest::newRow("licence") << "./usr/share/doc/kelvra/License.txt" << "-rw-r--r--";
@@ -122,7 +123,7 @@ private slots:
         const QString listing = QString::fromUtf8(output(QStringLiteral(DPKG_DEB), {QStringLiteral("--contents"), package}, &exitCode));
         QCOMPARE(exitCode, 0);
         const QRegularExpression placed(QStringLiteral(
-            "^\\./usr/(bin|share/(applications|icons/hicolor|doc/kelvra|kelvra))/"));
+            "^\\./usr/(bin|lib/kelvra|share/(applications|icons/hicolor|doc/kelvra|kelvra))/"));
         int files = 0;
         for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (line.startsWith(QLatin1Char('d')))
@@ -131,7 +132,7 @@ private slots:
             QVERIFY2(placed.match(path).hasMatch(), qPrintable(path));
             ++files;
         }
-        QVERIFY(files >= 17);
+        QVERIFY(files >= 18);
     }
 };
 
