@@ -62,9 +62,10 @@ sanitize: bootstrap
 
 # The installed program is timed, as a user starts it.
 bench: build
-	cmake --build $(BUILD_DIR) --target bench_startup
+	cmake --build $(BUILD_DIR) --target bench_startup bench_calculation
 	cmake --install $(BUILD_DIR) --prefix $(BUILD_DIR)/bench-install >/dev/null
 	$(BUILD_DIR)/bench/bench_startup $(BUILD_DIR)/bench-install/bin/Kelvra
+	$(BUILD_DIR)/bench/bench_calculation
 
 # System-wide under /usr/local by default; `make install PREFIX=$$HOME/.local` for one user.
 PREFIX ?= /usr/local
