@@ -2,6 +2,10 @@
 // inputs (median) and over seeded random and extreme inputs of every kind (worst case), printed
 // as a table against the goal of a median under 1 ms and a worst case under 50 ms, so that no input
 // keeps a window busy.
+#include "amplifiers/bipolar_amplifier.h"
+#include "amplifiers/cutoff_angle_tables.h"
+#include "amplifiers/fet_amplifier.h"
+#include "amplifiers/transistor_tables.h"
 #include "components/coils.h"
 #include "components/lc_circuit.h"
 #include "components/planar_capacitor.h"
@@ -56,8 +60,30 @@ T pickOf(fuzz::InputSource& in, std::initializer_list<T> values) {
     return *(values.begin() + in.pick(static_cast<int>(values.size())));
 }
 
+BipolarAmplifierInputs bipolarInputs(std::string_view type, double supply, double frequency, double power) {
+    return {supply, frequency, power, findBipolarTransistor(type).value_or(BipolarTransistor{}),
+            findBipolarCutoffAngle("90'").value_or(BipolarCutoffCoefficients{})};
+}
+
+FetAmplifierInputs fetInputs(std::string_view type, double supply, double frequency, double power) {
+    return {supply, frequency, power, findFieldEffectTransistor(type).value_or(FieldEffectTransistor{}),
+            findFieldEffectCutoffAngle("90'").value_or(FieldEffectCutoffCoefficients{})};
+}
+
 std::vector<Calculator> calculators() {
     return {
+        {"Tranbi",
+         {[] { sink = static_cast<double>(designBipolarAmplifier(bipolarInputs("KT903", 24, 30, 10)).outcome); }},
+         [](fuzz::InputSource& in) -> Start {
+             const BipolarAmplifierInputs input = bipolarInputs("KT903", in.next(), in.next(), in.next());
+             return [input] { sink = static_cast<double>(designBipolarAmplifier(input).outcome); };
+         }},
+        {"Tranpo",
+         {[] { sink = static_cast<double>(designFetAmplifier(fetInputs("КП901", 28, 30, 2)).outcome); }},
+         [](fuzz::InputSource& in) -> Start {
+             const FetAmplifierInputs input = fetInputs("КП901", in.next(), in.next(), in.next());
+             return [input] { sink = static_cast<double>(designFetAmplifier(input).outcome); };
+         }},
         {"Passfil",
          {[] { sink = designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Butterworth, 5, 50, 1000}).element[0]; },
           [] { sink = designPassiveFilter({FilterKind::HighPass, PassiveCharacteristic::Chebyshev, 7, 75, 3500}).element[0]; },
