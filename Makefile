@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev \
             libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
             qt6-image-formats-plugins fonts-dejavu-core python3 desktop-file-utils \
-            dpkg-dev
+            dpkg-dev file
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench install package clean
