@@ -8,10 +8,10 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev \
             libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
             qt6-image-formats-plugins fonts-dejavu-core python3 qt6-charts-dev \
-            libqt6opengl6-dev
+            libqt6opengl6-dev desktop-file-utils dpkg-dev file
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench clean
+.PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench install package clean
 
 all: build
 
@@ -62,11 +62,22 @@ sanitize: bootstrap
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ASAN_OPTIONS=detect_leaks=$$leaks ctest --output-on-failure -j $(JOBS)
 
+# The installed program is timed, as a user starts it.
 bench: build
-	cmake --build $(BUILD_DIR) --target bench_startup
-	cd $(BUILD_DIR) && ./bench/bench_startup
-	cmake --build $(BUILD_DIR) --target bench_response_plot
+	cmake --build $(BUILD_DIR) --target bench_startup bench_calculation bench_response_plot
+	cmake --install $(BUILD_DIR) --prefix $(BUILD_DIR)/bench-install >/dev/null
+	$(BUILD_DIR)/bench/bench_startup $(BUILD_DIR)/bench-install/bin/Kelvra
+	$(BUILD_DIR)/bench/bench_calculation
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./bench/bench_response_plot
+
+# System-wide under /usr/local by default; `make install PREFIX=$$HOME/.local` for one user.
+PREFIX ?= /usr/local
+install: build
+	$(if $(filter $(HOME)%,$(PREFIX)),,$(SUDO)) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package (build/kelvra_<version>_amd64.deb) of the same layout under /usr.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize

@@ -1,5 +1,6 @@
-// Start-up probe of a bare Qt window of the main window's size: the floor Kelvra is compared with.
-#include "bench/startup_probe.h"
+// The floor Kelvra's start is compared with: a bare Qt window of the main window's size, reporting
+// its shown window exactly as Kelvra does.
+#include "shell/StartupReport.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare Qt window"));
     window.setFixedSize(393, 282);
-    return reportWhenShown(window);
+    kelvra::reportWhenShown(window);
+    return QApplication::exec();
 }

@@ -45,9 +45,10 @@ struct CoilResult {
     int passes = 0;             // rounds of the turns iteration or search that ran
 };
 
-// Pass limits of the two length iterations: 0.1 mm per pass, so 200000 passes move the length
-// by 20 m, far beyond any coil this calculator is meant for.
-inline constexpr int coilIterationPassLimit = 200000;
+// Pass limits of the two length iterations: 0.1 mm per pass, so 20000 passes move the length by
+// 2 m, far beyond any coil this calculator is meant for, and a Start that runs into the limit
+// still ends in some tens of milliseconds.
+inline constexpr int coilIterationPassLimit = 20000;
 // A direction change of the multilayer iteration means it returns to a length it left; after
 // this many the run is taken to alternate for ever.
 inline constexpr int coilAlternationLimit = 100;

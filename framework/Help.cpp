@@ -2,15 +2,45 @@
 
 #include "framework/HelpViewer.h"
 #include "framework/Platform.h"
+#include "kelvra_install_dirs.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace kelvra {
 
+namespace {
+
+constexpr char kHelpFileName[] = "KelvraHelp.chm";
+
+} // namespace
+
+QString helpFilePath(const QString& currentFolder, const QString& programFolder) {
+    const QString name = QString::fromLatin1(kHelpFileName);
+    const QString current = QDir(currentFolder).absoluteFilePath(name);
+    QStringList candidates{current};
+    if (!programFolder.isEmpty()) {
+        const QDir program(programFolder);
+        candidates << program.absoluteFilePath(name)
+                   << QDir::cleanPath(program.absoluteFilePath(QStringLiteral(KELVRA_DATA_DIR_FROM_BIN_DIR))
+                                      + QLatin1Char('/') + name);
+    }
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return current;
+}
+
+QString helpFilePath() {
+    const QString programFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return helpFilePath(QDir::currentPath(), programFolder);
+}
+
 void showHelp(const QString& page) {
-    const QString helpFile = QDir::current().absoluteFilePath(QStringLiteral("KelvraHelp.chm"));
-    if (!platform().openDocument(QUrl::fromLocalFile(helpFile)))
+    if (!platform().openDocument(QUrl::fromLocalFile(helpFilePath())))
         HelpViewer::showPage(page);
 }
 

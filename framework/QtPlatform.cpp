@@ -1,17 +1,17 @@
 #include "framework/QtPlatform.h"
 
+#include "kelvra_install_dirs.h"
+
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSoundEffect>
-#include <QTimer>
 
 namespace kelvra {
 namespace {
@@ -36,15 +36,26 @@ QString titleBarText(const QString& title) { return title.isEmpty() ? QStringLit
 
 } // namespace
 
-QtPlatform::QtPlatform() {
-    // Loading the clips waits for the event loop, so the first window appears without delay.
-    if (QCoreApplication::instance()) {
+// The audio libraries, their backend and the clips wait for the first cue: starting the audio
+// system costs the start of the program more than the whole main window does, and many sessions
+// play no cue at all.
+QtPlatform::QtPlatform() : QtPlatform(QString()) {}
+
+QtPlatform::QtPlatform(QString soundModule) : soundModule_(std::move(soundModule)) {
+    if (QCoreApplication::instance())
         effectOwner_ = new QObject(QCoreApplication::instance());
-        QTimer::singleShot(0, effectOwner_.data(), [this] { loadCues(); });
-    }
 }
 
-QtPlatform::~QtPlatform() { delete effectOwner_.data(); }
+QtPlatform::~QtPlatform() {
+    player_.reset();
+    delete effectOwner_.data();
+}
+
+QStringList QtPlatform::soundModuleCandidates() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QStringLiteral("kelvra_sound")),
+            QDir::cleanPath(program.filePath(QStringLiteral(KELVRA_MODULE_DIR_FROM_BIN_DIR "/kelvra_sound")))};
+}
 
 QString QtPlatform::cueResource(Cue cue) {
     switch (cue) {
@@ -75,36 +86,34 @@ QString QtPlatform::inputBox(const QString& prompt, const QString& title, const 
     return box.textValue();
 }
 
-// QSoundEffect reads local files only, so the clips are copied out of the resources once. Without
-// an audio output nothing is created and every cue stays silent.
+// The module stays loaded to the end of the process. Without it or without an audio output every
+// cue stays silent.
 void QtPlatform::loadCues() {
     if (cuesLoaded_)
         return;
     cuesLoaded_ = true;
-    if (!effectOwner_ || QMediaDevices::defaultAudioOutput().isNull())
+    if (!effectOwner_)
         return;
-    clipFolder_ = std::make_unique<QTemporaryDir>();
-    if (!clipFolder_->isValid())
-        return;
-    for (std::size_t i = 0; i < kCues.size(); ++i) {
-        const QString source = cueResource(kCues[i]);
-        const QString target = clipFolder_->filePath(QString::number(i) + QStringLiteral(".wav"));
-        if (!QFile::copy(source, target))
+    const QStringList candidates = soundModule_.isEmpty() ? soundModuleCandidates() : QStringList{soundModule_};
+    for (const QString& candidate : candidates) {
+        QLibrary module(candidate);
+        if (!module.load())
             continue;
-        auto* effect = new QSoundEffect(effectOwner_.data());
-        effect->setSource(QUrl::fromLocalFile(target));
-        effects_[i] = effect;
+        const auto create = reinterpret_cast<CreateCuePlayerFunction>(module.resolve(kCreateCuePlayerSymbol));
+        if (!create)
+            continue;
+        QStringList clips;
+        for (const Cue cue : kCues)
+            clips << cueResource(cue);
+        player_.reset(create(effectOwner_.data(), clips));
+        return;
     }
 }
 
 void QtPlatform::playCue(Cue cue) {
     loadCues();
-    for (const QPointer<QSoundEffect>& effect : effects_) {
-        if (effect && effect->isPlaying())
-            return;
-    }
-    if (QSoundEffect* effect = effects_[static_cast<std::size_t>(cue)])
-        effect->play();
+    if (player_)
+        player_->play(static_cast<int>(cue));
 }
 
 namespace {

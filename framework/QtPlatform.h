@@ -1,16 +1,15 @@
 // The desktop implementation of the platform seam: Qt message and input boxes, sound cues played
-// from the clips compiled into the program, and the desktop's document opener.
+// from the clips compiled into the program (through the sound module, loaded at the first cue), and
+// the desktop's document opener.
 #pragma once
 
+#include "framework/CuePlayer.h"
 #include "framework/Platform.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QTemporaryDir>
-#include <array>
+#include <QStringList>
 #include <memory>
-
-class QSoundEffect;
 
 namespace kelvra {
 
@@ -27,12 +26,17 @@ public:
     // Resource path of a cue's clip, e.g. ":/sounds/errsound.wav".
     static QString cueResource(Cue cue);
 
+    // Where the sound module is looked for: beside the program (the build folder), then in the
+    // installed module folder; a platform made with a module path uses that one only.
+    static QStringList soundModuleCandidates();
+    explicit QtPlatform(QString soundModule);
+
 private:
     void loadCues();
 
+    QString soundModule_;
     bool cuesLoaded_ = false;
-    std::unique_ptr<QTemporaryDir> clipFolder_;
-    std::array<QPointer<QSoundEffect>, 3> effects_{};
+    std::unique_ptr<CuePlayer> player_;
     // Owned by the application object, so the sound objects end with it and never outlive it.
     QPointer<QObject> effectOwner_;
 };

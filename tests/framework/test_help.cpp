@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTest>
 #include <QTreeWidget>
@@ -108,6 +110,49 @@ private slots:
         QVERIFY(forward->isEnabled());
         forward->trigger();
         QCOMPARE(first->browser()->source(), page("pkontur.htm"));
+    }
+
+    // A program folder <prefix>/bin has its installed data folder at <prefix>/share/kelvra.
+    void helpFileFoundInOrder_data() {
+        QTest::addColumn<QStringList>("holders");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("current folder only") << QStringList{"current"} << "current";
+        QTest::newRow("program folder only") << QStringList{"prefix/bin"} << "prefix/bin";
+        QTest::newRow("data folder only") << QStringList{"prefix/share/kelvra"} << "prefix/share/kelvra";
+        QTest::newRow("current folder before the others")
+            << QStringList{"current", "prefix/bin", "prefix/share/kelvra"} << "current";
+        QTest::newRow("program folder before the data folder")
+            << QStringList{"prefix/bin", "prefix/share/kelvra"} << "prefix/bin";
+        QTest::newRow("nowhere: the current folder's path") << QStringList{} << "current";
+    }
+    void helpFileFoundInOrder() {
+        QFETCH(QStringList, holders);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir base(root.path());
+        for (const char* folder : {"current", "prefix/bin", "prefix/share/kelvra"})
+            QVERIFY(base.mkpath(QLatin1String(folder)));
+        for (const QString& holder : holders) {
+            QFile file(base.filePath(holder + QStringLiteral("/KelvraHelp.chm")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(helpFilePath(base.filePath(QStringLiteral("current")), base.filePath(QStringLiteral("prefix/bin"))),
+                 base.filePath(found + QStringLiteral("/KelvraHelp.chm")));
+    }
+
+    // A folder named like the help file is no help file.
+    void folderNamedLikeTheHelpFileIsPassedOver() {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir base(root.path());
+        QVERIFY(base.mkpath(QStringLiteral("current/KelvraHelp.chm")));
+        QVERIFY(base.mkpath(QStringLiteral("prefix/bin")));
+        QVERIFY(base.mkpath(QStringLiteral("prefix/share/kelvra")));
+        QFile file(base.filePath(QStringLiteral("prefix/share/kelvra/KelvraHelp.chm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(helpFilePath(base.filePath(QStringLiteral("current")), base.filePath(QStringLiteral("prefix/bin"))),
+                 file.fileName());
     }
 
     void linkBetweenPagesStaysInTheViewer() {

@@ -1,12 +1,17 @@
 // The three cue clips compiled into the program: PCM WAVE, mono, with the formats and lengths of
 // the cue table.
+#include "framework/CuePlayer.h"
 #include "framework/QtPlatform.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QAudioDevice>
+#include <QLibrary>
+#include <QMediaDevices>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
+#include <memory>
 
 using namespace kelvra;
 
@@ -61,6 +66,8 @@ private slots:
     void clipFormat();
     void clipsAreDistinct();
     void cuesNeverOpenAWindow();
+    void soundModuleOffersThePlayer();
+    void cuesThroughTheBuiltModuleNeverOpenAWindow();
 };
 
 void TestSounds::clipFormat_data() {
@@ -104,6 +111,27 @@ void TestSounds::clipsAreDistinct() {
 void TestSounds::cuesNeverOpenAWindow() {
     QtPlatform desktop;
     for (Cue cue : {Cue::Error, Cue::Done, Cue::Clear, Cue::Error})
+        desktop.playCue(cue);
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The module Kelvra loads at its first cue exports the player's entry point; without an audio
+// output it makes no player, with one a player of the three clips.
+void TestSounds::soundModuleOffersThePlayer() {
+    QLibrary module(QStringLiteral(BUILT_SOUND_MODULE));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    const auto create = reinterpret_cast<CreateCuePlayerFunction>(module.resolve(kCreateCuePlayerSymbol));
+    QVERIFY(create);
+    QObject owner;
+    std::unique_ptr<CuePlayer> player(create(&owner, {QtPlatform::cueResource(Cue::Error)}));
+    QCOMPARE(player != nullptr, !QMediaDevices::defaultAudioOutput().isNull());
+    QVERIFY(!create(nullptr, {QtPlatform::cueResource(Cue::Error)}));
+}
+
+void TestSounds::cuesThroughTheBuiltModuleNeverOpenAWindow() {
+    QtPlatform desktop{QStringLiteral(BUILT_SOUND_MODULE)};
+    for (Cue cue : {Cue::Done, Cue::Error, Cue::Clear})
         desktop.playCue(cue);
     QCoreApplication::processEvents();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
