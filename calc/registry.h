@@ -1,0 +1,29 @@
+// The calculators of kelvra-calc, in the order --list shows them.
+#pragma once
+
+#include "calc/run.h"
+
+#include <vector>
+
+namespace kelvra::cli {
+
+const std::vector<Calculator>& calculators();
+const Calculator* findCalculator(const QString& name);
+
+// Each subsystem adds its calculators.
+void addAmplifierCalculators(std::vector<Calculator>& list);
+void addFilterCalculators(std::vector<Calculator>& list);
+void addComponentCalculators(std::vector<Calculator>& list);
+void addPowerCalculators(std::vector<Calculator>& list);
+void addMiscCalculators(std::vector<Calculator>& list);
+
+// A number input that every run must give.
+inline InputSpec numberInput(const char* name, const char* help) { return {name, help, {}, {}, false}; }
+// A number input of a later step, given together with the other inputs of that step or not at all.
+inline InputSpec stepInput(const char* name, const char* help) { return {name, help, {}, {}, true}; }
+inline InputSpec choiceInput(const char* name, const char* help, std::vector<Choice> choices,
+                             const char* defaultValue = "") {
+    return {name, help, std::move(choices), defaultValue, false};
+}
+
+} // namespace kelvra::cli
