@@ -72,12 +72,18 @@ void mainsTransformer(Run& run) {
     }
     const MainsTransformerDesign d = designMainsTransformer(state, section);
     refuseOutcome(run, d.outcome, kMainsDesignRefusals);
+    // The grid of the window: the mains winding's voltage in whole volts, each secondary winding's
+    // voltage and current as entered, then the turns and wires.
+    run.show("mains-voltage", state.mainsVoltage_V, 0, "V");
     run.show("mains-turns", d.mainsTurns, 0, "");
     run.show("mains-current", d.mainsCurrent_A, 2, "A");
     run.show("mains-wire-diameter", d.mainsWireDiameter_mm, 2, "mm");
     for (int k = 1; k <= d.windingCount; ++k) {
-        run.show(QString("winding-%1-turns").arg(k), d.windings[std::size_t(k)].turns, 0, "");
-        run.show(QString("winding-%1-wire-diameter").arg(k), d.windings[std::size_t(k)].wireDiameter_mm, 2, "mm");
+        const MainsWindingDesign& w = d.windings[std::size_t(k)];
+        run.show(QString("winding-%1-voltage").arg(k), w.voltage_V, kShownAsComputed, "V");
+        run.show(QString("winding-%1-current").arg(k), w.current_A, kShownAsComputed, "A");
+        run.show(QString("winding-%1-turns").arg(k), w.turns, 0, "");
+        run.show(QString("winding-%1-wire-diameter").arg(k), w.wireDiameter_mm, 2, "mm");
     }
     run.setOutcome("designed");
 }
@@ -265,8 +271,15 @@ void lineTransformer(Run& run) {
     if (run.given("through-power-w"))
         in.throughPower_W = run.number("through-power-w");
     const LineTransformerDesign d = designLineTransformer(in);
-    if (d.outcome == LineTransformerOutcome::LineTooLong && d.recommendedSection_cm2)
-        run.show("recommended-section", *d.recommendedSection_cm2, 2, "cm2");
+    // With no through power the window writes its "no power" word where the section would be.
+    const auto showRecommendedSection = [&run, &d] {
+        if (d.recommendedSection_cm2)
+            run.show("recommended-section", *d.recommendedSection_cm2, 2, "cm2");
+        else
+            run.showText("recommended-section", fromView(noPowerText));
+    };
+    if (d.outcome == LineTransformerOutcome::LineTooLong)
+        showRecommendedSection();
     refuseOutcome(run, d.outcome, kLineRefusals);
     run.show("output-impedance", d.outputImpedance_Ohm, kShownAsComputed, "Ohm");
     run.showText("voltage-ratio", QString::fromStdString(in.ratio.voltageRatioText));
@@ -274,8 +287,7 @@ void lineTransformer(Run& run) {
     run.show("line-impedance", d.lineImpedance_Ohm, 0, "Ohm");
     run.show("turns", d.turns, 1, "");
     run.show("line-length", d.lineLength_mm, 2, "mm");
-    if (d.recommendedSection_cm2)
-        run.show("recommended-section", *d.recommendedSection_cm2, 2, "cm2");
+    showRecommendedSection();
     run.setOutcome("designed");
 }
 

@@ -4,6 +4,7 @@
 #include "amplifiers/Pkontur.h"
 #include "amplifiers/Tranbi.h"
 #include "calc/command_line.h"
+#include "calc/run.h"
 #include "components/Katusod.h"
 #include "components/Kattor.h"
 #include "components/LCpar.h"
@@ -11,6 +12,11 @@
 #include "filters/Passfil.h"
 #include "misc/Razn1.h"
 #include "misc/Razn2.h"
+#include "power/AC.h"
+#include "power/DCA.h"
+#include "power/Trans.h"
+#include "power/Tvch.h"
+#include "power/Vyprjam.h"
 #include "support/WindowDriver.h"
 
 #include <QBuffer>
@@ -25,9 +31,10 @@ using kelvra::testing::WindowDriver;
 
 namespace {
 
-// What the user does in the window: type a text into a field or list, or choose an option or entry.
+// What the user does in the window: type a text into a field or list, choose an option or entry,
+// or press a button of an earlier step.
 struct Step {
-    char action; // 't' type, 'c' choose
+    char action; // 't' type, 'c' choose, 'p' press
     const char* control;
     const char* text;
 };
@@ -39,6 +46,7 @@ struct Agreement {
     const char* start;
     QStringList arguments;                          // of kelvra-calc
     std::vector<std::pair<const char*, const char*>> shown; // window field, command-line result
+    bool refused = false; // both refuse the design, after showing these results
 };
 
 template <class W>
@@ -142,6 +150,155 @@ const std::vector<Agreement>& agreements() {
          {"voltage-divider", "--kind", "capacitive", "--input-voltage-v", "13.7", "--output-voltage-v", "4.1",
           "--total", "22"},
          {{"R1t", "c1"}, {"R2t", "c2"}}},
+        {"mains transformer, two windings on a ШЛ core",
+         openWindow<kelvra::Trans>,
+         {{'c', "tipser", "ШЛ"}, {'c', "obmot", "2 обм."}, {'t', "obmotnap", "230.5"}, {'t', "napr", "12.6"},
+          {'t', "toki", "1.37"}, {'p', "wwod", ""}, {'t', "napr", "27.3"}, {'t', "toki", "0.43"}, {'p', "wwod", ""},
+          {'t', "okno", "11.7"}},
+         "start",
+         {"mains-transformer", "--core-type", "shl", "--windings", "2", "--mains-voltage-v", "230.5",
+          "--winding-1-voltage-v", "12.6", "--winding-1-current-a", "1.37", "--winding-2-voltage-v", "27.3",
+          "--winding-2-current-a", "0.43", "--core-section-cm2", "11.7"},
+         {{"power", "overall-power"},
+          {"sechen", "recommended-section"},
+          {"voltset", "mains-voltage"},
+          {"tokset", "mains-current"},
+          {"vitset", "mains-turns"},
+          {"dimset", "mains-wire-diameter"},
+          {"volt(1)", "winding-1-voltage"},
+          {"tok(1)", "winding-1-current"},
+          {"vit(1)", "winding-1-turns"},
+          {"dimm(1)", "winding-1-wire-diameter"},
+          {"volt(2)", "winding-2-voltage"},
+          {"tok(2)", "winding-2-current"},
+          {"vit(2)", "winding-2-turns"},
+          {"dimm(2)", "winding-2-wire-diameter"}}},
+        {"bridge rectifier with its load characteristic",
+         openWindow<kelvra::Vyprjam>,
+         {{'c', "tipwyp", "Мостовой"}, {'t', "volt", "13.7"}, {'c', "tip", "Ленточный (ШЛ)"}, {'t', "puls", "2.3"},
+          {'t', "toknag", "1.37"}, {'p', "start", ""}, {'t', "tokn", "0.93"}},
+         "naghar",
+         {"rectifier", "--circuit", "bridge", "--core", "strip-shl", "--rectified-voltage-v", "13.7",
+          "--ripple-percent", "2.3", "--load-current-a", "1.37", "--characteristic-current-a", "0.93"},
+         {{"napob", "winding-voltage"},
+          {"tokob", "winding-current"},
+          {"tdmax", "peak-diode-current"},
+          {"tdsr", "average-diode-current"},
+          {"tdef", "effective-diode-current"},
+          {"konfil", "capacitance"},
+          {"power", "transformer-power"},
+          {"nap", "characteristic-voltage"}}},
+        {"voltage doubler on a toroid",
+         openWindow<kelvra::Vyprjam>,
+         {{'c', "tipwyp", "С удвоением"}, {'t', "volt", "47.3"}, {'c', "tip", "Тороидальный (ОЛ)"},
+          {'t', "puls", "3.7"}, {'t', "toknag", "0.29"}},
+         "start",
+         {"rectifier", "--circuit", "doubler", "--core", "toroidal", "--rectified-voltage-v", "47.3",
+          "--ripple-percent", "3.7", "--load-current-a", "0.29"},
+         {{"napob", "winding-voltage"},
+          {"tokob", "winding-current"},
+          {"tdmax", "peak-diode-current"},
+          {"tdsr", "average-diode-current"},
+          {"tdef", "effective-diode-current"},
+          {"konfil", "capacitance"},
+          {"power", "transformer-power"}}},
+        {"push-pull converter, both steps",
+         openWindow<kelvra::DCA>,
+         {{'t', "vyxnap", "13.7"}, {'t', "toknag", "1.23"}, {'t', "indnas", "0.27"}, {'t', "chastpre", "23.3"},
+          {'t', "stat", "27"}, {'t', "Napit", "12.6"}, {'c', "kpol", "0.75"}, {'p', "start1", ""},
+          {'t', "vodplo", "0.93"}, {'t', "napnas", "0.77"}},
+         "start2",
+         {"push-pull-converter", "--output-voltage-v", "13.7", "--load-current-a", "1.23", "--saturation-induction-t",
+          "0.27", "--frequency-khz", "23.3", "--current-gain", "27", "--supply-voltage-v", "12.6", "--efficiency",
+          "0.75", "--core-section-cm2", "0.93", "--base-emitter-voltage-v", "0.77"},
+         {{"rasplo", "required-section"},
+          {"tokkol", "peak-collector-current"},
+          {"naptran", "peak-collector-voltage"},
+          {"rr1", "r1"},
+          {"rr2", "r2"},
+          {"ww1", "w1-turns"},
+          {"ww2", "w2-turns"},
+          {"ww3", "w3-turns"},
+          {"wwd1", "w1-wire-diameter"},
+          {"wwd2", "w2-wire-diameter"},
+          {"wwd3", "w3-wire-diameter"}}},
+        {"half-bridge converter, both steps",
+         openWindow<kelvra::AC>,
+         {{'t', "Napit", "310.7"}, {'t', "vyxnap", "13.3"}, {'t', "toknag", "3.7"}, {'t', "fpreob", "37.3"},
+          {'t', "inas", "0.23"}, {'t', "napnas", "1.7"}, {'p', "strt1", ""}, {'t', "pokna", "1.7"},
+          {'t', "psech", "1.3"}},
+         "strt2",
+         {"half-bridge-converter", "--supply-voltage-v", "310.7", "--output-voltage-v", "13.3", "--load-current-a",
+          "3.7", "--frequency-khz", "37.3", "--induction-t", "0.23", "--saturation-voltage-v", "1.7",
+          "--window-area-cm2", "1.7", "--core-section-cm2", "1.3"},
+         {{"rasgab", "overall-power"},
+          {"ww1", "w1-turns"},
+          {"ww2", "w2-turns"},
+          {"wwd1", "w1-wire-diameter"},
+          {"wwd2", "w2-wire-diameter"}}},
+        {"line transformer 1:9 with no through power",
+         openWindow<kelvra::Tvch>,
+         {{'c', "ktst", "1:9"}, {'t', "vsopt", "37.3"}, {'t', "fnt", "1.83"}, {'t', "fvt", "29.7"},
+          {'t', "dipr", "0.63"}, {'t', "ndit", "17.3"}, {'t', "vdit", "9.1"}, {'t', "vyst", "6.7"},
+          {'t', "pront", "97"}},
+         "Strt",
+         {"line-transformer", "--ratio", "1:9", "--input-impedance-ohm", "37.3", "--low-frequency-mhz", "1.83",
+          "--high-frequency-mhz", "29.7", "--wire-diameter-mm", "0.63", "--outer-diameter-mm", "17.3",
+          "--inner-diameter-mm", "9.1", "--height-mm", "6.7", "--permeability", "97"},
+         {{"ktnt", "voltage-ratio"},
+          {"vitt", "turns"},
+          {"vyxst", "output-impedance"},
+          {"volnt", "line-impedance"},
+          {"psecht", "ring-section"},
+          {"secht", "recommended-section"}}},
+        {"line transformer 4:9 with 73 W",
+         openWindow<kelvra::Tvch>,
+         {{'c', "ktst", "4:9"}, {'t', "vsopt", "23.7"}, {'t', "fnt", "3.3"}, {'t', "fvt", "27.3"},
+          {'t', "dipr", "0.71"}, {'t', "ndit", "23.3"}, {'t', "vdit", "13.7"}, {'t', "vyst", "7.3"},
+          {'t', "pront", "103"}, {'t', "powt", "73"}},
+         "Strt",
+         {"line-transformer", "--ratio", "4:9", "--input-impedance-ohm", "23.7", "--low-frequency-mhz", "3.3",
+          "--high-frequency-mhz", "27.3", "--wire-diameter-mm", "0.71", "--outer-diameter-mm", "23.3",
+          "--inner-diameter-mm", "13.7", "--height-mm", "7.3", "--permeability", "103", "--through-power-w", "73"},
+         {{"ktnt", "voltage-ratio"},
+          {"vitt", "turns"},
+          {"vyxst", "output-impedance"},
+          {"volnt", "line-impedance"},
+          {"psecht", "ring-section"},
+          {"secht", "recommended-section"}}},
+        {"line too long, no through power",
+         openWindow<kelvra::Tvch>,
+         {{'c', "ktst", "1:9"}, {'t', "vsopt", "37.3"}, {'t', "fnt", "1.83"}, {'t', "fvt", "197.3"},
+          {'t', "dipr", "0.63"}, {'t', "ndit", "17.3"}, {'t', "vdit", "9.1"}, {'t', "vyst", "6.7"},
+          {'t', "pront", "97"}},
+         "Strt",
+         {"line-transformer", "--ratio", "1:9", "--input-impedance-ohm", "37.3", "--low-frequency-mhz", "1.83",
+          "--high-frequency-mhz", "197.3", "--wire-diameter-mm", "0.63", "--outer-diameter-mm", "17.3",
+          "--inner-diameter-mm", "9.1", "--height-mm", "6.7", "--permeability", "97"},
+         {{"secht", "recommended-section"}},
+         true},
+        {"line too long, 137 W",
+         openWindow<kelvra::Tvch>,
+         {{'c', "ktst", "1:9"}, {'t', "vsopt", "37.3"}, {'t', "fnt", "1.83"}, {'t', "fvt", "197.3"},
+          {'t', "dipr", "0.63"}, {'t', "ndit", "17.3"}, {'t', "vdit", "9.1"}, {'t', "vyst", "6.7"},
+          {'t', "pront", "97"}, {'t', "powt", "137"}},
+         "Strt",
+         {"line-transformer", "--ratio", "1:9", "--input-impedance-ohm", "37.3", "--low-frequency-mhz", "1.83",
+          "--high-frequency-mhz", "197.3", "--wire-diameter-mm", "0.63", "--outer-diameter-mm", "17.3",
+          "--inner-diameter-mm", "9.1", "--height-mm", "6.7", "--permeability", "97", "--through-power-w", "137"},
+         {{"secht", "recommended-section"}},
+         true},
+        {"half-bridge core too small",
+         openWindow<kelvra::AC>,
+         {{'t', "Napit", "310.7"}, {'t', "vyxnap", "13.3"}, {'t', "toknag", "3.7"}, {'t', "fpreob", "37.3"},
+          {'t', "inas", "0.23"}, {'t', "napnas", "1.7"}, {'p', "strt1", ""}, {'t', "pokna", "0.73"},
+          {'t', "psech", "0.61"}},
+         "strt2",
+         {"half-bridge-converter", "--supply-voltage-v", "310.7", "--output-voltage-v", "13.3", "--load-current-a",
+          "3.7", "--frequency-khz", "37.3", "--induction-t", "0.23", "--saturation-voltage-v", "1.7",
+          "--window-area-cm2", "0.73", "--core-section-cm2", "0.61"},
+         {{"rasgab", "overall-power"}},
+         true},
     };
     return rows;
 }
@@ -179,22 +336,27 @@ private slots:
         for (const Step& step : a.steps) {
             if (step.action == 't')
                 driver.type(step.control, QString::fromUtf8(step.text));
+            else if (step.action == 'p')
+                driver.press(step.control);
             else
                 driver.choose(step.control, QString::fromUtf8(step.text));
         }
         driver.press(a.start);
-        QVERIFY2(driver.platform().messages.isEmpty(), "the window refused the inputs");
+        QVERIFY2(driver.platform().messages.isEmpty() != a.refused,
+                 a.refused ? "the window did not refuse the inputs" : "the window refused the inputs");
 
         int exitCode = -1;
         const QJsonObject report = runInProcess(a.arguments, &exitCode);
-        QCOMPARE(exitCode, 0);
+        QCOMPARE(exitCode, a.refused ? int(kelvra::cli::kExitRefused) : int(kelvra::cli::kExitOk));
         QMap<QString, QString> texts;
         for (const QJsonValue& result : report.value("results").toArray())
             texts.insert(result.toObject().value("name").toString(), result.toObject().value("text").toString());
         for (const auto& [field, result] : a.shown) {
             const QString windowText = driver.text(field).trimmed();
             QVERIFY2(!windowText.isEmpty(), field);
-            QCOMPARE(texts.value(result), windowText);
+            QVERIFY2(texts.value(result) == windowText,
+                     qPrintable(QString("%1: the window shows \"%2\", %3 reads \"%4\"")
+                                    .arg(field, windowText, result, texts.value(result))));
         }
     }
 };
