@@ -21,8 +21,7 @@ constexpr const char* kMargins[] = {"3", "5", "8", "10", "15", "20"};
 // Stage-1 inputs fill three rows of three cells, "Старт 1" beside the last of them; the stage-2
 // inputs stand in the row below, "Старт 2" under "Старт 1".
 const Control kControls[] = {
-    title("Label1", "Расчет усилителя мощности с общим катодом для ламп со \"средними\" характеристиками",
-          {240, 90}),
+    title("Label1", "Расчет усилителя мощности с общим катодом для ламп со \"средними\" характеристиками", {240, 90}),
     kInputs.labelled(input("Power", {}), "Подводимая мощность, Вт", 0, 0),
     kInputs.labelled(input("napan", {}), "Напряжение анода, В", 1, 0),
     kInputs.labelled(combo("ugol", "90'", {}).withItems(kAngles), "Угол отсечки", 2, 0),
@@ -86,8 +85,8 @@ constexpr Refusal<CommonCathodeStage1Outcome> kStage1Refusals[] = {
      inputMessage("Угол отсечки не найден в списке! Выберите угол отсечки из списка."), RefusalCue::BeforeMessage,
      "ugol"},
     {CommonCathodeStage1Outcome::EmissionExceeded, nullptr,
-     limitMessage("Суммарный ток лампы превышает ток эмиссии катода! Измените вводимые параметры!"),
-     RefusalCue::None, "Power"},
+     limitMessage("Суммарный ток лампы превышает ток эмиссии катода! Измените вводимые параметры!"), RefusalCue::None,
+     "Power"},
 };
 
 constexpr Refusal<CommonCathodeStage2Outcome> kStage2Refusals[] = {

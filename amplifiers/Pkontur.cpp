@@ -15,13 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextCursor>
 #include <QTextCharFormat>
+#include <QTextCursor>
 
 #include <optional>
 
 namespace kelvra {
-
 
 namespace {
 
@@ -34,14 +33,17 @@ const WindowSpec kWindow{
     .exitItem = "exit1",
 };
 
-constexpr const char* kPowers[] = {"5", "10", "20", "30", "40", "60", "80", "100", "200", "400", "600", "800", "1000", "1200"};
-constexpr const char* kVoltages[] = {"12", "15", "18", "24", "27", "36", "40", "600", "800", "1000", "1200", "1500", "1800", "2000"};
+constexpr const char* kPowers[] = {"5",   "10",  "20",  "30",  "40",  "60",   "80",
+                                   "100", "200", "400", "600", "800", "1000", "1200"};
+constexpr const char* kVoltages[] = {"12",  "15",  "18",   "24",   "27",   "36",   "40",
+                                     "600", "800", "1000", "1200", "1500", "1800", "2000"};
 constexpr const char* kCapacitances[] = {"10", "15", "20", "25", "30", "40", "50", "60", "100", "200", "500", "1000"};
 constexpr const char* kLoads[] = {"50", "75", "100", "300", "600"};
 constexpr const char* kAngles[] = {"180", "150", "120", "100", "90", "70", "60"};
 constexpr const char* kUnloadedQs[] = {"10", "20", "30", "100", "150", "200", "250", "300"};
 constexpr const char* kUtilisations[] = {"0.7", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.05"};
-constexpr const char* kFrequencies[] = {"1.88", "3.6", "7.05", "10.125", "14.175", "18.118", "21.225", "24.840", "28.850"};
+constexpr const char* kFrequencies[] = {"1.88",   "3.6",    "7.05",   "10.125", "14.175",
+                                        "18.118", "21.225", "24.840", "28.850"};
 constexpr const char* kFiltrations[] = {"20", "25", "30", "35", "40", "45", "50", "55"};
 constexpr const char* kAttenuations[] = {"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"};
 
@@ -49,8 +51,10 @@ constexpr const char* kAttenuations[] = {"0.5", "1.0", "1.5", "2.0", "2.5", "3.0
 constexpr Control boxOf(int x, int y) { return frame("", "", {x - 240, y - 960, 1575, 1335}).flatBox(); }
 constexpr Control inputAt(const char* name, int x, int y, const char* labelName, const char* text, const char* initial,
                           std::span<const char* const> entries) {
-    return combo(name, initial, {x, y}).withItems(entries).leftText().label(labelName, text, {x - 180, y - 900, 1455, 840},
-                                                                             Qt::AlignCenter);
+    return combo(name, initial, {x, y})
+        .withItems(entries)
+        .leftText()
+        .label(labelName, text, {x - 180, y - 900, 1455, 840}, Qt::AlignCenter);
 }
 // A result: the field at (x, y) with its label right-aligned before it.
 constexpr Control resultAt(const char* name, int x, int y, const char* text) {
@@ -58,19 +62,30 @@ constexpr Control resultAt(const char* name, int x, int y, const char* text) {
 }
 
 const Control kControls[] = {
-    title("Zagolovok", "Расчет выходного каскада передатчика с однозвенным  П-контуром", {2760, 0, 9000, 360}).points(10),
+    title("Zagolovok", "Расчет выходного каскада передатчика с однозвенным  П-контуром", {2760, 0, 9000, 360})
+        .points(10),
     rule("", {3705, 360, 45, 7695}).thickLine(),
     rule("", {0, 345, 11880, 45}).thickLine(),
-    boxOf(480, 1440), inputAt("Powertext", 480, 1440, "Power", "Мощность Вт", "1000", kPowers),
-    boxOf(2160, 1440), inputAt("Volttext", 2160, 1440, "Volt", "Напряжение анода В", "1500", kVoltages),
-    boxOf(480, 2880), inputAt("Emkosttext", 480, 2880, "Emkost", "Начальная емкость ЭП", "20", kCapacitances),
-    boxOf(2160, 2880), inputAt("Soptext", 2160, 2880, "Soprot", "Сопротивление нагрузки, Ом", "50", kLoads),
-    boxOf(480, 4320), inputAt("Ugoltext", 480, 4320, "Ugol", "Угол отсечки, градусов", "90 ", kAngles),
-    boxOf(2160, 4320), inputAt("Dobrottext", 2160, 4320, "Dobrot", "Добротность ненагруженного контура", "250", kUnloadedQs),
-    boxOf(480, 5760), inputAt("Koeftext", 480, 5760, "Koef", "Коэффициент VA", "0.95", kUtilisations),
-    boxOf(2160, 5760), inputAt("Frectext", 2160, 5760, "Frec", "Частота МГц", "3.6", kFrequencies),
-    boxOf(480, 7200), inputAt("Filtrtext", 480, 7200, "Filtr", "Коэффициент фильтрации", "40", kFiltrations),
-    boxOf(2160, 7200), inputAt("oslab", 2160, 7200, "oslabt", "Ослабление по краям ПП, дБ", "1.5", kAttenuations),
+    boxOf(480, 1440),
+    inputAt("Powertext", 480, 1440, "Power", "Мощность Вт", "1000", kPowers),
+    boxOf(2160, 1440),
+    inputAt("Volttext", 2160, 1440, "Volt", "Напряжение анода В", "1500", kVoltages),
+    boxOf(480, 2880),
+    inputAt("Emkosttext", 480, 2880, "Emkost", "Начальная емкость ЭП", "20", kCapacitances),
+    boxOf(2160, 2880),
+    inputAt("Soptext", 2160, 2880, "Soprot", "Сопротивление нагрузки, Ом", "50", kLoads),
+    boxOf(480, 4320),
+    inputAt("Ugoltext", 480, 4320, "Ugol", "Угол отсечки, градусов", "90 ", kAngles),
+    boxOf(2160, 4320),
+    inputAt("Dobrottext", 2160, 4320, "Dobrot", "Добротность ненагруженного контура", "250", kUnloadedQs),
+    boxOf(480, 5760),
+    inputAt("Koeftext", 480, 5760, "Koef", "Коэффициент VA", "0.95", kUtilisations),
+    boxOf(2160, 5760),
+    inputAt("Frectext", 2160, 5760, "Frec", "Частота МГц", "3.6", kFrequencies),
+    boxOf(480, 7200),
+    inputAt("Filtrtext", 480, 7200, "Filtr", "Коэффициент фильтрации", "40", kFiltrations),
+    boxOf(2160, 7200),
+    inputAt("oslab", 2160, 7200, "oslabt", "Ослабление по краям ПП, дБ", "1.5", kAttenuations),
     caption("wrtl", "№ячейки", {4080, 780, 1095, 285}),
     result("writt", {4080, 1080}),
     button("writ", "Запомнить", {4080, 1560, 1215, 375}),
@@ -121,7 +136,8 @@ Pkontur::Pkontur(QWidget* parent) : CalculatorWindow(parent) {
     no = get<QPushButton>("no");
     for (const char* mark : {"ob1", "ob2", "ob3"})
         get(mark)->setAttribute(Qt::WA_TransparentForMouseEvents);
-    get("Kok0t")->setToolTip(QStringLiteral("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
+    get("Kok0t")->setToolTip(
+        QStringLiteral("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
     Obyav->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(231, 221, 184); }"));
     connect(get<QPushButton>("writ"), &QPushButton::clicked, this, &Pkontur::store);
     addSaveCommand([this] {
@@ -232,16 +248,29 @@ PiNetworkInputs Pkontur::readPiNetworkInputs() const {
 }
 
 void Pkontur::showDesign(const PiNetworkDesign& d) {
-    showResults({{"Wyxnag", lastRead_.outputPower_W, 1}, {"Wyxep", d.stageOutputPower_W, 1},
-                 {"Podpower", d.inputPower_W, 1}, {"Powras", d.dissipatedPower_W, 1},
-                 {"Tokmaxt", d.peakCurrent_A, 3}, {"Topert", d.firstHarmonicCurrent_A, 3},
-                 {"Tokt", d.directCurrent_A, 3}, {"Vxodsop", d.equivalentResistance_Ohm, 1},
-                 {"Filttt", d.achievedFiltration_dB, 0}, {"Polost", d.bandwidth_kHz, 2},
-                 {"Dobrott", d.loadedQ, 0}, {"Dopoptt", d.filtrationQ, 0}, {"Dopkrt", d.criticalQ, 0},
-                 {"KPDP", d.circuitEfficiency_percent, 0}, {"KPDEP", d.stageEfficiency_percent, 0},
-                 {"SumKPD", d.totalEfficiency_percent, 0}, {"Transt", d.transformation, 2},
-                 {"Kok0t", d.k0, 3}, {"Kok1t", d.k1, 3}, {"Kok2t", d.k2, 3},
-                 {"C1t", d.c1_pF, 0}, {"C2t", d.c2_pF, 0}, {"Indukt", d.l1_uH, 2}});
+    showResults({{"Wyxnag", lastRead_.outputPower_W, 1},
+                 {"Wyxep", d.stageOutputPower_W, 1},
+                 {"Podpower", d.inputPower_W, 1},
+                 {"Powras", d.dissipatedPower_W, 1},
+                 {"Tokmaxt", d.peakCurrent_A, 3},
+                 {"Topert", d.firstHarmonicCurrent_A, 3},
+                 {"Tokt", d.directCurrent_A, 3},
+                 {"Vxodsop", d.equivalentResistance_Ohm, 1},
+                 {"Filttt", d.achievedFiltration_dB, 0},
+                 {"Polost", d.bandwidth_kHz, 2},
+                 {"Dobrott", d.loadedQ, 0},
+                 {"Dopoptt", d.filtrationQ, 0},
+                 {"Dopkrt", d.criticalQ, 0},
+                 {"KPDP", d.circuitEfficiency_percent, 0},
+                 {"KPDEP", d.stageEfficiency_percent, 0},
+                 {"SumKPD", d.totalEfficiency_percent, 0},
+                 {"Transt", d.transformation, 2},
+                 {"Kok0t", d.k0, 3},
+                 {"Kok1t", d.k1, 3},
+                 {"Kok2t", d.k2, 3},
+                 {"C1t", d.c1_pF, 0},
+                 {"C2t", d.c2_pF, 0},
+                 {"Indukt", d.l1_uH, 2}});
 }
 
 // Keeps what the memory stores from a design that ran: C1 once the C1 check was reached, the rest
@@ -349,11 +378,16 @@ std::optional<PiNetworkOutcome> Pkontur::continueDesign(PiNetworkOutcome outcome
 
 void Pkontur::store() {
     get("Powertext")->setFocus(Qt::OtherFocusReason);
-    const StoredSet set{roundHalfEven(lastRead_.frequency_MHz, 2), roundHalfEven(lastRead_.anodeVoltage_V, 0),
-                        roundHalfEven(lastDesign_.peakCurrent_A, 3), roundHalfEven(lastDesign_.directCurrent_A, 3),
-                        roundHalfEven(lastRead_.outputPower_W, 1), roundHalfEven(lastDesign_.inputPower_W, 1),
-                        roundHalfEven(lastDesign_.dissipatedPower_W, 1), roundHalfEven(lastMinimumCheckC1_pF_, 0),
-                        roundHalfEven(lastDesign_.c2_pF, 0), roundHalfEven(lastDesign_.l1_uH, 2)};
+    const StoredSet set{roundHalfEven(lastRead_.frequency_MHz, 2),
+                        roundHalfEven(lastRead_.anodeVoltage_V, 0),
+                        roundHalfEven(lastDesign_.peakCurrent_A, 3),
+                        roundHalfEven(lastDesign_.directCurrent_A, 3),
+                        roundHalfEven(lastRead_.outputPower_W, 1),
+                        roundHalfEven(lastDesign_.inputPower_W, 1),
+                        roundHalfEven(lastDesign_.dissipatedPower_W, 1),
+                        roundHalfEven(lastMinimumCheckC1_pF_, 0),
+                        roundHalfEven(lastDesign_.c2_pF, 0),
+                        roundHalfEven(lastDesign_.l1_uH, 2)};
     storeResultSet(memory_, set, get<QLineEdit>("writt"));
 }
 
@@ -376,7 +410,8 @@ std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::stri
 
 void Pkontur::filewrite() {
     const std::string separator = reportDecimalSeparator();
-    writeStoredSets(memory_, [&separator](const StoredSet& s) { return linesOfSet(s, separator); }, reportpath);
+    writeStoredSets(
+        memory_, [&separator](const StoredSet& s) { return linesOfSet(s, separator); }, reportpath);
 }
 
 } // namespace kelvra

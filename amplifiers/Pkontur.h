@@ -78,9 +78,9 @@ private:
     QPushButton* no = nullptr;
 
     PiNetworkDesigner designer_;
-    PiNetworkInputs lastRead_{};         // the inputs read at the last Start
-    PiNetworkDesign lastDesign_{};       // the last finished design
-    double lastMinimumCheckC1_pF_ = 0;   // C1 of the last design that reached the C1 check
+    PiNetworkInputs lastRead_{};       // the inputs read at the last Start
+    PiNetworkDesign lastDesign_{};     // the last finished design
+    double lastMinimumCheckC1_pF_ = 0; // C1 of the last design that reached the C1 check
     Memory memory_;
 };
 

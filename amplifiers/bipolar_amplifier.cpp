@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kPi = 3.14159265358979;
-constexpr double kCollectorDrop_V = 0.5;  // residual voltage the supply loses before the collector
+constexpr double kCollectorDrop_V = 0.5; // residual voltage the supply loses before the collector
 
 double square(double x) { return x * x; }
 
@@ -30,12 +30,10 @@ void designInputCircuit(const BipolarAmplifierInputs& in, BipolarAmplifierDesign
     d.drivePower_W = square(1 + Rk / Rpar) * square(P1 / Uk1) * square(F / t.ft) * Pd;
     d.powerGain = P1 / d.drivePower_W;
     const double g1 = (1 - std::cos(in.angle.teta * kPi / 180)) * in.angle.alfa1;
-    d.inputCurrentAmplitude_A =
-        w * t.ck * 1e-12 * Uk1 + (d.collectorCurrentAmplitude_A / g1) * (F / t.ft);
+    d.inputCurrentAmplitude_A = w * t.ck * 1e-12 * Uk1 + (d.collectorCurrentAmplitude_A / g1) * (F / t.ft);
     const double R0 = 2 * d.drivePower_W / square(d.inputCurrentAmplitude_A);
     d.addedInputResistor_Ohm = t.beta / (wT * t.ce * 1e-12);
-    d.inputResistance_Ohm =
-        d.addedInputResistor_Ohm * R0 / (d.addedInputResistor_Ohm + R0);
+    d.inputResistance_Ohm = d.addedInputResistor_Ohm * R0 / (d.addedInputResistor_Ohm + R0);
     d.transistorDissipation_W = d.drivePower_W + d.collectorDissipation_W;
 }
 

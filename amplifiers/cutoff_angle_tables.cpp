@@ -45,8 +45,8 @@ namespace {
 template <typename Coefficients, std::size_t N>
 std::optional<Coefficients> findItem(const std::array<CutoffAngleItem<Coefficients>, N>& items,
                                      std::string_view itemText) {
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [&](const auto& entry) { return entry.item == itemText; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const auto& entry) { return entry.item == itemText; });
     if (found == items.end())
         return std::nullopt;
     return found->coefficients;

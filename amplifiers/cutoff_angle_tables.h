@@ -12,16 +12,16 @@ namespace kelvra {
 
 // Zero-initialised, as a window holds them before any list item has been found.
 struct BipolarCutoffCoefficients {
-    double alfa0 = 0;  // DC component of the pulse relative to its peak
-    double alfa1 = 0;  // first harmonic relative to the peak
-    double teta = 0;   // cutoff angle, degrees
+    double alfa0 = 0; // DC component of the pulse relative to its peak
+    double alfa1 = 0; // first harmonic relative to the peak
+    double teta = 0;  // cutoff angle, degrees
 };
 
 struct FieldEffectCutoffCoefficients {
     double alfa0 = 0;
     double alfa1 = 0;
-    double gamma1 = 0;  // cosine coefficient of the first harmonic
-    double teta = 0;    // cutoff angle, degrees
+    double gamma1 = 0; // cosine coefficient of the first harmonic
+    double teta = 0;   // cutoff angle, degrees
 };
 
 struct TubeCutoffCoefficients {
@@ -31,7 +31,7 @@ struct TubeCutoffCoefficients {
 
 template <typename Coefficients>
 struct CutoffAngleItem {
-    std::string_view item;  // list item text: digits and an apostrophe, e.g. "90'"
+    std::string_view item; // list item text: digits and an apostrophe, e.g. "90'"
     Coefficients coefficients;
 };
 

@@ -9,7 +9,7 @@ namespace kelvra {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kDrainDrop_V = 0.5;  // residual voltage the supply loses before the drain
+constexpr double kDrainDrop_V = 0.5; // residual voltage the supply loses before the drain
 
 double square(double x) { return x * x; }
 
@@ -27,12 +27,10 @@ void designGateCircuit(const FetAmplifierInputs& in, FetAmplifierDesign& d) {
     // Miller effect of the gate-drain capacitance loaded by Rn in parallel with rvn.
     const double M = 1 + c.gamma1 * t.krut * (Rn * t.rvn / (Rn + t.rvn)) * (t.czs / t.czi);
     d.feedbackFactor = M;
-    d.gateCurrentAmplitude_A =
-        M * 2 * kPi * F * 1e6 * (t.czi * 1e-12) * (1 + Rn / t.rvn) * ((I1 / t.krut) * c.gamma1);
+    d.gateCurrentAmplitude_A = M * 2 * kPi * F * 1e6 * (t.czi * 1e-12) * (1 + Rn / t.rvn) * ((I1 / t.krut) * c.gamma1);
     const double Leq = t.lz * 1e-9 + t.lis * 1e-9 / M;
     // Source inductance fed back through the transconductance appears as a series resistance.
-    d.inputResistance_Ohm =
-        t.rz + (1 / M) * ((t.rk + t.ris) + (t.lis * 1e-9 / (t.czi * 1e-12)) * t.krut * c.gamma1);
+    d.inputResistance_Ohm = t.rz + (1 / M) * ((t.rk + t.ris) + (t.lis * 1e-9 / (t.czi * 1e-12)) * t.krut * c.gamma1);
     const double Ceq = M * t.czi * 1e-12 / (1 + t.ris * t.krut * c.gamma1);
     d.inputReactance_Ohm = (w * Leq - 1) / (w * Ceq);
     d.drivePower_W = d.gateCurrentAmplitude_A * d.peakGateVoltage_V;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kPi = kPiNetworkPi;
 constexpr double kMinimumCriticalQSquared = 0.0001; // keeps the search's critical Q real
-constexpr double kSettled = 0.00001;                 // step width and change that count as settled
+constexpr double kSettled = 0.00001;                // step width and change that count as settled
 // Within this distance of a 1:1 transformation the arm formulas lose their divisor n - 1 to
 // cancellation; their algebraically equal form without it is used instead (same values elsewhere).
 constexpr double kNearUnitTransformation = 1e-6;
@@ -43,7 +43,8 @@ PiNetworkInput firstRefusedInput(const PiNetworkInputs& in) {
     for (const Check& c : checks) {
         const bool aboveLowest = c.lowestAllowed ? c.value >= c.lowest : c.value > c.lowest;
         // An overflowing field text reads as infinity, which no check accepts.
-        if (!std::isfinite(c.value) || !aboveLowest || c.value > c.highest) return c.input;
+        if (!std::isfinite(c.value) || !aboveLowest || c.value > c.highest)
+            return c.input;
     }
     return PiNetworkInput::None;
 }
@@ -52,9 +53,7 @@ bool isAcceptedNewFiltration(double filtration_dB) {
     return filtration_dB >= kNewFiltrationMin_dB && filtration_dB <= kNewFiltrationMax_dB;
 }
 
-bool isAcceptedQReserve(double reserve) {
-    return reserve >= kQReserveMin && reserve <= kQReserveMax;
-}
+bool isAcceptedQReserve(double reserve) { return reserve >= kQReserveMin && reserve <= kQReserveMax; }
 
 PiNetworkDesigner::PiNetworkDesigner(PiNetworkPassLimits limits) : limits_(limits) {}
 
@@ -91,7 +90,8 @@ PiNetworkOutcome PiNetworkDesigner::runFromStep1() {
     searchHasArms_ = false;
 
     // At 180 degrees the anode current is a full sine: no second harmonic is left to suppress.
-    if (in_.cutOffAngle_deg >= 180) return PiNetworkOutcome::NoSecondHarmonic;
+    if (in_.cutOffAngle_deg >= 180)
+        return PiNetworkOutcome::NoSecondHarmonic;
 
     cmin_ = in_.outputCapacitance_pF + 10;
     const double thetaR = in_.cutOffAngle_deg * kPi / 180;
@@ -122,11 +122,14 @@ PiNetworkOutcome PiNetworkDesigner::runFromStep1() {
     // Q for the wanted filtration of a pi-network: Qopt = Fu K2 / (6 K1).
     startQ_ = fu_ * k2_ / (6 * k1_);
     qopt_ = startQ_;
-    if (qopt_ < qk_) qopt_ = qk_;
+    if (qopt_ < qk_)
+        qopt_ = qk_;
     figures_.filtrationQ = qopt_;
     figures_.criticalQ = qk_;
-    if (qopt_ > in_.unloadedQ) return PiNetworkOutcome::FiltrationNotReachable;
-    if (!allFinite({fp_, fu_})) return PiNetworkOutcome::NumbersOutOfRange;
+    if (qopt_ > in_.unloadedQ)
+        return PiNetworkOutcome::FiltrationNotReachable;
+    if (!allFinite({fp_, fu_}))
+        return PiNetworkOutcome::NumbersOutOfRange;
     return searchFiltrationQ();
 }
 
@@ -138,16 +141,19 @@ PiNetworkOutcome PiNetworkDesigner::searchFiltrationQ() {
     const bool nearUnit = std::fabs(n_ - 1) < kNearUnitTransformation;
     double h = 1;
     for (;;) {
-        if (searchPasses_ >= limits_.filtrationSearch) return PiNetworkOutcome::FiltrationSearchUnsettled;
+        if (searchPasses_ >= limits_.filtrationSearch)
+            return PiNetworkOutcome::FiltrationSearchUnsettled;
         ++searchPasses_;
         qopt_ = qopt_ + h;
         figures_.filtrationQ = qopt_;
         // A loaded Q at or above Qx leaves no efficiency: the filtration cannot be reached.
-        if (qopt_ >= qx) return PiNetworkOutcome::FiltrationNotReachable;
+        if (qopt_ >= qx)
+            return PiNetworkOutcome::FiltrationNotReachable;
         eta_ = (qx - qopt_) / qx;
         reEq_ = eta_ * re_;
         s_ = reEq_ < rn ? r_ - eta_ * eta_ : eta_ * n_ * eta_ - 1;
-        if (s_ <= kMinimumCriticalQSquared) s_ = kMinimumCriticalQSquared;
+        if (s_ <= kMinimumCriticalQSquared)
+            s_ = kMinimumCriticalQSquared;
         figures_.searchEfficiency_percent = eta_ * 100;
         // At or below the critical Q no circuit exists; step 3 takes it from here.
         if (s_ >= qopt_ * qopt_ || qopt_ <= 0) {
@@ -175,9 +181,11 @@ PiNetworkOutcome PiNetworkDesigner::searchFiltrationQ() {
         const double a = 2 * rl * arms.q2 + 2 * arms.xl - arms.xc1 / 2;
         const double b = arms.q2 * (4 * arms.xl - arms.xc1) - rn - rl;
         const double fa = kf * (b * b + a * a);
-        if ((fp_ - fa) / h > 0) continue;
+        if ((fp_ - fa) / h > 0)
+            continue;
         h = -h / 10;
-        if (std::fabs(h) > kSettled) continue;
+        if (std::fabs(h) > kSettled)
+            continue;
         break;
     }
     qk_ = std::sqrt(s_);
@@ -188,7 +196,8 @@ PiNetworkOutcome PiNetworkDesigner::searchFiltrationQ() {
     figures_.reserve = reserve_;
     figures_.circuitEfficiency_percent = etaPercent_;
     figures_.outputStageEfficiency_percent = kkPercent(etaPercent_);
-    if (qopt_ > 0.2 * qx) return PiNetworkOutcome::LowEfficiencyAtFiltrationQ;
+    if (qopt_ > 0.2 * qx)
+        return PiNetworkOutcome::LowEfficiencyAtFiltrationQ;
     return checkCriticalQ();
 }
 
@@ -196,7 +205,8 @@ PiNetworkOutcome PiNetworkDesigner::searchFiltrationQ() {
 PiNetworkOutcome PiNetworkDesigner::checkCriticalQ() {
     figures_.criticalQ = qk_;
     figures_.reserve = reserve_;
-    if (qopt_ > 1.3 * qk_) return acceptFiltrationQ();
+    if (qopt_ > 1.3 * qk_)
+        return acceptFiltrationQ();
     return qopt_ <= qk_ ? PiNetworkOutcome::BelowCriticalQ : PiNetworkOutcome::CloseToCriticalQ;
 }
 
@@ -204,7 +214,8 @@ PiNetworkOutcome PiNetworkDesigner::checkCriticalQ() {
 PiNetworkOutcome PiNetworkDesigner::acceptFiltrationQ() {
     // A search that stopped at its first Q, at the critical Q, designed no arms: the circuit then
     // needs a Q reserve above the critical Q.
-    if (!searchHasArms_) return PiNetworkOutcome::BelowCriticalQ;
+    if (!searchHasArms_)
+        return PiNetworkOutcome::BelowCriticalQ;
     qn_ = qopt_;
     xc2_ = in_.loadResistance_Ohm / arms_.q2;
     reEq_ = eta_ * re_;
@@ -227,12 +238,14 @@ PiNetworkOutcome PiNetworkDesigner::designWithReserve(double reserve) {
     bool settled = false;
     for (int pass = 0; pass < limits_.reserveIteration; ++pass) {
         // A loaded Q at or above Qx leaves no efficiency: the reserve cannot be had.
-        if (qn >= qx) return PiNetworkOutcome::ReserveNotReachable;
+        if (qn >= qx)
+            return PiNetworkOutcome::ReserveNotReachable;
         qnTried = qn;
         eta_ = (qx - qn) / qx;
         kt_ = eta_ * n_;
         s_ = criticalQSquared(kt_, eta_);
-        if (s_ <= 1) return PiNetworkOutcome::ReserveNotReachable;
+        if (s_ <= 1)
+            return PiNetworkOutcome::ReserveNotReachable;
         qkNew = std::sqrt(s_);
         if (std::fabs(qkPrev - qkNew) <= kSettled) {
             settled = true;
@@ -278,9 +291,10 @@ bool PiNetworkDesigner::settleReserveByHalving(double reserve, double qnA, doubl
     double low = std::fmin(qnA, qnB), high = std::fmax(qnA, qnB);
     double etaLow = 0, etaHigh = 0, ktLow = 0, ktHigh = 0;
     const double sLow = stateAt(low, etaLow, ktLow), sHigh = stateAt(high, etaHigh, ktHigh);
-    const bool bracketed = high < qx && sLow > 1 && sHigh > 1 && (ktLow >= 1) == (ktHigh >= 1)
-                           && (mismatch(low) > 0) != (mismatch(high) > 0);
-    if (!bracketed) return false;
+    const bool bracketed = high < qx && sLow > 1 && sHigh > 1 && (ktLow >= 1) == (ktHigh >= 1) &&
+                           (mismatch(low) > 0) != (mismatch(high) > 0);
+    if (!bracketed)
+        return false;
     const bool risesAtLow = mismatch(low) > 0;
     for (int halving = 0; halving < 200 && high - low > 1e-13 * high; ++halving) {
         const double mid = 0.5 * (low + high);
@@ -306,10 +320,12 @@ PiNetworkOutcome PiNetworkDesigner::checkMinimumCapacitance() {
     eta_ = 0.8;
     const double first = aa_ + 1.5625 * r_ - 1;
     // No real load-side arm: the load cannot be matched around this C1.
-    if (first < 0) return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
+    if (first < 0)
+        return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
     arms_.q2 = std::sqrt(first);
     qn_ = std::floor(0.8 * (qc_ + arms_.q2));
-    if (qn_ >= in_.unloadedQ) return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
+    if (qn_ >= in_.unloadedQ)
+        return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
     return settleAtMinimumCapacitance();
 }
 
@@ -321,12 +337,14 @@ PiNetworkOutcome PiNetworkDesigner::settleAtMinimumCapacitance() {
     for (int pass = 0; pass < limits_.minimumCapacitanceIteration; ++pass) {
         const double etaOld = eta_;
         const double arm = loadArmSquared(eta_);
-        if (arm < 0) return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
+        if (arm < 0)
+            return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
         arms_.q2 = std::sqrt(arm);
         qn_ = eta_ * (qc_ + arms_.q2);
         eta_ = (qx - qn_) / qx;
         // At QN = Qx nothing is left for the load.
-        if (qn_ >= qx) return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
+        if (qn_ >= qx)
+            return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
         if (std::fabs(etaOld - eta_) <= kSettled) {
             settled = true;
             break;
@@ -335,7 +353,8 @@ PiNetworkOutcome PiNetworkDesigner::settleAtMinimumCapacitance() {
     if (!settled && !settleMinimumCapacitanceByHalving())
         return PiNetworkOutcome::NoCircuitAtMinimumCapacitance;
     figures_.loadedQ = qn_;
-    if (qn_ < 0.2 * qx) return acceptMinimumCapacitance();
+    if (qn_ < 0.2 * qx)
+        return acceptMinimumCapacitance();
     etaPercent_ = eta_ * 100;
     figures_.circuitEfficiency_percent = etaPercent_;
     figures_.outputStageEfficiency_percent = kkPercent(etaPercent_);
@@ -351,13 +370,13 @@ double PiNetworkDesigner::loadArmSquared(double eta) const { return aa_ + r_ / (
 // and eta of the solution; false when there is none below Qx.
 bool PiNetworkDesigner::settleMinimumCapacitanceByHalving() {
     const double qx = in_.unloadedQ;
-    auto mismatch = [&](double eta) {
-        return (qx - eta * (qc_ + std::sqrt(loadArmSquared(eta)))) / qx - eta;
-    };
+    auto mismatch = [&](double eta) { return (qx - eta * (qc_ + std::sqrt(loadArmSquared(eta)))) / qx - eta; };
     double high = 1;
-    if (aa_ < 1) high = std::fmin(high, std::sqrt(r_ / (1 - aa_)));
+    if (aa_ < 1)
+        high = std::fmin(high, std::sqrt(r_ / (1 - aa_)));
     double low = high * 1e-9;
-    if (mismatch(low) <= 0 || mismatch(high) >= 0) return false;
+    if (mismatch(low) <= 0 || mismatch(high) >= 0)
+        return false;
     for (int halving = 0; halving < 200 && high - low > 1e-15; ++halving) {
         const double mid = 0.5 * (low + high);
         (mismatch(mid) > 0 ? low : high) = mid;
@@ -433,12 +452,28 @@ PiNetworkOutcome PiNetworkDesigner::finish() {
     d.circuitEfficiency_percent = etaPercent_;
     d.transformation = kt_;
     d.equivalentResistance_Ohm = reEq_;
-    if (!allFinite({d.c1_pF, d.c2_pF, d.l1_uH, d.achievedFiltration_dB, d.stageEfficiency_percent,
-                    d.totalEfficiency_percent, d.stageOutputPower_W, d.inputPower_W,
-                    d.dissipatedPower_W, d.directCurrent_A, d.firstHarmonicCurrent_A,
-                    d.peakCurrent_A, d.bandwidth_kHz, d.loadedQ, d.filtrationQ, d.criticalQ,
-                    d.circuitEfficiency_percent, d.transformation, d.equivalentResistance_Ohm,
-                    d.k0, d.k1, d.k2}))
+    if (!allFinite({d.c1_pF,
+                    d.c2_pF,
+                    d.l1_uH,
+                    d.achievedFiltration_dB,
+                    d.stageEfficiency_percent,
+                    d.totalEfficiency_percent,
+                    d.stageOutputPower_W,
+                    d.inputPower_W,
+                    d.dissipatedPower_W,
+                    d.directCurrent_A,
+                    d.firstHarmonicCurrent_A,
+                    d.peakCurrent_A,
+                    d.bandwidth_kHz,
+                    d.loadedQ,
+                    d.filtrationQ,
+                    d.criticalQ,
+                    d.circuitEfficiency_percent,
+                    d.transformation,
+                    d.equivalentResistance_Ohm,
+                    d.k0,
+                    d.k1,
+                    d.k2}))
         return PiNetworkOutcome::NumbersOutOfRange;
     design_ = d;
     return PiNetworkOutcome::Finished;

@@ -27,16 +27,16 @@ struct PiNetworkInputs {
 // The first input, in reading order, that lies outside the range the design accepts.
 enum class PiNetworkInput {
     None,
-    OutputPower,          // below 1 W
-    AnodeVoltage,         // below 1 V
-    Frequency,            // not above 0
-    VoltageUtilisation,   // not above 0
-    LoadResistance,       // below 1 Ohm
-    CutOffAngle,          // below 10 or above 180 degrees
-    UnloadedQ,            // below 1
-    OutputCapacitance,    // below 1 pF
-    Filtration,           // below 1 dB
-    BandEdgeAttenuation,  // not above 0
+    OutputPower,         // below 1 W
+    AnodeVoltage,        // below 1 V
+    Frequency,           // not above 0
+    VoltageUtilisation,  // not above 0
+    LoadResistance,      // below 1 Ohm
+    CutOffAngle,         // below 10 or above 180 degrees
+    UnloadedQ,           // below 1
+    OutputCapacitance,   // below 1 pF
+    Filtration,          // below 1 dB
+    BandEdgeAttenuation, // not above 0
 };
 
 PiNetworkInput firstRefusedInput(const PiNetworkInputs& inputs);
@@ -50,34 +50,34 @@ bool isAcceptedNewFiltration(double filtration_dB);
 bool isAcceptedQReserve(double reserve);
 
 enum class PiNetworkOutcome {
-    Finished,                            // the design is complete
-    FiltrationNotReachable,              // the filtration needs a loaded Q above Qx
-    LowEfficiencyAtFiltrationQ,          // the filtration Q is above 0.2 Qx
-    BelowCriticalQ,                      // the filtration Q is at or below the critical Q
-    CloseToCriticalQ,                    // the filtration Q is within 1.3 times the critical Q
-    ReserveNotReachable,                 // the Q reserve needs a loaded Q the circuit cannot have
-    NoCircuitAtMinimumCapacitance,       // around C1 = C0 + 10 pF the loaded Q exceeds Qx
-    LowEfficiencyAtMinimumCapacitance,   // around C1 = C0 + 10 pF the loaded Q is above 0.2 Qx
-    NoSecondHarmonic,                    // cut-off angle of 180 degrees: nothing to filter
-    FiltrationSearchUnsettled,           // the filtration search used up its passes
-    ReserveIterationUnsettled,           // the critical-Q iteration used up its passes
-    NumbersOutOfRange,                   // the inputs drive a value beyond the range of numbers
+    Finished,                          // the design is complete
+    FiltrationNotReachable,            // the filtration needs a loaded Q above Qx
+    LowEfficiencyAtFiltrationQ,        // the filtration Q is above 0.2 Qx
+    BelowCriticalQ,                    // the filtration Q is at or below the critical Q
+    CloseToCriticalQ,                  // the filtration Q is within 1.3 times the critical Q
+    ReserveNotReachable,               // the Q reserve needs a loaded Q the circuit cannot have
+    NoCircuitAtMinimumCapacitance,     // around C1 = C0 + 10 pF the loaded Q exceeds Qx
+    LowEfficiencyAtMinimumCapacitance, // around C1 = C0 + 10 pF the loaded Q is above 0.2 Qx
+    NoSecondHarmonic,                  // cut-off angle of 180 degrees: nothing to filter
+    FiltrationSearchUnsettled,         // the filtration search used up its passes
+    ReserveIterationUnsettled,         // the critical-Q iteration used up its passes
+    NumbersOutOfRange,                 // the inputs drive a value beyond the range of numbers
 };
 
 // Bounds on every iteration of the design, so that no input can keep it running.
 struct PiNetworkPassLimits {
-    int filtrationSearch = 100000;       // Q steps of the filtration search
-    int reserveIteration = 1000;         // passes of the critical-Q iteration with a Q reserve
+    int filtrationSearch = 100000;          // Q steps of the filtration search
+    int reserveIteration = 1000;            // passes of the critical-Q iteration with a Q reserve
     int minimumCapacitanceIteration = 1000; // plain passes before the settling is bracketed
 };
 
 // The finished design, unrounded.
 struct PiNetworkDesign {
-    double loadedQ = 0;                  // QN
-    double filtrationQ = 0;              // Qopt
-    double criticalQ = 0;                // the critical Q of the designed circuit
-    double circuitEfficiency_percent = 0;   // eta_p
-    double stageEfficiency_percent = 0;     // eta_e, of the tube stage
+    double loadedQ = 0;                   // QN
+    double filtrationQ = 0;               // Qopt
+    double criticalQ = 0;                 // the critical Q of the designed circuit
+    double circuitEfficiency_percent = 0; // eta_p
+    double stageEfficiency_percent = 0;   // eta_e, of the tube stage
     double totalEfficiency_percent = 0;
     double transformation = 0;           // kt
     double equivalentResistance_Ohm = 0; // Re'
@@ -85,28 +85,28 @@ struct PiNetworkDesign {
     double c2_pF = 0;
     double l1_uH = 0;
     double achievedFiltration_dB = 0;
-    double stageOutputPower_W = 0;       // P1
-    double inputPower_W = 0;             // Pin
-    double dissipatedPower_W = 0;        // Pd
-    double directCurrent_A = 0;          // I0
-    double firstHarmonicCurrent_A = 0;   // I1
-    double peakCurrent_A = 0;            // Imax
-    double bandwidth_kHz = 0;            // B
-    double k0 = 0, k1 = 0, k2 = 0;       // cosine-pulse coefficients
+    double stageOutputPower_W = 0;     // P1
+    double inputPower_W = 0;           // Pin
+    double dissipatedPower_W = 0;      // Pd
+    double directCurrent_A = 0;        // I0
+    double firstHarmonicCurrent_A = 0; // I1
+    double peakCurrent_A = 0;          // Imax
+    double bandwidth_kHz = 0;          // B
+    double k0 = 0, k1 = 0, k2 = 0;     // cosine-pulse coefficients
 };
 
 // The figures the explanations of an outcome quote.
 struct PiNetworkFigures {
-    double filtration_dB = 0;            // F in force for this design
-    double unloadedQ = 0;                // Qx
-    double frequency_MHz = 0;            // f
-    double filtrationQ = 0;              // Qopt as the explanations show it
-    double criticalQ = 0;                // QK
-    double reserve = 0;                  // KQ: obtained by the search, or entered
-    double searchEfficiency_percent = 0; // 100 eta of the last pass of the filtration search
-    double circuitEfficiency_percent = 0;      // eta_p of the step that stopped
-    double outputStageEfficiency_percent = 0;  // "KK": eta_p xi 0.5 K1 / K0
-    double loadedQ = 0;                  // QN
+    double filtration_dB = 0;                 // F in force for this design
+    double unloadedQ = 0;                     // Qx
+    double frequency_MHz = 0;                 // f
+    double filtrationQ = 0;                   // Qopt as the explanations show it
+    double criticalQ = 0;                     // QK
+    double reserve = 0;                       // KQ: obtained by the search, or entered
+    double searchEfficiency_percent = 0;      // 100 eta of the last pass of the filtration search
+    double circuitEfficiency_percent = 0;     // eta_p of the step that stopped
+    double outputStageEfficiency_percent = 0; // "KK": eta_p xi 0.5 K1 / K0
+    double loadedQ = 0;                       // QN
 };
 
 // One pi-network design, run step by step. The reserve KQ obtained or entered in one design stays
@@ -115,11 +115,11 @@ class PiNetworkDesigner {
 public:
     explicit PiNetworkDesigner(PiNetworkPassLimits limits = {});
 
-    PiNetworkOutcome start(const PiNetworkInputs& inputs);          // from the beginning
-    PiNetworkOutcome restartWithFiltration(double filtration_dB);   // same inputs, another F
-    PiNetworkOutcome acceptFiltrationQ();                           // agree with the filtration Q
-    PiNetworkOutcome designWithReserve(double reserve);             // QN from the critical Q and KQ
-    PiNetworkOutcome acceptMinimumCapacitance();                    // agree with the design at C0 + 10 pF
+    PiNetworkOutcome start(const PiNetworkInputs& inputs);        // from the beginning
+    PiNetworkOutcome restartWithFiltration(double filtration_dB); // same inputs, another F
+    PiNetworkOutcome acceptFiltrationQ();                         // agree with the filtration Q
+    PiNetworkOutcome designWithReserve(double reserve);           // QN from the critical Q and KQ
+    PiNetworkOutcome acceptMinimumCapacitance();                  // agree with the design at C0 + 10 pF
 
     const PiNetworkDesign& design() const { return design_; }
     const PiNetworkFigures& figures() const { return figures_; }

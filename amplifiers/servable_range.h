@@ -11,13 +11,9 @@ inline constexpr double kSmallestServableMagnitude = 1e-12;
 inline constexpr double kLargestServableMagnitude = 1e12;
 
 // A positive quantity the design divides by or multiplies with.
-inline bool isServablePositive(double x) {
-    return x >= kSmallestServableMagnitude && x <= kLargestServableMagnitude;
-}
+inline bool isServablePositive(double x) { return x >= kSmallestServableMagnitude && x <= kLargestServableMagnitude; }
 
 // A signed quantity (a bias or grid voltage) that may also be zero.
-inline bool isServableSigned(double x) {
-    return std::abs(x) <= kLargestServableMagnitude;
-}
+inline bool isServableSigned(double x) { return std::abs(x) <= kLargestServableMagnitude; }
 
 } // namespace kelvra

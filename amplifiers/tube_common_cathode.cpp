@@ -12,13 +12,17 @@ namespace {
 constexpr double kSpeechDriveShare = 0.35;
 
 struct IntermodulationBand {
-    double below;      // upper edge of the band, excluded
+    double below; // upper edge of the band, excluded
     double level_dB;
 };
 
 // Bands of the distortion figure; a figure at or above the last edge gives kWorstLevel_dB.
 constexpr std::array<IntermodulationBand, 5> kIntermodulationBands{{
-    {2, -50}, {4, -40}, {7.5, -35}, {12.5, -29}, {17.5, -25},
+    {2, -50},
+    {4, -40},
+    {7.5, -35},
+    {12.5, -29},
+    {17.5, -25},
 }};
 constexpr double kWorstLevel_dB = -22;
 

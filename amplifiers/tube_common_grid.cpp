@@ -38,8 +38,7 @@ CommonGridStage1Result designCommonGridStage1(const CommonGridStage1Inputs& in) 
     return result;
 }
 
-CommonGridStage2Result designCommonGridStage2(const CommonGridStage1Inputs& s1,
-                                              const CommonGridStage1Design& stage1,
+CommonGridStage2Result designCommonGridStage2(const CommonGridStage1Inputs& s1, const CommonGridStage1Design& stage1,
                                               const CommonGridStage2Inputs& in) {
     using Outcome = CommonGridStage2Outcome;
     CommonGridStage2Result result;

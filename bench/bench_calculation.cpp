@@ -85,20 +85,35 @@ std::vector<Calculator> calculators() {
              return [input] { sink = static_cast<double>(designFetAmplifier(input).outcome); };
          }},
         {"Passfil",
-         {[] { sink = designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Butterworth, 5, 50, 1000}).element[0]; },
-          [] { sink = designPassiveFilter({FilterKind::HighPass, PassiveCharacteristic::Chebyshev, 7, 75, 3500}).element[0]; },
-          [] { sink = designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Cauer, 9, 50, 14000}).element[0]; }},
+         {[] {
+              sink = designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Butterworth, 5, 50, 1000})
+                         .element[0];
+          },
+          [] {
+              sink =
+                  designPassiveFilter({FilterKind::HighPass, PassiveCharacteristic::Chebyshev, 7, 75, 3500}).element[0];
+          },
+          [] {
+              sink = designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Cauer, 9, 50, 14000}).element[0];
+          }},
          [](fuzz::InputSource& in) -> Start {
-             const PassiveFilterInput input{pickOf(in, {FilterKind::LowPass, FilterKind::HighPass}),
-                                            pickOf(in, {PassiveCharacteristic::Butterworth, PassiveCharacteristic::Chebyshev,
-                                                        PassiveCharacteristic::Cauer}),
-                                            pickOf(in, {3, 5, 7, 9, 4}), in.next(), in.next()};
+             const PassiveFilterInput input{
+                 pickOf(in, {FilterKind::LowPass, FilterKind::HighPass}),
+                 pickOf(in, {PassiveCharacteristic::Butterworth, PassiveCharacteristic::Chebyshev,
+                             PassiveCharacteristic::Cauer}),
+                 pickOf(in, {3, 5, 7, 9, 4}), in.next(), in.next()};
              return [input] { sink = designPassiveFilter(input).element[0]; };
          }},
         {"Aktivfnv",
-         {[] { sink = designActiveFilter({FilterKind::LowPass, ActiveCharacteristic::Butterworth, 4, 1000, 10}).order; },
-          [] { sink = designActiveFilter({FilterKind::HighPass, ActiveCharacteristic::Chebyshev, 6, 300, 0.1}).order; },
-          [] { sink = designActiveFilter({FilterKind::LowPass, ActiveCharacteristic::Bessel, 2, 3000, 4.7}).order; }},
+         {[] {
+              sink = designActiveFilter({FilterKind::LowPass, ActiveCharacteristic::Butterworth, 4, 1000, 10}).order;
+          },
+          [] {
+              sink = designActiveFilter({FilterKind::HighPass, ActiveCharacteristic::Chebyshev, 6, 300, 0.1}).order;
+          },
+          [] {
+              sink = designActiveFilter({FilterKind::LowPass, ActiveCharacteristic::Bessel, 2, 3000, 4.7}).order;
+          }},
          [](fuzz::InputSource& in) -> Start {
              const ActiveFilterInput input{pickOf(in, {FilterKind::LowPass, FilterKind::HighPass}),
                                            pickOf(in, {ActiveCharacteristic::Bessel, ActiveCharacteristic::Butterworth,
@@ -107,25 +122,49 @@ std::vector<Calculator> calculators() {
              return [input] { sink = designActiveFilter(input).order; };
          }},
         {"Aktivpf",
-         {[] { sink = static_cast<double>(designBandPass({10, 1, 2, 10}).outcome); },
-          [] { sink = static_cast<double>(designBandPass({1, 0.05, 10, 100}).outcome); }},
+         {[] {
+              sink = static_cast<double>(designBandPass({10, 1, 2, 10}).outcome);
+          },
+          [] {
+              sink = static_cast<double>(designBandPass({1, 0.05, 10, 100}).outcome);
+          }},
          [](fuzz::InputSource& in) -> Start {
              const BandPassInput input{in.next(), in.next(), in.next(), in.next()};
              return [input] { sink = static_cast<double>(designBandPass(input).outcome); };
          }},
         {"Polosk",
-         {[] { sink = static_cast<double>(designStriplineFilter({StriplineCharacteristic::Butterworth, 3, 50, 1000, 1100, 0.035, 1.5, 4.5}).outcome); },
-          [] { sink = static_cast<double>(designStriplineFilter({StriplineCharacteristic::Chebyshev, 5, 50, 2300, 2500, 0.018, 1, 2.8}).outcome); }},
+         {[] {
+              sink = static_cast<double>(
+                  designStriplineFilter({StriplineCharacteristic::Butterworth, 3, 50, 1000, 1100, 0.035, 1.5, 4.5})
+                      .outcome);
+          },
+          [] {
+              sink = static_cast<double>(
+                  designStriplineFilter({StriplineCharacteristic::Chebyshev, 5, 50, 2300, 2500, 0.018, 1, 2.8})
+                      .outcome);
+          }},
          [](fuzz::InputSource& in) -> Start {
-             const StriplineFilterInput input{pickOf(in, {StriplineCharacteristic::Butterworth, StriplineCharacteristic::Chebyshev}),
-                                              pickOf(in, {2, 3, 5, 7, 9}), in.next(), in.next(), in.next(),
-                                              in.next(), in.next(), in.next()};
+             const StriplineFilterInput input{
+                 pickOf(in, {StriplineCharacteristic::Butterworth, StriplineCharacteristic::Chebyshev}),
+                 pickOf(in, {2, 3, 5, 7, 9}),
+                 in.next(),
+                 in.next(),
+                 in.next(),
+                 in.next(),
+                 in.next(),
+                 in.next()};
              return [input] { sink = static_cast<double>(designStriplineFilter(input).outcome); };
          }},
         {"Katusod",
-         {[] { sink = computeCoil(CoilKind::SingleLayer, CoilMode::Turns, {20, 10, 0, 0.5, 5}).turns; },
-          [] { sink = computeCoil(CoilKind::Multilayer, CoilMode::Turns, {10, 20, 8, 0.2, 200}).turns; },
-          [] { sink = computeCoil(CoilKind::Printed, CoilMode::Inductance, {0, 30, 10, 0, 8}).turns; }},
+         {[] {
+              sink = computeCoil(CoilKind::SingleLayer, CoilMode::Turns, {20, 10, 0, 0.5, 5}).turns;
+          },
+          [] {
+              sink = computeCoil(CoilKind::Multilayer, CoilMode::Turns, {10, 20, 8, 0.2, 200}).turns;
+          },
+          [] {
+              sink = computeCoil(CoilKind::Printed, CoilMode::Inductance, {0, 30, 10, 0, 8}).turns;
+          }},
          [](fuzz::InputSource& in) -> Start {
              const CoilKind kind = pickOf(in, {CoilKind::SingleLayer, CoilKind::Multilayer, CoilKind::Printed});
              const CoilMode mode = pickOf(in, {CoilMode::Turns, CoilMode::Inductance});
@@ -133,9 +172,15 @@ std::vector<Calculator> calculators() {
              return [kind, mode, input] { sink = computeCoil(kind, mode, input).turns; };
          }},
         {"Kattor",
-         {[] { sink = toroidTurns(10, 2000, {20, 10, 7}).value; },
-          [] { sink = toroidInductance(12, 100, {10, 6, 4}).value; },
-          [] { sink = toroidPermeability(3, {16, 8, 6}).value; }},
+         {[] {
+              sink = toroidTurns(10, 2000, {20, 10, 7}).value;
+          },
+          [] {
+              sink = toroidInductance(12, 100, {10, 6, 4}).value;
+          },
+          [] {
+              sink = toroidPermeability(3, {16, 8, 6}).value;
+          }},
          [](fuzz::InputSource& in) -> Start {
              const ToroidCore core{in.next(), in.next(), in.next()};
              const double a = in.next();
@@ -150,8 +195,13 @@ std::vector<Calculator> calculators() {
              }
          }},
         {"Katbron",
-         {[] { sink = static_cast<double>(computePotCore(PotCoreMode::Turns, potCores()[0].coefficient, 100).outcome); },
-          [] { sink = static_cast<double>(computePotCore(PotCoreMode::Inductance, potCores()[3].coefficient, 40).outcome); }},
+         {[] {
+              sink = static_cast<double>(computePotCore(PotCoreMode::Turns, potCores()[0].coefficient, 100).outcome);
+          },
+          [] {
+              sink =
+                  static_cast<double>(computePotCore(PotCoreMode::Inductance, potCores()[3].coefficient, 40).outcome);
+          }},
          [](fuzz::InputSource& in) -> Start {
              const PotCoreMode mode = pickOf(in, {PotCoreMode::Turns, PotCoreMode::Inductance});
              const double coefficient = in.next();
@@ -163,21 +213,30 @@ std::vector<Calculator> calculators() {
           [] { sink = static_cast<double>(computeLcCircuit(LcUnknown::Inductance, 100, 7).outcome); },
           [] { sink = static_cast<double>(computeLcCircuit(LcUnknown::Frequency, 470, 2.2).outcome); }},
          [](fuzz::InputSource& in) -> Start {
-             const LcUnknown unknown = pickOf(in, {LcUnknown::Inductance, LcUnknown::Capacitance, LcUnknown::Frequency});
+             const LcUnknown unknown =
+                 pickOf(in, {LcUnknown::Inductance, LcUnknown::Capacitance, LcUnknown::Frequency});
              const double first = in.next();
              const double second = in.next();
              return [=] { sink = static_cast<double>(computeLcCircuit(unknown, first, second).outcome); };
          }},
         {"Cplan",
-         {[] { sink = static_cast<double>(computePlanarCapacitor({4.5, 0.5, 0.2, 1.5, 5, 10}).outcome); },
-          [] { sink = static_cast<double>(computePlanarCapacitor({9.8, 0.1, 0.1, 0.5, 2, 4}).outcome); }},
+         {[] {
+              sink = static_cast<double>(computePlanarCapacitor({4.5, 0.5, 0.2, 1.5, 5, 10}).outcome);
+          },
+          [] {
+              sink = static_cast<double>(computePlanarCapacitor({9.8, 0.1, 0.1, 0.5, 2, 4}).outcome);
+          }},
          [](fuzz::InputSource& in) -> Start {
              const PlanarCapacitorInput input{in.next(), in.next(), in.next(), in.next(), in.next(), in.next()};
              return [input] { sink = static_cast<double>(computePlanarCapacitor(input).outcome); };
          }},
         {"Cplos",
-         {[] { sink = static_cast<double>(computeFlatCapacitor({2.2, 5, 4, 0.5}).outcome); },
-          [] { sink = static_cast<double>(computeCylindricalCapacitor({10, 8, 1, 50, 2.2}).outcome); }},
+         {[] {
+              sink = static_cast<double>(computeFlatCapacitor({2.2, 5, 4, 0.5}).outcome);
+          },
+          [] {
+              sink = static_cast<double>(computeCylindricalCapacitor({10, 8, 1, 50, 2.2}).outcome);
+          }},
          [](fuzz::InputSource& in) -> Start {
              if (in.pick(2) == 0) {
                  const FlatCapacitorInput input{in.next(), in.next(), in.next(), in.next()};
@@ -187,8 +246,14 @@ std::vector<Calculator> calculators() {
              return [input] { sink = static_cast<double>(computeCylindricalCapacitor(input).outcome); };
          }},
         {"Komb",
-         {[] { sink = computeCombinationFrequencies(MixerOutput::Sum, VariableFrequency::F1, 1000, 2000, 4000).ratioLower; },
-          [] { sink = computeCombinationFrequencies(MixerOutput::Difference, VariableFrequency::F2, 5000, 5500, 9000).ratioLower; }},
+         {[] {
+              sink =
+                  computeCombinationFrequencies(MixerOutput::Sum, VariableFrequency::F1, 1000, 2000, 4000).ratioLower;
+          },
+          [] {
+              sink = computeCombinationFrequencies(MixerOutput::Difference, VariableFrequency::F2, 5000, 5500, 9000)
+                         .ratioLower;
+          }},
          [](fuzz::InputSource& in) -> Start {
              const MixerOutput output = pickOf(in, {MixerOutput::Sum, MixerOutput::Difference});
              const VariableFrequency variable = pickOf(in, {VariableFrequency::F1, VariableFrequency::F2});
@@ -198,7 +263,9 @@ std::vector<Calculator> calculators() {
              return [=] { sink = computeCombinationFrequencies(output, variable, a, b, c).ratioLower; };
          }},
         {"Razn1",
-         {[] { sink = computeZenerStabiliser({10, 50, 15, 9}).ballastResistance_kOhm; },
+         {[] {
+              sink = computeZenerStabiliser({10, 50, 15, 9}).ballastResistance_kOhm;
+          },
           [] { sink = computeReactance(ReactiveElement::Capacitor, FrequencyUnit::kHz, 1000, 0.01).reactance; },
           [] { sink = computeReactance(ReactiveElement::Inductor, FrequencyUnit::MHz, 7, 2.2).reactance; }},
          [](fuzz::InputSource& in) -> Start {

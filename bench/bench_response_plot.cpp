@@ -34,8 +34,10 @@ struct Timing {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     using namespace kelvra;
-    const PassiveFilterResult ladder = designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Cauer, 9, 50, 1000});
-    const ActiveFilterResult cascade = designActiveFilter({FilterKind::LowPass, ActiveCharacteristic::Chebyshev, 6, 1000, 10});
+    const PassiveFilterResult ladder =
+        designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Cauer, 9, 50, 1000});
+    const ActiveFilterResult cascade =
+        designActiveFilter({FilterKind::LowPass, ActiveCharacteristic::Chebyshev, 6, 1000, 10});
     const BandPassDesign bandPass = designBandPass({10, 1, 4, 10}).design;
     struct Case {
         const char* name;
@@ -43,13 +45,16 @@ int main(int argc, char* argv[]) {
         ResponseDesign design;
     };
     const Case cases[] = {
-        {"Passfil, Cauer order 9 with group delay", true,
+        {"Passfil, Cauer order 9 with group delay",
+         true,
          {ladderCircuit({FilterKind::LowPass, 9, 50, ladder.element, ladder.resonatingCapacitor_nF}), 1e6,
           ResponseShape::LowPass}},
-        {"Aktivfnv, Chebyshev order 6", false,
+        {"Aktivfnv, Chebyshev order 6",
+         false,
          {cascadeCircuit({FilterKind::LowPass, 6, 10, cascade.biasResistor_kOhm, cascade.capacitor_uF}), 1000,
           ResponseShape::LowPass}},
-        {"Aktivpf, band-pass", false,
+        {"Aktivpf, band-pass",
+         false,
          {bandPassCircuit(bandPass.r1_kOhm, bandPass.r2_kOhm, bandPass.r3_kOhm, 10), bandPass.centreFrequency_Hz,
           ResponseShape::BandPass}},
     };

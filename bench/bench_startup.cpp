@@ -22,8 +22,7 @@ struct Sample {
     double peakKiB;
 };
 
-std::optional<Sample> runOnce(const QString& program)
-{
+std::optional<Sample> runOnce(const QString& program) {
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
@@ -48,8 +47,7 @@ std::optional<Sample> runOnce(const QString& program)
     return Sample{elapsed, words[1].toDouble()};
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
@@ -61,13 +59,12 @@ struct Program {
     std::vector<double> peaks;
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const QString kelvra = argc > 1 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath()
-                                    : QStringLiteral(BUILT_KELVRA);
+    const QString kelvra =
+        argc > 1 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() : QStringLiteral(BUILT_KELVRA);
     Program programs[] = {
         {"Kelvra", kelvra, {}, {}},
         {"bare Qt window", QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_start"), {}, {}},

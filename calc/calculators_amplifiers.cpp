@@ -36,9 +36,17 @@ QString figure(double x) { return QString::fromStdString(displayRounded(x, 2)); 
 
 // ---- pi-network
 
-const char* const kPiInputNames[] = {
-    nullptr, "output-power-w", "anode-voltage-v", "frequency-mhz", "voltage-utilisation", "load-resistance-ohm",
-    "cutoff-angle-deg", "unloaded-q", "output-capacitance-pf", "filtration-db", "band-edge-attenuation-db"};
+const char* const kPiInputNames[] = {nullptr,
+                                     "output-power-w",
+                                     "anode-voltage-v",
+                                     "frequency-mhz",
+                                     "voltage-utilisation",
+                                     "load-resistance-ohm",
+                                     "cutoff-angle-deg",
+                                     "unloaded-q",
+                                     "output-capacitance-pf",
+                                     "filtration-db",
+                                     "band-edge-attenuation-db"};
 const char* const kPiInputReasons[] = {nullptr,
                                        "must be at least 1 W",
                                        "must be at least 1 V",
@@ -119,23 +127,23 @@ std::optional<PiNetworkOutcome> answerLimit(Run& run, PiNetworkDesigner& designe
                               "; the loaded Q is raised to QK * KQ. Q reserve KQ (1.3 - 1.8)",
                           kQReserveMin, kQReserveMax));
     case PiNetworkOutcome::CloseToCriticalQ:
-        return designer.designWithReserve(
-            run.askNumber("q-reserve",
-                          "The loaded Q " + figure(f.filtrationQ) + " is close to the critical Q QK = " +
-                              figure(f.criticalQ) + " (KQ = " + figure(f.reserve) + ", efficiency " +
-                              figure(f.circuitEfficiency_percent) + " %); raise it to QK * KQ. Q reserve KQ (1.3 - 1.8)",
-                          kQReserveMin, kQReserveMax));
+        return designer.designWithReserve(run.askNumber(
+            "q-reserve",
+            "The loaded Q " + figure(f.filtrationQ) + " is close to the critical Q QK = " + figure(f.criticalQ) +
+                " (KQ = " + figure(f.reserve) + ", efficiency " + figure(f.circuitEfficiency_percent) +
+                " %); raise it to QK * KQ. Q reserve KQ (1.3 - 1.8)",
+            kQReserveMin, kQReserveMax));
     case PiNetworkOutcome::ReserveNotReachable:
         if (run.ask("lower-q-reserve",
-                    "The Q reserve KQ = " + figure(f.reserve) + " needs a loaded Q above the unloaded Q QX = " +
-                        figure(f.unloadedQ) + ". Lower the Q reserve?",
+                    "The Q reserve KQ = " + figure(f.reserve) +
+                        " needs a loaded Q above the unloaded Q QX = " + figure(f.unloadedQ) + ". Lower the Q reserve?",
                     {"yes", "no"}) == "yes")
             return designer.designWithReserve(askReserve(run));
         run.refuse("unloaded-q", kTwoSections, "two-section-network");
     case PiNetworkOutcome::NoCircuitAtMinimumCapacitance:
         run.refuse("frequency-mhz",
-                   "at " + figure(f.frequency_MHz) + " MHz the smallest C1 needs a loaded Q above QX = " +
-                       figure(f.unloadedQ) + "; " + kTwoSections,
+                   "at " + figure(f.frequency_MHz) +
+                       " MHz the smallest C1 needs a loaded Q above QX = " + figure(f.unloadedQ) + "; " + kTwoSections,
                    "two-section-network");
     case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance:
         if (run.ask("accept-low-efficiency",
@@ -354,7 +362,8 @@ void tubeCommonCathode(Run& run) {
 }
 
 constexpr OutcomeRefusal<CommonGridStage1Outcome> kGridStage1Refusals[] = {
-    {CommonGridStage1Outcome::QuiescentCurrentNotServed, "quiescent-current-a", "is beyond the range the design serves"},
+    {CommonGridStage1Outcome::QuiescentCurrentNotServed, "quiescent-current-a",
+     "is beyond the range the design serves"},
     {CommonGridStage1Outcome::AnodeVoltageNotServed, "anode-voltage-v", "is beyond the range the design serves"},
     {CommonGridStage1Outcome::ScreenVoltageNotServed, "screen-voltage-v", "is beyond the range the design serves"},
     {CommonGridStage1Outcome::BiasVoltageNotServed, "bias-voltage-v", "is beyond the range the design serves"},
@@ -422,66 +431,71 @@ void tubeCommonGrid(Run& run) {
 } // namespace
 
 void addAmplifierCalculators(std::vector<Calculator>& list) {
-    list.push_back({"pi-network", "Pi-network output circuit of a tube transmitter",
-                    "Designs C1, L1, C2 of a single-section pi-network. Where the design reaches a limit it asks a "
-                    "question; give the answers in order with --answer (yes/no, 1/2/3 or a number).",
-                    {numberInput("output-power-w", "Power into the load, W"),
-                     numberInput("anode-voltage-v", "Anode voltage, V"),
-                     numberInput("frequency-mhz", "Working frequency, MHz"),
-                     numberInput("voltage-utilisation", "Anode voltage utilisation coefficient"),
-                     numberInput("load-resistance-ohm", "Load resistance, Ohm"),
-                     numberInput("cutoff-angle-deg", "Cutoff angle of the anode current, degrees"),
-                     numberInput("unloaded-q", "Q of the unloaded circuit"),
-                     numberInput("output-capacitance-pf", "Output capacitance of the stage, pF"),
-                     numberInput("filtration-db", "Wanted suppression of the second harmonic, dB"),
-                     numberInput("band-edge-attenuation-db", "Allowed attenuation at the band edges, dB")},
-                    piNetwork, true});
-    list.push_back({"bipolar-amplifier", "RF power stage on a bipolar transistor",
-                    "Collector circuit, drive and input circuit of a stage working with a cutoff angle.",
-                    {choiceInput("transistor", "Transistor type", typeChoices(bipolarTransistorTypes())),
-                     choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices()),
-                     numberInput("supply-voltage-v", "Supply voltage, V"),
-                     numberInput("output-power-w", "Oscillating power, W"),
-                     numberInput("upper-frequency-mhz", "Upper frequency of the amplifier, MHz")},
-                    bipolarAmplifier});
-    list.push_back({"fet-amplifier", "RF power stage on a field-effect transistor",
-                    "Drain circuit, gate drive and input impedance of a stage working with a cutoff angle.",
-                    {choiceInput("transistor", "Transistor type", typeChoices(fieldEffectTransistorTypes())),
-                     choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices()),
-                     numberInput("supply-voltage-v", "Supply voltage, V"),
-                     numberInput("output-power-w", "Oscillating power, W"),
-                     numberInput("upper-frequency-mhz", "Upper frequency of the amplifier, MHz")},
-                    fetAmplifier});
-    list.push_back({"tube-common-cathode", "Tetrode or pentode power stage with grounded cathode",
-                    "Stage 1 from the inputs alone; stage 2 when the peak grid voltage and residual anode voltage "
-                    "read off the tube's curves at the peak anode current are given too.",
-                    {numberInput("input-power-w", "DC input power, W"),
-                     numberInput("quiescent-current-a", "Quiescent current, A"),
-                     numberInput("anode-voltage-v", "Anode voltage, V"),
-                     numberInput("screen-voltage-v", "Screen grid voltage, V"),
-                     numberInput("emission-current-a", "Largest cathode emission current, A"),
-                     numberInput("permitted-dissipation-w", "Permitted anode dissipation, W"),
-                     choiceInput("drive-margin", "Drive margin factor",
-                                 {{"3", "3"}, {"5", "5"}, {"8", "8"}, {"10", "10"}, {"15", "15"}, {"20", "20"}}, "5"),
-                     numberInput("bias-voltage-v", "Control grid bias, V (normally negative)"),
-                     choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices(), "90"),
-                     stepInput("peak-grid-voltage-v", "Stage 2: peak control grid voltage, V"),
-                     stepInput("residual-anode-voltage-v", "Stage 2: residual anode voltage, V")},
-                    tubeCommonCathode});
-    list.push_back({"tube-common-grid", "Tetrode or pentode power stage with grounded grid",
-                    "Stage 1 from the inputs alone; stage 2 when the residual anode voltage and peak grid voltage "
-                    "read off the tube's curves at the peak anode current are given too.",
-                    {numberInput("permitted-anode-dissipation-w", "Permitted anode dissipation, W"),
-                     numberInput("quiescent-current-a", "Quiescent current, A"),
-                     numberInput("anode-voltage-v", "Anode voltage, V"),
-                     numberInput("screen-voltage-v", "Screen grid voltage, V"),
-                     numberInput("bias-voltage-v", "Control grid bias, V (normally negative)"),
-                     numberInput("input-power-w", "DC input power, W"),
-                     numberInput("permitted-grid-dissipation-w", "Permitted control grid dissipation, W"),
-                     numberInput("permitted-screen-dissipation-w", "Permitted screen grid dissipation, W"),
-                     stepInput("peak-grid-voltage-v", "Stage 2: peak control grid voltage, V"),
-                     stepInput("residual-anode-voltage-v", "Stage 2: residual anode voltage, V")},
-                    tubeCommonGrid});
+    list.push_back(
+        {"pi-network",
+         "Pi-network output circuit of a tube transmitter",
+         "Designs C1, L1, C2 of a single-section pi-network. Where the design reaches a limit it asks a "
+         "question; give the answers in order with --answer (yes/no, 1/2/3 or a number).",
+         {numberInput("output-power-w", "Power into the load, W"), numberInput("anode-voltage-v", "Anode voltage, V"),
+          numberInput("frequency-mhz", "Working frequency, MHz"),
+          numberInput("voltage-utilisation", "Anode voltage utilisation coefficient"),
+          numberInput("load-resistance-ohm", "Load resistance, Ohm"),
+          numberInput("cutoff-angle-deg", "Cutoff angle of the anode current, degrees"),
+          numberInput("unloaded-q", "Q of the unloaded circuit"),
+          numberInput("output-capacitance-pf", "Output capacitance of the stage, pF"),
+          numberInput("filtration-db", "Wanted suppression of the second harmonic, dB"),
+          numberInput("band-edge-attenuation-db", "Allowed attenuation at the band edges, dB")},
+         piNetwork,
+         true});
+    list.push_back(
+        {"bipolar-amplifier",
+         "RF power stage on a bipolar transistor",
+         "Collector circuit, drive and input circuit of a stage working with a cutoff angle.",
+         {choiceInput("transistor", "Transistor type", typeChoices(bipolarTransistorTypes())),
+          choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices()),
+          numberInput("supply-voltage-v", "Supply voltage, V"), numberInput("output-power-w", "Oscillating power, W"),
+          numberInput("upper-frequency-mhz", "Upper frequency of the amplifier, MHz")},
+         bipolarAmplifier});
+    list.push_back(
+        {"fet-amplifier",
+         "RF power stage on a field-effect transistor",
+         "Drain circuit, gate drive and input impedance of a stage working with a cutoff angle.",
+         {choiceInput("transistor", "Transistor type", typeChoices(fieldEffectTransistorTypes())),
+          choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices()),
+          numberInput("supply-voltage-v", "Supply voltage, V"), numberInput("output-power-w", "Oscillating power, W"),
+          numberInput("upper-frequency-mhz", "Upper frequency of the amplifier, MHz")},
+         fetAmplifier});
+    list.push_back(
+        {"tube-common-cathode",
+         "Tetrode or pentode power stage with grounded cathode",
+         "Stage 1 from the inputs alone; stage 2 when the peak grid voltage and residual anode voltage "
+         "read off the tube's curves at the peak anode current are given too.",
+         {numberInput("input-power-w", "DC input power, W"), numberInput("quiescent-current-a", "Quiescent current, A"),
+          numberInput("anode-voltage-v", "Anode voltage, V"), numberInput("screen-voltage-v", "Screen grid voltage, V"),
+          numberInput("emission-current-a", "Largest cathode emission current, A"),
+          numberInput("permitted-dissipation-w", "Permitted anode dissipation, W"),
+          choiceInput("drive-margin", "Drive margin factor",
+                      {{"3", "3"}, {"5", "5"}, {"8", "8"}, {"10", "10"}, {"15", "15"}, {"20", "20"}}, "5"),
+          numberInput("bias-voltage-v", "Control grid bias, V (normally negative)"),
+          choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices(), "90"),
+          stepInput("peak-grid-voltage-v", "Stage 2: peak control grid voltage, V"),
+          stepInput("residual-anode-voltage-v", "Stage 2: residual anode voltage, V")},
+         tubeCommonCathode});
+    list.push_back(
+        {"tube-common-grid",
+         "Tetrode or pentode power stage with grounded grid",
+         "Stage 1 from the inputs alone; stage 2 when the residual anode voltage and peak grid voltage "
+         "read off the tube's curves at the peak anode current are given too.",
+         {numberInput("permitted-anode-dissipation-w", "Permitted anode dissipation, W"),
+          numberInput("quiescent-current-a", "Quiescent current, A"),
+          numberInput("anode-voltage-v", "Anode voltage, V"), numberInput("screen-voltage-v", "Screen grid voltage, V"),
+          numberInput("bias-voltage-v", "Control grid bias, V (normally negative)"),
+          numberInput("input-power-w", "DC input power, W"),
+          numberInput("permitted-grid-dissipation-w", "Permitted control grid dissipation, W"),
+          numberInput("permitted-screen-dissipation-w", "Permitted screen grid dissipation, W"),
+          stepInput("peak-grid-voltage-v", "Stage 2: peak control grid voltage, V"),
+          stepInput("residual-anode-voltage-v", "Stage 2: residual anode voltage, V")},
+         tubeCommonGrid});
 }
 
 } // namespace kelvra::cli

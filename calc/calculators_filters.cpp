@@ -43,7 +43,8 @@ void passiveFilter(Run& run) {
         }
         run.show(QString("l%1").arg(k), r.element[std::size_t(k)], kShownAsComputed, "uH");
         if (chosen == PassiveCharacteristic::Cauer)
-            run.show(QString("c%1-resonating").arg(k), r.resonatingCapacitor_nF[std::size_t(k)], kShownAsComputed, "nF");
+            run.show(QString("c%1-resonating").arg(k), r.resonatingCapacitor_nF[std::size_t(k)], kShownAsComputed,
+                     "nF");
     }
     run.setOutcome("designed");
 }
@@ -118,7 +119,7 @@ void striplineFilter(Run& run) {
     StriplineFilterInput in;
     in.order = int(run.positive("order"));
     in.characteristic = run.item("characteristic") == "chebyshev" ? StriplineCharacteristic::Chebyshev
-                                                                   : StriplineCharacteristic::Butterworth;
+                                                                  : StriplineCharacteristic::Butterworth;
     in.loadResistance_ohm = run.positive("load-resistance-ohm");
     in.lowerEdge_MHz = run.positive("lower-edge-mhz");
     in.upperEdge_MHz = run.positive("upper-edge-mhz");
@@ -168,49 +169,51 @@ void coupledSection(Run& run) {
 } // namespace
 
 void addFilterCalculators(std::vector<Calculator>& list) {
-    list.push_back({"passive-filter", "Passive LC ladder low- or high-pass filter",
-                    "Odd-order ladder for equal source and load resistance: capacitors c1, c3, ... and inductors "
-                    "l2, l4, ...; a Cauer filter adds the resonating capacitor of each inductor.",
-                    {choiceInput("kind", "Filter type", kKinds, "low-pass"),
-                     choiceInput("characteristic", "Characteristic",
-                                 {{"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}, {"cauer", "cauer"}},
-                                 "butterworth"),
-                     numberInput("order", "Order: 3, 5, 7 or 9"),
-                     numberInput("load-resistance-ohm", "Load resistance, Ohm"),
-                     numberInput("cutoff-frequency-khz", "Cutoff frequency, kHz")},
-                    passiveFilter});
-    list.push_back({"active-filter", "Active low- or high-pass filter of order 2 to 6",
-                    "Low-pass: all resistors equal (--resistor-kohm), the capacitors follow. High-pass: all "
-                    "capacitors equal (--capacitor-uf), the resistors follow.",
-                    {choiceInput("kind", "Filter type", kKinds, "low-pass"),
-                     choiceInput("characteristic", "Characteristic (low-pass)",
-                                 {{"bessel", "bessel"}, {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}},
-                                 "bessel"),
-                     numberInput("order", "Order, 2 to 6"),
-                     numberInput("cutoff-frequency-hz", "Cutoff frequency, Hz"),
-                     numberInput("resistor-kohm", "Low-pass: the resistors, kOhm"),
-                     numberInput("capacitor-uf", "High-pass: the capacitors, uF")},
-                    activeFilter});
-    list.push_back({"band-pass-filter", "Active band-pass filter with multiple feedback",
-                    "R1, R2, R3 of the second-order band-pass filter on one operational amplifier.",
-                    {numberInput("centre-frequency-khz", "Centre frequency, kHz"),
-                     numberInput("bandwidth-khz", "Band width, kHz"),
-                     numberInput("gain", "Gain at the centre frequency"),
-                     numberInput("capacitance-nf", "Each of the two capacitors, nF")},
-                    bandPassFilter});
-    list.push_back({"stripline-filter", "Band-pass filter of coupled stripline resonators",
+    list.push_back(
+        {"passive-filter",
+         "Passive LC ladder low- or high-pass filter",
+         "Odd-order ladder for equal source and load resistance: capacitors c1, c3, ... and inductors "
+         "l2, l4, ...; a Cauer filter adds the resonating capacitor of each inductor.",
+         {choiceInput("kind", "Filter type", kKinds, "low-pass"),
+          choiceInput("characteristic", "Characteristic",
+                      {{"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}, {"cauer", "cauer"}}, "butterworth"),
+          numberInput("order", "Order: 3, 5, 7 or 9"), numberInput("load-resistance-ohm", "Load resistance, Ohm"),
+          numberInput("cutoff-frequency-khz", "Cutoff frequency, kHz")},
+         passiveFilter});
+    list.push_back(
+        {"active-filter",
+         "Active low- or high-pass filter of order 2 to 6",
+         "Low-pass: all resistors equal (--resistor-kohm), the capacitors follow. High-pass: all "
+         "capacitors equal (--capacitor-uf), the resistors follow.",
+         {choiceInput("kind", "Filter type", kKinds, "low-pass"),
+          choiceInput("characteristic", "Characteristic (low-pass)",
+                      {{"bessel", "bessel"}, {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}}, "bessel"),
+          numberInput("order", "Order, 2 to 6"), numberInput("cutoff-frequency-hz", "Cutoff frequency, Hz"),
+          numberInput("resistor-kohm", "Low-pass: the resistors, kOhm"),
+          numberInput("capacitor-uf", "High-pass: the capacitors, uF")},
+         activeFilter});
+    list.push_back(
+        {"band-pass-filter",
+         "Active band-pass filter with multiple feedback",
+         "R1, R2, R3 of the second-order band-pass filter on one operational amplifier.",
+         {numberInput("centre-frequency-khz", "Centre frequency, kHz"), numberInput("bandwidth-khz", "Band width, kHz"),
+          numberInput("gain", "Gain at the centre frequency"),
+          numberInput("capacitance-nf", "Each of the two capacitors, nF")},
+         bandPassFilter});
+    list.push_back({"stripline-filter",
+                    "Band-pass filter of coupled stripline resonators",
                     "Width, length and gap of the n + 1 coupled sections.",
                     {choiceInput("characteristic", "Characteristic",
                                  {{"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}}, "butterworth"),
-                     numberInput("order", "Order, 2 to 9"),
-                     numberInput("load-resistance-ohm", "Load resistance, Ohm"),
+                     numberInput("order", "Order, 2 to 9"), numberInput("load-resistance-ohm", "Load resistance, Ohm"),
                      numberInput("lower-edge-mhz", "Lower edge of the pass band, MHz"),
                      numberInput("upper-edge-mhz", "Upper edge of the pass band, MHz"),
                      numberInput("foil-thickness-mm", "Foil thickness, mm"),
                      numberInput("substrate-thickness-mm", "Substrate thickness, mm"),
                      numberInput("permittivity", "Relative permittivity of the substrate")},
                     striplineFilter});
-    list.push_back({"coupled-section", "One coupled microstrip section",
+    list.push_back({"coupled-section",
+                    "One coupled microstrip section",
                     "Strip width and gap for an even- and odd-mode impedance, and the quarter-wave length.",
                     {numberInput("even-mode-impedance-ohm", "Even-mode impedance, Ohm"),
                      numberInput("odd-mode-impedance-ohm", "Odd-mode impedance, Ohm"),

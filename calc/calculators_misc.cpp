@@ -21,8 +21,8 @@ void combinationFrequencies(Run& run) {
     const double c = run.number(names[2]);
     const double a = run.number(names[0]);
     const double b = run.number(names[1]);
-    const CombinationResult r = computeCombinationFrequencies(
-        output, f1Variable ? VariableFrequency::F1 : VariableFrequency::F2, a, b, c);
+    const CombinationResult r =
+        computeCombinationFrequencies(output, f1Variable ? VariableFrequency::F1 : VariableFrequency::F2, a, b, c);
     switch (r.outcome) {
     case CombinationOutcome::Computed:
         break;
@@ -59,7 +59,7 @@ void reactance(Run& run) {
     const ReactiveElement element =
         run.item("element") == "inductor" ? ReactiveElement::Inductor : ReactiveElement::Capacitor;
     const QString unitText = run.item("frequency-unit");
-    const FrequencyUnit unit = unitText == "mhz" ? FrequencyUnit::MHz
+    const FrequencyUnit unit = unitText == "mhz"   ? FrequencyUnit::MHz
                                : unitText == "khz" ? FrequencyUnit::kHz
                                                    : FrequencyUnit::Hz;
     const double frequency = run.positive("frequency");
@@ -97,44 +97,45 @@ void voltageDivider(Run& run) {
 } // namespace
 
 void addMiscCalculators(std::vector<Calculator>& list) {
-    list.push_back({"combination-frequencies", "Combination frequencies of a mixer",
-                    "The output range (sum or difference) and the combination products that fall on it. With F1 "
-                    "variable give --f1-from-khz, --f1-to-khz and --f2-khz; with F2 variable --f1-khz, "
-                    "--f2-from-khz and --f2-to-khz. F2 must be above F1.",
-                    {choiceInput("output", "Output frequency", {{"sum", "sum"}, {"difference", "difference"}},
-                                 "difference"),
-                     choiceInput("variable", "The frequency given as a range", {{"f1", "f1"}, {"f2", "f2"}}, "f1"),
-                     numberInput("f1-from-khz", "F1 variable: lowest F1, kHz"),
-                     numberInput("f1-to-khz", "F1 variable: highest F1, kHz"),
-                     numberInput("f2-khz", "F1 variable: F2, kHz"), numberInput("f1-khz", "F2 variable: F1, kHz"),
-                     numberInput("f2-from-khz", "F2 variable: lowest F2, kHz"),
-                     numberInput("f2-to-khz", "F2 variable: highest F2, kHz")},
-                    combinationFrequencies});
-    list.push_back({"stabiliser", "Ballast resistor of a zener-diode stabiliser",
-                    "The ballast resistance; negative when the input voltage is below the zener voltage.",
-                    {numberInput("zener-current-ma", "Current through the zener diode, mA"),
-                     numberInput("load-current-ma", "Load current, mA"),
-                     numberInput("input-voltage-v", "Input voltage, V"),
-                     numberInput("zener-voltage-v", "Zener voltage, V")},
-                    stabiliser});
-    list.push_back({"reactance", "Reactance of a capacitor or an inductor",
-                    "Units by frequency unit: capacitor uF (hz, khz) or pF (mhz); inductor H (hz), mH (khz) or uH "
-                    "(mhz). The reactance is in Ohm, or kOhm for a capacitor in MHz and an inductor in kHz.",
-                    {choiceInput("element", "Element", {{"capacitor", "capacitor"}, {"inductor", "inductor"}},
-                                 "capacitor"),
-                     choiceInput("frequency-unit", "Unit of the frequency", {{"hz", "hz"}, {"khz", "khz"}, {"mhz", "mhz"}},
-                                 "hz"),
-                     numberInput("frequency", "Frequency, in the unit chosen"),
-                     numberInput("element-value", "Capacitance or inductance, in the unit paired with the frequency")},
-                    reactance});
-    list.push_back({"voltage-divider", "Resistive or capacitive voltage divider",
-                    "R1 (C1) from the input to the output and R2 (C2) across the output, in the unit of the total.",
-                    {choiceInput("kind", "Divider", {{"resistive", "resistive"}, {"capacitive", "capacitive"}},
-                                 "resistive"),
-                     numberInput("input-voltage-v", "Input voltage, V"),
-                     numberInput("output-voltage-v", "Output voltage, V"),
-                     numberInput("total", "Total resistance, or total series capacitance, in any unit")},
-                    voltageDivider});
+    list.push_back(
+        {"combination-frequencies",
+         "Combination frequencies of a mixer",
+         "The output range (sum or difference) and the combination products that fall on it. With F1 "
+         "variable give --f1-from-khz, --f1-to-khz and --f2-khz; with F2 variable --f1-khz, "
+         "--f2-from-khz and --f2-to-khz. F2 must be above F1.",
+         {choiceInput("output", "Output frequency", {{"sum", "sum"}, {"difference", "difference"}}, "difference"),
+          choiceInput("variable", "The frequency given as a range", {{"f1", "f1"}, {"f2", "f2"}}, "f1"),
+          numberInput("f1-from-khz", "F1 variable: lowest F1, kHz"),
+          numberInput("f1-to-khz", "F1 variable: highest F1, kHz"), numberInput("f2-khz", "F1 variable: F2, kHz"),
+          numberInput("f1-khz", "F2 variable: F1, kHz"), numberInput("f2-from-khz", "F2 variable: lowest F2, kHz"),
+          numberInput("f2-to-khz", "F2 variable: highest F2, kHz")},
+         combinationFrequencies});
+    list.push_back(
+        {"stabiliser",
+         "Ballast resistor of a zener-diode stabiliser",
+         "The ballast resistance; negative when the input voltage is below the zener voltage.",
+         {numberInput("zener-current-ma", "Current through the zener diode, mA"),
+          numberInput("load-current-ma", "Load current, mA"), numberInput("input-voltage-v", "Input voltage, V"),
+          numberInput("zener-voltage-v", "Zener voltage, V")},
+         stabiliser});
+    list.push_back(
+        {"reactance",
+         "Reactance of a capacitor or an inductor",
+         "Units by frequency unit: capacitor uF (hz, khz) or pF (mhz); inductor H (hz), mH (khz) or uH "
+         "(mhz). The reactance is in Ohm, or kOhm for a capacitor in MHz and an inductor in kHz.",
+         {choiceInput("element", "Element", {{"capacitor", "capacitor"}, {"inductor", "inductor"}}, "capacitor"),
+          choiceInput("frequency-unit", "Unit of the frequency", {{"hz", "hz"}, {"khz", "khz"}, {"mhz", "mhz"}}, "hz"),
+          numberInput("frequency", "Frequency, in the unit chosen"),
+          numberInput("element-value", "Capacitance or inductance, in the unit paired with the frequency")},
+         reactance});
+    list.push_back(
+        {"voltage-divider",
+         "Resistive or capacitive voltage divider",
+         "R1 (C1) from the input to the output and R2 (C2) across the output, in the unit of the total.",
+         {choiceInput("kind", "Divider", {{"resistive", "resistive"}, {"capacitive", "capacitive"}}, "resistive"),
+          numberInput("input-voltage-v", "Input voltage, V"), numberInput("output-voltage-v", "Output voltage, V"),
+          numberInput("total", "Total resistance, or total series capacitance, in any unit")},
+         voltageDivider});
 }
 
 } // namespace kelvra::cli

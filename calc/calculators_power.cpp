@@ -119,8 +119,7 @@ void rectifier(Run& run) {
     const bool characteristic = run.given("characteristic-current-a");
     const double characteristicCurrent = characteristic ? run.number("characteristic-current-a") : 0;
     RectifierState state;
-    refuseOutcome(run,
-                  designRectifier(state, circuit.toStdString(), core.toStdString(), voltage, ripple, current),
+    refuseOutcome(run, designRectifier(state, circuit.toStdString(), core.toStdString(), voltage, ripple, current),
                   kRectifierRefusals);
     if (characteristic)
         refuseOutcome(run, computeLoadCharacteristic(state, characteristicCurrent), kCharacteristicRefusals);
@@ -317,53 +316,60 @@ void addPowerCalculators(std::vector<Calculator>& list) {
     const char* const coreWords[] = {"strip-pl", "strip-shl", "toroidal"};
     for (std::size_t i = 0; i < rectifierCoreItems.size(); ++i)
         cores.push_back({coreWords[i], fromView(rectifierCoreItems[i])});
-    list.push_back({"rectifier", "Mains rectifier with a capacitor input filter",
-                    "Winding voltage and current, diode currents, filter capacitor and transformer power; with "
-                    "--characteristic-current-a, the output voltage at that load current too.",
-                    {choiceInput("circuit", "Rectifier circuit", circuits), choiceInput("core", "Transformer core", cores),
-                     numberInput("rectified-voltage-v", "Rectified voltage, V"),
-                     numberInput("ripple-percent", "Ripple, %"), numberInput("load-current-a", "Load current, A"),
-                     stepInput("characteristic-current-a", "Load characteristic: another load current, A")},
-                    rectifier});
-    list.push_back({"push-pull-converter", "Self-oscillating push-pull converter",
-                    "Step 1: core section and transistor stress; step 2 (core section and base-emitter voltage): "
-                    "resistors, turns and wires.",
-                    {numberInput("output-voltage-v", "Output voltage, V"), numberInput("load-current-a", "Load current, A"),
-                     numberInput("saturation-induction-t", "Saturation induction of the core, T"),
-                     numberInput("frequency-khz", "Frequency, kHz"), numberInput("supply-voltage-v", "Supply voltage, V"),
-                     numberInput("efficiency", "Efficiency: 0.6, 0.7, 0.75, 0.8, 0.85 or 0.9"),
-                     numberInput("current-gain", "Static current gain h21e of the transistors"),
-                     stepInput("core-section-cm2", "Step 2: section of the core used, cm2"),
-                     stepInput("base-emitter-voltage-v", "Step 2: base-emitter voltage, V")},
-                    pushPullConverter});
-    list.push_back({"half-bridge-converter", "Output transformer of a half-bridge converter",
-                    "Step 1: the overall power; step 2 (window area and section of the core): the core's power, "
-                    "turns and wires.",
-                    {numberInput("output-voltage-v", "Output voltage, V"), numberInput("load-current-a", "Load current, A"),
-                     numberInput("induction-t", "Working induction of the core, T"),
-                     numberInput("frequency-khz", "Frequency, kHz"),
-                     numberInput("supply-voltage-v", "Rectified supply voltage, V"),
-                     numberInput("saturation-voltage-v", "Saturation voltage of a switch, V"),
-                     stepInput("window-area-cm2", "Step 2: window area of the core, cm2"),
-                     stepInput("core-section-cm2", "Step 2: section of the core, cm2")},
-                    halfBridgeConverter});
+    list.push_back(
+        {"rectifier",
+         "Mains rectifier with a capacitor input filter",
+         "Winding voltage and current, diode currents, filter capacitor and transformer power; with "
+         "--characteristic-current-a, the output voltage at that load current too.",
+         {choiceInput("circuit", "Rectifier circuit", circuits), choiceInput("core", "Transformer core", cores),
+          numberInput("rectified-voltage-v", "Rectified voltage, V"), numberInput("ripple-percent", "Ripple, %"),
+          numberInput("load-current-a", "Load current, A"),
+          stepInput("characteristic-current-a", "Load characteristic: another load current, A")},
+         rectifier});
+    list.push_back(
+        {"push-pull-converter",
+         "Self-oscillating push-pull converter",
+         "Step 1: core section and transistor stress; step 2 (core section and base-emitter voltage): "
+         "resistors, turns and wires.",
+         {numberInput("output-voltage-v", "Output voltage, V"), numberInput("load-current-a", "Load current, A"),
+          numberInput("saturation-induction-t", "Saturation induction of the core, T"),
+          numberInput("frequency-khz", "Frequency, kHz"), numberInput("supply-voltage-v", "Supply voltage, V"),
+          numberInput("efficiency", "Efficiency: 0.6, 0.7, 0.75, 0.8, 0.85 or 0.9"),
+          numberInput("current-gain", "Static current gain h21e of the transistors"),
+          stepInput("core-section-cm2", "Step 2: section of the core used, cm2"),
+          stepInput("base-emitter-voltage-v", "Step 2: base-emitter voltage, V")},
+         pushPullConverter});
+    list.push_back(
+        {"half-bridge-converter",
+         "Output transformer of a half-bridge converter",
+         "Step 1: the overall power; step 2 (window area and section of the core): the core's power, "
+         "turns and wires.",
+         {numberInput("output-voltage-v", "Output voltage, V"), numberInput("load-current-a", "Load current, A"),
+          numberInput("induction-t", "Working induction of the core, T"),
+          numberInput("frequency-khz", "Frequency, kHz"),
+          numberInput("supply-voltage-v", "Rectified supply voltage, V"),
+          numberInput("saturation-voltage-v", "Saturation voltage of a switch, V"),
+          stepInput("window-area-cm2", "Step 2: window area of the core, cm2"),
+          stepInput("core-section-cm2", "Step 2: section of the core, cm2")},
+         halfBridgeConverter});
     std::vector<Choice> ratios;
     for (std::string_view ratio : lineTransformerRatioItems)
         ratios.push_back({fromView(ratio), fromView(ratio)});
-    list.push_back({"line-transformer", "Broadband transmission-line transformer on a ferrite ring",
-                    "Output and line impedance, turns, line length and ring section; with a through power, the "
-                    "section recommended for it.",
-                    {choiceInput("ratio", "Impedance ratio", ratios),
-                     numberInput("input-impedance-ohm", "Input impedance, Ohm"),
-                     numberInput("wire-diameter-mm", "Wire diameter, mm"),
-                     numberInput("high-frequency-mhz", "Highest frequency, MHz"),
-                     numberInput("low-frequency-mhz", "Lowest frequency, MHz"),
-                     numberInput("outer-diameter-mm", "Outer diameter of the ring, mm"),
-                     numberInput("inner-diameter-mm", "Inner diameter of the ring, mm"),
-                     numberInput("height-mm", "Height of the ring, mm"),
-                     numberInput("permeability", "Relative permeability of the ferrite"),
-                     stepInput("through-power-w", "Through power, W (leave out for none)")},
-                    lineTransformer});
+    list.push_back(
+        {"line-transformer",
+         "Broadband transmission-line transformer on a ferrite ring",
+         "Output and line impedance, turns, line length and ring section; with a through power, the "
+         "section recommended for it.",
+         {choiceInput("ratio", "Impedance ratio", ratios), numberInput("input-impedance-ohm", "Input impedance, Ohm"),
+          numberInput("wire-diameter-mm", "Wire diameter, mm"),
+          numberInput("high-frequency-mhz", "Highest frequency, MHz"),
+          numberInput("low-frequency-mhz", "Lowest frequency, MHz"),
+          numberInput("outer-diameter-mm", "Outer diameter of the ring, mm"),
+          numberInput("inner-diameter-mm", "Inner diameter of the ring, mm"),
+          numberInput("height-mm", "Height of the ring, mm"),
+          numberInput("permeability", "Relative permeability of the ferrite"),
+          stepInput("through-power-w", "Through power, W (leave out for none)")},
+         lineTransformer});
 }
 
 } // namespace kelvra::cli

@@ -42,8 +42,7 @@ void writeReport(QTextStream& out, const RunReport& report, bool text, bool comp
     if (text)
         out << reportText(report.json);
     else
-        out << QJsonDocument(report.json).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented)
-                   .trimmed()
+        out << QJsonDocument(report.json).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented).trimmed()
             << '\n';
 }
 
@@ -58,7 +57,8 @@ QString listText() {
 }
 
 QString generalHelp(QCommandLineParser& parser) {
-    return parser.helpText() + "\nCalculators (kelvra-calc <calculator> --help shows the inputs of one):\n" + listText() +
+    return parser.helpText() + "\nCalculators (kelvra-calc <calculator> --help shows the inputs of one):\n" +
+           listText() +
            "\nExit codes: 0 computed, 2 bad usage, 3 refused design, 4 a question left without an answer.\n";
 }
 
@@ -92,8 +92,7 @@ RunReport runLine(const QByteArray& line, int lineNumber, const Calculator* fixe
     return execute(*calculator, given, answers);
 }
 
-int runBatch(QIODevice& source, const Calculator* calculator, const QJsonObject& shared, bool text,
-             QTextStream& out) {
+int runBatch(QIODevice& source, const Calculator* calculator, const QJsonObject& shared, bool text, QTextStream& out) {
     int exitCode = kExitOk;
     int lineNumber = 0;
     bool first = true;
@@ -139,7 +138,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& o
         parser.addOption(common.answer);
     if (calculator) {
         for (const InputSpec& input : calculator->inputs)
-            parser.addOption(QCommandLineOption(input.name, inputHelp(input), input.choices.empty() ? "number" : "choice"));
+            parser.addOption(
+                QCommandLineOption(input.name, inputHelp(input), input.choices.empty() ? "number" : "choice"));
         parser.addPositionalArgument(calculator->name, "The calculator.");
     } else {
         parser.addPositionalArgument("calculator", "One of the calculators --list shows.");
@@ -159,8 +159,9 @@ int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& o
         return kExitOk;
     }
     if (parser.positionalArguments().size() > (calculator ? 1 : 0)) {
-        writeReport(out, usageReport(calculator ? calculator->name : QString(), {},
-                                     "unexpected argument " + parser.positionalArguments().last()),
+        writeReport(out,
+                    usageReport(calculator ? calculator->name : QString(), {},
+                                "unexpected argument " + parser.positionalArguments().last()),
                     text, false);
         return kExitBadUsage;
     }

@@ -27,11 +27,11 @@ struct Choice {
 };
 
 struct InputSpec {
-    QString name;              // option name without the dashes, units in the name
+    QString name; // option name without the dashes, units in the name
     QString help;
     std::vector<Choice> choices; // empty for a number
-    QString defaultValue;      // used when the input is not given; empty: the input is required
-    bool optional = false;     // may be left out altogether (a later step of the design)
+    QString defaultValue;        // used when the input is not given; empty: the input is required
+    bool optional = false;       // may be left out altogether (a later step of the design)
 };
 
 struct Calculator;

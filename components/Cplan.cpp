@@ -65,7 +65,8 @@ const std::vector<Control>& controls() {
 // comb without its end term.
 constexpr Refusal<PlanarCapacitorOutcome> kRefusals[] = {
     {PlanarCapacitorOutcome::SectionsInvalid, "chist"},
-    {PlanarCapacitorOutcome::FewerThanOneSection, "chist",
+    {PlanarCapacitorOutcome::FewerThanOneSection,
+     "chist",
      {.text = "Число секций должно быть не меньше одной ! Увеличьте число секций."}},
     {PlanarCapacitorOutcome::SectionLengthInvalid, "dlint"},
     {PlanarCapacitorOutcome::GapInvalid, "zazt"},

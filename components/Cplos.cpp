@@ -31,7 +31,9 @@ constexpr int kLeftField = 2640;
 constexpr int kRightField = 6780;
 constexpr int rowTop(int row) { return 540 + row * 510; }
 constexpr TwipsRect leftLabel(int row) { return {120, rowTop(row) - 120, kLeftField - 180, 525}; }
-constexpr TwipsRect rightLabel(int row) { return {kLeftField + 915, rowTop(row) - 120, kRightField - kLeftField - 975, 525}; }
+constexpr TwipsRect rightLabel(int row) {
+    return {kLeftField + 915, rowTop(row) - 120, kRightField - kLeftField - 975, 525};
+}
 constexpr TwipsRect leftField(int row) { return {kLeftField, rowTop(row), 855}; }
 constexpr TwipsRect rightField(int row) { return {kRightField, rowTop(row), 855}; }
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
@@ -56,7 +58,9 @@ const std::vector<Control>& controls() {
         input("diprot", {kRightField + 240, 600, 855})
             .label("Label3", "Диэлектрическая проницаемость", {4560, 480, 2400, 525}, kRight),
         frame("Frame1", "", {240, 1080, kFrameWidth, 2130}),
-        title("Label4", "Расчет конденсаторов с плоскими обкладками", {120, 90, kFrameWidth - 240}).in("Frame1").coloured(kTitleBrown),
+        title("Label4", "Расчет конденсаторов с плоскими обкладками", {120, 90, kFrameWidth - 240})
+            .in("Frame1")
+            .coloured(kTitleBrown),
         input("kolobt", leftField(0)).in("Frame1").label("Label5", "Количество обкладок", leftLabel(0), kRight),
         input("tolt", rightField(0)).in("Frame1").label("Label6", "Толщина диэлектрика, мм.", rightLabel(0), kRight),
         input("plot", leftField(1)).in("Frame1").label("Label7", "Площадь обкладок, кв.см.", leftLabel(1), kRight),
@@ -66,11 +70,19 @@ const std::vector<Control>& controls() {
         title("Label9", "Расчет цилиндрических (коаксиальных) конденсаторов ", {120, 90, kFrameWidth - 240})
             .in("Frame2")
             .coloured(kTitleBrown),
-        input("vnut", leftField(0)).in("Frame2").label("Label10", "Внутренний диаметр внешнего цилиндра, мм", leftLabel(0), kRight),
-        input("vnest", rightField(0)).in("Frame2").label("Label11", "Внешний диаметр внутреннего цилиндра, мм", rightLabel(0), kRight),
-        input("kocilt", leftField(1)).in("Frame2").label("Label12", "Количество цилиндров (обкладок)", leftLabel(1), kRight),
+        input("vnut", leftField(0))
+            .in("Frame2")
+            .label("Label10", "Внутренний диаметр внешнего цилиндра, мм", leftLabel(0), kRight),
+        input("vnest", rightField(0))
+            .in("Frame2")
+            .label("Label11", "Внешний диаметр внутреннего цилиндра, мм", rightLabel(0), kRight),
+        input("kocilt", leftField(1))
+            .in("Frame2")
+            .label("Label12", "Количество цилиндров (обкладок)", leftLabel(1), kRight),
         input("dlicilt", rightField(1)).in("Frame2").label("Label13", "Длина цилиндров, мм", rightLabel(1), kRight),
-        button("Command2", "Старт", {kRightField - 600, rowTop(2) - 45, 1455, 375}).in("Frame2").starts(kCylindricalStart),
+        button("Command2", "Старт", {kRightField - 600, rowTop(2) - 45, 1455, 375})
+            .in("Frame2")
+            .starts(kCylindricalStart),
         result("kont", leftField(2)).in("Frame2").label("Label14", "Емкость конденсатора, пФ", leftLabel(2), kRight),
     };
     return rows;
@@ -79,10 +91,8 @@ const std::vector<Control>& controls() {
 // Each input is refused with the common message. Cylinders that leave no gap (D not above d) are
 // explained in a message of the window's own that names the diameters.
 constexpr Refusal<FlatCapacitorOutcome> kFlatRefusals[] = {
-    {FlatCapacitorOutcome::PlateAreaInvalid, "plot"},
-    {FlatCapacitorOutcome::FewerThanTwoPlates, "kolobt"},
-    {FlatCapacitorOutcome::PermittivityInvalid, "diprot"},
-    {FlatCapacitorOutcome::ThicknessInvalid, "tolt"},
+    {FlatCapacitorOutcome::PlateAreaInvalid, "plot"},      {FlatCapacitorOutcome::FewerThanTwoPlates, "kolobt"},
+    {FlatCapacitorOutcome::PermittivityInvalid, "diprot"}, {FlatCapacitorOutcome::ThicknessInvalid, "tolt"},
     {FlatCapacitorOutcome::ResultOutOfRange, "plot"},
 };
 constexpr Refusal<CylindricalCapacitorOutcome> kCylindricalRefusals[] = {
@@ -91,7 +101,8 @@ constexpr Refusal<CylindricalCapacitorOutcome> kCylindricalRefusals[] = {
     {CylindricalCapacitorOutcome::InnerDiameterInvalid, "vnest"},
     {CylindricalCapacitorOutcome::FewerThanTwoCylinders, "kocilt"},
     {CylindricalCapacitorOutcome::LengthInvalid, "dlicilt"},
-    {CylindricalCapacitorOutcome::InnerNotBelowOuter, "vnest",
+    {CylindricalCapacitorOutcome::InnerNotBelowOuter,
+     "vnest",
      {.text = "Внешний диаметр внутреннего цилиндра должен быть меньше внутреннего диаметра внешнего "
               "цилиндра ! Уменьшите диаметр внутреннего цилиндра."}},
     {CylindricalCapacitorOutcome::ResultOutOfRange, "diprot"},

@@ -39,12 +39,12 @@ const std::vector<Control>& controls() {
         option("Opt1", "Витков", {180, 270, 1755}).in("Frame1").selected(),
         option("Opt2", "Индуктивности", {180, 600, 1755}).in("Frame1"),
         combo("sert", "", {4080, 600}).withItems(coreNames()).label("Label2", "Тип сердечника", 2460),
-        input("sart", {4440, 1320}).label("Obt", "Индуктивность катушки, мкГ", {2400, 1185, 1980, 555},
-                                            Qt::AlignRight | Qt::AlignVCenter),
+        input("sart", {4440, 1320})
+            .label("Obt", "Индуктивность катушки, мкГ", {2400, 1185, 1980, 555}, Qt::AlignRight | Qt::AlignVCenter),
         button("Command1", "Старт", {240, 1440, 2055, 375}).starts(1),
         rule("Line2", {120, 1920}).thickLine(),
-        result("vyx", {3720, 2040}).label("obt2", "Число витков", {240, 2040, 3420, 285},
-                                          Qt::AlignRight | Qt::AlignVCenter),
+        result("vyx", {3720, 2040})
+            .label("obt2", "Число витков", {240, 2040, 3420, 285}, Qt::AlignRight | Qt::AlignVCenter),
         rule("Line3", {120, 2400}).thickLine(),
     };
     return rows;

@@ -76,7 +76,10 @@ Kattor::Kattor(QWidget* parent) : CalculatorWindow(parent) {
 void Kattor::calculate(int) {
     // With the permeability option the second field is read but neither checked nor used.
     const InputCheck permeabilityCheck = isChecked("Opt3") ? InputCheck::None : InputCheck::Positive;
-    if (!readInputs({{"detal", &vhod}, {"detal1", &mu, permeabilityCheck}, {"nardim", &dnar}, {"vnudim", &dvnu},
+    if (!readInputs({{"detal", &vhod},
+                     {"detal1", &mu, permeabilityCheck},
+                     {"nardim", &dnar},
+                     {"vnudim", &dvnu},
                      {"vytor", &htor}}))
         return;
 

@@ -43,19 +43,20 @@ const Control kControls[] = {
     frame("Frame2", "Считать", {240, 1980, 2055, 990}),
     option("Opt1", "Число витков", {180, 300, 1755}).in("Frame2").selected(),
     option("Opt2", "Индуктивность", {180, 630, 1755}).in("Frame2"),
-    input("dlkat", {kFieldX, 600, 855}).label("dlkatt", "Длина катушки L,         мм.", {kInputLabelX, 480, 2220, 525}, kRight),
+    input("dlkat", {kFieldX, 600, 855})
+        .label("dlkatt", "Длина катушки L,         мм.", {kInputLabelX, 480, 2220, 525}, kRight),
     input("diamkat", {kFieldX, 1080, 855})
         .label("diamkatt", "Диаметр катушки наружный Dn, мм.", {kInputLabelX, 960, 2220, 525}, kRight),
     input("diamkat1", {kFieldX, 1560, 855})
         .label("diamkatt1", "Диаметр катушки внутренний Dv, мм.", {kInputLabelX, 1440, 2220, 525}, kRight),
     input("inkat", {kFieldX, 2040, 855}).label("inkatt", "Индуктивность, мкГ", {kInputLabelX, 1920, 2220, 525}, kRight),
-    input("dipro", {kFieldX, 2520, 855}).label("diprot", "Диаметр провода, мм.", {kInputLabelX, 2400, 2220, 525}, kRight),
+    input("dipro", {kFieldX, 2520, 855})
+        .label("diprot", "Диаметр провода, мм.", {kInputLabelX, 2400, 2220, 525}, kRight),
     button("Command1", "Старт", {240, 3120, 2055, 375}).starts(1, "dlkat"),
     picture("Image1", kSingleLayerDrawing, {5880, 540, 2580, 2460}),
     rule("Line2", {120, 3660}).thickLine(),
     rule("Line3", {120, 3750}).thickLine(),
-    result("chivit", {2880, 3960, 1095})
-        .label("chivitt", "Число витков катушки", {240, 3840, 2580, 525}, kRight),
+    result("chivit", {2880, 3960, 1095}).label("chivitt", "Число витков катушки", {240, 3840, 2580, 525}, kRight),
     result("redlin", {2880, 4440, 1095})
         .label("redlint", "Реальная длина катушки, мм.", {240, 4320, 2580, 525}, kRight),
     result("chast", {7320, 3960, 1095}).label("chastt", "На частоте, МГц", {4140, 3840, 3120, 525}, kRight),
@@ -82,16 +83,21 @@ constexpr Refusal<CoilOutcome> kRefusals[] = {
     {CoilOutcome::InnerDiameterInvalid, "diamkat1"},
     {CoilOutcome::WireDiameterInvalid, "dipro"},
     {CoilOutcome::ValueInvalid, "inkat"},
-    {CoilOutcome::InnerNotBelowOuter, "diamkat1",
+    {CoilOutcome::InnerNotBelowOuter,
+     "diamkat1",
      {.text = "Внутренний диаметр катушки должен быть меньше наружного ! Уменьшите внутренний диаметр."}},
-    {CoilOutcome::TurnsRoundToZero, "inkat",
+    {CoilOutcome::TurnsRoundToZero,
+     "inkat",
      {.text = "Для такой индуктивности нужно меньше половины витка ! Увеличьте индуктивность."}},
-    {CoilOutcome::LengthShrinksToZero, "dipro",
+    {CoilOutcome::LengthShrinksToZero,
+     "dipro",
      {.text = "Провод слишком тонкий: длина намотки уменьшается до нуля ! Увеличьте диаметр провода."}},
-    {CoilOutcome::LengthAlternates, "dipro",
+    {CoilOutcome::LengthAlternates,
+     "dipro",
      {.text = "Расчет не сходится: длина намотки колеблется между двумя значениями ! "
               "Измените диаметр провода."}},
-    {CoilOutcome::IterationLimitReached, "inkat",
+    {CoilOutcome::IterationLimitReached,
+     "inkat",
      {.text = "Расчет не сходится: длина намотки выходит за все разумные пределы ! "
               "Измените индуктивность или размеры катушки."}},
 };

@@ -39,14 +39,18 @@ const Control kControls[] = {
     picture("Image1", 113, {2640, 600, 2070, 1440})
         .label("Label3", "Параллельный колебательный контур", {2580, 2070, 2220, 555}, Qt::AlignHCenter | Qt::AlignTop),
     picture("Image2", 114, {4920, 600, 2070, 1440})
-        .label("Label4", "Последовательный колебательный контур", {4860, 2070, 2340, 555}, Qt::AlignHCenter | Qt::AlignTop),
+        .label("Label4", "Последовательный колебательный контур", {4860, 2070, 2340, 555},
+               Qt::AlignHCenter | Qt::AlignTop),
     button("start", "Старт", {360, 2160, 2175, 855}).starts(1, "data"),
     input("data", {3960, 2760, kFieldWidth}).label("datat", "Емкость контура,  пФ", {2580, 2640, 1320, 525}, kRight),
     input("data1", {kRightField, 2760, kFieldWidth}).label("datat1", "Частота, МГц", {4875, 2640, 1185, 525}, kRight),
-    result("detal", {kLeftField, 3480, kFieldWidth}).label("detalt", "Индуктивность контура, мкГ", leftLabel(3480), kRight),
-    result("chast", {kRightField, 3480, kFieldWidth}).label("Label2", "Резонансная частота, МГц", rightLabel(3480), kRight),
+    result("detal", {kLeftField, 3480, kFieldWidth})
+        .label("detalt", "Индуктивность контура, мкГ", leftLabel(3480), kRight),
+    result("chast", {kRightField, 3480, kFieldWidth})
+        .label("Label2", "Резонансная частота, МГц", rightLabel(3480), kRight),
     result("soppos", {kLeftField, 4200, kFieldWidth})
-        .label("soppost", "Резонансное сопротивление последовательного контура, Ом", {120, 3960, kLeftField - 180, 780}, kRight),
+        .label("soppost", "Резонансное сопротивление последовательного контура, Ом", {120, 3960, kLeftField - 180, 780},
+               kRight),
     result("soppar", {kRightField, 4200, kFieldWidth})
         .label("soppart", "Резонансное сопротивление параллельного контура, кОм", rightLabel(4200), kRight),
     result("dobrot", {kLeftField, 4920, kFieldWidth})

@@ -17,14 +17,14 @@ protected:
 
 private:
     // The last circuit, kept while the window is open.
-    double first = 0;  // data: C (pF), or L (µH) when the capacitance is unknown
-    double second = 0; // data1: f (MHz), or L (µH) when the frequency is unknown
-    double lkon = 0;   // L, µH
-    double ckon = 0;   // C, pF
-    double fkon = 0;   // f, MHz
-    double rpot = 0;   // loss resistance, ohms
-    double rho = 0;    // characteristic impedance, ohms
-    double qkon = 0;   // unloaded Q
+    double first = 0;       // data: C (pF), or L (µH) when the capacitance is unknown
+    double second = 0;      // data1: f (MHz), or L (µH) when the frequency is unknown
+    double lkon = 0;        // L, µH
+    double ckon = 0;        // C, pF
+    double fkon = 0;        // f, MHz
+    double rpot = 0;        // loss resistance, ohms
+    double rho = 0;         // characteristic impedance, ohms
+    double qkon = 0;        // unloaded Q
     double bandwidth = 0;   // kHz
     double selectivity = 0; // dB at 10 % detuning
 };

@@ -41,8 +41,7 @@ constexpr std::array<DielectricItem, 14> dielectrics{{
 std::span<const DielectricItem> substrateItems() { return substrates; }
 std::span<const DielectricItem> dielectricItems() { return dielectrics; }
 
-std::optional<std::string_view> permittivityText(std::span<const DielectricItem> items,
-                                                 std::string_view name) {
+std::optional<std::string_view> permittivityText(std::span<const DielectricItem> items, std::string_view name) {
     for (const DielectricItem& item : items)
         if (item.name == name)
             return item.permittivityText;

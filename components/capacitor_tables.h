@@ -9,8 +9,8 @@
 namespace kelvra {
 
 struct DielectricItem {
-    std::string_view name;              // list item text
-    std::string_view permittivityText;  // empty for the item that lets the user type it
+    std::string_view name;             // list item text
+    std::string_view permittivityText; // empty for the item that lets the user type it
 };
 
 // Substrates of the planar (comb) capacitor, in list order.
@@ -19,7 +19,6 @@ std::span<const DielectricItem> substrateItems();
 std::span<const DielectricItem> dielectricItems();
 
 // The permittivity text of the item whose name matches exactly; none for text of no item.
-std::optional<std::string_view> permittivityText(std::span<const DielectricItem> items,
-                                                 std::string_view name);
+std::optional<std::string_view> permittivityText(std::span<const DielectricItem> items, std::string_view name);
 
 } // namespace kelvra

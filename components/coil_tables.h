@@ -7,7 +7,7 @@
 namespace kelvra {
 
 struct ShapeCoefficientRow {
-    double ratioFrom;  // the row holds for ratioFrom <= Dn / l < the next row's ratioFrom
+    double ratioFrom; // the row holds for ratioFrom <= Dn / l < the next row's ratioFrom
     double theta;
 };
 
@@ -15,9 +15,9 @@ struct ShapeCoefficientRow {
 std::span<const ShapeCoefficientRow> shapeCoefficientTable();
 
 struct QualityBand {
-    double inductanceFrom_uH;  // the band holds for inductanceFrom_uH <= K (highest band first)
-    double rootValue;          // the value under the square root of the estimate
-    double frequency_MHz;      // the frequency shown beside the estimate
+    double inductanceFrom_uH; // the band holds for inductanceFrom_uH <= K (highest band first)
+    double rootValue;         // the value under the square root of the estimate
+    double frequency_MHz;     // the frequency shown beside the estimate
 };
 
 // Bands from the highest inductance down; the last band takes every K below 0.7 uH.

@@ -38,8 +38,7 @@ CoilOutcome checkInputs(CoilKind kind, CoilMode mode, const CoilInput& in) {
 void estimateQuality(double inductanceKey_uH, double length_mm, double diameter_mm, CoilResult& r) {
     const double theta = shapeCoefficient(diameter_mm / length_mm);
     const QualityBand& band = qualityBand(inductanceKey_uH);
-    const double q = (length_mm / diameter_mm) * std::sqrt(band.rootValue) * theta * 8.5 *
-                     (diameter_mm / 10);
+    const double q = (length_mm / diameter_mm) * std::sqrt(band.rootValue) * theta * 8.5 * (diameter_mm / 10);
     r.qualityEstimated = true;
     r.quality = roundHalfEven(q, 0);
     r.qualityFrequency_MHz = band.frequency_MHz;
@@ -48,8 +47,7 @@ void estimateQuality(double inductanceKey_uH, double length_mm, double diameter_
 // Wheeler-type relation of a printed spiral: L = 10^-3 * ln(4 Dmean / depth) * N^(4/3) * 2.5 * Dmean,
 // L in uH, dimensions in mm.
 double printedInductance(double meanDiameter, double depth, double turns) {
-    return 1e-3 * std::log(4 * meanDiameter / depth) * std::pow(std::pow(turns, 4), 1.0 / 3) * 2.5 *
-           meanDiameter;
+    return 1e-3 * std::log(4 * meanDiameter / depth) * std::pow(std::pow(turns, 4), 1.0 / 3) * 2.5 * meanDiameter;
 }
 
 // Turns of a single-layer solenoid, L = Dn * N^2 / (1000 (l / Dn + 0.45)) solved for N, while
@@ -173,8 +171,7 @@ CoilResult multilayerInductance(const CoilInput& in) {
     const double w = in.value;
     CoilResult r;
     r.inductance_uH = roundHalfEven(
-        meanDiameter * (w * w) /
-            (1000 * (0.375 + 1.25 * depth / meanDiameter + 1.125 * in.length_mm / meanDiameter)),
+        meanDiameter * (w * w) / (1000 * (0.375 + 1.25 * depth / meanDiameter + 1.125 * in.length_mm / meanDiameter)),
         2);
     r.lengthShown = true;
     r.length_mm = in.length_mm;
@@ -193,15 +190,21 @@ CoilResult printedInductanceResult(const CoilInput& in) {
 CoilResult dispatch(CoilKind kind, CoilMode mode, const CoilInput& in) {
     if (mode == CoilMode::Turns) {
         switch (kind) {
-        case CoilKind::SingleLayer: return singleLayerTurns(in);
-        case CoilKind::Multilayer: return multilayerTurns(in);
-        case CoilKind::Printed: return printedTurns(in);
+        case CoilKind::SingleLayer:
+            return singleLayerTurns(in);
+        case CoilKind::Multilayer:
+            return multilayerTurns(in);
+        case CoilKind::Printed:
+            return printedTurns(in);
         }
     }
     switch (kind) {
-    case CoilKind::SingleLayer: return singleLayerInductance(in);
-    case CoilKind::Multilayer: return multilayerInductance(in);
-    case CoilKind::Printed: return printedInductanceResult(in);
+    case CoilKind::SingleLayer:
+        return singleLayerInductance(in);
+    case CoilKind::Multilayer:
+        return multilayerInductance(in);
+    case CoilKind::Printed:
+        return printedInductanceResult(in);
     }
     return refused(CoilOutcome::ResultOutOfRange);
 }
@@ -212,8 +215,7 @@ CoilResult computeCoil(CoilKind kind, CoilMode mode, const CoilInput& input) {
     if (const CoilOutcome check = checkInputs(kind, mode, input); check != CoilOutcome::Computed)
         return refused(check);
     CoilResult r = dispatch(kind, mode, input);
-    if (r.outcome == CoilOutcome::Computed &&
-        !allFinite({r.turns, r.inductance_uH, r.length_mm, r.quality}))
+    if (r.outcome == CoilOutcome::Computed && !allFinite({r.turns, r.inductance_uH, r.length_mm, r.quality}))
         return refused(CoilOutcome::ResultOutOfRange, r.passes);
     return r;
 }

@@ -11,9 +11,9 @@ namespace kelvra {
 namespace {
 
 struct LossBand {
-    double from_MHz;  // the band holds from_MHz <= f
-    double resistance;      // kOhm
-    double resistance_Ohm;  // the same in ohms, written out so no scaling adds a rounding error
+    double from_MHz;       // the band holds from_MHz <= f
+    double resistance;     // kOhm
+    double resistance_Ohm; // the same in ohms, written out so no scaling adds a rounding error
 };
 
 // Typical loss resistances of practical circuits, highest band first.
@@ -68,8 +68,8 @@ double selectivity_dB(double frequency, double quality) {
 }
 
 bool allFinite(const LcCircuitResult& r) {
-    for (double v : {r.characteristicImpedance, r.quality, r.parallelResistance, r.bandwidth,
-                     r.selectivity_dB, r.characteristicImpedance_Ohm, r.bandwidth_kHz})
+    for (double v : {r.characteristicImpedance, r.quality, r.parallelResistance, r.bandwidth, r.selectivity_dB,
+                     r.characteristicImpedance_Ohm, r.bandwidth_kHz})
         if (!std::isfinite(v))
             return false;
     return true;

@@ -9,8 +9,8 @@
 namespace kelvra {
 
 struct PotCore {
-    std::string_view name;  // list item text, exactly as the list shows it
-    double coefficient;     // k in N = k * sqrt(L[uH])
+    std::string_view name; // list item text, exactly as the list shows it
+    double coefficient;    // k in N = k * sqrt(L[uH])
 };
 
 // The six core sizes in list order.
@@ -24,15 +24,15 @@ enum class PotCoreMode { Turns, Inductance };
 // Which check refused the run; the field to empty is named in the comment.
 enum class PotCoreOutcome {
     Computed,
-    ValueInvalid,      // the value (sart) is not a positive finite number: empty sart
-    CoreNotChosen,     // no core coefficient yet, or not positive: nothing is emptied
-    ResultOutOfRange,  // the result is beyond the range of numbers: empty sart
+    ValueInvalid,     // the value (sart) is not a positive finite number: empty sart
+    CoreNotChosen,    // no core coefficient yet, or not positive: nothing is emptied
+    ResultOutOfRange, // the result is beyond the range of numbers: empty sart
 };
 
 struct PotCoreResult {
     PotCoreOutcome outcome = PotCoreOutcome::Computed;
-    double turns = 0;           // Turns mode: rounded to whole turns
-    double inductance_uH = 0;   // Inductance mode: rounded to 2 decimals
+    double turns = 0;         // Turns mode: rounded to whole turns
+    double inductance_uH = 0; // Inductance mode: rounded to 2 decimals
 };
 
 // value is the inductance in uH (Turns mode) or the number of turns (Inductance mode);

@@ -47,8 +47,7 @@ FlatCapacitorResult computeFlatCapacitor(const FlatCapacitorInput& input) {
     if (r.outcome != FlatCapacitorOutcome::Computed)
         return r;
     // Parallel plates C = eps0 * eps * S * (N - 1) / h: 0.885 pF for 1 cm^2 at 1 mm.
-    const double c =
-        0.885 * input.permittivity * input.plateArea_cm2 * (input.plates - 1) / input.thickness_mm;
+    const double c = 0.885 * input.permittivity * input.plateArea_cm2 * (input.plates - 1) / input.thickness_mm;
     if (!std::isfinite(c)) {
         r.outcome = FlatCapacitorOutcome::ResultOutOfRange;
         return r;
@@ -65,7 +64,7 @@ CylindricalCapacitorResult computeCylindricalCapacitor(const CylindricalCapacito
     // Coaxial capacitor C = 2 pi eps0 eps l / ln(D / d), l in mm; the calculator's constant for
     // 2 pi eps0 is 0.05 pF/mm (the exact value is 0.0556).
     const double logRatio = std::log(input.outerDiameter_mm / input.innerDiameter_mm);
-    if (!(logRatio > 0)) {  // D and d so close that their ratio rounds to 1
+    if (!(logRatio > 0)) { // D and d so close that their ratio rounds to 1
         r.outcome = CylindricalCapacitorOutcome::InnerNotBelowOuter;
         return r;
     }

@@ -191,8 +191,9 @@ void Aktivfnv::calculate(int) {
         const QString value = i > r.order ? QStringLiteral("--") : shown(low ? r.capacitor_uF[i] : r.resistor_kOhm[i]);
         setTextOf(indexed("koret", i).c_str(), value);
     }
-    responsePlot_->follow({cascadeCircuit({type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm}),
-                           fs, low ? ResponseShape::LowPass : ResponseShape::HighPass});
+    responsePlot_->follow(
+        {cascadeCircuit({type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm}), fs,
+         low ? ResponseShape::LowPass : ResponseShape::HighPass});
 }
 
 void Aktivfnv::saveCommand() {
@@ -220,7 +221,8 @@ std::vector<std::string> Aktivfnv::reportLines() const {
     if (low) {
         const int word = std::clamp(int(xar), 1, 3) - 1;
         rows = {
-            {std::string("Данные расчета для ФНЧ ") + kCharacteristicWords[word] + "," + signPositionText(nf) + " порядка"},
+            {std::string("Данные расчета для ФНЧ ") + kCharacteristicWords[word] + "," + signPositionText(nf) +
+             " порядка"},
             {dashes},
             {"R, кОм - ", zone, zone, fixed},
             {"R1, кОм - ", zone, zone, value(0)},

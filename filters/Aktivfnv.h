@@ -33,10 +33,10 @@ private:
     void updateDrawing();
     void saveCommand();
 
-    double xar = 1;  // characteristic: 1 Bessel, 2 Butterworth, 3 Chebyshev
-    double nf = 0;   // order as the list gives it
-    double fs = 0;   // cutoff frequency, Hz
-    double nom = 0;  // the fixed component as read: kOhm (low-pass) or uF (high-pass)
+    double xar = 1; // characteristic: 1 Bessel, 2 Butterworth, 3 Chebyshev
+    double nf = 0;  // order as the list gives it
+    double fs = 0;  // cutoff frequency, Hz
+    double nom = 0; // the fixed component as read: kOhm (low-pass) or uF (high-pass)
     // The last successful calculation of each type.
     std::optional<ActiveFilterResult> lowPass;
     std::optional<ActiveFilterResult> highPass;

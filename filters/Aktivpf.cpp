@@ -1,8 +1,8 @@
 #include "filters/Aktivpf.h"
 
+#include "filters/ResponsePlot.h"
 #include "filters/bandpass.h"
 #include "filters/component_value.h"
-#include "filters/ResponsePlot.h"
 #include "framework/Dialog.h"
 #include "framework/Modul1.h"
 #include "framework/ReportFile.h"
@@ -41,7 +41,8 @@ const Control kControls[] = {
 };
 
 constexpr Refusal<BandPassOutcome> kRefusals[] = {
-    {BandPassOutcome::BandTooWideForGain, nullptr,
+    {BandPassOutcome::BandTooWideForGain,
+     nullptr,
      {.text = "Такой фильтр построить нельзя: для заданного коэффициента передачи полоса пропускания "
               "слишком широка (нужно 2·Q² > K, где Q = частота / полоса). Уменьшите ширину полосы "
               "пропускания или коэффициент передачи !",
@@ -82,8 +83,9 @@ void Aktivpf::calculate(int) {
                  {"rt2", roundComponent(res2, 2), kUnrounded},
                  {"rt3", roundComponent(res3, 3), kUnrounded},
                  {"dob", q, kUnrounded}});
-    responsePlot_->follow({bandPassCircuit(roundComponent(res1, 2), roundComponent(res2, 2), roundComponent(res3, 3), cn),
-                           f0, ResponseShape::BandPass});
+    responsePlot_->follow(
+        {bandPassCircuit(roundComponent(res1, 2), roundComponent(res2, 2), roundComponent(res3, 3), cn), f0,
+         ResponseShape::BandPass});
 }
 
 void Aktivpf::saveCommand() {

@@ -26,15 +26,15 @@ private:
     void saveCommand();
 
     // The inputs as last read and the results of the last successful calculation.
-    double f0 = 0;    // centre frequency: kHz as read, Hz once designed
-    double bw = 0;    // pass-band width: kHz as read, Hz once designed
-    double kp = 0;    // gain at the centre frequency
-    double cn = 0;    // capacitance of each capacitor, nF
-    double q = 0;     // quality factor
-    double res1 = 0;  // kOhm
-    double res2 = 0;  // kOhm
-    double res3 = 0;  // kOhm
-    bool designed = false;  // a calculation has succeeded since the window opened
+    double f0 = 0;         // centre frequency: kHz as read, Hz once designed
+    double bw = 0;         // pass-band width: kHz as read, Hz once designed
+    double kp = 0;         // gain at the centre frequency
+    double cn = 0;         // capacitance of each capacitor, nF
+    double q = 0;          // quality factor
+    double res1 = 0;       // kOhm
+    double res2 = 0;       // kOhm
+    double res3 = 0;       // kOhm
+    bool designed = false; // a calculation has succeeded since the window opened
     // "АЧХ": the plot of the last computed design.
     ResponsePlotCommand* responsePlot_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "filters/Passfil.h"
 
-#include "filters/passive_filter.h"
 #include "filters/ResponsePlot.h"
+#include "filters/passive_filter.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -10,8 +10,8 @@
 #include "framework/report_line.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <array>
@@ -183,8 +183,9 @@ void Passfil::calculate(int) {
         if (cauer && k % 2 == 0)
             showResult(get<QLineEdit>(indexed("eld", k).c_str()), r.resonatingCapacitor_nF[k], kUnrounded);
     }
-    responsePlot_->follow({ladderCircuit({kind(), r.order, rn, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}}),
-                           fc * 1000, kind() == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass});
+    responsePlot_->follow(
+        {ladderCircuit({kind(), r.order, rn, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}}),
+         fc * 1000, kind() == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass});
 }
 
 void Passfil::saveCommand() {

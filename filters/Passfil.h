@@ -40,9 +40,9 @@ private:
     void deakt(bool cauer);
     void saveCommand();
 
-    double nf = 3;  // the filter order: 3 until an order is chosen
-    double rn = 0;  // load resistance, ohm
-    double fc = 0;  // cutoff frequency, kHz
+    double nf = 3; // the filter order: 3 until an order is chosen
+    double rn = 0; // load resistance, ohm
+    double fc = 0; // cutoff frequency, kHz
     // "АЧХ": the plot of the last computed design.
     ResponsePlotCommand* responsePlot_ = nullptr;
 };

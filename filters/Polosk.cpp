@@ -48,7 +48,10 @@ const Control kControls[] = {
     input("tolpod", {2760, 2220, 1080}).in("Frame1").label("Label7", "Толщина подложки, мм", 120),
     input("sopnag", {7200, 1380, 960}).in("Frame1").label("Label8", "Сопротивление нагрузки, Ом", 3960),
     input("dipro", {7200, 1800, 960}).in("Frame1").label("Label9", "Диэлектрическая проницаемость", 3960),
-    list("matpod", "", {6480, 2220, 1680}).withItems(kMaterials).in("Frame1").label("Label10", "Материал подложки", 3960),
+    list("matpod", "", {6480, 2220, 1680})
+        .withItems(kMaterials)
+        .in("Frame1")
+        .label("Label10", "Материал подложки", 3960),
     picture("Image1", 0, {8280, 180, 3600, 2280}).in("Frame1"),
     button("strt", "Старт", {240, 3420}).starts(1, "niz"),
     result("centf", {5880, 3420, 1560}).label("Label11", "Центральная частота фильтра, МГц", 2040),
@@ -59,7 +62,7 @@ constexpr int kSections = 10;
 
 constexpr Message kNoCharacteristic{.text = "Выберите тип фильтра: Баттерворта или Чебышева !"};
 constexpr Message kFoilTooThick{.text = "Толщина фольги должна быть меньше учетверенной толщины подложки ! "
-                                    "Проверьте толщину фольги и толщину подложки !"};
+                                        "Проверьте толщину фольги и толщину подложки !"};
 
 // Each outcome empties its own field with message 100. The window has refused a foil thickness of 0
 // or less as it read it, so the foil outcome here is the relation: a foil of four substrate
@@ -91,9 +94,9 @@ Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
     if (texts.empty()) {
         for (int k = 0; k < kSections; ++k) {
             const std::string n = std::to_string(k + 1);
-            for (const std::string& s : {indexed("zw", k), indexed("zwt", k), "Ширина  W" + n + ", мм.", indexed("dw", k),
-                                         indexed("dwt", k), "Длина W" + n + ", мм.", indexed("zaz", k), indexed("zazt", k),
-                                         "Ширина зазора S" + n + ", мм."})
+            for (const std::string& s :
+                 {indexed("zw", k), indexed("zwt", k), "Ширина  W" + n + ", мм.", indexed("dw", k), indexed("dwt", k),
+                  "Длина W" + n + ", мм.", indexed("zaz", k), indexed("zazt", k), "Ширина зазора S" + n + ", мм."})
                 texts.push_back(s);
         }
     }
@@ -166,7 +169,8 @@ void Polosk::calculate(int) {
         return;
     }
     xname = *characteristic == StriplineCharacteristic::Butterworth ? "Баттерворта" : "Чебышева";
-    if (!readInputs({{"sopnag", &rn}, {"niz", &fniz}, {"verx", &fverx}, {"tolfol", &tf}, {"tolpod", &hs}, {"dipro", &er}}))
+    if (!readInputs(
+            {{"sopnag", &rn}, {"niz", &fniz}, {"verx", &fverx}, {"tolfol", &tf}, {"tolpod", &hs}, {"dipro", &er}}))
         return;
     const StriplineFilterResult r = designStriplineFilter({characteristic, int(nf), rn, fniz, fverx, tf, hs, er});
     if (refuse<StriplineFilterOutcome>(kRefusals, r.outcome))

@@ -29,9 +29,9 @@ private:
     void clearRows();
     void saveCommand();
 
-    double nf = 0;     // order
-    double rn = 0;     // load resistance, ohm
-    double fniz = 0;   // band edges, MHz as read
+    double nf = 0;   // order
+    double rn = 0;   // load resistance, ohm
+    double fniz = 0; // band edges, MHz as read
     double fverx = 0;
     double tf = 0;     // foil thickness, mm
     double hs = 0;     // substrate thickness, mm

@@ -15,8 +15,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSaveFile>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,7 @@ QString markerName(ResponseShape shape) {
 }
 
 constexpr double kHalfPower_dB = 3.0103;
-constexpr double kFloor_dB = 120;  // how far below the top of the gain axis its bottom may lie
+constexpr double kFloor_dB = 120; // how far below the top of the gain axis its bottom may lie
 
 } // namespace
 
@@ -166,8 +166,9 @@ bool drawable(const std::optional<ResponseDesign>& design) {
 
 void ResponsePlot::redraw() {
     const bool shown = drawable(design_);
-    note_->setText(design_ ? QStringLiteral("Для этого расчета характеристику построить нельзя: частота вне диапазона чисел.")
-                           : QStringLiteral("Характеристика появится после расчета: задайте данные и нажмите «Старт»."));
+    note_->setText(
+        design_ ? QStringLiteral("Для этого расчета характеристику построить нельзя: частота вне диапазона чисел.")
+                : QStringLiteral("Характеристика появится после расчета: задайте данные и нажмите «Старт»."));
     note_->setVisible(!shown);
     savePng_->setEnabled(shown);
     saveCsv_->setEnabled(shown);
@@ -237,7 +238,8 @@ void ResponsePlot::showReadout(double frequency_Hz) {
     if (!drawable(design_) || !(frequency_Hz > 0))
         return;
     const ResponsePoint p = responseAt(design_->circuit, frequency_Hz);
-    QString text = QStringLiteral("Частота %1,  усиление %2 дБ").arg(withUnit(frequency_Hz, kFrequencyUnits), readoutNumber(p.gain_dB));
+    QString text = QStringLiteral("Частота %1,  усиление %2 дБ")
+                       .arg(withUnit(frequency_Hz, kFrequencyUnits), readoutNumber(p.gain_dB));
     if (showsGroupDelay_)
         text += QStringLiteral(",  групповая задержка %1").arg(withUnit(p.groupDelay_s, kDelayUnits));
     readout_->setText(text);
@@ -267,9 +269,10 @@ QByteArray ResponsePlot::csv() const {
 
 void ResponsePlot::refuseWrite(const QString& path, const QString& reason) {
     Modul1::errsound();
-    platform().showMessage(QStringLiteral("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
-                               .arg(path, reason),
-                           MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+    platform().showMessage(
+        QStringLiteral("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
+            .arg(path, reason),
+        MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
 }
 
 bool ResponsePlot::saveCsv(const QString& path) {

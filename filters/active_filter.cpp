@@ -13,13 +13,13 @@ bool finitePositive(double x) { return std::isfinite(x) && x > 0; }
 
 // A scale that leaves the double range came from the product f * R (or f * C); the more extreme of
 // the two inputs (further from 1 in decades) is blamed.
-ActiveFilterOutcome blameForOverflow(const ActiveFilterInput &in) {
+ActiveFilterOutcome blameForOverflow(const ActiveFilterInput& in) {
     return std::fabs(std::log10(in.cutoffFrequency_Hz)) >= std::fabs(std::log10(in.fixedComponent))
                ? ActiveFilterOutcome::CutoffFrequencyCannotBeServed
                : ActiveFilterOutcome::FixedComponentCannotBeServed;
 }
 
-bool allFinite(const PrototypeCells &cells) {
+bool allFinite(const PrototypeCells& cells) {
     for (double x : cells)
         if (!std::isfinite(x))
             return false;
@@ -27,7 +27,7 @@ bool allFinite(const PrototypeCells &cells) {
 }
 
 // Equal resistors R, capacitors C(i) = k(i) / (2 pi f R): the prototype scaled to f.
-void lowPass(ActiveFilterResult &r, const ActiveFilterInput &in) {
+void lowPass(ActiveFilterResult& r, const ActiveFilterInput& in) {
     const double resistance_ohm = 1000 * in.fixedComponent;
     r.capacitanceScale_F = 1 / (in.cutoffFrequency_Hz * (resistance_ohm * (2 * pi)));
     r.biasResistor_kOhm = roundComponent(in.fixedComponent * 1.67, 2);
@@ -37,7 +37,7 @@ void lowPass(ActiveFilterResult &r, const ActiveFilterInput &in) {
 
 // RC-CR transformation of the low-pass: every resistor becomes the capacitor C and every capacitor
 // k(i) becomes a resistor 1 / k(i) in units of 1 / (2 pi f C), so the cutoff stays at f.
-void highPass(ActiveFilterResult &r, const ActiveFilterInput &in) {
+void highPass(ActiveFilterResult& r, const ActiveFilterInput& in) {
     const double capacitance_F = in.fixedComponent / 1000000;
     r.resistanceScale_ohm = 1 / (in.cutoffFrequency_Hz * (capacitance_F * (2 * pi)));
     for (int i = 1; i <= r.order; ++i) {
@@ -48,7 +48,7 @@ void highPass(ActiveFilterResult &r, const ActiveFilterInput &in) {
 
 } // namespace
 
-ActiveFilterResult designActiveFilter(const ActiveFilterInput &input) {
+ActiveFilterResult designActiveFilter(const ActiveFilterInput& input) {
     ActiveFilterResult result;
     result.order = input.order;
     if (!finitePositive(input.cutoffFrequency_Hz)) {

@@ -28,9 +28,9 @@ struct ActiveFilterResult {
     PrototypeCells k{}; // the coefficients used, cells 1..order
 
     // Low-pass.
-    double capacitanceScale_F = 0;  // cbase = 1 / (2 pi f R)
-    double biasResistor_kOhm = 0;   // R1 = 1.67 R, 2 decimals
-    PrototypeCells capacitor_uF{};  // C1..Cn, 4 decimals
+    double capacitanceScale_F = 0; // cbase = 1 / (2 pi f R)
+    double biasResistor_kOhm = 0;  // R1 = 1.67 R, 2 decimals
+    PrototypeCells capacitor_uF{}; // C1..Cn, 4 decimals
 
     // High-pass.
     double resistanceScale_ohm = 0; // rbase = 1 / (2 pi f C)
@@ -38,6 +38,6 @@ struct ActiveFilterResult {
     PrototypeCells resistor_kOhm{}; // R1..Rn as shown, 2 decimals
 };
 
-ActiveFilterResult designActiveFilter(const ActiveFilterInput &input);
+ActiveFilterResult designActiveFilter(const ActiveFilterInput& input);
 
 } // namespace kelvra

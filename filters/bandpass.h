@@ -9,14 +9,14 @@ namespace kelvra {
 struct BandPassInput {
     double centreFrequency_kHz = 0;
     double bandWidth_kHz = 0;
-    double gain = 0;  // magnitude of the gain at the centre frequency
-    double capacitance_nF = 0;  // each of the two capacitors
+    double gain = 0;           // magnitude of the gain at the centre frequency
+    double capacitance_nF = 0; // each of the two capacitors
 };
 
 struct BandPassDesign {
     double centreFrequency_Hz = 0;
     double bandWidth_Hz = 0;
-    double q = 0;  // quality factor, centre frequency / band width
+    double q = 0; // quality factor, centre frequency / band width
     double r1_kOhm = 0;
     double r2_kOhm = 0;
     double r3_kOhm = 0;
@@ -26,13 +26,13 @@ struct BandPassDesign {
 // field as it reads it.
 enum class BandPassOutcome {
     Designed,
-    BandTooWideForGain,      // 2Q^2 <= K: R3 would be negative or infinite
-    ResultOutOfRange,        // a resistance beyond the range of numbers
+    BandTooWideForGain, // 2Q^2 <= K: R3 would be negative or infinite
+    ResultOutOfRange,   // a resistance beyond the range of numbers
 };
 
 struct BandPassResult {
     BandPassOutcome outcome = BandPassOutcome::Designed;
-    BandPassDesign design;  // valid only when outcome is Designed
+    BandPassDesign design; // valid only when outcome is Designed
 };
 
 BandPassResult designBandPass(const BandPassInput& input);

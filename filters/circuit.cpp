@@ -1,9 +1,9 @@
 #include "filters/circuit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-#include <algorithm>
 #include <utility>
 
 namespace kelvra {
@@ -95,7 +95,7 @@ Circuit::Solution Circuit::solveWithSlope(double w) const { return solveAt(w, tr
 Circuit::Solution Circuit::solveAt(double w, bool slope) const {
     const int n = nodeCount_;
     const int size = n + int(sources_.size()) + int(opAmps_.size());
-    Matrix a(size), da(size);  // the system and its derivative with respect to w
+    Matrix a(size), da(size); // the system and its derivative with respect to w
     std::vector<Complex> b(size, Complex(0.0));
     auto row = [](int node) { return node - 1; };
     auto stamp = [&row](Matrix& m, int p, int q, Complex y) {
@@ -110,7 +110,9 @@ Circuit::Solution Circuit::solveAt(double w, bool slope) const {
     };
     for (const Element& e : elements_) {
         switch (e.kind) {
-        case Kind::Resistor: stamp(a, e.a, e.b, Complex(1.0 / e.value, 0.0)); break;
+        case Kind::Resistor:
+            stamp(a, e.a, e.b, Complex(1.0 / e.value, 0.0));
+            break;
         case Kind::Inductor:
             stamp(a, e.a, e.b, Complex(0.0, -1.0 / (w * e.value)));
             stamp(da, e.a, e.b, Complex(0.0, 1.0 / (w * w * e.value)));

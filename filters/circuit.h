@@ -44,7 +44,7 @@ public:
     // The node voltages at w and their derivatives with respect to w, from one factorisation.
     struct Solution {
         std::vector<Complex> voltage;
-        std::vector<Complex> slope;  // dV/dw
+        std::vector<Complex> slope; // dV/dw
     };
     Solution solveWithSlope(double w) const;
 

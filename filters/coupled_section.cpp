@@ -11,7 +11,7 @@ constexpr double pi = 3.14159265358979;
 
 bool finitePositive(double x) { return std::isfinite(x) && x > 0; }
 
-CoupledSectionOutcome checkInput(const CoupledSectionInput &in) {
+CoupledSectionOutcome checkInput(const CoupledSectionInput& in) {
     if (!finitePositive(in.evenModeImpedance_ohm) || !finitePositive(in.oddModeImpedance_ohm))
         return CoupledSectionOutcome::ImpedanceCannotBeServed;
     if (!finitePositive(in.substrateThickness_mm))
@@ -37,7 +37,7 @@ struct Trial {
 
 // Odd-mode impedance of the trial geometry; a gap whose thick-strip log term is 0 makes that term
 // unbounded, i.e. the impedance 0, which reads as an overshoot.
-double oddModeImpedance(const Constants &k, double u, double q, double width, double gap, double t) {
+double oddModeImpedance(const Constants& k, double u, double q, double width, double gap, double t) {
     const double gapLog = std::log(4 * gap / (pi * t));
     if (gapLog == 0)
         return 0;
@@ -46,7 +46,7 @@ double oddModeImpedance(const Constants &k, double u, double q, double width, do
 
 // The step search over the width: the even-mode impedance fixes the gap for each trial width, and
 // the search stops where the odd-mode impedance matches within 1 %.
-bool searchWidth(const CoupledSectionInput &in, const Constants &k, Trial &found, int &passes) {
+bool searchWidth(const CoupledSectionInput& in, const Constants& k, Trial& found, int& passes) {
     const double h = in.substrateThickness_mm;
     const double t = in.foilThickness_mm;
     double width = 0;
@@ -87,7 +87,7 @@ bool searchWidth(const CoupledSectionInput &in, const Constants &k, Trial &found
 
 // Effective permittivity of the coupled pair from the partial capacitances (the sum in this order),
 // then the quarter guided wavelength in mm.
-double quarterWaveLength(const CoupledSectionInput &in, const Constants &k, const Trial &tr) {
+double quarterWaveLength(const CoupledSectionInput& in, const Constants& k, const Trial& tr) {
     const double er = in.permittivity;
     const double h = in.substrateThickness_mm;
     const double t = in.foilThickness_mm;
@@ -105,7 +105,7 @@ double quarterWaveLength(const CoupledSectionInput &in, const Constants &k, cons
 
 } // namespace
 
-CoupledSectionResult synthesizeCoupledSection(const CoupledSectionInput &input) {
+CoupledSectionResult synthesizeCoupledSection(const CoupledSectionInput& input) {
     CoupledSectionResult result;
     result.outcome = checkInput(input);
     if (result.outcome != CoupledSectionOutcome::Converged)

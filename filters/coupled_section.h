@@ -26,9 +26,9 @@ enum class CoupledSectionOutcome {
 
 struct CoupledSectionResult {
     CoupledSectionOutcome outcome = CoupledSectionOutcome::SearchGaveUp;
-    double width_mm = 0;   // shown width: the searched width, 2 decimals
-    double gap_mm = 0;     // shown gap: the searched gap, 2 decimals
-    double length_mm = 0;  // shown length: the quarter guided wavelength, 2 decimals
+    double width_mm = 0;         // shown width: the searched width, 2 decimals
+    double gap_mm = 0;           // shown gap: the searched gap, 2 decimals
+    double length_mm = 0;        // shown length: the quarter guided wavelength, 2 decimals
     double searchedWidth_mm = 0; // the converged trial width
     double searchedGap_mm = 0;   // the converged trial gap
     int passes = 0;              // passes the search ran
@@ -36,6 +36,6 @@ struct CoupledSectionResult {
 
 constexpr int coupledSectionPassLimit = 10000;
 
-CoupledSectionResult synthesizeCoupledSection(const CoupledSectionInput &input);
+CoupledSectionResult synthesizeCoupledSection(const CoupledSectionInput& input);
 
 } // namespace kelvra

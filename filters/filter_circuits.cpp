@@ -9,10 +9,14 @@ namespace {
 // Capacitors in each op-amp section of the cascade.
 std::vector<int> cascadeSections(int order) {
     switch (order) {
-    case 4: return {2, 2};
-    case 5: return {3, 2};
-    case 6: return {2, 2, 2};
-    default: return {order};
+    case 4:
+        return {2, 2};
+    case 5:
+        return {3, 2};
+    case 6:
+        return {2, 2, 2};
+    default:
+        return {order};
     }
 }
 

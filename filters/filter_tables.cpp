@@ -12,7 +12,7 @@ struct Row {
     bool symmetric;             // stored up to the middle element; the rest mirrors g(n+1-k) = g(k)
 };
 
-PrototypeCells fillCells(const Row &row) {
+PrototypeCells fillCells(const Row& row) {
     PrototypeCells cells{};
     const int n = row.order;
     for (int k = 1; k <= int(row.values.size()) && k <= n; ++k)
@@ -23,8 +23,8 @@ PrototypeCells fillCells(const Row &row) {
     return cells;
 }
 
-const Row *findRow(const std::vector<Row> &table, int order) {
-    const auto it = std::find_if(table.begin(), table.end(), [order](const Row &r) { return r.order == order; });
+const Row* findRow(const std::vector<Row>& table, int order) {
+    const auto it = std::find_if(table.begin(), table.end(), [order](const Row& r) { return r.order == order; });
     return it == table.end() ? nullptr : &*it;
 }
 
@@ -116,20 +116,26 @@ const std::vector<Row> striplineChebyshev = {
     {9, {1.502, 1.357, 2.42, 1.481, 2.48}, true},
 };
 
-const std::vector<Row> &passiveTable(PassiveCharacteristic characteristic) {
+const std::vector<Row>& passiveTable(PassiveCharacteristic characteristic) {
     switch (characteristic) {
-    case PassiveCharacteristic::Butterworth: return passiveButterworth;
-    case PassiveCharacteristic::Chebyshev: return passiveChebyshev;
-    case PassiveCharacteristic::Cauer: break;
+    case PassiveCharacteristic::Butterworth:
+        return passiveButterworth;
+    case PassiveCharacteristic::Chebyshev:
+        return passiveChebyshev;
+    case PassiveCharacteristic::Cauer:
+        break;
     }
     return passiveCauer;
 }
 
-const std::vector<Row> &activeTable(ActiveCharacteristic characteristic) {
+const std::vector<Row>& activeTable(ActiveCharacteristic characteristic) {
     switch (characteristic) {
-    case ActiveCharacteristic::Bessel: return activeBessel;
-    case ActiveCharacteristic::Butterworth: return activeButterworth;
-    case ActiveCharacteristic::Chebyshev: break;
+    case ActiveCharacteristic::Bessel:
+        return activeBessel;
+    case ActiveCharacteristic::Butterworth:
+        return activeButterworth;
+    case ActiveCharacteristic::Chebyshev:
+        break;
     }
     return activeChebyshev;
 }
@@ -142,7 +148,7 @@ PassivePrototypeResult passivePrototype(PassiveCharacteristic characteristic, in
         result.lookup = PrototypeLookup::CauerBelowFifthOrder;
         return result;
     }
-    const Row *row = findRow(passiveTable(characteristic), order);
+    const Row* row = findRow(passiveTable(characteristic), order);
     if (!row)
         return result;
     result.lookup = PrototypeLookup::Found;
@@ -154,7 +160,7 @@ PassivePrototypeResult passivePrototype(PassiveCharacteristic characteristic, in
 
 ActiveCoefficientsResult activeCoefficients(ActiveCharacteristic characteristic, int order) {
     ActiveCoefficientsResult result;
-    if (const Row *row = findRow(activeTable(characteristic), order)) {
+    if (const Row* row = findRow(activeTable(characteristic), order)) {
         result.lookup = PrototypeLookup::Found;
         result.k = fillCells(*row);
     }
@@ -167,9 +173,9 @@ StriplinePrototypeResult striplinePrototype(StriplineCharacteristic characterist
         result.lookup = PrototypeLookup::ChebyshevBelowThirdOrder;
         return result;
     }
-    const auto &table = characteristic == StriplineCharacteristic::Butterworth ? striplineButterworth
-                                                                                : striplineChebyshev;
-    if (const Row *row = findRow(table, order)) {
+    const auto& table =
+        characteristic == StriplineCharacteristic::Butterworth ? striplineButterworth : striplineChebyshev;
+    if (const Row* row = findRow(table, order)) {
         result.lookup = PrototypeLookup::Found;
         result.g = fillCells(*row);
     }
@@ -193,7 +199,7 @@ int activeFilterDrawing(FilterKind kind, int order) {
     return (kind == FilterKind::LowPass ? 90 : 80) + order;
 }
 
-const std::vector<SubstrateMaterial> &substrateMaterials() {
+const std::vector<SubstrateMaterial>& substrateMaterials() {
     static const std::vector<SubstrateMaterial> materials = {
         {"Стеклотекстолит", 4.8},
         {"Фторопласт", 2.3},
@@ -204,7 +210,7 @@ const std::vector<SubstrateMaterial> &substrateMaterials() {
 }
 
 std::optional<double> substratePermittivity(std::string_view materialName) {
-    for (const SubstrateMaterial &m : substrateMaterials())
+    for (const SubstrateMaterial& m : substrateMaterials())
         if (m.name == materialName)
             return m.permittivity;
     return std::nullopt;

@@ -20,14 +20,14 @@ using PrototypeCells = std::array<double, 11>;
 enum class PassiveCharacteristic { Butterworth, Chebyshev, Cauer };
 
 struct PassivePrototype {
-    PrototypeCells g{};              // ladder values g1..gn
-    PrototypeCells resonatingCap{};  // Cauer only: c'(k) across series element k (even k), else 0
+    PrototypeCells g{};             // ladder values g1..gn
+    PrototypeCells resonatingCap{}; // Cauer only: c'(k) across series element k (even k), else 0
 };
 
 enum class PrototypeLookup {
     Found,
-    OrderNotInTable,        // the order has no row for this characteristic
-    CauerBelowFifthOrder,   // Cauer of order 3 is refused (message 10 of the window)
+    OrderNotInTable,         // the order has no row for this characteristic
+    CauerBelowFifthOrder,    // Cauer of order 3 is refused (message 10 of the window)
     ChebyshevBelowThirdOrder // stripline Chebyshev of order 2 is refused (message 9 of the window)
 };
 
@@ -68,12 +68,12 @@ int passiveFilterDrawing(FilterKind kind, PassiveCharacteristic characteristic, 
 int activeFilterDrawing(FilterKind kind, int order);
 
 struct SubstrateMaterial {
-    std::string name;     // list text, exactly as the list shows it
-    double permittivity;  // relative permittivity
+    std::string name;    // list text, exactly as the list shows it
+    double permittivity; // relative permittivity
 };
 
 // The substrate list in list order.
-const std::vector<SubstrateMaterial> &substrateMaterials();
+const std::vector<SubstrateMaterial>& substrateMaterials();
 
 // Exact, case-sensitive match of the list text; nothing for an unknown text.
 std::optional<double> substratePermittivity(std::string_view materialName);

@@ -11,8 +11,8 @@ namespace kelvra {
 struct ResponsePoint {
     double frequency_Hz = 0;
     double gain_dB = 0;
-    double phase_deg = 0;      // -180..180
-    double groupDelay_s = 0;   // -d(phase)/d(angular frequency)
+    double phase_deg = 0;    // -180..180
+    double groupDelay_s = 0; // -d(phase)/d(angular frequency)
 };
 
 // The response at one frequency.

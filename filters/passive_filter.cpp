@@ -14,13 +14,13 @@ bool finitePositive(double x) { return std::isfinite(x) && x > 0; }
 // Every element is g * cb, cb / g, g * lb or lb / g. When a scale or an element leaves the range of
 // a double, the product or quotient of resistance and frequency did; the more extreme of the two
 // inputs (further from 1 in decades) is the one to blame.
-PassiveFilterOutcome blameForOverflow(const PassiveFilterInput &in) {
+PassiveFilterOutcome blameForOverflow(const PassiveFilterInput& in) {
     return std::fabs(std::log10(in.cutoffFrequency_kHz)) >= std::fabs(std::log10(in.loadResistance_ohm))
                ? PassiveFilterOutcome::CutoffFrequencyCannotBeServed
                : PassiveFilterOutcome::LoadResistanceCannotBeServed;
 }
 
-bool allFinite(const PrototypeCells &cells) {
+bool allFinite(const PrototypeCells& cells) {
     for (double x : cells)
         if (!std::isfinite(x))
             return false;
@@ -28,7 +28,7 @@ bool allFinite(const PrototypeCells &cells) {
 }
 
 // Low-pass: the prototype's shunt C and series L scale directly.
-void lowPassElements(PassiveFilterResult &r, const PassivePrototype &p, bool cauer) {
+void lowPassElements(PassiveFilterResult& r, const PassivePrototype& p, bool cauer) {
     for (int k = 1; k <= r.order; ++k) {
         if (k % 2 == 1) {
             r.element[k] = roundComponent(p.g[k] * r.capacitanceScale_nF, 3);
@@ -42,7 +42,7 @@ void lowPassElements(PassiveFilterResult &r, const PassivePrototype &p, bool cau
 
 // High-pass: the low-pass to high-pass transformation s -> 1/s turns each C into an L of 1/C and
 // each L into a C of 1/L; the Cauer branch (dual ladder) becomes shunt L(k) in series with 1/c'(k).
-void highPassElements(PassiveFilterResult &r, const PassivePrototype &p, bool cauer) {
+void highPassElements(PassiveFilterResult& r, const PassivePrototype& p, bool cauer) {
     for (int k = 1; k <= r.order; ++k) {
         if (k % 2 == 1) {
             r.element[k] = roundComponent(r.capacitanceScale_nF / p.g[k], 3);
@@ -56,7 +56,7 @@ void highPassElements(PassiveFilterResult &r, const PassivePrototype &p, bool ca
 
 } // namespace
 
-PassiveFilterResult designPassiveFilter(const PassiveFilterInput &input) {
+PassiveFilterResult designPassiveFilter(const PassiveFilterInput& input) {
     PassiveFilterResult result;
     result.order = input.order;
     const PassivePrototypeResult prototype = passivePrototype(input.characteristic, input.order);

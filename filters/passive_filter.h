@@ -26,8 +26,8 @@ enum class PassiveFilterOutcome {
 struct PassiveFilterResult {
     PassiveFilterOutcome outcome = PassiveFilterOutcome::OrderCannotBeServed;
     int order = 0;
-    double angularFrequency = 0;   // w, rad/ms (cutoff in kHz times 2 pi)
-    double inductanceScale_uH = 0; // lb = R / w * 1000
+    double angularFrequency = 0;    // w, rad/ms (cutoff in kHz times 2 pi)
+    double inductanceScale_uH = 0;  // lb = R / w * 1000
     double capacitanceScale_nF = 0; // cb = 1 / (R w) * 1000000
     // Cells 1..order. Low-pass: odd = shunt capacitors (nF, 3 decimals), even = series inductors
     // (uH, 1 decimal). High-pass: odd = series capacitors (nF), even = shunt inductors (uH).
@@ -37,6 +37,6 @@ struct PassiveFilterResult {
     PrototypeCells resonatingCapacitor_nF{};
 };
 
-PassiveFilterResult designPassiveFilter(const PassiveFilterInput &input);
+PassiveFilterResult designPassiveFilter(const PassiveFilterInput& input);
 
 } // namespace kelvra

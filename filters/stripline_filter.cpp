@@ -12,7 +12,7 @@ constexpr double pi = 3.14159265358979;
 bool finitePositive(double x) { return std::isfinite(x) && x > 0; }
 
 // The inputs in the order they are read; the first that cannot be served is named.
-StriplineFilterOutcome checkInput(const StriplineFilterInput &in, StriplineFilterResult &r) {
+StriplineFilterOutcome checkInput(const StriplineFilterInput& in, StriplineFilterResult& r) {
     if (in.order < 2 || in.order > 9)
         return StriplineFilterOutcome::OrderCannotBeServed;
     if (!in.characteristic)
@@ -42,7 +42,7 @@ StriplineFilterOutcome checkInput(const StriplineFilterInput &in, StriplineFilte
 
 // Admittance inverters of the parallel-coupled filter (quarter-wave coupled-line design equations)
 // with g0 = 1 and the load-side value 1, and the even/odd-mode impedances Z0 (1 + J^2 +- J).
-void inverters(StriplineFilterResult &r, double loadResistance_ohm) {
+void inverters(StriplineFilterResult& r, double loadResistance_ohm) {
     const int n = r.order;
     const double halfBandwidth = (pi / r.inverseFractionalBandwidth) / 2;
     const double g0 = 1;
@@ -59,7 +59,7 @@ void inverters(StriplineFilterResult &r, double loadResistance_ohm) {
 
 } // namespace
 
-StriplineFilterResult designStriplineFilter(const StriplineFilterInput &input) {
+StriplineFilterResult designStriplineFilter(const StriplineFilterInput& input) {
     StriplineFilterResult result;
     result.order = input.order;
     result.outcome = checkInput(input, result);

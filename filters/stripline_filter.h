@@ -25,20 +25,20 @@ struct StriplineFilterInput {
 // Input outcomes come in the order the inputs are read.
 enum class StriplineFilterOutcome {
     Designed,
-    SectionSearchGaveUp,             // a section did not converge; the sections before it are kept
-    OrderCannotBeServed,             // not 2..9
-    CharacteristicNotChosen,         // neither Butterworth nor Chebyshev chosen
-    ChebyshevBelowThirdOrder,        // Chebyshev of order 2 (message 9)
+    SectionSearchGaveUp,      // a section did not converge; the sections before it are kept
+    OrderCannotBeServed,      // not 2..9
+    CharacteristicNotChosen,  // neither Butterworth nor Chebyshev chosen
+    ChebyshevBelowThirdOrder, // Chebyshev of order 2 (message 9)
     LoadResistanceCannotBeServed,
     LowerEdgeCannotBeServed,
-    UpperEdgeCannotBeServed,         // also when not above the lower edge
-    FoilThicknessCannotBeServed,     // also when t >= 4 h
+    UpperEdgeCannotBeServed,     // also when not above the lower edge
+    FoilThicknessCannotBeServed, // also when t >= 4 h
     SubstrateThicknessCannotBeServed,
-    PermittivityCannotBeServed       // also below 1
+    PermittivityCannotBeServed // also below 1
 };
 
 struct StriplineSection {
-    double width_mm = 0;  // shown values, 2 decimals
+    double width_mm = 0; // shown values, 2 decimals
     double gap_mm = 0;
     double length_mm = 0;
 };
@@ -58,6 +58,6 @@ struct StriplineFilterResult {
     std::vector<StriplineSection> sections; // sections 0.. in order, up to the first that gave up
 };
 
-StriplineFilterResult designStriplineFilter(const StriplineFilterInput &input);
+StriplineFilterResult designStriplineFilter(const StriplineFilterInput& input);
 
 } // namespace kelvra

@@ -334,9 +334,9 @@ void CalculatorWindow::buildForm(const WindowSpec& spec, std::span<const Control
 // form.
 void CalculatorWindow::applyFrame(QWidget* body) {
     const WindowFrame& frame = spec_.frame;
-    const TwipsRect client = frame.client.width ? frame.client
-                                                : TwipsRect{0, 0, frame.outer.width - kBorderWidth,
-                                                            frame.outer.height - kBorderHeight};
+    const TwipsRect client =
+        frame.client.width ? frame.client
+                           : TwipsRect{0, 0, frame.outer.width - kBorderWidth, frame.outer.height - kBorderHeight};
     QSize size(std::max(twips(client.width), form_.extent().right() + twips(120)),
                std::max(twips(client.height), form_.extent().bottom() + twips(60)));
     if (frame.widenFor) {

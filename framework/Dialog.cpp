@@ -253,7 +253,8 @@ QString Dialog::joinedPath(const QString& folder, const QString& name) {
 }
 
 void Dialog::meser() {
-    platform().showMessage(QStringLiteral("Введите имя файла!"), MessageIcon::None, QString::fromUtf8(kApplicationTitle));
+    platform().showMessage(QStringLiteral("Введите имя файла!"), MessageIcon::None,
+                           QString::fromUtf8(kApplicationTitle));
 }
 
 void Dialog::confirm() {

@@ -13,9 +13,7 @@ DrawingBox::DrawingBox(QWidget* parent) : QFrame(parent) {
     setPalette(white);
 }
 
-QString DrawingBox::resourcePath(int number) {
-    return QStringLiteral(":/drawings/%1.svg").arg(number);
-}
+QString DrawingBox::resourcePath(int number) { return QStringLiteral(":/drawings/%1.svg").arg(number); }
 
 void DrawingBox::setDrawing(int number) {
     if (number == number_)
@@ -41,8 +39,8 @@ void DrawingBox::paintEvent(QPaintEvent* event) {
     const QRectF area = contentsRect().adjusted(2, 2, -2, -2);
     QSizeF size = renderer_.defaultSize();
     size.scale(area.size(), Qt::KeepAspectRatio);
-    const QRectF target(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2,
-                        size.width(), size.height());
+    const QRectF target(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(),
+                        size.height());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer_.render(&painter, target);

@@ -64,20 +64,22 @@ struct Control {
     TwipsRect labelAt{};
     Qt::Alignment labelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-    std::span<const char* const> items{}; // list entries
-    int startValue = 0;                   // a Start button's startflag value
+    std::span<const char* const> items{};  // list entries
+    int startValue = 0;                    // a Start button's startflag value
     const char* focusAfterStart = nullptr; // nullptr: the focus stays; kFocusNext: one step on
-    int drawing = 0;                      // a picture's drawing number, shown at creation
+    int drawing = 0;                       // a picture's drawing number, shown at creation
     bool checked = false;
     bool leftAligned = false; // text boxes centre their text unless told otherwise
     bool thick = false;       // a rule three pixels wide, a box line three pixels wide
     bool flat = false;        // a box drawn as a plain line rather than sunken
     bool hidden = false;
-    bool wraps = true;        // labels wrap onto a second line in wide fonts
-    double pointSize = 0;     // 0 keeps the window's font size
+    bool wraps = true;              // labels wrap onto a second line in wide fonts
+    double pointSize = 0;           // 0 keeps the window's font size
     unsigned colour = kTitleColour; // 0xRRGGBB of a title
 
-    constexpr Control in(const char* frameName) const { return with([&](Control& c) { c.frame = frameName; }); }
+    constexpr Control in(const char* frameName) const {
+        return with([&](Control& c) { c.frame = frameName; });
+    }
     constexpr Control label(const char* n, const char* t, int left) const {
         return with([&](Control& c) {
             c.labelName = n;
@@ -103,14 +105,30 @@ struct Control {
             c.focusAfterStart = focus;
         });
     }
-    constexpr Control selected() const { return with([](Control& c) { c.checked = true; }); }
-    constexpr Control leftText() const { return with([](Control& c) { c.leftAligned = true; }); }
-    constexpr Control thickLine() const { return with([](Control& c) { c.thick = true; }); }
-    constexpr Control flatBox() const { return with([](Control& c) { c.flat = true; }); }
-    constexpr Control hiddenAtStart() const { return with([](Control& c) { c.hidden = true; }); }
-    constexpr Control oneLine() const { return with([](Control& c) { c.wraps = false; }); }
-    constexpr Control points(double size) const { return with([&](Control& c) { c.pointSize = size; }); }
-    constexpr Control coloured(unsigned rgb) const { return with([&](Control& c) { c.colour = rgb; }); }
+    constexpr Control selected() const {
+        return with([](Control& c) { c.checked = true; });
+    }
+    constexpr Control leftText() const {
+        return with([](Control& c) { c.leftAligned = true; });
+    }
+    constexpr Control thickLine() const {
+        return with([](Control& c) { c.thick = true; });
+    }
+    constexpr Control flatBox() const {
+        return with([](Control& c) { c.flat = true; });
+    }
+    constexpr Control hiddenAtStart() const {
+        return with([](Control& c) { c.hidden = true; });
+    }
+    constexpr Control oneLine() const {
+        return with([](Control& c) { c.wraps = false; });
+    }
+    constexpr Control points(double size) const {
+        return with([&](Control& c) { c.pointSize = size; });
+    }
+    constexpr Control coloured(unsigned rgb) const {
+        return with([&](Control& c) { c.colour = rgb; });
+    }
 
 private:
     template <class Change>
@@ -136,7 +154,9 @@ constexpr Control check(const char* name, const char* caption, TwipsRect at) {
     return {.kind = ControlKind::Check, .name = name, .text = caption, .at = at};
 }
 constexpr Control input(const char* name, TwipsRect at) { return {.kind = ControlKind::Input, .name = name, .at = at}; }
-constexpr Control result(const char* name, TwipsRect at) { return {.kind = ControlKind::Result, .name = name, .at = at}; }
+constexpr Control result(const char* name, TwipsRect at) {
+    return {.kind = ControlKind::Result, .name = name, .at = at};
+}
 constexpr Control memo(const char* name, TwipsRect at) { return {.kind = ControlKind::Memo, .name = name, .at = at}; }
 constexpr Control combo(const char* name, const char* initial, TwipsRect at) {
     return {.kind = ControlKind::Combo, .name = name, .text = initial, .at = at};
@@ -156,13 +176,13 @@ constexpr Control caption(const char* name, const char* text, TwipsRect at) {
 
 // How the window itself is framed.
 struct WindowFrame {
-    TwipsRect outer{};          // the outer size (width, height); the client area is this less the border
-    TwipsRect client{};         // the area below the menu bar, when it is given rather than the outer size
-    bool resizable = false;     // else a fixed border without a maximise button
-    bool centred = true;        // else placed where the system puts new windows
-    bool maximised = false;     // opens maximised; the form scrolls on a screen too small for it
+    TwipsRect outer{};              // the outer size (width, height); the client area is this less the border
+    TwipsRect client{};             // the area below the menu bar, when it is given rather than the outer size
+    bool resizable = false;         // else a fixed border without a maximise button
+    bool centred = true;            // else placed where the system puts new windows
+    bool maximised = false;         // opens maximised; the form scrolls on a screen too small for it
     const char* widenFor = nullptr; // a title whose text widens the window where the system font is wide
-    double pointSize = 0;       // the form's font size, 0 for the system's
+    double pointSize = 0;           // the form's font size, 0 for the system's
 };
 
 // The built widgets of one form, by name.

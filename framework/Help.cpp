@@ -24,8 +24,8 @@ QString helpFilePath(const QString& currentFolder, const QString& programFolder)
     if (!programFolder.isEmpty()) {
         const QDir program(programFolder);
         candidates << program.absoluteFilePath(name)
-                   << QDir::cleanPath(program.absoluteFilePath(QStringLiteral(KELVRA_DATA_DIR_FROM_BIN_DIR))
-                                      + QLatin1Char('/') + name);
+                   << QDir::cleanPath(program.absoluteFilePath(QStringLiteral(KELVRA_DATA_DIR_FROM_BIN_DIR)) +
+                                      QLatin1Char('/') + name);
     }
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isFile())

@@ -50,7 +50,8 @@ const std::array<TableEntry, 11> kMessages{{
 std::optional<Message> messageFor(int code) {
     for (const TableEntry& entry : kMessages) {
         if (entry.code == code) {
-            const QString title = entry.title == TitleKind::Application ? QString::fromUtf8(kApplicationTitle) : QString();
+            const QString title =
+                entry.title == TitleKind::Application ? QString::fromUtf8(kApplicationTitle) : QString();
             return Message{QString::fromUtf8(entry.text), entry.icon, title};
         }
     }

@@ -14,7 +14,7 @@ namespace kelvra {
 
 // Everything a window says about itself besides its controls.
 struct WindowSpec {
-    const char* name;               // the window's objectName
+    const char* name; // the window's objectName
     WindowFrame frame;
     const char* firstField;         // the focus after Esc
     const char* helpPage = nullptr; // its page of the help

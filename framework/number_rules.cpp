@@ -119,8 +119,7 @@ double val(std::string_view text) {
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Decimal magnitude of the first significant digit tells overflow from underflow.
-        const long long magnitude =
-            (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1)) + exponent;
+        const long long magnitude = (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1)) + exponent;
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
@@ -151,8 +150,7 @@ std::string generalForm(double x) {
     if (x == 0)
         return "0";
     std::array<char, 64> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::general, 15);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::general, 15);
     std::string text(buffer.data(), written.ptr);
     for (char& c : text)
         if (c == 'e')

@@ -15,7 +15,7 @@ std::string reportNumber(double value, std::string_view decimalSeparator) {
 int characterCount(std::string_view utf8) {
     int count = 0;
     for (const char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)  // not a continuation byte
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) // not a continuation byte
             ++count;
     return count;
 }

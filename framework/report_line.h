@@ -24,7 +24,7 @@ class ReportLine {
 public:
     explicit ReportLine(std::string decimalSeparator = ".");
 
-    ReportLine& text(std::string_view item);  // a literal text, or a text value held by a window
+    ReportLine& text(std::string_view item); // a literal text, or a text value held by a window
     ReportLine& number(double value);        // a number in the report form
     ReportLine& direct();                    // separator ';'
     ReportLine& nextZone();                  // separator ','
@@ -35,7 +35,7 @@ public:
 private:
     std::string decimalSeparator_;
     std::string line_;
-    int columns_ = 0;  // characters written so far
+    int columns_ = 0; // characters written so far
 };
 
 // One item of a report row: a text, a number in the report form, or a separator.

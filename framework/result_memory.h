@@ -11,21 +11,20 @@
 
 namespace kelvra {
 
-inline constexpr std::string_view kMemoryFullMessage =
-    "Все ячейки памяти заполнены!  Сохраните файл "
-    "и пересчитайте результаты снова! ";
+inline constexpr std::string_view kMemoryFullMessage = "Все ячейки памяти заполнены!  Сохраните файл "
+                                                       "и пересчитайте результаты снова! ";
 
 // The line written after every stored set in a report.
 inline constexpr std::string_view kStoredSetSeparator = "__________________________________________________";
 
 enum class StoreOutcome {
-    Stored,      // the set went into the cell `cellNumber`
-    MemoryFull,  // every cell is taken; nothing was stored
+    Stored,     // the set went into the cell `cellNumber`
+    MemoryFull, // every cell is taken; nothing was stored
 };
 
 struct StoreResult {
     StoreOutcome outcome;
-    int cellNumber;  // the cell filled; -1 when the memory is full
+    int cellNumber; // the cell filled; -1 when the memory is full
 };
 
 // CellTotal cells numbered 0 .. CellTotal - 1 holding ResultSet values.
@@ -36,8 +35,8 @@ class ResultMemory {
 public:
     static constexpr int kLastCell = CellTotal - 1;
 
-    int cellcount() const { return cellcount_; }  // number of stored sets; the next cell to fill
-    int cellindex() const { return cellindex_; }  // the cell being rendered during reportLines
+    int cellcount() const { return cellcount_; } // number of stored sets; the next cell to fill
+    int cellindex() const { return cellindex_; } // the cell being rendered during reportLines
     bool full() const { return cellcount_ > kLastCell; }
     const ResultSet& cell(int number) const { return cells_.at(static_cast<std::size_t>(number)); }
 

@@ -84,8 +84,8 @@ Razn2::Razn2(QWidget* parent) : CalculatorWindow(parent) {
 // The fields are read unchecked in screen order; the computation checks each in that order and
 // the relation of the two voltages.
 void Razn2::calculate(int) {
-    if (!readInputs({{"Vvxt", &uvx, InputCheck::None}, {"Vvyxt", &uvyx, InputCheck::None},
-                     {"Obrt", &obsh, InputCheck::None}}))
+    if (!readInputs(
+            {{"Vvxt", &uvx, InputCheck::None}, {"Vvyxt", &uvyx, InputCheck::None}, {"Obrt", &obsh, InputCheck::None}}))
         return;
     const bool resistive = isChecked("Option1");
     const DividerResult r =

@@ -10,8 +10,8 @@ namespace kelvra {
 namespace {
 
 // Output bounds and ratio bounds for each choice of output and variable frequency.
-void setBounds(MixerOutput output, VariableFrequency variable, double a, double b, double c,
-               double& lower, double& upper, CombinationResult& r) {
+void setBounds(MixerOutput output, VariableFrequency variable, double a, double b, double c, double& lower,
+               double& upper, CombinationResult& r) {
     const bool f1Varies = variable == VariableFrequency::F1;
     if (output == MixerOutput::Sum) {
         lower = f1Varies ? a + c : a + b;
@@ -43,8 +43,8 @@ std::string scanProductWindows(std::span<const ProductWindow> windows, double r1
     return products;
 }
 
-CombinationResult computeCombinationFrequencies(MixerOutput output, VariableFrequency variable,
-                                                double a, double b, double c) {
+CombinationResult computeCombinationFrequencies(MixerOutput output, VariableFrequency variable, double a, double b,
+                                                double c) {
     CombinationResult r;
     if (!isPositiveFinite(c))
         r.outcome = CombinationOutcome::FixedEndInvalid;
@@ -64,10 +64,8 @@ CombinationResult computeCombinationFrequencies(MixerOutput output, VariableFreq
     }
     r.outputLower_kHz = roundHalfEven(lower, 0);
     r.outputUpper_kHz = roundHalfEven(upper, 0);
-    r.outputRangeText =
-        signPositionText(r.outputLower_kHz) + " -" + signPositionText(r.outputUpper_kHz);
-    const auto windows =
-        output == MixerOutput::Sum ? sumProductWindows() : differenceProductWindows();
+    r.outputRangeText = signPositionText(r.outputLower_kHz) + " -" + signPositionText(r.outputUpper_kHz);
+    const auto windows = output == MixerOutput::Sum ? sumProductWindows() : differenceProductWindows();
     r.products = scanProductWindows(windows, r.ratioLower, r.ratioUpper);
     return r;
 }

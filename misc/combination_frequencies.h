@@ -16,10 +16,10 @@ enum class VariableFrequency { F1, F2 };
 // Which check refused the run. Whichever value is at fault, the window empties F1t.
 enum class CombinationOutcome {
     Computed,
-    FixedEndInvalid,      // c (F2t) is not a positive finite number
-    FirstValueInvalid,    // a (F1t) is not positive, not finite, or above c
-    SecondValueInvalid,   // b (Fobt) is not positive, not finite, or above c
-    OutOfRange,           // an output bound or F1/F2 is beyond the range of numbers
+    FixedEndInvalid,    // c (F2t) is not a positive finite number
+    FirstValueInvalid,  // a (F1t) is not positive, not finite, or above c
+    SecondValueInvalid, // b (Fobt) is not positive, not finite, or above c
+    OutOfRange,         // an output bound or F1/F2 is beyond the range of numbers
 };
 
 struct CombinationResult {
@@ -41,7 +41,7 @@ std::string scanProductWindows(std::span<const ProductWindow> windows, double r1
 
 // a, b, c are the three fields in screen order: with F1 variable the F1 range a..b and F2 = c;
 // with F2 variable F1 = a and the F2 range b..c (kHz).
-CombinationResult computeCombinationFrequencies(MixerOutput output, VariableFrequency variable,
-                                                double a, double b, double c);
+CombinationResult computeCombinationFrequencies(MixerOutput output, VariableFrequency variable, double a, double b,
+                                                double c);
 
 } // namespace kelvra

@@ -9,9 +9,9 @@
 namespace kelvra {
 
 struct ProductWindow {
-    double lower;  // lower <= F1/F2 <= upper
+    double lower; // lower <= F1/F2 <= upper
     double upper;
-    std::string_view label;  // appended to the product list as it stands
+    std::string_view label; // appended to the product list as it stands
 };
 
 // Products that fall on F1 + F2, in list order.

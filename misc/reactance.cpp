@@ -13,7 +13,7 @@ namespace {
 struct ReactanceRow {
     ReactiveElement element;
     FrequencyUnit unit;
-    double constant;  // Xc = constant / (C f); XL = L f constant
+    double constant; // Xc = constant / (C f); XL = L f constant
     int decimals;
 };
 
@@ -37,8 +37,7 @@ const ReactanceRow& rowFor(ReactiveElement element, FrequencyUnit unit) {
 
 } // namespace
 
-ReactanceResult computeReactance(ReactiveElement element, FrequencyUnit unit, double frequency,
-                                 double elementValue) {
+ReactanceResult computeReactance(ReactiveElement element, FrequencyUnit unit, double frequency, double elementValue) {
     ReactanceResult r;
     if (!isPositiveFinite(frequency)) {
         r.outcome = ReactanceOutcome::FrequencyInvalid;
@@ -49,9 +48,8 @@ ReactanceResult computeReactance(ReactiveElement element, FrequencyUnit unit, do
         return r;
     }
     const ReactanceRow& row = rowFor(element, unit);
-    const double x = element == ReactiveElement::Capacitor
-                         ? row.constant / (elementValue * frequency)
-                         : elementValue * frequency * row.constant;
+    const double x = element == ReactiveElement::Capacitor ? row.constant / (elementValue * frequency)
+                                                           : elementValue * frequency * row.constant;
     if (!std::isfinite(x)) {
         r.outcome = ReactanceOutcome::ResultOutOfRange;
         return r;

@@ -14,18 +14,17 @@ enum class FrequencyUnit { Hz, kHz, MHz };
 // Checks in the window's order; the comment names the field to empty.
 enum class ReactanceOutcome {
     Computed,
-    FrequencyInvalid,   // not a positive finite number: chast
-    ElementInvalid,     // det
-    ResultOutOfRange,   // the reactance is beyond the range of numbers: chast
+    FrequencyInvalid, // not a positive finite number: chast
+    ElementInvalid,   // det
+    ResultOutOfRange, // the reactance is beyond the range of numbers: chast
 };
 
 struct ReactanceResult {
     ReactanceOutcome outcome = ReactanceOutcome::Computed;
-    double reactance = 0;  // rounded to the decimals of the pair
-    int decimals = 0;      // 0, or 3 for a capacitor in MHz and an inductor in kHz
+    double reactance = 0; // rounded to the decimals of the pair
+    int decimals = 0;     // 0, or 3 for a capacitor in MHz and an inductor in kHz
 };
 
-ReactanceResult computeReactance(ReactiveElement element, FrequencyUnit unit, double frequency,
-                                 double elementValue);
+ReactanceResult computeReactance(ReactiveElement element, FrequencyUnit unit, double frequency, double elementValue);
 
 } // namespace kelvra

@@ -9,18 +9,18 @@ enum class DividerKind { Resistive, Capacitive };
 // Checks in the window's order; the comment names the field to empty.
 enum class DividerOutcome {
     Computed,
-    InputVoltageInvalid,   // not a positive finite number: Vvxt
-    OutputVoltageInvalid,  // Vvyxt
-    OutputNotBelowInput,   // the output voltage is not below the input voltage: Vvyxt
-    TotalInvalid,          // Obrt
-    ResultOutOfRange,      // an element is beyond the range of numbers: no field
+    InputVoltageInvalid,  // not a positive finite number: Vvxt
+    OutputVoltageInvalid, // Vvyxt
+    OutputNotBelowInput,  // the output voltage is not below the input voltage: Vvyxt
+    TotalInvalid,         // Obrt
+    ResultOutOfRange,     // an element is beyond the range of numbers: no field
 };
 
 struct DividerResult {
     DividerOutcome outcome = DividerOutcome::Computed;
     // R1 and R2, or C1 and C2, in the unit the total was given in, each rounded to `decimals`.
-    double upper = 0;   // R1 (C1), from the input to the output
-    double lower = 0;   // R2 (C2), across the output
+    double upper = 0; // R1 (C1), from the input to the output
+    double lower = 0; // R2 (C2), across the output
     int upperDecimals = 0;
     int lowerDecimals = 0;
 };

@@ -31,8 +31,7 @@ ZenerStabiliserResult computeZenerStabiliser(const ZenerStabiliserInput& input) 
         return r;
     // The ballast resistor drops Uin - Ust while carrying the zener and the load current:
     // Rb = (Uin - Ust) / (Ist + In), kOhm for volts and milliamperes.
-    const double rb = (input.inputVoltage_V - input.zenerVoltage_V) /
-                      (input.zenerCurrent_mA + input.loadCurrent_mA);
+    const double rb = (input.inputVoltage_V - input.zenerVoltage_V) / (input.zenerCurrent_mA + input.loadCurrent_mA);
     if (!std::isfinite(rb)) {
         r.outcome = ZenerStabiliserOutcome::ResultOutOfRange;
         return r;

@@ -13,11 +13,11 @@ struct ZenerStabiliserInput {
 // Checks in the window's order; the comment names the field to empty.
 enum class ZenerStabiliserOutcome {
     Computed,
-    ZenerCurrentInvalid,   // not a positive finite number: tstab
-    LoadCurrentInvalid,    // tnag
-    InputVoltageInvalid,   // uvx
-    ZenerVoltageInvalid,   // ust
-    ResultOutOfRange,      // the resistance is beyond the range of numbers: tstab
+    ZenerCurrentInvalid, // not a positive finite number: tstab
+    LoadCurrentInvalid,  // tnag
+    InputVoltageInvalid, // uvx
+    ZenerVoltageInvalid, // ust
+    ResultOutOfRange,    // the resistance is beyond the range of numbers: tstab
 };
 
 struct ZenerStabiliserResult {

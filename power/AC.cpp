@@ -98,7 +98,11 @@ Cycle AC::cycle() {
 
 // Step 1 ends with clearsound, not donesound: the design is only half done.
 bool AC::runStep1() {
-    if (!readInputs({{"vyxnap", &uout}, {"toknag", &iload}, {"inas", &bm}, {"fpreob", &fk}, {"Napit", &us},
+    if (!readInputs({{"vyxnap", &uout},
+                     {"toknag", &iload},
+                     {"inas", &bm},
+                     {"fpreob", &fk},
+                     {"Napit", &us},
                      {"napnas", &ucesat}}))
         return false;
     const HalfBridgeStep1 step = designHalfBridgeStep1({uout, iload, bm, fk, us, ucesat});

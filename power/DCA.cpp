@@ -50,8 +50,9 @@ const Control kControls[] = {
     leftInput("chastpre", 2160, "Label5", "Частота преобразования, кГц"),
     leftInput("stat", 2640, "Label6", "Статический коэффициент передачи тока,  h21э"),
     leftInput("Napit", 3120, "Label7", "Напряжение питания, В"),
-    list("kpol", "", {kLeftField, 3585, kFieldWidth}).withItems(kEfficiencies).label("Label8", "КПД преобразователя",
-                                                                                       kLeftLabel),
+    list("kpol", "", {kLeftField, 3585, kFieldWidth})
+        .withItems(kEfficiencies)
+        .label("Label8", "КПД преобразователя", kLeftLabel),
     picture("Image1", 119, {kRightLabel, 720, 4200, 2700}),
     button("start1", "Старт 1", {kRightLabel, 3570, 4200}).starts(1, "vodplo"),
     rule("Line2", {120, 4140}),
@@ -60,7 +61,8 @@ const Control kControls[] = {
     leftResult("naptran", 5280, "Label11", "Напряжение транзистора, Uкэ максимальное, В"),
     input("vodplo", {kRightField, 4320, kFieldWidth})
         .label("Label12", "Введите площадь сердечника, см (не менее расчетной!)", kRightLabel),
-    input("napnas", {kRightField, 4800, kFieldWidth}).label("Label13", "Напряжение насыщения база-эмиттер , В", kRightLabel),
+    input("napnas", {kRightField, 4800, kFieldWidth})
+        .label("Label13", "Напряжение насыщения база-эмиттер , В", kRightLabel),
     button("start2", "Старт 2", {kRightLabel, 5250, 4095}).starts(2, "vyxnap"),
     rule("Line3", {120, 5820}),
     leftResult("rr1", 6000, "Label14", "R1, Ом"),

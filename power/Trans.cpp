@@ -60,7 +60,8 @@ constexpr std::array<GridRow, 6> kGridRows{{
 }};
 
 constexpr Control gridCell(const char* name, const char* text, int column, int top, bool hidden) {
-    const Control cell = caption(name, text, {kColumn[std::size_t(column)], top, kColumnWidth[std::size_t(column)], 300});
+    const Control cell =
+        caption(name, text, {kColumn[std::size_t(column)], top, kColumnWidth[std::size_t(column)], 300});
     return hidden ? cell.hiddenAtStart() : cell;
 }
 constexpr int rowTop(std::size_t row) { return kFirstRowTop + int(row) * kRowPitch; }
@@ -69,7 +70,9 @@ const Control kForm[] = {
     title("Label1", "Расчет сетевого трансформатора", {120, 90}),
     rule("Line1", {120, 480}).thickLine(),
     list("tipser", "", {2760, 705, 1095}).withItems(kCoreTypes).label("Label2", "Тип сердечника", 120),
-    list("obmot", "", {2760, 1185, 1095}).withItems(kWindingCounts).label("Label3", "Количество вторичных обмоток ", 120),
+    list("obmot", "", {2760, 1185, 1095})
+        .withItems(kWindingCounts)
+        .label("Label3", "Количество вторичных обмоток ", 120),
     input("obmotnap", {2760, 1680, 1095}).label("Label4", "Напряжение  сетевой обмотки, В", 120),
     input("napr", {7560, 720, 1095}).label("naprt", "Напряжение обм. №1, В", 4200),
     input("toki", {7560, 1200, 1095}).label("tokit", "Ток обмотки №1, В", 4200),
@@ -151,9 +154,10 @@ void Trans::calculate(int) {
     double uset = 0;
     double uobm = 0;
     double iobm = 0;
-    readInputs({{"obmotnap", &uset, InputCheck::None}, {"napr", &uobm, InputCheck::None}, {"toki", &iobm, InputCheck::None}});
-    const WindingEntry entry = enterMainsWinding(state_, textOf("tipser").toStdString(), textOf("obmot").toStdString(),
-                                                 uset, uobm, iobm);
+    readInputs(
+        {{"obmotnap", &uset, InputCheck::None}, {"napr", &uobm, InputCheck::None}, {"toki", &iobm, InputCheck::None}});
+    const WindingEntry entry =
+        enterMainsWinding(state_, textOf("tipser").toStdString(), textOf("obmot").toStdString(), uset, uobm, iobm);
     mainsVoltageRead_ = mainsVoltageRead_ || (entry.outcome != WindingEntryOutcome::NoCoreType &&
                                               entry.outcome != WindingEntryOutcome::NoWindingCount);
     if (refuse<WindingEntryOutcome>(kEntryRefusals, entry.outcome))
@@ -237,7 +241,8 @@ std::vector<std::string> Trans::reportLines() const {
         const MainsWindingDesign& w = design_.windings[std::size_t(k)];
         rows.push_back({"Напряжение обмотки " + number + ", В - ", zone, zone,
                         value(entered, state_.windingVoltage_V[std::size_t(k)])});
-        rows.push_back({"Ток обмотки " + number + ", А -", zone, zone, value(entered, state_.windingCurrent_A[std::size_t(k)])});
+        rows.push_back(
+            {"Ток обмотки " + number + ", А -", zone, zone, value(entered, state_.windingCurrent_A[std::size_t(k)])});
         rows.push_back({"Количество витков - ", zone, zone, value(computed, w.turns)});
         rows.push_back({"Диаметр провода " + number + ", мм. - ", zone, zone, value(computed, w.wireDiameter_mm)});
         rows.push_back({underscores});

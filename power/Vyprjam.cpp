@@ -83,29 +83,34 @@ constexpr Refusal<RectifierOutcome> kDesignRefusals[] = {
     {RectifierOutcome::RectifiedVoltageOutOfRange, "volt"},
     {RectifierOutcome::RippleOutOfRange, "puls"},
     {RectifierOutcome::LoadCurrentOutOfRange, "toknag"},
-    {RectifierOutcome::CutoffAngleNotFound, nullptr,
+    {RectifierOutcome::CutoffAngleNotFound,
+     nullptr,
      {.text = "Угол отсечки диодов не находится: потери в трансформаторе и диодах слишком велики для такого "
               "выпрямленного напряжения при таком токе. Увеличьте значение в поле «Выпрямленное напряжение  В» "
               "или уменьшите ток нагрузки !",
       .icon = MessageIcon::Warning,
       .title = ""},
-     RefusalCue::BeforeMessage, "volt"},
+     RefusalCue::BeforeMessage,
+     "volt"},
 };
 
 // Message 8 is shown before the current field is emptied.
 constexpr Refusal<LoadCharacteristicOutcome> kCharacteristicRefusals[] = {
     {LoadCharacteristicOutcome::CurrentOutOfRange, nullptr, {.code = 8}},
-    {LoadCharacteristicOutcome::NoDesign, nullptr,
+    {LoadCharacteristicOutcome::NoDesign,
+     nullptr,
      {.text = "Нагрузочную характеристику можно построить только после расчета выпрямителя: "
               "выполните расчет (кнопка \"Старт\") !",
       .icon = MessageIcon::Warning,
       .title = ""}},
-    {LoadCharacteristicOutcome::CutoffAngleNotFound, nullptr,
+    {LoadCharacteristicOutcome::CutoffAngleNotFound,
+     nullptr,
      {.text = "При таком токе угол отсечки диодов не находится: потери слишком велики. Уменьшите значение "
               "в поле «Введите ток нагрузки ,  А» !",
       .icon = MessageIcon::Warning,
       .title = ""},
-     RefusalCue::BeforeMessage, "tokn"},
+     RefusalCue::BeforeMessage,
+     "tokn"},
 };
 
 } // namespace
@@ -133,9 +138,10 @@ void Vyprjam::calculate(int) {
     double u0 = 0;
     double ripple = 0;
     double i0 = 0;
-    readInputs({{"volt", &u0, InputCheck::None}, {"puls", &ripple, InputCheck::None}, {"toknag", &i0, InputCheck::None}});
-    const RectifierOutcome outcome = designRectifier(state_, textOf("tipwyp").toStdString(), textOf("tip").toStdString(),
-                                                     u0, ripple, i0);
+    readInputs(
+        {{"volt", &u0, InputCheck::None}, {"puls", &ripple, InputCheck::None}, {"toknag", &i0, InputCheck::None}});
+    const RectifierOutcome outcome =
+        designRectifier(state_, textOf("tipwyp").toStdString(), textOf("tip").toStdString(), u0, ripple, i0);
     if (refuse<RectifierOutcome>(kDesignRefusals, outcome))
         return;
     const RectifierResultSet shown = rectifierResultSet(state_);
@@ -182,8 +188,8 @@ std::vector<std::string> Vyprjam::linesOfSet(const RectifierResultSet& s, const 
 
 void Vyprjam::filewrite() {
     const std::string separator = reportDecimalSeparator();
-    writeStoredSets(memory_, [&separator](const RectifierResultSet& s) { return linesOfSet(s, separator); },
-                    reportpath);
+    writeStoredSets(
+        memory_, [&separator](const RectifierResultSet& s) { return linesOfSet(s, separator); }, reportpath);
 }
 
 } // namespace kelvra

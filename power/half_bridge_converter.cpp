@@ -54,8 +54,7 @@ HalfBridgeStep1 designHalfBridgeStep1(const HalfBridgeInputs& inputs) {
     return step;
 }
 
-HalfBridgeStep2 designHalfBridgeStep2(const HalfBridgeStep1& step1, double windowArea_cm2,
-                                      double section_cm2) {
+HalfBridgeStep2 designHalfBridgeStep2(const HalfBridgeStep1& step1, double windowArea_cm2, double section_cm2) {
     using O = HalfBridgeStep2Outcome;
     const auto refuse = [](O outcome) {
         HalfBridgeStep2 refused;
@@ -85,8 +84,7 @@ HalfBridgeStep2 designHalfBridgeStep2(const HalfBridgeStep1& step1, double windo
 
     step.primaryVoltage_V = in.supplyVoltage_V / 2 - in.saturationVoltage_V;
     // Faraday's law over a half period, flux swinging from −B to +B: w = U/(4·f·B·S), S in cm².
-    step.w1Turns =
-        roundHalfEven(2500 * step.primaryVoltage_V / (section_cm2 * in.induction_T * step1.frequency_Hz), 0);
+    step.w1Turns = roundHalfEven(2500 * step.primaryVoltage_V / (section_cm2 * in.induction_T * step1.frequency_Hz), 0);
     step.w2Turns = roundHalfEven(in.outputVoltage_V * step.w1Turns / step.primaryVoltage_V, 0);
     step.primaryCurrent_A = primaryCurrent(step1.overallPower_W, in.supplyVoltage_V);
     step.w1WireDiameter_mm = wireDiameter(step.primaryCurrent_A);

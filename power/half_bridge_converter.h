@@ -8,17 +8,17 @@ namespace kelvra {
 struct HalfBridgeInputs {
     double outputVoltage_V = 0;
     double loadCurrent_A = 0;
-    double induction_T = 0;          // working induction of the core
+    double induction_T = 0; // working induction of the core
     double frequency_kHz = 0;
     double supplyVoltage_V = 0;
-    double saturationVoltage_V = 0;  // collector-emitter voltage of a saturated switch
+    double saturationVoltage_V = 0; // collector-emitter voltage of a saturated switch
 };
 
 // In the order the inputs are checked.
 enum class HalfBridgeStep1Outcome {
     Designed,
     OutputVoltageInvalid,
-    LoadCurrentInvalid,   // not positive, or the power overflows
+    LoadCurrentInvalid, // not positive, or the power overflows
     InductionInvalid,
     FrequencyInvalid,
     SupplyVoltageInvalid, // not positive, or the primary current overflows
@@ -28,36 +28,35 @@ enum class HalfBridgeStep1Outcome {
 
 struct HalfBridgeStep1 {
     HalfBridgeStep1Outcome outcome = HalfBridgeStep1Outcome::Designed;
-    HalfBridgeInputs inputs;       // as given; step 2 works with these
+    HalfBridgeInputs inputs; // as given; step 2 works with these
     double frequency_Hz = 0;
-    double overallPower_W = 0;     // rounded to whole watts, as shown and as step 2 uses it
+    double overallPower_W = 0; // rounded to whole watts, as shown and as step 2 uses it
 };
 
 HalfBridgeStep1 designHalfBridgeStep1(const HalfBridgeInputs& inputs);
 
 enum class HalfBridgeStep2Outcome {
     Designed,
-    NoStep1,            // no successful step 1 to build on
-    WindowAreaInvalid,  // not positive or out of range
-    SectionInvalid,     // not positive, or the core power or turns overflow
-    CorePowerTooLow,    // the core carries less than the overall power: message 11
+    NoStep1,           // no successful step 1 to build on
+    WindowAreaInvalid, // not positive or out of range
+    SectionInvalid,    // not positive, or the core power or turns overflow
+    CorePowerTooLow,   // the core carries less than the overall power: message 11
 };
 
 struct HalfBridgeStep2 {
     HalfBridgeStep2Outcome outcome = HalfBridgeStep2Outcome::Designed;
     double windowArea_cm2 = 0;
     double section_cm2 = 0;
-    double corePower_W = 0;       // the power the core can carry; also set with CorePowerTooLow
+    double corePower_W = 0; // the power the core can carry; also set with CorePowerTooLow
     double primaryVoltage_V = 0;
-    double w1Turns = 0;           // rounded to whole turns
-    double w2Turns = 0;           // rounded to whole turns, from the rounded W1
+    double w1Turns = 0; // rounded to whole turns
+    double w2Turns = 0; // rounded to whole turns, from the rounded W1
     double primaryCurrent_A = 0;
     double w1WireDiameter_mm = 0; // rounded to 2 decimals
     double w2WireDiameter_mm = 0; // rounded to 2 decimals
 };
 
 // Step 2 from the last successful step 1.
-HalfBridgeStep2 designHalfBridgeStep2(const HalfBridgeStep1& step1, double windowArea_cm2,
-                                      double section_cm2);
+HalfBridgeStep2 designHalfBridgeStep2(const HalfBridgeStep1& step1, double windowArea_cm2, double section_cm2);
 
 } // namespace kelvra

@@ -85,8 +85,7 @@ LineTransformerDesign designLineTransformer(const LineTransformerInputs& in) {
     design.turns = roundHalfEven(
         std::sqrt(1600 * rin * (dk + dvk) / ((dk - dvk) * in.permeability * hk * in.lowFrequency_MHz)), 1);
     // One turn goes round the ring's section, plus 1 mm and four wire diameters for the leads.
-    design.lineLength_mm =
-        roundHalfEven(((dk - dvk) + 2 * hk + 1 + 4 * in.wireDiameter_mm) * design.turns, 2);
+    design.lineLength_mm = roundHalfEven(((dk - dvk) + 2 * hk + 1 + 4 * in.wireDiameter_mm) * design.turns, 2);
     design.wavelength_m = 300 / in.highFrequency_MHz;
 
     const std::optional<double> recommended = design.recommendedSection_cm2;

@@ -47,26 +47,26 @@ enum class LineTransformerOutcome {
     RatioNotChosen,        // no listed ratio has been chosen yet
     InputImpedanceInvalid, // not positive, or the impedances overflow
     WireDiameterInvalid,
-    HighFrequencyInvalid,  // not positive, or the wavelength overflows
-    LowFrequencyInvalid,   // not positive, or above the highest frequency
+    HighFrequencyInvalid, // not positive, or the wavelength overflows
+    LowFrequencyInvalid,  // not positive, or above the highest frequency
     OuterDiameterInvalid,
-    InnerDiameterInvalid,  // not positive, or not below the outer diameter
-    HeightInvalid,         // not positive, or the ring section overflows
-    PermeabilityInvalid,   // not positive, or turns or line length overflow
-    PowerInvalid,          // not positive: the power field goes back to "Нет"
-    LineTooLong,           // the line exceeds 0.15 wavelength at the highest frequency
+    InnerDiameterInvalid, // not positive, or not below the outer diameter
+    HeightInvalid,        // not positive, or the ring section overflows
+    PermeabilityInvalid,  // not positive, or turns or line length overflow
+    PowerInvalid,         // not positive: the power field goes back to "Нет"
+    LineTooLong,          // the line exceeds 0.15 wavelength at the highest frequency
 };
 
 struct LineTransformerDesign {
     LineTransformerOutcome outcome = LineTransformerOutcome::Designed;
     // Set from the power step on, so also with LineTooLong.
     std::optional<double> recommendedSection_cm2; // rounded to 2 decimals; none without a power
-    double outputImpedance_Ohm = 0;  // unrounded
-    double ringSection_cm2 = 0;      // rounded to 2 decimals
-    double lineImpedance_Ohm = 0;    // rounded to whole ohms
-    double turns = 0;                // rounded to 1 decimal
-    double lineLength_mm = 0;        // rounded to 2 decimals
-    double wavelength_m = 0;         // at the highest frequency
+    double outputImpedance_Ohm = 0;               // unrounded
+    double ringSection_cm2 = 0;                   // rounded to 2 decimals
+    double lineImpedance_Ohm = 0;                 // rounded to whole ohms
+    double turns = 0;                             // rounded to 1 decimal
+    double lineLength_mm = 0;                     // rounded to 2 decimals
+    double wavelength_m = 0;                      // at the highest frequency
 };
 
 LineTransformerDesign designLineTransformer(const LineTransformerInputs& inputs);

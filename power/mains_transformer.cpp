@@ -33,8 +33,8 @@ bool isFinite(const MainsTransformerDesign& design) {
 } // namespace
 
 WindingEntry enterMainsWinding(MainsTransformerState& state, std::string_view coreTypeText,
-                               std::string_view windingCountText, double mainsVoltage_V,
-                               double windingVoltage_V, double windingCurrent_A) {
+                               std::string_view windingCountText, double mainsVoltage_V, double windingVoltage_V,
+                               double windingCurrent_A) {
     WindingEntry entry;
     const auto refuse = [&entry](WindingEntryOutcome outcome) {
         entry.outcome = outcome;

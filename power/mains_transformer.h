@@ -16,10 +16,10 @@ inline constexpr int mainsWindingCells = 7;
 // Everything the entries build up while the window is open (nothing of it is reset by a new
 // design). The computations below update it as the window's state.
 struct MainsTransformerState {
-    int coreType = 0;             // 1..5 in the order of mainsCoreTypeItems, 0 before any choice
-    int windingCount = 0;         // number of secondary windings, 1..5
-    int nextWinding = 1;          // number of the winding the next entry fills
-    double secondaryPowerSum_W = 0;      // sum of voltage x current of the entered windings
+    int coreType = 0;               // 1..5 in the order of mainsCoreTypeItems, 0 before any choice
+    int windingCount = 0;           // number of secondary windings, 1..5
+    int nextWinding = 1;            // number of the winding the next entry fills
+    double secondaryPowerSum_W = 0; // sum of voltage x current of the entered windings
     double mainsVoltage_V = 0;
     std::array<double, mainsWindingCells> windingVoltage_V{};
     std::array<double, mainsWindingCells> windingCurrent_A{};
@@ -41,16 +41,16 @@ enum class WindingEntryOutcome {
 
 struct WindingEntry {
     WindingEntryOutcome outcome = WindingEntryOutcome::Entered;
-    double overallPower_W = 0;        // 1.5 x the power sum; shown with 1 decimal
+    double overallPower_W = 0;         // 1.5 x the power sum; shown with 1 decimal
     double recommendedSection_cm2 = 0; // shown with 1 decimal
-    bool allEntered = false;          // the next winding number is beyond the declared count
+    bool allEntered = false;           // the next winding number is beyond the declared count
 };
 
 // One entry of a secondary winding. Values read before a failing check stay stored, as the
 // window's fields do: the core type, the count, the mains voltage and the winding's own cell.
 WindingEntry enterMainsWinding(MainsTransformerState& state, std::string_view coreTypeText,
-                               std::string_view windingCountText, double mainsVoltage_V,
-                               double windingVoltage_V, double windingCurrent_A);
+                               std::string_view windingCountText, double mainsVoltage_V, double windingVoltage_V,
+                               double windingCurrent_A);
 
 enum class MainsDesignOutcome {
     Designed,
@@ -62,10 +62,10 @@ enum class MainsDesignOutcome {
 };
 
 struct MainsWindingDesign {
-    bool entered = false;    // a winding never entered counts as 0 V and 0 A
+    bool entered = false; // a winding never entered counts as 0 V and 0 A
     double voltage_V = 0;
     double current_A = 0;
-    double turns = 0;        // rounded to whole turns
+    double turns = 0;           // rounded to whole turns
     double wireDiameter_mm = 0; // rounded to 2 decimals
 };
 

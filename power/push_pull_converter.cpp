@@ -58,8 +58,7 @@ PushPullStep1 designPushPullStep1(const PushPullInputs& inputs) {
     step.baseCurrentWithMargin_A = 1.2 * step.baseCurrent_A;
     step.period_s = 1 / (1000 * inputs.frequency_kHz);
     // Core section from the power a square-wave transformer core can pass at this period and induction.
-    step.requiredSection_cm2 =
-        8 * std::sqrt(step.period_s * step.outputPower_W / (inputs.saturationInduction_T * eta));
+    step.requiredSection_cm2 = 8 * std::sqrt(step.period_s * step.outputPower_W / (inputs.saturationInduction_T * eta));
 
     if (!std::isfinite(step.peakCollectorVoltage_V))
         return refuse(O::SupplyVoltageInvalid);
@@ -76,8 +75,7 @@ PushPullStep1 designPushPullStep1(const PushPullInputs& inputs) {
     return step;
 }
 
-PushPullStep2 designPushPullStep2(const PushPullStep1& step1, double section_cm2,
-                                  double baseEmitterVoltage_V) {
+PushPullStep2 designPushPullStep2(const PushPullStep1& step1, double section_cm2, double baseEmitterVoltage_V) {
     using O = PushPullStep2Outcome;
     const auto refuse = [](O outcome) {
         PushPullStep2 refused;
@@ -103,8 +101,7 @@ PushPullStep2 designPushPullStep2(const PushPullStep1& step1, double section_cm2
     step.r1_Ohm = (us / ube) * 1.5 * step.r2_Ohm;
     // Faraday's law over a half period, flux swinging from −Bm to +Bm: w = U·T/(4·B·S), S in cm².
     const double windingVoltage = us - pushPullWindingDrop_V;
-    step.w1Turns = roundHalfEven(
-        step1.period_s * 2500 * windingVoltage / (section_cm2 * in.saturationInduction_T), 0);
+    step.w1Turns = roundHalfEven(step1.period_s * 2500 * windingVoltage / (section_cm2 * in.saturationInduction_T), 0);
     // Output and feedback windings in the voltage ratio, the output with 15 % for its losses.
     step.w2Turns = roundHalfEven(in.outputVoltage_V * 1.15 * step.w1Turns / windingVoltage, 0);
     step.w3Turns = roundHalfEven((ube + step.r2_Ohm * ib) * step.w1Turns / windingVoltage, 1);

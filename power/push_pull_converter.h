@@ -10,8 +10,7 @@
 namespace kelvra {
 
 // Efficiencies offered by the efficiency list; the window reads the chosen text as a number.
-inline constexpr std::array<std::string_view, 6> pushPullEfficiencyItems = {"0.6", "0.7", "0.75",
-                                                                            "0.8", "0.85", "0.9"};
+inline constexpr std::array<std::string_view, 6> pushPullEfficiencyItems = {"0.6", "0.7", "0.75", "0.8", "0.85", "0.9"};
 
 // Voltage lost across a saturated transistor in the input-current estimate, and the one in the
 // collector-winding turns; a supply at or below them cannot drive the converter.
@@ -32,18 +31,18 @@ struct PushPullInputs {
 enum class PushPullStep1Outcome {
     Designed,
     OutputVoltageInvalid,
-    LoadCurrentInvalid,      // not positive, or the power or currents overflow
+    LoadCurrentInvalid, // not positive, or the power or currents overflow
     InductionInvalid,
     FrequencyInvalid,
-    SupplyVoltageInvalid,    // not positive or out of range
+    SupplyVoltageInvalid,       // not positive or out of range
     SupplyVoltageAtOrBelowDrop, // 2 V or less: nothing is left over the saturated transistor
     EfficiencyInvalid,
-    CurrentGainInvalid,      // not positive, or the base current is out of range
+    CurrentGainInvalid, // not positive, or the base current is out of range
 };
 
 struct PushPullStep1 {
     PushPullStep1Outcome outcome = PushPullStep1Outcome::Designed;
-    PushPullInputs inputs;            // as given; step 2 works with these
+    PushPullInputs inputs;             // as given; step 2 works with these
     double peakCollectorVoltage_V = 0; // shown with 0 decimals
     double outputPower_W = 0;
     double supplyCurrent_A = 0;
@@ -51,7 +50,7 @@ struct PushPullStep1 {
     double baseCurrent_A = 0;
     double baseCurrentWithMargin_A = 0;
     double period_s = 0;
-    double requiredSection_cm2 = 0;    // unrounded; shown with 2 decimals
+    double requiredSection_cm2 = 0; // unrounded; shown with 2 decimals
 };
 
 PushPullStep1 designPushPullStep1(const PushPullInputs& inputs);
@@ -67,18 +66,17 @@ struct PushPullStep2 {
     PushPullStep2Outcome outcome = PushPullStep2Outcome::Designed;
     double section_cm2 = 0;
     double baseEmitterVoltage_V = 0;
-    double r1_Ohm = 0;               // shown with 1 decimal
-    double r2_Ohm = 0;               // shown with 1 decimal
-    double w1Turns = 0;              // each half, rounded to whole turns
-    double w2Turns = 0;              // rounded to whole turns
-    double w3Turns = 0;              // each half, rounded to 1 decimal
-    double w1WireDiameter_mm = 0;    // each rounded to 2 decimals
+    double r1_Ohm = 0;            // shown with 1 decimal
+    double r2_Ohm = 0;            // shown with 1 decimal
+    double w1Turns = 0;           // each half, rounded to whole turns
+    double w2Turns = 0;           // rounded to whole turns
+    double w3Turns = 0;           // each half, rounded to 1 decimal
+    double w1WireDiameter_mm = 0; // each rounded to 2 decimals
     double w2WireDiameter_mm = 0;
     double w3WireDiameter_mm = 0;
 };
 
 // Step 2 from the last successful step 1.
-PushPullStep2 designPushPullStep2(const PushPullStep1& step1, double section_cm2,
-                                  double baseEmitterVoltage_V);
+PushPullStep2 designPushPullStep2(const PushPullStep1& step1, double section_cm2, double baseEmitterVoltage_V);
 
 } // namespace kelvra

@@ -56,9 +56,8 @@ CutoffAngleSearch findCutoffAngle(double lossParameterA) {
     }
 }
 
-RectifierOutcome designRectifier(RectifierState& state, std::string_view circuitText,
-                                 std::string_view coreText, double rectifiedVoltage_V,
-                                 double ripplePercent, double loadCurrent_A) {
+RectifierOutcome designRectifier(RectifierState& state, std::string_view circuitText, std::string_view coreText,
+                                 double rectifiedVoltage_V, double ripplePercent, double loadCurrent_A) {
     const RectifierCircuit* circuit = rectifierCircuit(circuitText);
     if (circuit == nullptr)
         return RectifierOutcome::NoCircuit;
@@ -94,8 +93,8 @@ RectifierOutcome designRectifier(RectifierState& state, std::string_view circuit
     const double mph = state.pulsesPerPeriod;
     const double fB = coreInduction_T * mainsFrequency_Hz;
     // Winding resistance of a transformer designed for this load: r = kr·U0/(I0·f·B)·⁴√(f·B·s/(U0·I0)).
-    const double rtr = state.resistanceCoefficient * u0 *
-                       std::pow((fB * std::fabs(state.woundLegs)) / (i0 * u0), 0.25) / (fB * i0);
+    const double rtr =
+        state.resistanceCoefficient * u0 * std::pow((fB * std::fabs(state.woundLegs)) / (i0 * u0), 0.25) / (fB * i0);
     // Dynamic resistance of a silicon diode at its mean current.
     const double rd = (diodeForwardVoltage_V * mph) / (3 * i0);
     const double rsum = rtr + rd * state.diodesInSeries;

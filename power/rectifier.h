@@ -27,10 +27,10 @@ const RectifierCircuit* rectifierCircuit(std::string_view text);
 
 // The diodes' cutoff angle θ solving tan θ − θ = A, found by halving an angle step from 32°.
 struct CutoffAngleSearch {
-    bool found = false;     // false when no angle the search can reach meets the 1 % test
-    double angle_deg = 0;   // the last angle tried
+    bool found = false;   // false when no angle the search can reach meets the 1 % test
+    double angle_deg = 0; // the last angle tried
     double angle_rad = 0;
-    int halvings = 0;       // how often the step was halved
+    int halvings = 0; // how often the step was halved
 };
 
 // The search ends when tan θ − θ is within 1 % of A. Angles stay below 64°, so an A above about
@@ -41,17 +41,17 @@ CutoffAngleSearch findCutoffAngle(double lossParameterA);
 // The window's state of the rectifier: the circuit of the last Start, the inputs as the last
 // Start read them, and the values of the last successful design and load characteristic.
 struct RectifierState {
-    double pulsesPerPeriod = 0;       // of the circuit taken at the last Start
+    double pulsesPerPeriod = 0; // of the circuit taken at the last Start
     double resistanceCoefficient = 0;
     double diodesInSeries = 0;
     double voltageFactor = 0;
     double currentFactor = 0;
-    double woundLegs = 0;             // of the core taken at the last Start
-    double rectifiedVoltage_V = 0;    // U0 as last read
-    double ripple = 0;                // as a fraction
-    double loadCurrent_A = 0;         // I0 as last read
-    double totalResistance_Ohm = 0;   // winding plus diodes, one phase; 0 before any design
-    double windingVoltage_V = 0;      // unrounded results of the last successful design
+    double woundLegs = 0;           // of the core taken at the last Start
+    double rectifiedVoltage_V = 0;  // U0 as last read
+    double ripple = 0;              // as a fraction
+    double loadCurrent_A = 0;       // I0 as last read
+    double totalResistance_Ohm = 0; // winding plus diodes, one phase; 0 before any design
+    double windingVoltage_V = 0;    // unrounded results of the last successful design
     double windingCurrent_A = 0;
     double peakDiodeCurrent_A = 0;
     double averageDiodeCurrent_A = 0;
@@ -77,9 +77,8 @@ enum class RectifierOutcome {
 
 // One design. The circuit, the core, U0 and I0 are stored as read even when a later check fails
 // (the load characteristic uses them); the results change only when the design succeeds.
-RectifierOutcome designRectifier(RectifierState& state, std::string_view circuitText,
-                                 std::string_view coreText, double rectifiedVoltage_V,
-                                 double ripplePercent, double loadCurrent_A);
+RectifierOutcome designRectifier(RectifierState& state, std::string_view circuitText, std::string_view coreText,
+                                 double rectifiedVoltage_V, double ripplePercent, double loadCurrent_A);
 
 enum class LoadCharacteristicOutcome {
     Computed,
@@ -94,13 +93,13 @@ LoadCharacteristicOutcome computeLoadCharacteristic(RectifierState& state, doubl
 
 // One cell of the rectifier's result memory: the shown values, rounded as the window shows them.
 struct RectifierResultSet {
-    double windingVoltage_V = 0;       // 1 decimal
-    double windingCurrent_A = 0;       // 3 decimals
-    double peakDiodeCurrent_A = 0;     // 3 decimals
-    double averageDiodeCurrent_A = 0;  // 3 decimals
+    double windingVoltage_V = 0;        // 1 decimal
+    double windingCurrent_A = 0;        // 3 decimals
+    double peakDiodeCurrent_A = 0;      // 3 decimals
+    double averageDiodeCurrent_A = 0;   // 3 decimals
     double effectiveDiodeCurrent_A = 0; // 3 decimals
-    double capacitance_uF = 0;         // integer part
-    double power_W = 0;                // unrounded voltage x current, rounded to 0 decimals
+    double capacitance_uF = 0;          // integer part
+    double power_W = 0;                 // unrounded voltage x current, rounded to 0 decimals
     double characteristicCurrent_A = 0; // as typed
     double characteristicVoltage_V = 0; // 1 decimal
 };

@@ -14,10 +14,9 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
-}  // namespace
+} // namespace
 
-Dial::Dial(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-{
+Dial::Dial(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Dial"));
     setWindowTitle(QString::fromUtf8(kSetupCaption));
     setWindowModality(Qt::WindowModal);
@@ -61,8 +60,7 @@ Dial::Dial(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSiz
     openFolder(start);
 }
 
-bool Dial::openFolder(const QString& path)
-{
+bool Dial::openFolder(const QString& path) {
     const QDir folder(path);
     if (path.isEmpty() || !folder.exists() || !folder.isReadable())
         return false;
@@ -71,7 +69,7 @@ bool Dial::openFolder(const QString& path)
     // The folder list shows the way down from the root, then the subfolders of the folder.
     dir1_->clear();
     QStringList chain;
-    for (QDir up = folder; ; ) {
+    for (QDir up = folder;;) {
         chain.prepend(up.absolutePath());
         if (!up.cdUp())
             break;
@@ -95,15 +93,13 @@ bool Dial::openFolder(const QString& path)
     return true;
 }
 
-void Dial::chooseDrive(int index)
-{
+void Dial::chooseDrive(int index) {
     // A drive that cannot be opened (no medium) leaves the lists where they were.
     if (index < 0 || !openFolder(drive1_->itemText(index)))
         selectDriveOf(folder_);
 }
 
-void Dial::selectDriveOf(const QString& path)
-{
+void Dial::selectDriveOf(const QString& path) {
     const int index = drive1_->findText(driveOf(path));
     if (index < 0 || index == drive1_->currentIndex())
         return;
@@ -111,11 +107,10 @@ void Dial::selectDriveOf(const QString& path)
     drive1_->setCurrentIndex(index);
 }
 
-void Dial::accept()
-{
+void Dial::accept() {
     installpath = folder_;
     emit folderChosen();
     QDialog::accept();
 }
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

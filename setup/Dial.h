@@ -32,4 +32,4 @@ private:
     QString folder_;
 };
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

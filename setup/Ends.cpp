@@ -5,8 +5,7 @@
 
 namespace kelvra::setup {
 
-Ends::Ends(QWidget* parent) : SetupWindow(QStringLiteral("Ends"), parent)
-{
+Ends::Ends(QWidget* parent) : SetupWindow(QStringLiteral("Ends"), parent) {
     auto* notice = new QLabel(QStringLiteral("Обновление Kelvra V2.2 установлено!"), this);
     notice->setObjectName(QStringLiteral("Label1"));
     notice->setFont(serifTitleFont(26));
@@ -21,9 +20,6 @@ Ends::Ends(QWidget* parent) : SetupWindow(QStringLiteral("Ends"), parent)
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Ends::paintEvent(QPaintEvent*)
-{
-    paintGradient(50, 255);
-}
+void Ends::paintEvent(QPaintEvent*) { paintGradient(50, 255); }
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -14,19 +14,14 @@ QString installpath;
 
 namespace {
 
-MessageSink& messageSink()
-{
+MessageSink& messageSink() {
     static MessageSink sink;
     return sink;
 }
 
-QString text(std::string_view view)
-{
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
 
-bool removeEarlierVersionFiles(const QDir& folder)
-{
+bool removeEarlierVersionFiles(const QDir& folder) {
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : files) {
         if (isEarlierVersionFile(name.toStdString()) && !QFile::remove(folder.filePath(name)))
@@ -38,8 +33,7 @@ bool removeEarlierVersionFiles(const QDir& folder)
 // Written to a temporary file beside the target and renamed over it, so a failed write never
 // leaves half a file under the real name. A link of that name is removed first: the save file
 // would follow it and write outside the installation folder.
-bool writeWhole(const QString& path, const QByteArray& bytes, bool runnable)
-{
+bool writeWhole(const QString& path, const QByteArray& bytes, bool runnable) {
     if (QFileInfo(path).isSymLink() && !QFile::remove(path))
         return false;
     QSaveFile file(path);
@@ -47,20 +41,16 @@ bool writeWhole(const QString& path, const QByteArray& bytes, bool runnable)
         return false;
     if (!runnable)
         return true;
-    return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeGroup
-                                           | QFileDevice::ExeOther | QFileDevice::ReadOwner
-                                           | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                           QFileDevice::ExeOther | QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ReadOther);
 }
 
-}  // namespace
+} // namespace
 
-void setMessageSink(MessageSink sink)
-{
-    messageSink() = std::move(sink);
-}
+void setMessageSink(MessageSink sink) { messageSink() = std::move(sink); }
 
-void showSetupMessage(const SetupMessage& message)
-{
+void showSetupMessage(const SetupMessage& message) {
     if (messageSink()) {
         messageSink()(message);
         return;
@@ -69,8 +59,7 @@ void showSetupMessage(const SetupMessage& message)
     box.exec();
 }
 
-InstallOutcome installInto(const QString& folder, const std::function<void(int)>& progress)
-{
+InstallOutcome installInto(const QString& folder, const std::function<void(int)>& progress) {
     // An empty path would name the current folder; it is refused before anything is deleted.
     if (folder.trimmed().isEmpty())
         return InstallOutcome::NoFolder;
@@ -95,8 +84,7 @@ InstallOutcome installInto(const QString& folder, const std::function<void(int)>
     return InstallOutcome::Installed;
 }
 
-QStringList driveRoots()
-{
+QStringList driveRoots() {
     QStringList roots;
 #ifdef _WIN32
     for (const QFileInfo& drive : QDir::drives())
@@ -111,8 +99,7 @@ QStringList driveRoots()
     return roots;
 }
 
-QString driveOf(const QString& folder)
-{
+QString driveOf(const QString& folder) {
     const QString root = QStorageInfo(folder).rootPath();
 #ifdef _WIN32
     return QDir::toNativeSeparators(root);
@@ -121,8 +108,7 @@ QString driveOf(const QString& folder)
 #endif
 }
 
-QString outcomeMessage(InstallOutcome outcome)
-{
+QString outcomeMessage(InstallOutcome outcome) {
     switch (outcome) {
     case InstallOutcome::NoFolder:
         return QStringLiteral("Укажите папку с установленной программой Kelvra!");
@@ -134,4 +120,4 @@ QString outcomeMessage(InstallOutcome outcome)
     return {};
 }
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -32,8 +32,8 @@ void setMessageSink(MessageSink sink);
 
 enum class InstallOutcome {
     Installed,
-    NoFolder,   // the path is empty
-    BadFolder,  // the folder cannot be listed, or a file cannot be deleted or written
+    NoFolder,  // the path is empty
+    BadFolder, // the folder cannot be listed, or a file cannot be deleted or written
 };
 
 // The progress callback receives 10, 20, 30, 50, 70 and 100 in turn on success.
@@ -47,4 +47,4 @@ QString driveOf(const QString& folder);
 // The text of the message box for an outcome other than Installed.
 QString outcomeMessage(InstallOutcome outcome);
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -11,9 +11,8 @@
 namespace kelvra::setup {
 
 SetupWindow::SetupWindow(const QString& objectName, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
-{
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kSetupCaption));
@@ -22,21 +21,16 @@ SetupWindow::SetupWindow(const QString& objectName, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QSize SetupWindow::windowSize()
-{
-    return {480, 300};
-}
+QSize SetupWindow::windowSize() { return {480, 300}; }
 
-void SetupWindow::handOverTo(SetupWindow* next)
-{
+void SetupWindow::handOverTo(SetupWindow* next) {
     next->setFixedSize(size());
     next->move(pos());
     next->show();
     close();
 }
 
-void SetupWindow::paintGradient(int red, int green)
-{
+void SetupWindow::paintGradient(int red, int green) {
     QPainter painter(this);
     const int width = this->width();
     const int height = std::max(1, this->height());
@@ -46,8 +40,7 @@ void SetupWindow::paintGradient(int red, int green)
     }
 }
 
-QFont SetupWindow::serifTitleFont(double pointSize)
-{
+QFont SetupWindow::serifTitleFont(double pointSize) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(pointSize);
@@ -56,4 +49,4 @@ QFont SetupWindow::serifTitleFont(double pointSize)
     return font;
 }
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -27,4 +27,4 @@ protected:
     static QFont serifTitleFont(double pointSize);
 };
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

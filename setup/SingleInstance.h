@@ -23,4 +23,4 @@ private:
     bool acquired_ = false;
 };
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -9,8 +9,7 @@
 
 namespace kelvra::setup {
 
-Start::Start(QWidget* parent) : SetupWindow(QStringLiteral("Start"), parent)
-{
+Start::Start(QWidget* parent) : SetupWindow(QStringLiteral("Start"), parent) {
     auto* title = new QLabel(QStringLiteral("Установка обновления программы Kelvra V2.23"), this);
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(serifTitleFont(18));
@@ -40,24 +39,16 @@ Start::Start(QWidget* parent) : SetupWindow(QStringLiteral("Start"), parent)
     connect(proceedButton, &QPushButton::clicked, this, &Start::proceed);
 }
 
-void Start::paintEvent(QPaintEvent*)
-{
-    paintGradient(255, 20);
-}
+void Start::paintEvent(QPaintEvent*) { paintGradient(255, 20); }
 
-void Start::cancel()
-{
+void Start::cancel() {
     reportNotInstalled();
     close();
 }
 
-void Start::proceed()
-{
-    handOverTo(new Works());
-}
+void Start::proceed() { handOverTo(new Works()); }
 
-Start* openStart(const SingleInstance& instance)
-{
+Start* openStart(const SingleInstance& instance) {
     if (!instance.acquired()) {
         showSetupMessage({QStringLiteral("Уже запущена одна версия программы установки!"), QMessageBox::Critical,
                           QString::fromUtf8(kSetupTitle)});
@@ -68,10 +59,9 @@ Start* openStart(const SingleInstance& instance)
     return start;
 }
 
-void reportNotInstalled()
-{
+void reportNotInstalled() {
     showSetupMessage({QStringLiteral("Обновление для Kelvra не было установлено!"), QMessageBox::NoIcon,
                       QString::fromUtf8(kSetupTitle)});
 }
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -26,4 +26,4 @@ Start* openStart(const SingleInstance& instance);
 // The message of a cancelled installation.
 void reportNotInstalled();
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -23,16 +23,14 @@ namespace kelvra::setup {
 
 namespace {
 
-QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     return button;
 }
 
-QPixmap picture(const QSize& size, qreal density)
-{
+QPixmap picture(const QSize& size, qreal density) {
     QPixmap pixmap(size * density);
     pixmap.fill(Qt::transparent);
     QSvgRenderer drawing(QStringLiteral(":/setup/picture.svg"));
@@ -43,10 +41,9 @@ QPixmap picture(const QSize& size, qreal density)
     return pixmap;
 }
 
-}  // namespace
+} // namespace
 
-Works::Works(QWidget* parent) : SetupWindow(QStringLiteral("Works"), parent)
-{
+Works::Works(QWidget* parent) : SetupWindow(QStringLiteral("Works"), parent) {
     installpath = QString::fromUtf8(defaultInstallPath().data(), static_cast<qsizetype>(defaultInstallPath().size()));
 
     auto* title = new QLabel(QStringLiteral("Установка обновления программы Kelvra V2.23"), this);
@@ -107,21 +104,16 @@ Works::Works(QWidget* parent) : SetupWindow(QStringLiteral("Works"), parent)
     showInstallPath();
 }
 
-bool Works::event(QEvent* event)
-{
+bool Works::event(QEvent* event) {
     // Each activation shows the folder the installation will go to; typed text is not read back.
     if (event->type() == QEvent::WindowActivate)
         showInstallPath();
     return SetupWindow::event(event);
 }
 
-void Works::showInstallPath()
-{
-    text1_->setText(installpath);
-}
+void Works::showInstallPath() { text1_->setText(installpath); }
 
-void Works::browse()
-{
+void Works::browse() {
     if (!dial_) {
         dial_ = new Dial(this);
         connect(dial_, &Dial::folderChosen, this, &Works::showInstallPath);
@@ -131,14 +123,12 @@ void Works::browse()
     dial_->activateWindow();
 }
 
-void Works::listFolder()
-{
+void Works::listFolder() {
     file1_->clear();
     file1_->addItems(QDir(installpath).entryList(QDir::Files | QDir::Hidden | QDir::System));
 }
 
-void Works::install()
-{
+void Works::install() {
     listFolder();
     const InstallOutcome outcome = installInto(installpath, [this](int percent) { progress_->setValue(percent); });
     if (outcome != InstallOutcome::Installed) {
@@ -152,15 +142,11 @@ void Works::install()
     timer1_->start();
 }
 
-void Works::cancel()
-{
+void Works::cancel() {
     reportNotInstalled();
     close();
 }
 
-void Works::finish()
-{
-    handOverTo(new Ends());
-}
+void Works::finish() { handOverTo(new Ends()); }
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

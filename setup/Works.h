@@ -39,4 +39,4 @@ private:
     QPointer<Dial> dial_;
 };
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -14,25 +14,15 @@ constexpr std::string_view kProgramFile = "Kelvra";
 constexpr std::string_view kDefaultFolder = "/opt/Kelvra";
 #endif
 
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-}  // namespace
+} // namespace
 
-std::string_view programFileName()
-{
-    return kProgramFile;
-}
+std::string_view programFileName() { return kProgramFile; }
 
-std::string_view defaultInstallPath()
-{
-    return kDefaultFolder;
-}
+std::string_view defaultInstallPath() { return kDefaultFolder; }
 
-const std::array<PayloadFile, 4>& payloadFiles()
-{
+const std::array<PayloadFile, 4>& payloadFiles() {
     static const std::array<PayloadFile, 4> files = {{
         {"101", kProgramFile, 20},
         {"102", "KelvraHelp.chm", 30},
@@ -42,8 +32,7 @@ const std::array<PayloadFile, 4>& payloadFiles()
     return files;
 }
 
-const std::array<std::string_view, 10>& earlierVersionFiles()
-{
+const std::array<std::string_view, 10>& earlierVersionFiles() {
     static const std::array<std::string_view, 10> names = {
         "kelvra1.exe", "kelvra.exe", "kelvra1.hlp", "kelvra.hlp", "kelvra.chm",
         "license.txt", "readmi.txt", "pker.wav",    "pkop.wav",   "pkzw.wav",
@@ -51,12 +40,11 @@ const std::array<std::string_view, 10>& earlierVersionFiles()
     return names;
 }
 
-bool isEarlierVersionFile(std::string_view fileName)
-{
+bool isEarlierVersionFile(std::string_view fileName) {
     std::string lower(fileName);
     std::transform(lower.begin(), lower.end(), lower.begin(), lowerAscii);
     const auto& names = earlierVersionFiles();
     return std::find(names.begin(), names.end(), lower) != names.end();
 }
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

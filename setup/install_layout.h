@@ -17,9 +17,9 @@ std::string_view defaultInstallPath();
 // One file carried inside the installer: its resource name, the name it is written under in the
 // installation folder, and the progress shown once it is loaded.
 struct PayloadFile {
-    std::string_view resource;    // resource alias under ":/payload/"
-    std::string_view writtenAs;   // file name in the installation folder
-    int progressAfterLoad;        // percent
+    std::string_view resource;  // resource alias under ":/payload/"
+    std::string_view writtenAs; // file name in the installation folder
+    int progressAfterLoad;      // percent
 };
 
 const std::array<PayloadFile, 4>& payloadFiles();
@@ -35,4 +35,4 @@ const std::array<std::string_view, 10>& earlierVersionFiles();
 // ignores the case of ASCII letters, as file names do on Windows.
 bool isEarlierVersionFile(std::string_view fileName);
 
-}  // namespace kelvra::setup
+} // namespace kelvra::setup

@@ -4,8 +4,7 @@ namespace kelvra {
 
 namespace {
 
-QString firstCyrillicFamily(const QStringList& preferredFamilies)
-{
+QString firstCyrillicFamily(const QStringList& preferredFamilies) {
     const QStringList installed = QFontDatabase::families(QFontDatabase::Cyrillic);
     for (const QString& wanted : preferredFamilies) {
         for (const QString& family : installed) {
@@ -16,11 +15,10 @@ QString firstCyrillicFamily(const QStringList& preferredFamilies)
     return {};
 }
 
-}  // namespace
+} // namespace
 
-QFont cyrillicFont(const QStringList& preferredFamilies, QFontDatabase::SystemFont fallback,
-                   double pointSize, bool bold, bool italic)
-{
+QFont cyrillicFont(const QStringList& preferredFamilies, QFontDatabase::SystemFont fallback, double pointSize,
+                   bool bold, bool italic) {
     const QString family = firstCyrillicFamily(preferredFamilies);
     QFont font = family.isEmpty() ? QFontDatabase::systemFont(fallback) : QFont(family);
     if (fallback == QFontDatabase::FixedFont)
@@ -31,13 +29,12 @@ QFont cyrillicFont(const QStringList& preferredFamilies, QFontDatabase::SystemFo
     return font;
 }
 
-QFont windowsDialogFont(double pointSize, bool bold)
-{
+QFont windowsDialogFont(double pointSize, bool bold) {
     return cyrillicFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                         QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                         QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed"),
-                         QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")},
+                         QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                         QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Noto Sans"),
+                         QStringLiteral("DejaVu Sans")},
                         QFontDatabase::GeneralFont, pointSize, bold, false);
 }
 
-}  // namespace kelvra
+} // namespace kelvra

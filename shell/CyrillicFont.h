@@ -8,10 +8,10 @@
 
 namespace kelvra {
 
-QFont cyrillicFont(const QStringList& preferredFamilies, QFontDatabase::SystemFont fallback,
-                   double pointSize, bool bold, bool italic);
+QFont cyrillicFont(const QStringList& preferredFamilies, QFontDatabase::SystemFont fallback, double pointSize,
+                   bool bold, bool italic);
 
 // The classic dialog face of the windows, in its nearest installed relative.
 QFont windowsDialogFont(double pointSize, bool bold);
 
-}  // namespace kelvra
+} // namespace kelvra

@@ -39,7 +39,7 @@ struct LauncherButton {
     int left;
     int top;
     Action action;
-    const char* menu;  // the pop-up menu for Action::ShowMenu
+    const char* menu; // the pop-up menu for Action::ShowMenu
 };
 
 const LauncherButton kButtons[] = {
@@ -61,7 +61,7 @@ struct PopupItem {
     const char* name;
     const char* text;
     std::vector<PopupItem> submenu = {};
-    bool alwaysDisabled = false;  // the item exists but can never be chosen
+    bool alwaysDisabled = false; // the item exists but can never be chosen
 };
 
 struct PopupMenu {
@@ -69,8 +69,7 @@ struct PopupMenu {
     std::vector<PopupItem> items;
 };
 
-const std::vector<PopupMenu>& popupMenus()
-{
+const std::vector<PopupMenu>& popupMenus() {
     static const std::vector<PopupMenu> menus = {
         {"a1",
          {{"akpolfil", "Активный полосовой фильтр"},
@@ -94,14 +93,13 @@ const std::vector<PopupMenu>& popupMenus()
     return menus;
 }
 
-}  // namespace
+} // namespace
 
 Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      opener_(std::move(windows))
-{
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      opener_(std::move(windows)) {
     setObjectName(QStringLiteral("Glavnaya"));
     setWindowTitle(QString::fromUtf8(kCommonCaption));
 
@@ -127,8 +125,7 @@ Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void Glavnaya::buildButtons(QWidget* area)
-{
+void Glavnaya::buildButtons(QWidget* area) {
     for (const LauncherButton& entry : kButtons) {
         auto* button = new WrappingButton(QString::fromUtf8(entry.text), area);
         const QString name = QString::fromUtf8(entry.name);
@@ -157,8 +154,7 @@ void Glavnaya::buildButtons(QWidget* area)
         pik->setFocus();
 }
 
-void Glavnaya::buildBanner(QWidget* area)
-{
+void Glavnaya::buildBanner(QWidget* area) {
     auto* banner = new QLabel(QStringLiteral(" Electronic means of designing and calculations"), area);
     banner->setObjectName(QStringLiteral("Label2"));
     banner->setGeometry(twips(240), twips(2880), twips(5415), twips(855));
@@ -177,8 +173,7 @@ void Glavnaya::buildBanner(QWidget* area)
     banner->installEventFilter(this);
 }
 
-void Glavnaya::buildPopupMenus()
-{
+void Glavnaya::buildPopupMenus() {
     std::function<void(QMenu*, const std::vector<PopupItem>&)> fill = [&](QMenu* menu, const auto& items) {
         for (const PopupItem& item : items) {
             const QString name = QString::fromUtf8(item.name);
@@ -202,8 +197,7 @@ void Glavnaya::buildPopupMenus()
     }
 }
 
-void Glavnaya::buildMenuBar()
-{
+void Glavnaya::buildMenuBar() {
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("prg"));
     connect(about, &QAction::triggered, this, &Glavnaya::showAbout);
@@ -212,35 +206,26 @@ void Glavnaya::buildMenuBar()
     connect(help, &QAction::triggered, this, &Glavnaya::showHelp);
 }
 
-void Glavnaya::runCommand(const QString& command)
-{
-    opener_.open(command);
-}
+void Glavnaya::runCommand(const QString& command) { opener_.open(command); }
 
-void Glavnaya::showAbout()
-{
+void Glavnaya::showAbout() {
     if (!about_)
         about_ = new zast();
     bringToFront(about_);
 }
 
-void Glavnaya::showHelp()
-{
-    kelvra::showHelp();
-}
+void Glavnaya::showHelp() { kelvra::showHelp(); }
 
-bool Glavnaya::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched->objectName() == QLatin1String("Label2") && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+bool Glavnaya::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->objectName() == QLatin1String("Label2") && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         showAbout();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Glavnaya::keyPressEvent(QKeyEvent* event)
-{
+void Glavnaya::keyPressEvent(QKeyEvent* event) {
     // A focused button takes Enter itself; anywhere else Enter presses the default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto* pik = findChild<QPushButton*>(QStringLiteral("Pik"));
@@ -251,8 +236,7 @@ void Glavnaya::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void Glavnaya::closeOtherWindows()
-{
+void Glavnaya::closeOtherWindows() {
     opener_.closeAll();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible())
@@ -260,12 +244,11 @@ void Glavnaya::closeOtherWindows()
     }
 }
 
-void Glavnaya::closeEvent(QCloseEvent* event)
-{
+void Glavnaya::closeEvent(QCloseEvent* event) {
     closeOtherWindows();
     event->accept();
     // Ends every event loop, including that of a message box still open in a calculator's dialogue.
     QCoreApplication::quit();
 }
 
-}  // namespace kelvra
+} // namespace kelvra

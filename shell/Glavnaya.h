@@ -43,4 +43,4 @@ private:
     QPointer<zast> about_;
 };
 
-}  // namespace kelvra
+} // namespace kelvra

@@ -3,11 +3,11 @@
 #include "amplifiers/Lampk.h"
 #include "amplifiers/Lamps.h"
 #include "amplifiers/Pkontur.h"
+#include "amplifiers/Tranbi.h"
+#include "amplifiers/Tranpo.h"
 #include "components/Cplan.h"
 #include "components/Cplos.h"
 #include "components/Katbron.h"
-#include "amplifiers/Tranbi.h"
-#include "amplifiers/Tranpo.h"
 #include "components/Kattor.h"
 #include "components/Katusod.h"
 #include "components/LCpar.h"
@@ -29,17 +29,15 @@ namespace kelvra {
 namespace {
 
 template <class Window>
-QWidget* build()
-{
+QWidget* build() {
     return new Window();
 }
 
-}  // namespace
+} // namespace
 
 // Adding a calculator: include its header above and add one line here with the objectName of the
 // button or menu item that opens it. Commands missing from this table stay disabled.
-const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
-{
+const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows() {
     static const std::vector<Entry> table = {
         {QStringLiteral("Pik"), build<Pkontur>},
         {QStringLiteral("trnb"), build<Tranbi>},
@@ -70,8 +68,7 @@ const std::vector<WindowOpener::Entry>& WindowOpener::suiteWindows()
 
 WindowOpener::WindowOpener(std::vector<Entry> table) : table_(std::move(table)) {}
 
-const WindowOpener::Entry* WindowOpener::find(const QString& command) const
-{
+const WindowOpener::Entry* WindowOpener::find(const QString& command) const {
     for (const Entry& entry : table_) {
         if (entry.command == command)
             return &entry;
@@ -79,13 +76,9 @@ const WindowOpener::Entry* WindowOpener::find(const QString& command) const
     return nullptr;
 }
 
-bool WindowOpener::canOpen(const QString& command) const
-{
-    return find(command) != nullptr;
-}
+bool WindowOpener::canOpen(const QString& command) const { return find(command) != nullptr; }
 
-QWidget* WindowOpener::open(const QString& command)
-{
+QWidget* WindowOpener::open(const QString& command) {
     const Entry* entry = find(command);
     if (!entry)
         return nullptr;
@@ -96,22 +89,19 @@ QWidget* WindowOpener::open(const QString& command)
     return window;
 }
 
-QWidget* WindowOpener::openWindow(const QString& command) const
-{
+QWidget* WindowOpener::openWindow(const QString& command) const {
     const auto it = openWindows_.find(command);
     return it == openWindows_.end() ? nullptr : it->second.data();
 }
 
-void WindowOpener::closeAll()
-{
+void WindowOpener::closeAll() {
     for (auto& [command, window] : openWindows_) {
         if (window)
             window->close();
     }
 }
 
-void bringToFront(QWidget* window)
-{
+void bringToFront(QWidget* window) {
     if (!window)
         return;
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -120,4 +110,4 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
-}  // namespace kelvra
+} // namespace kelvra

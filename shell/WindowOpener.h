@@ -17,8 +17,8 @@ class WindowOpener {
 public:
     using Factory = std::function<QWidget*()>;
     struct Entry {
-        QString command;  // objectName of the button or menu item
-        Factory create;   // builds the top-level calculator window
+        QString command; // objectName of the button or menu item
+        Factory create;  // builds the top-level calculator window
     };
 
     // The suite's own table of calculator windows.
@@ -43,4 +43,4 @@ private:
 // Shows a top-level window un-minimised, in front and active.
 void bringToFront(QWidget* window);
 
-}  // namespace kelvra
+} // namespace kelvra

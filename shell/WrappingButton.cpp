@@ -5,8 +5,7 @@
 
 namespace kelvra {
 
-void WrappingButton::paintEvent(QPaintEvent*)
-{
+void WrappingButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -23,4 +22,4 @@ void WrappingButton::paintEvent(QPaintEvent*)
     }
 }
 
-}  // namespace kelvra
+} // namespace kelvra

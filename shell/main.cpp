@@ -9,8 +9,7 @@
 #include <QFile>
 #include <QIcon>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(new kelvra::DeferredIconStyle);
     kelvra::installPlatform(std::make_unique<kelvra::QtPlatform>());

@@ -4,8 +4,8 @@
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
 #include "framework/twips.h"
-#include "shell/CyrillicFont.h"
 #include "kelvra_version.h"
+#include "shell/CyrillicFont.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,9 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QUrl>
 
@@ -28,12 +28,11 @@ namespace {
 const QColor kBackground(107, 75, 81);
 const QString kPicture = QStringLiteral(":/drawings/135.svg");
 
-}  // namespace
+} // namespace
 
 zast::zast(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
-{
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("zast"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kCommonCaption));
@@ -52,8 +51,7 @@ zast::zast(QWidget* parent)
     addLabel("Label4", QStringLiteral("Версия 2.23"), 240, 600, 1695, 255, inactiveBorder);
     addLabel("Label6", QStringLiteral("Автор:  "), 240, 960, 615, 255, QColor(224, 224, 224));
     addLabel("Label2", QString::fromUtf8(KELVRA_AUTHOR_LINE), 240, 1200, 2655, 615, QColor(255, 0, 0));
-    addLabel("Label7",
-             QStringLiteral("Обо всех замеченных неточностях и недостатках просьба писать по адресу:"), 240,
+    addLabel("Label7", QStringLiteral("Обо всех замеченных неточностях и недостатках просьба писать по адресу:"), 240,
              1800, 2775, 735, QColor(255, 255, 128));
     addLabel("Label5", QString::fromUtf8(KELVRA_SUPPORT_EMAIL), 240, 2400, 1095, 255, QColor(0, 255, 255));
     fitAddressLabel();
@@ -64,8 +62,7 @@ zast::zast(QWidget* parent)
 }
 
 void zast::addLabel(const char* name, const QString& text, int left, int top, int width, int height,
-                    const QColor& colour)
-{
+                    const QColor& colour) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twips(left), twips(top), twips(width), twips(height));
@@ -77,8 +74,7 @@ void zast::addLabel(const char* name, const QString& text, int left, int top, in
     label->setPalette(colours);
 }
 
-void zast::fitAddressLabel()
-{
+void zast::fitAddressLabel() {
     // The address is a build setting of any length: the label grows to show it whole, up to the picture.
     auto* address = findChild<QLabel*>(QStringLiteral("Label5"));
     address->setWordWrap(false);
@@ -87,8 +83,7 @@ void zast::fitAddressLabel()
     address->resize(std::clamp(wanted, address->width(), room), address->height());
 }
 
-void zast::addPicture()
-{
+void zast::addPicture() {
     auto* frame = new QLabel(this);
     frame->setObjectName(QStringLiteral("Image1"));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -108,13 +103,11 @@ void zast::addPicture()
     frame->setPixmap(picture);
 }
 
-void zast::writeToSupport()
-{
+void zast::writeToSupport() {
     platform().openDocument(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(KELVRA_SUPPORT_EMAIL)));
 }
 
-void zast::mousePressEvent(QMouseEvent* event)
-{
+void zast::mousePressEvent(QMouseEvent* event) {
     // Labels and the picture pass their clicks on to the window.
     const QWidget* target = childAt(event->position().toPoint());
     if (target && target->objectName() == QLatin1String("Label5"))
@@ -124,8 +117,7 @@ void zast::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void zast::keyPressEvent(QKeyEvent* event)
-{
+void zast::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
@@ -133,10 +125,9 @@ void zast::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void zast::closeEvent(QCloseEvent* event)
-{
+void zast::closeEvent(QCloseEvent* event) {
     CalculatorWindow::raiseMainWindow();
     QWidget::closeEvent(event);
 }
 
-}  // namespace kelvra
+} // namespace kelvra

@@ -24,4 +24,4 @@ private:
     void writeToSupport();
 };
 
-}  // namespace kelvra
+} // namespace kelvra

@@ -19,18 +19,25 @@ public:
 
     double next() {
         // An overflowing field text reads as infinity, so that comes too.
-        static constexpr std::array<double, 11> extremes{
-            std::numeric_limits<double>::denorm_min(), 1e-300, 1e-12, 1e-3, 0.1, 1,
-            1e3, 1e12, 1e300, std::numeric_limits<double>::max(),
-            std::numeric_limits<double>::infinity()};
+        static constexpr std::array<double, 11> extremes{std::numeric_limits<double>::denorm_min(),
+                                                         1e-300,
+                                                         1e-12,
+                                                         1e-3,
+                                                         0.1,
+                                                         1,
+                                                         1e3,
+                                                         1e12,
+                                                         1e300,
+                                                         std::numeric_limits<double>::max(),
+                                                         std::numeric_limits<double>::infinity()};
         const int kind = std::uniform_int_distribution<int>(0, 5)(random_);
         double x = 0;
         if (kind == 0)
             x = extremes[std::uniform_int_distribution<std::size_t>(0, extremes.size() - 1)(random_)];
         else if (kind == 1 && last_ > 0)
-            x = last_;  // equal to the value before
+            x = last_; // equal to the value before
         else if (kind == 2 && last_ > 0 && std::isfinite(1 / last_) && 1 / last_ > 0)
-            x = 1 / last_;  // inverted
+            x = 1 / last_; // inverted
         else
             x = std::pow(10.0, std::uniform_real_distribution<double>(-6, 6)(random_));
         last_ = x;

@@ -38,8 +38,8 @@ inline QLabel* labelOf(QWidget* window, const QString& name) {
 
 // The label shows its whole text: it is as wide as its text wants, or wraps it within its height.
 inline bool showsWholeText(const QLabel* label) {
-    const QSize wanted = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                            : label->sizeHint();
+    const QSize wanted =
+        label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
     return wanted.width() <= label->width() && wanted.height() <= label->height();
 }
 

@@ -1,7 +1,7 @@
 // The common-cathode tube amplifier window driven through its real controls offscreen: both stages
 // of the worked example, every refusal, and the order of the two Start commands.
-#include "amplifiers/Lampk.h"
 #include "amplifier_window_test.h"
+#include "amplifiers/Lampk.h"
 #include "framework/Modul1.h"
 
 #include <QAction>
@@ -21,15 +21,16 @@ const QStringList kStage1{"Power", "napan", "ugol", "pokoy", "smes", "tip", "nas
 const QStringList kWorkedStage1{"500", "1500", "90'", "0.06", "-65", "5", "400", "2", "250"};
 const QStringList kStage1Results{"txtPowras", "txtTokapos", "txtTokamax", "txtTokgaran"};
 const QStringList kWorkedStage1Shown{"300", "0.33", "1.03", "0.52"};
-const QStringList kStage2Results{"txtPowkolsr", "txtPowpod",    "txtPowsred",   "txtPowmax",    "txtPowkol",
-                                 "txtNapamp",   "txtSopan",     "txtNapvoz",    "txtTokposset1", "txtTokgarset",
-                                 "txtPowrass1", "txtPowvoz",    "txtKPD",       "txtRezsop",    "txtSops1",
-                                 "txtKoefus",   "txtKomb",      "txtTokmaxs2",  "txtPosttoks2", "txtPowrass2"};
-const QStringList kWorkedStage2Shown{"42",   "199",  "156", "154",  "346", "1340", "2598", "125", "0.0062", "0.0124",
-                                     "0.4",  "3.9",  "0.69", "2.52", "10.1", "89.3", "-35", "0.19", "0.04",  "16.8"};
+const QStringList kStage2Results{"txtPowkolsr", "txtPowpod", "txtPowsred",  "txtPowmax",     "txtPowkol",
+                                 "txtNapamp",   "txtSopan",  "txtNapvoz",   "txtTokposset1", "txtTokgarset",
+                                 "txtPowrass1", "txtPowvoz", "txtKPD",      "txtRezsop",     "txtSops1",
+                                 "txtKoefus",   "txtKomb",   "txtTokmaxs2", "txtPosttoks2",  "txtPowrass2"};
+const QStringList kWorkedStage2Shown{"42",  "199", "156",  "154",  "346",  "1340", "2598", "125",  "0.0062", "0.0124",
+                                     "0.4", "3.9", "0.69", "2.52", "10.1", "89.3", "-35",  "0.19", "0.04",   "16.8"};
 
 const char kEmission[] = "Суммарный ток лампы превышает ток эмиссии катода! Измените вводимые параметры!";
-const char kAnodeDissipation[] = "Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!";
+const char kAnodeDissipation[] =
+    "Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!";
 
 QStringList with(QStringList texts, const QString& name, const QString& text) {
     texts[kStage1.indexOf(name)] = text;
@@ -152,9 +153,12 @@ void TestLampk::stage1Refusals_data() {
         "Ток покоя слишком велик: он должен быть меньше 1.05 постоянного тока анода "
         "(подводимая мощность / напряжение анода)! Уменьшите ток покоя.");
     row("margin of 1", "tip", "1", "tip", "Коэффициент запаса по входу должен быть больше 1! Выберите его из списка.");
-    row("margin deleted", "tip", "", "tip", "Коэффициент запаса по входу должен быть больше 1! Выберите его из списка.");
-    row("angle never found", "ugol", "45'", "ugol", "Угол отсечки не найден в списке! Выберите угол отсечки из списка.");
-    QTest::newRow("first failure only") << with(with(kWorkedStage1, "pokoy", "0"), "doppow", "0") << "pokoy" << "";
+    row("margin deleted", "tip", "", "tip",
+        "Коэффициент запаса по входу должен быть больше 1! Выберите его из списка.");
+    row("angle never found", "ugol", "45'", "ugol",
+        "Угол отсечки не найден в списке! Выберите угол отсечки из списка.");
+    QTest::newRow("first failure only") << with(with(kWorkedStage1, "pokoy", "0"), "doppow", "0") << "pokoy"
+                                        << "";
 }
 
 void TestLampk::stage1Refusals() {
@@ -202,16 +206,29 @@ void TestLampk::stage2Refusals_data() {
     QTest::addColumn<QString>("uost");
     QTest::addColumn<QString>("emptied");
     QTest::addColumn<QString>("message");
-    QTest::newRow("residual voltage zero") << "60" << "0" << "mina" << "";
-    QTest::newRow("residual voltage empty") << "60" << "" << "mina" << "";
+    QTest::newRow("residual voltage zero") << "60"
+                                           << "0"
+                                           << "mina"
+                                           << "";
+    QTest::newRow("residual voltage empty") << "60"
+                                            << ""
+                                            << "mina"
+                                            << "";
     QTest::newRow("residual voltage at the anode voltage")
-        << "60" << "1500" << "mina" << "Остаточное напряжение на аноде должно быть меньше напряжения анода! Измените его.";
+        << "60"
+        << "1500"
+        << "mina"
+        << "Остаточное напряжение на аноде должно быть меньше напряжения анода! Измените его.";
     QTest::newRow("no drive: grid voltage equal to the bias")
-        << "-65" << "160" << "maxs1"
+        << "-65"
+        << "160"
+        << "maxs1"
         << "Амплитуда возбуждения (максимальное напряжение первой сетки минус напряжение смещения) должна быть "
            "больше нуля! Измените максимальное напряжение первой сетки.";
     QTest::newRow("grid voltage beyond the servable range")
-        << "1e13" << "160" << "maxs1"
+        << "1e13"
+        << "160"
+        << "maxs1"
         << "Амплитуда возбуждения (максимальное напряжение первой сетки минус напряжение смещения) должна быть "
            "больше нуля! Измените максимальное напряжение первой сетки.";
 }
@@ -301,8 +318,9 @@ void TestLampk::escWhileStage2IsAwaited() {
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
     QVERIFY(scripted->messages.isEmpty());
     QCOMPARE(driver->focused(), QStringLiteral("Power"));
-    for (const QString& name : QStringList{"Power", "napan", "pokoy", "smes", "naset2", "eman", "doppow", "maxs1", "mina"} +
-                                   kStage1Results + kStage2Results)
+    for (const QString& name :
+         QStringList{"Power", "napan", "pokoy", "smes", "naset2", "eman", "doppow", "maxs1", "mina"} + kStage1Results +
+             kStage2Results)
         QVERIFY2(text(name).isEmpty(), qPrintable(name));
     QCOMPARE(text("ugol"), QStringLiteral("90'"));
     QCOMPARE(text("tip"), QStringLiteral("5"));
@@ -337,19 +355,41 @@ void TestLampk::controlsAsTheWindowShowsThem() {
     QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
              QStringLiteral("Расчет усилителя мощности с общим катодом для ламп со \"средними\" характеристиками"));
     const QStringList inputs = kStage1 + QStringList{"maxs1", "mina"};
-    const QStringList labels{
-        "Подводимая мощность, Вт", "Напряжение анода, В", "Угол отсечки", "Ток покоя, А", "Напряжение смещения, В",
-        "Коэффициент запаса по входу", "Напряжение на 2-ой сетке, В", "Наибольший ток эмиссии катода, А",
-        "Допустимая мощность рассеяния на аноде, Вт", "Максимальное напряжение первой сетки , В  ",
-        "Остаточное напряжение на аноде, В", "Постоянная мощность рассеяния, Вт", "Постоянный ток анода, А",
-        "Максимальный ток анода , А", "Ток 1-ой гармоники анода, А", "Средняя колебательная мощность, Вт",
-        "Средняя подводимая мощность, Вт", "Средняя мощность рассеяния, Вт", "Мощность рассеяния в макс. реж., Вт",
-        "Колебательная мощность, Вт", "Амплитуда напряжения на аноде, В", "Сопротивление анодной нагрузки, Ом",
-        "Амплитуда возбуждения, В", "Постоянный ток 1-ой сетки, А", "Ток 1-ой гармоники 1-ой сетки, А",
-        "Мощность рассеяния 1-ой сетки, Вт", "Мощность возбуждения, Вт", "Максимальный КПД",
-        "Нагрузочный резистор 1-ой сетки, кОм", "Эквивалентное сопротивление 1-ой сетки, кОм",
-        "Коэффициент усиления по мощности", "Комбинационные составляющие 3-го порядка, дБ",
-        "Максимальный ток 2-ой сетки, А", "Постоянная состав. тока 2-ой сетки, А", "Мощность рассеяния 2-ой сетки, Вт"};
+    const QStringList labels{"Подводимая мощность, Вт",
+                             "Напряжение анода, В",
+                             "Угол отсечки",
+                             "Ток покоя, А",
+                             "Напряжение смещения, В",
+                             "Коэффициент запаса по входу",
+                             "Напряжение на 2-ой сетке, В",
+                             "Наибольший ток эмиссии катода, А",
+                             "Допустимая мощность рассеяния на аноде, Вт",
+                             "Максимальное напряжение первой сетки , В  ",
+                             "Остаточное напряжение на аноде, В",
+                             "Постоянная мощность рассеяния, Вт",
+                             "Постоянный ток анода, А",
+                             "Максимальный ток анода , А",
+                             "Ток 1-ой гармоники анода, А",
+                             "Средняя колебательная мощность, Вт",
+                             "Средняя подводимая мощность, Вт",
+                             "Средняя мощность рассеяния, Вт",
+                             "Мощность рассеяния в макс. реж., Вт",
+                             "Колебательная мощность, Вт",
+                             "Амплитуда напряжения на аноде, В",
+                             "Сопротивление анодной нагрузки, Ом",
+                             "Амплитуда возбуждения, В",
+                             "Постоянный ток 1-ой сетки, А",
+                             "Ток 1-ой гармоники 1-ой сетки, А",
+                             "Мощность рассеяния 1-ой сетки, Вт",
+                             "Мощность возбуждения, Вт",
+                             "Максимальный КПД",
+                             "Нагрузочный резистор 1-ой сетки, кОм",
+                             "Эквивалентное сопротивление 1-ой сетки, кОм",
+                             "Коэффициент усиления по мощности",
+                             "Комбинационные составляющие 3-го порядка, дБ",
+                             "Максимальный ток 2-ой сетки, А",
+                             "Постоянная состав. тока 2-ой сетки, А",
+                             "Мощность рассеяния 2-ой сетки, Вт"};
     const QStringList fields = inputs + kStage1Results + kStage2Results;
     for (int i = 0; i < fields.size(); ++i) {
         QLabel* label = labelOf(window, fields[i]);
@@ -358,9 +398,9 @@ void TestLampk::controlsAsTheWindowShowsThem() {
         QVERIFY2(showsWholeText(label), qPrintable(fields[i]));
         QCOMPARE(edit(window, fields[i])->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
-    const QStringList locked{"txtPowras", "txtTokapos", "txtTokamax", "txtTokgaran", "txtSopan", "txtPowrass1",
-                             "txtRezsop", "txtSops1", "txtKoefus", "txtKomb", "txtTokmaxs2", "txtPosttoks2",
-                             "txtPowrass2"};
+    const QStringList locked{"txtPowras",   "txtTokapos",   "txtTokamax", "txtTokgaran", "txtSopan",
+                             "txtPowrass1", "txtRezsop",    "txtSops1",   "txtKoefus",   "txtKomb",
+                             "txtTokmaxs2", "txtPosttoks2", "txtPowrass2"};
     for (const QString& name : fields)
         QCOMPARE(edit(window, name)->isReadOnly(), locked.contains(name));
     for (const QString& name : fields)

@@ -1,7 +1,7 @@
 // The common-grid tube amplifier window driven through its real controls offscreen: both stages of
 // the worked example, every refusal, and the order of the two Start commands.
-#include "amplifiers/Lamps.h"
 #include "amplifier_window_test.h"
+#include "amplifiers/Lamps.h"
 #include "framework/Modul1.h"
 
 #include <QAction>
@@ -21,9 +21,9 @@ const QStringList kStage1{"Napan", "Podpow", "Doppow", "Powset1", "Powset2", "Na
 const QStringList kWorkedStage1{"1500", "500", "250", "1", "20", "300", "-65", "0.06"};
 const QStringList kStage1Results{"txtRaspokan", "txtMaxtokan", "txtTokpost"};
 const QStringList kWorkedStage1Shown{"90", "1.05", "0.33"};
-const QStringList kStage2Results{"txtRasmaxan", "txtAmpan",   "txtTokangar", "txtAmpkat", "txtPowvoz", "txtSopvx",
+const QStringList kStage2Results{"txtRasmaxan", "txtAmpan",   "txtTokangar", "txtAmpkat", "txtPowvoz",  "txtSopvx",
                                  "txtPowotd",   "txtPowproh", "txtAnnagr",   "txtKPD",    "txtPowset1", "txtPowset2"};
-const QStringList kWorkedStage2Shown{"149.2", "1340", "0.52", "125", "39", "202.32",
+const QStringList kWorkedStage2Shown{"149.2", "1340", "0.52",    "125", "39",   "202.32",
                                      "351",   "32.7", "2797.94", "0.7", "0.38", "18.49"};
 
 const char kAnode[] = "Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!";
@@ -170,11 +170,23 @@ void TestLamps::stage2Refusals_data() {
     QTest::addColumn<QString>("ug1max");
     QTest::addColumn<QString>("emptied");
     QTest::addColumn<QString>("message");
-    QTest::newRow("residual voltage zero") << "0" << "60" << "Ostnap" << "";
-    QTest::newRow("residual voltage text") << "abc" << "60" << "Ostnap" << "";
-    QTest::newRow("residual voltage at the anode voltage") << "1500" << "60" << "Ostnap" << kResidual;
-    QTest::newRow("no drive: grid voltage equal to the bias") << "160" << "-65" << "Maxset1" << kNoDrive;
-    QTest::newRow("grid voltage beyond the servable range") << "160" << "1e13" << "Maxset1" << kNoDrive;
+    QTest::newRow("residual voltage zero") << "0"
+                                           << "60"
+                                           << "Ostnap"
+                                           << "";
+    QTest::newRow("residual voltage text") << "abc"
+                                           << "60"
+                                           << "Ostnap"
+                                           << "";
+    QTest::newRow("residual voltage at the anode voltage") << "1500"
+                                                           << "60"
+                                                           << "Ostnap" << kResidual;
+    QTest::newRow("no drive: grid voltage equal to the bias") << "160"
+                                                              << "-65"
+                                                              << "Maxset1" << kNoDrive;
+    QTest::newRow("grid voltage beyond the servable range") << "160"
+                                                            << "1e13"
+                                                            << "Maxset1" << kNoDrive;
 }
 
 void TestLamps::stage2Refusals() {
@@ -188,8 +200,7 @@ void TestLamps::stage2Refusals() {
     QVERIFY(text(emptied).isEmpty());
     QCOMPARE(text(emptied == "Ostnap" ? "Maxset1" : "Ostnap"), emptied == "Ostnap" ? ug1max : uost);
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    expectMessage(message.isEmpty() ? Modul1::messageFor(100)->text : message,
-                  QStringLiteral("Kelvra"));
+    expectMessage(message.isEmpty() ? Modul1::messageFor(100)->text : message, QStringLiteral("Kelvra"));
     QVERIFY(text("txtPowotd").isEmpty());
     fillStage2("160", "60");
     start2();
@@ -200,9 +211,12 @@ void TestLamps::dissipationMessages_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("limit");
     QTest::addColumn<QString>("message");
-    QTest::newRow("anode: Pa 149.2 W") << "Doppow" << "100" << kAnode;
-    QTest::newRow("screen grid: Pg2 18.49 W") << "Powset2" << "5" << kScreen;
-    QTest::newRow("control grid: Pg1 0.38 W") << "Powset1" << "0.1" << kGrid;
+    QTest::newRow("anode: Pa 149.2 W") << "Doppow"
+                                       << "100" << kAnode;
+    QTest::newRow("screen grid: Pg2 18.49 W") << "Powset2"
+                                              << "5" << kScreen;
+    QTest::newRow("control grid: Pg1 0.38 W") << "Powset1"
+                                              << "0.1" << kGrid;
 }
 
 // Each dissipation limit stops stage 2 with its message and no cue: the fields stay as they were,
@@ -295,18 +309,31 @@ void TestLamps::controlsAsTheWindowShowsThem() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Kelvra from TAMIQ  QQ0ZZ "));
     QCOMPARE(window->findChild<QLabel*>("Label1")->text(), QStringLiteral("Расчет усилителя мощности с общей сеткой"));
     const QStringList fields = kStage1 + QStringList{"Ostnap", "Maxset1"} + kStage1Results + kStage2Results;
-    const QStringList labels{
-        "Напряжение анода, В", "Подводимая мощность, Вт", "Допустимая мощность рассеяния на аноде, Вт",
-        "Допустимая мощность рассеяния 1-ой сетки, Вт", "Допустимая мощность рассеяния 2-ой сетки, Вт",
-        "Напряжение экранной сетки, В", "Напряжение смещения, В", "Ток покоя анода, А",
-        "Остаточное напряжение на аноде, В", "Максимальное напряжение на 1-ой сетке, В",
-        "Мощность рассеяния в покое, Вт", "Максимальный импульсный ток анода, А",
-        "Постоянная составляющая тока анода, А", "Максимальная рассеиваемая мощность, Вт",
-        "Амплитуда переменного напряжения на аноде, В", "Амплитуда 1-ой гармоники тока анода, А",
-        "Амплитуда возбуждения на катоде, В", "Мощность возбуждения, Вт", "Входное сопротивление, Ом",
-        "Отдаваемая мощность, Вт", "Мощность проходящая в нагрузку из входной цепи, Вт",
-        "Сопротивление анодной нагрузки, Ом", "КПД усилителя", "Мощность рассеиваемая 1-ой сеткой, Вт",
-        "Мощность рассеиваемая 2-ой сеткой, Вт"};
+    const QStringList labels{"Напряжение анода, В",
+                             "Подводимая мощность, Вт",
+                             "Допустимая мощность рассеяния на аноде, Вт",
+                             "Допустимая мощность рассеяния 1-ой сетки, Вт",
+                             "Допустимая мощность рассеяния 2-ой сетки, Вт",
+                             "Напряжение экранной сетки, В",
+                             "Напряжение смещения, В",
+                             "Ток покоя анода, А",
+                             "Остаточное напряжение на аноде, В",
+                             "Максимальное напряжение на 1-ой сетке, В",
+                             "Мощность рассеяния в покое, Вт",
+                             "Максимальный импульсный ток анода, А",
+                             "Постоянная составляющая тока анода, А",
+                             "Максимальная рассеиваемая мощность, Вт",
+                             "Амплитуда переменного напряжения на аноде, В",
+                             "Амплитуда 1-ой гармоники тока анода, А",
+                             "Амплитуда возбуждения на катоде, В",
+                             "Мощность возбуждения, Вт",
+                             "Входное сопротивление, Ом",
+                             "Отдаваемая мощность, Вт",
+                             "Мощность проходящая в нагрузку из входной цепи, Вт",
+                             "Сопротивление анодной нагрузки, Ом",
+                             "КПД усилителя",
+                             "Мощность рассеиваемая 1-ой сеткой, Вт",
+                             "Мощность рассеиваемая 2-ой сеткой, Вт"};
     for (int i = 0; i < fields.size(); ++i) {
         QLabel* label = labelOf(window, fields[i]);
         QVERIFY2(label, qPrintable(fields[i]));

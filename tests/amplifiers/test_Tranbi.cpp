@@ -1,6 +1,6 @@
 // The bipolar-transistor amplifier window driven through its real controls offscreen.
-#include "amplifiers/Tranbi.h"
 #include "amplifier_window_test.h"
+#include "amplifiers/Tranbi.h"
 #include "framework/Modul1.h"
 
 #include <QAction>
@@ -17,9 +17,9 @@ using kelvra::testing::WindowDriver;
 namespace {
 
 const QStringList kInputs{"tranbox", "Napit", "Hifi", "ubox", "Kolpow"};
-const QStringList kResults{"txtAmpkol", "txtMaxkolnap", "txtMaxkoltok", "txtTokgar", "txtTokpos",
-                           "txtPowpod", "txtKpd", "txtPowrask", "txtNag", "txtVoz",
-                           "txtUsil", "txtVxodtok", "txtRez", "txtVxodsop", "txtPowrast"};
+const QStringList kResults{"txtAmpkol", "txtMaxkolnap", "txtMaxkoltok", "txtTokgar",  "txtTokpos",
+                           "txtPowpod", "txtKpd",       "txtPowrask",   "txtNag",     "txtVoz",
+                           "txtUsil",   "txtVxodtok",   "txtRez",       "txtVxodsop", "txtPowrast"};
 const QStringList kWorkedExample{"KT903", "24", "30", "90'", "10"};
 
 const char kSupplyTooHigh[] = "Напряжение питания слишком высоко! Укажите другое значение.";
@@ -73,12 +73,11 @@ void TestTranbi::workedExample_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("KT903 24 V 30 MHz 90' 10 W")
-        << "C"
-        << QStringList{"17.92", "41", "2.23", "1.12", "0.71", "16.8", "0.6", "6.8", "16.06", "1.57",
-                       "6", "1.03", "14.2", "2.45", "8.4"};
+        << "C" << QStringList{"17.92", "41",   "2.23", "1.12", "0.71", "16.8", "0.6", "6.8",
+                              "16.06", "1.57", "6",    "1.03", "14.2", "2.45", "8.4"};
     QTest::newRow("comma locale") << "ru_RU"
-                                  << QStringList{"17,92", "41", "2,23", "1,12", "0,71", "16,8", "0,6", "6,8",
-                                                 "16,06", "1,57", "6", "1,03", "14,2", "2,45", "8,4"};
+                                  << QStringList{"17,92", "41",   "2,23", "1,12", "0,71", "16,8", "0,6", "6,8",
+                                                 "16,06", "1,57", "6",    "1,03", "14,2", "2,45", "8,4"};
 }
 
 void TestTranbi::workedExample() {
@@ -202,15 +201,25 @@ void TestTranbi::controlsAsTheWindowShowsThem() {
     QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
              QStringLiteral("Расчет усилителя мощности на биполярном транзисторе"));
     QVERIFY(window->findChild<QLabel*>("Label1")->font().bold());
-    const QStringList labels{"Тип транзистора", "Напряжение питания, В", "Верхняя частота усилителя, МГц",
-                             "Угол отсечки, град.", "Колебательная мощность, Вт",
-                             "Амплитуда напряжения 1-ой гармоники, В", "Максимальное напряжение на коллекторе, В",
-                             "Максимальный импульсный ток коллектора, А", "Амплитуда тока 1-ой гармоники, А",
-                             "Постоянная составляющая тока коллектора, А", "Подводимая мощность, Вт",
-                             "КПД коллекторной цепи", "Мощность рассеиваемая на коллекторе, Вт",
-                             "Сопротивление коллекторной нагрузки, Ом", "Мощность возбуждения, Вт",
-                             "Коэффициент усиления по мощности", "Амплитуда входного тока, А",
-                             "Сопротивление добавочного резистора, Ом", "Входное сопротивление, Ом",
+    const QStringList labels{"Тип транзистора",
+                             "Напряжение питания, В",
+                             "Верхняя частота усилителя, МГц",
+                             "Угол отсечки, град.",
+                             "Колебательная мощность, Вт",
+                             "Амплитуда напряжения 1-ой гармоники, В",
+                             "Максимальное напряжение на коллекторе, В",
+                             "Максимальный импульсный ток коллектора, А",
+                             "Амплитуда тока 1-ой гармоники, А",
+                             "Постоянная составляющая тока коллектора, А",
+                             "Подводимая мощность, Вт",
+                             "КПД коллекторной цепи",
+                             "Мощность рассеиваемая на коллекторе, Вт",
+                             "Сопротивление коллекторной нагрузки, Ом",
+                             "Мощность возбуждения, Вт",
+                             "Коэффициент усиления по мощности",
+                             "Амплитуда входного тока, А",
+                             "Сопротивление добавочного резистора, Ом",
+                             "Входное сопротивление, Ом",
                              "Мощность рассеиваемая транзистором, Вт"};
     const QStringList fields = kInputs + kResults;
     for (int i = 0; i < fields.size(); ++i) {

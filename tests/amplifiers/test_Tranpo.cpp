@@ -1,6 +1,6 @@
 // The field-effect-transistor amplifier window driven through its real controls offscreen.
-#include "amplifiers/Tranpo.h"
 #include "amplifier_window_test.h"
+#include "amplifiers/Tranpo.h"
 #include "framework/Modul1.h"
 
 #include <QAction>
@@ -17,10 +17,9 @@ using kelvra::testing::WindowDriver;
 namespace {
 
 const QStringList kInputs{"tranbox", "Napit", "Hifi", "ubox", "Kolpow"};
-const QStringList kResults{"txtNapgar",    "txtMaxnapst",  "txtMaxtokst",   "txtTokgar",     "txtTokpos",
-                           "txtPowpod",    "txtKpd",       "txtPowras",     "txtNag",        "txtNapkan",
-                           "txtNapsmes",   "txtMaxnapzat", "txtAmptokzat",  "txtVxodsoprez", "txtVxodsoprea",
-                           "txtVoz",       "txtUsil",      "txtPowrast"};
+const QStringList kResults{"txtNapgar",    "txtMaxnapst",   "txtMaxtokst",   "txtTokgar", "txtTokpos",  "txtPowpod",
+                           "txtKpd",       "txtPowras",     "txtNag",        "txtNapkan", "txtNapsmes", "txtMaxnapzat",
+                           "txtAmptokzat", "txtVxodsoprez", "txtVxodsoprea", "txtVoz",    "txtUsil",    "txtPowrast"};
 const QStringList kWorkedExample{"КП901", "28", "30", "90'", "2"};
 
 const char kSupplyTooHigh[] = "Напряжение питания слишком высоко! Укажите другое значение.";
@@ -78,12 +77,11 @@ void TestTranpo::workedExample_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("КП901 28 V 30 MHz 90' 2 W")
-        << "C"
-        << QStringList{"22.1", "49.6", "0.36", "0.18", "0.12", "3", "0.63", "1", "122", "4",
-                       "1", "5", "0.02", "17", "9", "0.09", "22", "1.3"};
+        << "C" << QStringList{"22.1", "49.6", "0.36", "0.18", "0.12", "3", "0.63", "1",  "122",
+                              "4",    "1",    "5",    "0.02", "17",   "9", "0.09", "22", "1.3"};
     QTest::newRow("comma locale") << "ru_RU"
-                                  << QStringList{"22,1", "49,6", "0,36", "0,18", "0,12", "3", "0,63", "1", "122",
-                                                 "4", "1", "5", "0,02", "17", "9", "0,09", "22", "1,3"};
+                                  << QStringList{"22,1", "49,6", "0,36", "0,18", "0,12", "3", "0,63", "1",  "122",
+                                                 "4",    "1",    "5",    "0,02", "17",   "9", "0,09", "22", "1,3"};
 }
 
 void TestTranpo::workedExample() {
@@ -210,16 +208,28 @@ void TestTranpo::controlsAsTheWindowShowsThem() {
     QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
              QStringLiteral("Расчет усилителя мощности на полевом транзисторе"));
     QVERIFY(window->findChild<QLabel*>("Label1")->font().bold());
-    const QStringList labels{"Тип транзистора", "Напряжение питания, В", "Верхняя частота усилителя, МГц",
-                             "Угол отсечки, град.", "Колебательная мощность, Вт",
-                             "Амплитуда напряжения 1-ой гармоники, В", "Максимальное напряжение на стоке, В",
-                             "Максимальный импульсный ток стока, А", "Амплитуда тока 1-ой гармоники, А",
-                             "Постоянная составляющая тока стока, А", "Подводимая мощность, Вт",
-                             "КПД стоковой цепи", "Мощность рассеиваемая на стоке, Вт", "Сопротивление нагрузки, Ом",
-                             "Амплитуда напряжения на канале, В", "Напряжение смещения на затворе, В",
-                             "Максимальное напряжение на затворе, В", "Амплитуда тока затвора, А",
-                             "Резистивное входное сопротивление, Ом", "Реактивное входное сопротивлен., Ом",
-                             "Мощность возбуждения, Вт", "Коэффициент усиления по мощности",
+    const QStringList labels{"Тип транзистора",
+                             "Напряжение питания, В",
+                             "Верхняя частота усилителя, МГц",
+                             "Угол отсечки, град.",
+                             "Колебательная мощность, Вт",
+                             "Амплитуда напряжения 1-ой гармоники, В",
+                             "Максимальное напряжение на стоке, В",
+                             "Максимальный импульсный ток стока, А",
+                             "Амплитуда тока 1-ой гармоники, А",
+                             "Постоянная составляющая тока стока, А",
+                             "Подводимая мощность, Вт",
+                             "КПД стоковой цепи",
+                             "Мощность рассеиваемая на стоке, Вт",
+                             "Сопротивление нагрузки, Ом",
+                             "Амплитуда напряжения на канале, В",
+                             "Напряжение смещения на затворе, В",
+                             "Максимальное напряжение на затворе, В",
+                             "Амплитуда тока затвора, А",
+                             "Резистивное входное сопротивление, Ом",
+                             "Реактивное входное сопротивлен., Ом",
+                             "Мощность возбуждения, Вт",
+                             "Коэффициент усиления по мощности",
                              "Мощность рассеиваемая транзистором, Вт"};
     const QStringList fields = kInputs + kResults;
     for (int i = 0; i < fields.size(); ++i) {
@@ -240,8 +250,7 @@ void TestTranpo::controlsAsTheWindowShowsThem() {
     QStringList typeItems;
     for (int i = 0; i < types->count(); ++i)
         typeItems << types->itemText(i);
-    QCOMPARE(typeItems, (QStringList{"КП901", "КП902", "КП904", "КП905", "КП907", "КП908", "КП909", "КП911",
-                                     "КП913"}));
+    QCOMPARE(typeItems, (QStringList{"КП901", "КП902", "КП904", "КП905", "КП907", "КП908", "КП909", "КП911", "КП913"}));
     auto* angles = window->findChild<QComboBox*>("ubox");
     QVERIFY(angles->isEditable());
     QStringList angleItems;

@@ -18,9 +18,20 @@ namespace {
 
 using Limits = std::numeric_limits<double>;
 
-const std::vector<double> kExtremes{Limits::denorm_min(), Limits::min(), 1e-300, 1e-13, 1e-12,
-                                    0.5, std::nextafter(0.5, 1.0), 1, 2, 1e12, 1e13, 1e300,
-                                    Limits::max(), Limits::infinity()};
+const std::vector<double> kExtremes{Limits::denorm_min(),
+                                    Limits::min(),
+                                    1e-300,
+                                    1e-13,
+                                    1e-12,
+                                    0.5,
+                                    std::nextafter(0.5, 1.0),
+                                    1,
+                                    2,
+                                    1e12,
+                                    1e13,
+                                    1e300,
+                                    Limits::max(),
+                                    Limits::infinity()};
 
 // Positive values: extremes, log-uniform over the whole double range, moderate values, or a value
 // equal to one drawn before in the same case (so equal and swapped pairs come up).
@@ -29,10 +40,18 @@ public:
     double positive() {
         double x = 0;
         switch (rng() % 4) {
-        case 0: x = kExtremes[rng() % kExtremes.size()]; break;
-        case 1: x = std::pow(10.0, -300 + 600 * unit()); break;
-        case 2: x = std::pow(10.0, -2 + 6 * unit()); break;
-        default: x = drawn.empty() ? 1.0 : drawn[rng() % drawn.size()]; break;
+        case 0:
+            x = kExtremes[rng() % kExtremes.size()];
+            break;
+        case 1:
+            x = std::pow(10.0, -300 + 600 * unit());
+            break;
+        case 2:
+            x = std::pow(10.0, -2 + 6 * unit());
+            break;
+        default:
+            x = drawn.empty() ? 1.0 : drawn[rng() % drawn.size()];
+            break;
         }
         drawn.push_back(x);
         return x;
@@ -89,11 +108,10 @@ void TestAmplifierFuzz::bipolarAmplifier() {
             return true;
         ++designed;
         const BipolarAmplifierDesign& d = r.design;
-        return allFinite({d.collectorVoltageAmplitude_V, d.peakCollectorVoltage_V,
-                          d.peakCollectorCurrent_A, d.collectorCurrentAmplitude_A,
-                          d.collectorDirectCurrent_A, d.supplyPower_W, d.collectorEfficiency,
-                          d.collectorDissipation_W, d.collectorLoadResistance_Ohm, d.drivePower_W,
-                          d.powerGain, d.inputCurrentAmplitude_A, d.addedInputResistor_Ohm,
+        return allFinite({d.collectorVoltageAmplitude_V, d.peakCollectorVoltage_V, d.peakCollectorCurrent_A,
+                          d.collectorCurrentAmplitude_A, d.collectorDirectCurrent_A, d.supplyPower_W,
+                          d.collectorEfficiency, d.collectorDissipation_W, d.collectorLoadResistance_Ohm,
+                          d.drivePower_W, d.powerGain, d.inputCurrentAmplitude_A, d.addedInputResistor_Ohm,
                           d.inputResistance_Ohm, d.transistorDissipation_W});
     };
     for (const BipolarTransistor& t : types) {
@@ -129,10 +147,9 @@ void TestAmplifierFuzz::fetAmplifier() {
         ++designed;
         const FetAmplifierDesign& d = r.design;
         return allFinite({d.drainVoltageAmplitude_V, d.peakDrainVoltage_V, d.peakDrainCurrent_A,
-                          d.drainCurrentAmplitude_A, d.drainDirectCurrent_A, d.supplyPower_W,
-                          d.drainEfficiency, d.drainDissipation_W, d.loadResistance_Ohm,
-                          d.gateVoltageAmplitude_V, d.gateBias_V, d.peakGateVoltage_V,
-                          d.gateCurrentAmplitude_A, d.inputResistance_Ohm, d.inputReactance_Ohm,
+                          d.drainCurrentAmplitude_A, d.drainDirectCurrent_A, d.supplyPower_W, d.drainEfficiency,
+                          d.drainDissipation_W, d.loadResistance_Ohm, d.gateVoltageAmplitude_V, d.gateBias_V,
+                          d.peakGateVoltage_V, d.gateCurrentAmplitude_A, d.inputResistance_Ohm, d.inputReactance_Ohm,
                           d.drivePower_W, d.powerGain, d.transistorDissipation_W});
     };
     for (const FieldEffectTransistor& t : types) {
@@ -177,8 +194,8 @@ void TestAmplifierFuzz::commonCathode() {
             continue;
         ++stage1Results;
         const CommonCathodeStage1Design& d1 = r1.design;
-        QVERIFY(allFinite({d1.quiescentDissipation_W, d1.anodeDirectCurrent_A, d1.peakAnodeCurrent_A,
-                           d1.anodeCurrentAmplitude_A}));
+        QVERIFY(allFinite(
+            {d1.quiescentDissipation_W, d1.anodeDirectCurrent_A, d1.peakAnodeCurrent_A, d1.anodeCurrentAmplitude_A}));
         if (r1.outcome != CommonCathodeStage1Outcome::Passed)
             continue;
         const CommonCathodeStage2Inputs s2{values.signedValue(), values.positive()};
@@ -187,13 +204,26 @@ void TestAmplifierFuzz::commonCathode() {
             continue;
         ++designed;
         const CommonCathodeStage2Design& d = r2.design;
-        QVERIFY2(allFinite({d.averageOutputPower_W, d.averageInputPower_W, d.averageDissipation_W,
-                            d.peakDissipation_W, d.outputPower_W, d.anodeVoltageAmplitude_V,
-                            d.anodeLoad_Ohm, d.driveAmplitude_V, d.gridDirectCurrent_A,
-                            d.gridCurrentAmplitude_A, d.gridDissipation_W, d.drivePower_W,
-                            d.efficiency, d.gridLoadResistor_kOhm, d.gridEquivalentResistance_kOhm,
-                            d.powerGain, d.intermodulationLevel_dB, d.peakScreenCurrent_A,
-                            d.screenDirectCurrent_A, d.screenDissipation_W}),
+        QVERIFY2(allFinite({d.averageOutputPower_W,
+                            d.averageInputPower_W,
+                            d.averageDissipation_W,
+                            d.peakDissipation_W,
+                            d.outputPower_W,
+                            d.anodeVoltageAmplitude_V,
+                            d.anodeLoad_Ohm,
+                            d.driveAmplitude_V,
+                            d.gridDirectCurrent_A,
+                            d.gridCurrentAmplitude_A,
+                            d.gridDissipation_W,
+                            d.drivePower_W,
+                            d.efficiency,
+                            d.gridLoadResistor_kOhm,
+                            d.gridEquivalentResistance_kOhm,
+                            d.powerGain,
+                            d.intermodulationLevel_dB,
+                            d.peakScreenCurrent_A,
+                            d.screenDirectCurrent_A,
+                            d.screenDissipation_W}),
                  "a designed common-cathode stage has a result that is not finite");
     }
     QVERIFY(stage1Results > 1000);
@@ -225,10 +255,9 @@ void TestAmplifierFuzz::commonGrid() {
             continue;
         ++designed;
         const CommonGridStage2Design& d = r2.design;
-        QVERIFY2(allFinite({d.anodeDissipation_W, d.anodeVoltageAmplitude_V,
-                            d.anodeCurrentAmplitude_A, d.cathodeDriveAmplitude_V, d.drivePower_W,
-                            d.inputResistance_Ohm, d.outputPower_W, d.passedDrivePower_W,
-                            d.anodeLoad_Ohm, d.efficiency, d.screenDissipation_W,
+        QVERIFY2(allFinite({d.anodeDissipation_W, d.anodeVoltageAmplitude_V, d.anodeCurrentAmplitude_A,
+                            d.cathodeDriveAmplitude_V, d.drivePower_W, d.inputResistance_Ohm, d.outputPower_W,
+                            d.passedDrivePower_W, d.anodeLoad_Ohm, d.efficiency, d.screenDissipation_W,
                             d.gridDissipation_W}),
                  "a designed common-grid stage has a result that is not finite");
     }

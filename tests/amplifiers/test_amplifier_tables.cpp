@@ -28,11 +28,10 @@ private slots:
 
 void TestAmplifierTables::bipolarTypesInListOrder() {
     const std::vector<std::string> expected{
-        "KT903", "KT904", "KT907", "KT909", "KT911", "KT912", "KT913Б/В", "KT916", "KT918",
-        "KT920А", "KT920Б", "KT920В", "KT921", "KT922А", "KT922Б", "KT922В", "KT925А",
-        "KT925Б", "KT925В", "KT927", "KT930А", "KT930Б", "KT931", "KT934А", "KT934Б",
-        "KT934В", "KT942", "KT944", "KT946", "KT947", "KT948", "KT950", "KT951", "KT955",
-        "KT956", "KT957", "KT958", "KT960", "KT964", "KT967", "KT970", "KT971", "KT976", "KT980"};
+        "KT903",  "KT904",  "KT907",  "KT909",  "KT911",  "KT912",  "KT913Б/В", "KT916",  "KT918", "KT920А", "KT920Б",
+        "KT920В", "KT921",  "KT922А", "KT922Б", "KT922В", "KT925А", "KT925Б",   "KT925В", "KT927", "KT930А", "KT930Б",
+        "KT931",  "KT934А", "KT934Б", "KT934В", "KT942",  "KT944",  "KT946",    "KT947",  "KT948", "KT950",  "KT951",
+        "KT955",  "KT956",  "KT957",  "KT958",  "KT960",  "KT964",  "KT967",    "KT970",  "KT971", "KT976",  "KT980"};
     const auto& types = bipolarTransistorTypes();
     QCOMPARE(types.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -61,14 +60,14 @@ void TestAmplifierTables::typeNamesAreUniqueAndWrittenAsListed() {
     }
     for (const auto& entry : fieldEffectTransistorTypes()) {
         QVERIFY(seen.insert(entry.type).second);
-        QVERIFY(entry.type.starts_with("\xD0\x9A\xD0\x9F"));  // Cyrillic К and П
+        QVERIFY(entry.type.starts_with("\xD0\x9A\xD0\x9F")); // Cyrillic К and П
         QCOMPARE(entry.type.size(), std::size_t(7));
     }
 }
 
 void TestAmplifierTables::bipolarRows_data() {
     QTest::addColumn<QString>("type");
-    QTest::addColumn<QList<double>>("row");  // ft ukmax ikmax rnas ck ce le beta rb
+    QTest::addColumn<QList<double>>("row"); // ft ukmax ikmax rnas ck ce le beta rb
     QTest::newRow("KT903") << "KT903" << QList<double>{120, 80, 5, 2.5, 140, 1400, 10, 15, 2};
     QTest::newRow("KT904") << "KT904" << QList<double>{350, 65, 1.5, 3.5, 12, 170, 4, 15, 3};
     QTest::newRow("KT907") << "KT907" << QList<double>{350, 65, 3, 2.5, 20, 250, 1.5, 15, 1.5};
@@ -144,8 +143,8 @@ void TestAmplifierTables::fieldEffectRows() {
     QFETCH(QList<double>, row);
     const auto t = findFieldEffectTransistor(type.toStdString());
     QVERIFY(t.has_value());
-    const QList<double> actual{t->krut, t->uots, t->rnas, t->rvn, t->czi, t->czs, t->rz,
-                               t->rk, t->ris, t->lz, t->lis, t->ukmax, t->ikmax};
+    const QList<double> actual{t->krut, t->uots, t->rnas, t->rvn, t->czi,   t->czs,  t->rz,
+                               t->rk,   t->ris,  t->lz,   t->lis, t->ukmax, t->ikmax};
     QCOMPARE(actual, row);
 }
 

@@ -11,8 +11,7 @@ namespace {
 
 using Outcome = BipolarAmplifierOutcome;
 
-BipolarAmplifierInputs inputsFor(const std::string& type, const std::string& angle, double E,
-                                 double F, double P1) {
+BipolarAmplifierInputs inputsFor(const std::string& type, const std::string& angle, double E, double F, double P1) {
     BipolarAmplifierInputs in;
     in.supplyVoltage_V = E;
     in.upperFrequency_MHz = F;
@@ -109,42 +108,48 @@ void TestBipolarAmplifier::outcomes_data() {
     QTest::addColumn<double>("F");
     QTest::addColumn<double>("P1");
     QTest::addColumn<Outcome>("expected");
-    QTest::newRow("worked example") << "KT903" << "90'" << 24.0 << 30.0 << 10.0 << Outcome::Designed;
+    QTest::newRow("worked example") << "KT903"
+                                    << "90'" << 24.0 << 30.0 << 10.0 << Outcome::Designed;
     QTest::newRow("50 W is beyond the KT903 at 24 V")
-        << "KT903" << "90'" << 24.0 << 30.0 << 50.0 << Outcome::ParametersUnreachable;
+        << "KT903"
+        << "90'" << 24.0 << 30.0 << 50.0 << Outcome::ParametersUnreachable;
     QTest::newRow("E exactly half of ukmax is too high")
-        << "KT903" << "90'" << 40.0 << 30.0 << 10.0 << Outcome::SupplyVoltageTooHigh;
-    QTest::newRow("E just below half of ukmax passes")
-        << "KT903" << "90'" << 39.99 << 30.0 << 10.0 << Outcome::Designed;
+        << "KT903"
+        << "90'" << 40.0 << 30.0 << 10.0 << Outcome::SupplyVoltageTooHigh;
+    QTest::newRow("E just below half of ukmax passes") << "KT903"
+                                                       << "90'" << 39.99 << 30.0 << 10.0 << Outcome::Designed;
     // 8 * 2.5 * 10 / (0.5 * 20^2) is exactly 1.
-    QTest::newRow("A exactly 1 is refused")
-        << "KT903" << "90'" << 20.5 << 30.0 << 10.0 << Outcome::ParametersUnreachable;
-    QTest::newRow("A just below 1 passes")
-        << "KT903" << "90'" << 20.5 << 30.0 << 9.999 << Outcome::Designed;
+    QTest::newRow("A exactly 1 is refused") << "KT903"
+                                            << "90'" << 20.5 << 30.0 << 10.0 << Outcome::ParametersUnreachable;
+    QTest::newRow("A just below 1 passes") << "KT903"
+                                           << "90'" << 20.5 << 30.0 << 9.999 << Outcome::Designed;
     QTest::newRow("peak collector current over ikmax")
-        << "KT903" << "90'" << 39.0 << 30.0 << 34.0 << Outcome::CollectorCurrentTooHigh;
-    QTest::newRow("no type ever found, usual supply")
-        << "" << "90'" << 24.0 << 30.0 << 10.0 << Outcome::SupplyVoltageTooHigh;
-    QTest::newRow("no type ever found, tiny supply")
-        << "" << "90'" << 0.3 << 30.0 << 10.0 << Outcome::SupplyVoltageTooHigh;
-    QTest::newRow("supply equal to the drop")
-        << "KT903" << "90'" << 0.5 << 30.0 << 10.0 << Outcome::SupplyVoltageNotServed;
-    QTest::newRow("supply below the drop")
-        << "KT903" << "90'" << 0.2 << 30.0 << 10.0 << Outcome::SupplyVoltageNotServed;
-    QTest::newRow("no angle ever found")
-        << "KT903" << "" << 24.0 << 30.0 << 10.0 << Outcome::CutoffAngleNotServed;
-    QTest::newRow("power below the servable range")
-        << "KT903" << "90'" << 24.0 << 30.0 << 1e-13 << Outcome::OutputPowerNotServed;
-    QTest::newRow("power at the bottom of the range")
-        << "KT903" << "90'" << 24.0 << 30.0 << 1e-12 << Outcome::Designed;
+        << "KT903"
+        << "90'" << 39.0 << 30.0 << 34.0 << Outcome::CollectorCurrentTooHigh;
+    QTest::newRow("no type ever found, usual supply") << ""
+                                                      << "90'" << 24.0 << 30.0 << 10.0 << Outcome::SupplyVoltageTooHigh;
+    QTest::newRow("no type ever found, tiny supply") << ""
+                                                     << "90'" << 0.3 << 30.0 << 10.0 << Outcome::SupplyVoltageTooHigh;
+    QTest::newRow("supply equal to the drop") << "KT903"
+                                              << "90'" << 0.5 << 30.0 << 10.0 << Outcome::SupplyVoltageNotServed;
+    QTest::newRow("supply below the drop") << "KT903"
+                                           << "90'" << 0.2 << 30.0 << 10.0 << Outcome::SupplyVoltageNotServed;
+    QTest::newRow("no angle ever found") << "KT903"
+                                         << "" << 24.0 << 30.0 << 10.0 << Outcome::CutoffAngleNotServed;
+    QTest::newRow("power below the servable range") << "KT903"
+                                                    << "90'" << 24.0 << 30.0 << 1e-13 << Outcome::OutputPowerNotServed;
+    QTest::newRow("power at the bottom of the range") << "KT903"
+                                                      << "90'" << 24.0 << 30.0 << 1e-12 << Outcome::Designed;
     QTest::newRow("frequency below the servable range")
-        << "KT903" << "90'" << 24.0 << 1e-13 << 10.0 << Outcome::FrequencyNotServed;
-    QTest::newRow("frequency above the servable range")
-        << "KT903" << "90'" << 24.0 << 1e13 << 10.0 << Outcome::FrequencyNotServed;
-    QTest::newRow("frequency at the top of the range")
-        << "KT903" << "90'" << 24.0 << 1e12 << 10.0 << Outcome::Designed;
+        << "KT903"
+        << "90'" << 24.0 << 1e-13 << 10.0 << Outcome::FrequencyNotServed;
+    QTest::newRow("frequency above the servable range") << "KT903"
+                                                        << "90'" << 24.0 << 1e13 << 10.0 << Outcome::FrequencyNotServed;
+    QTest::newRow("frequency at the top of the range") << "KT903"
+                                                       << "90'" << 24.0 << 1e12 << 10.0 << Outcome::Designed;
     QTest::newRow("power check comes before the frequency")
-        << "KT903" << "90'" << 24.0 << 1e13 << 50.0 << Outcome::ParametersUnreachable;
+        << "KT903"
+        << "90'" << 24.0 << 1e13 << 50.0 << Outcome::ParametersUnreachable;
 }
 
 void TestBipolarAmplifier::outcomes() {

@@ -11,8 +11,7 @@ namespace {
 
 using Outcome = FetAmplifierOutcome;
 
-FetAmplifierInputs inputsFor(const std::string& type, const std::string& angle, double E, double F,
-                             double P1) {
+FetAmplifierInputs inputsFor(const std::string& type, const std::string& angle, double E, double F, double P1) {
     FetAmplifierInputs in;
     in.supplyVoltage_V = E;
     in.upperFrequency_MHz = F;
@@ -92,7 +91,7 @@ void TestFetAmplifier::gateCurrentProductOrder() {
     const FieldEffectTransistor& t = in.transistor;
     const double pi = 3.14159265358979;
     const double Rn = d.loadResistance_Ohm;
-    volatile double product = d.feedbackFactor;  // one rounding per step, as written
+    volatile double product = d.feedbackFactor; // one rounding per step, as written
     product = product * 2;
     product = product * pi;
     product = product * in.upperFrequency_MHz;
@@ -110,33 +109,38 @@ void TestFetAmplifier::outcomes_data() {
     QTest::addColumn<double>("F");
     QTest::addColumn<double>("P1");
     QTest::addColumn<Outcome>("expected");
-    QTest::newRow("worked example") << "КП901" << "90'" << 28.0 << 30.0 << 2.0 << Outcome::Designed;
+    QTest::newRow("worked example") << "КП901"
+                                    << "90'" << 28.0 << 30.0 << 2.0 << Outcome::Designed;
     QTest::newRow("10 W stops at the reachability check")
-        << "КП901" << "90'" << 28.0 << 30.0 << 10.0 << Outcome::ParametersUnreachable;
+        << "КП901"
+        << "90'" << 28.0 << 30.0 << 10.0 << Outcome::ParametersUnreachable;
     QTest::newRow("E equal to 0.8 ukmax is too high")
-        << "КП901" << "90'" << 0.8 * 85 << 30.0 << 2.0 << Outcome::SupplyVoltageTooHigh;
-    QTest::newRow("E above half of ukmax passes the 0.8 check")
-        << "КП901" << "90'" << 43.0 << 30.0 << 2.0 << Outcome::Designed;
-    QTest::newRow("peak drain voltage over ukmax")
-        << "КП901" << "90'" << 60.0 << 30.0 << 2.0 << Outcome::DrainVoltageTooHigh;
-    QTest::newRow("peak drain current over ikmax")
-        << "КП902" << "90'" << 28.0 << 30.0 << 1.2 << Outcome::DrainCurrentTooHigh;
-    QTest::newRow("no type ever found")
-        << "" << "90'" << 28.0 << 30.0 << 2.0 << Outcome::SupplyVoltageTooHigh;
-    QTest::newRow("Latin KP901 is no type")
-        << "KP901" << "90'" << 28.0 << 30.0 << 2.0 << Outcome::SupplyVoltageTooHigh;
-    QTest::newRow("supply equal to the drop")
-        << "КП901" << "90'" << 0.5 << 30.0 << 2.0 << Outcome::SupplyVoltageNotServed;
-    QTest::newRow("no angle ever found")
-        << "КП901" << "" << 28.0 << 30.0 << 2.0 << Outcome::CutoffAngleNotServed;
-    QTest::newRow("power below the servable range")
-        << "КП901" << "90'" << 28.0 << 30.0 << 1e-13 << Outcome::OutputPowerNotServed;
-    QTest::newRow("frequency below the servable range")
-        << "КП901" << "90'" << 28.0 << 1e-13 << 2.0 << Outcome::FrequencyNotServed;
-    QTest::newRow("frequency above the servable range")
-        << "КП901" << "90'" << 28.0 << 1e13 << 2.0 << Outcome::FrequencyNotServed;
-    QTest::newRow("30 degrees") << "КП913" << "30'" << 28.0 << 30.0 << 20.0 << Outcome::Designed;
-    QTest::newRow("150 degrees") << "КП909" << "150'" << 28.0 << 30.0 << 25.0 << Outcome::Designed;
+        << "КП901"
+        << "90'" << 0.8 * 85 << 30.0 << 2.0 << Outcome::SupplyVoltageTooHigh;
+    QTest::newRow("E above half of ukmax passes the 0.8 check") << "КП901"
+                                                                << "90'" << 43.0 << 30.0 << 2.0 << Outcome::Designed;
+    QTest::newRow("peak drain voltage over ukmax") << "КП901"
+                                                   << "90'" << 60.0 << 30.0 << 2.0 << Outcome::DrainVoltageTooHigh;
+    QTest::newRow("peak drain current over ikmax") << "КП902"
+                                                   << "90'" << 28.0 << 30.0 << 1.2 << Outcome::DrainCurrentTooHigh;
+    QTest::newRow("no type ever found") << ""
+                                        << "90'" << 28.0 << 30.0 << 2.0 << Outcome::SupplyVoltageTooHigh;
+    QTest::newRow("Latin KP901 is no type") << "KP901"
+                                            << "90'" << 28.0 << 30.0 << 2.0 << Outcome::SupplyVoltageTooHigh;
+    QTest::newRow("supply equal to the drop") << "КП901"
+                                              << "90'" << 0.5 << 30.0 << 2.0 << Outcome::SupplyVoltageNotServed;
+    QTest::newRow("no angle ever found") << "КП901"
+                                         << "" << 28.0 << 30.0 << 2.0 << Outcome::CutoffAngleNotServed;
+    QTest::newRow("power below the servable range") << "КП901"
+                                                    << "90'" << 28.0 << 30.0 << 1e-13 << Outcome::OutputPowerNotServed;
+    QTest::newRow("frequency below the servable range") << "КП901"
+                                                        << "90'" << 28.0 << 1e-13 << 2.0 << Outcome::FrequencyNotServed;
+    QTest::newRow("frequency above the servable range") << "КП901"
+                                                        << "90'" << 28.0 << 1e13 << 2.0 << Outcome::FrequencyNotServed;
+    QTest::newRow("30 degrees") << "КП913"
+                                << "30'" << 28.0 << 30.0 << 20.0 << Outcome::Designed;
+    QTest::newRow("150 degrees") << "КП909"
+                                 << "150'" << 28.0 << 30.0 << 25.0 << Outcome::Designed;
 }
 
 void TestFetAmplifier::outcomes() {
@@ -146,8 +150,7 @@ void TestFetAmplifier::outcomes() {
     QFETCH(double, F);
     QFETCH(double, P1);
     QFETCH(Outcome, expected);
-    const FetAmplifierResult r =
-        designFetAmplifier(inputsFor(type.toStdString(), angle.toStdString(), E, F, P1));
+    const FetAmplifierResult r = designFetAmplifier(inputsFor(type.toStdString(), angle.toStdString(), E, F, P1));
     QCOMPARE(r.outcome, expected);
     if (expected == Outcome::Designed) {
         const FetAmplifierDesign& d = r.design;
@@ -189,8 +192,7 @@ void TestFetAmplifier::highInternalResistanceDropsOut() {
         const FetAmplifierInputs in = inputsFor(type, "90'", 28, 30, 0.5);
         const FetAmplifierResult r = designFetAmplifier(in);
         QCOMPARE(r.outcome, Outcome::Designed);
-        const double withoutRvn =
-            r.design.drainCurrentAmplitude_A / (in.transistor.krut * in.angle.gamma1);
+        const double withoutRvn = r.design.drainCurrentAmplitude_A / (in.transistor.krut * in.angle.gamma1);
         const double share = r.design.loadResistance_Ohm / in.transistor.rvn;
         QVERIFY(share < 0.01);
         QVERIFY(std::abs(r.design.gateVoltageAmplitude_V / withoutRvn - 1 - share) < 1e-12);

@@ -21,7 +21,8 @@ PiNetworkInputs inputsFrom(const QList<double>& v) {
 
 QList<double> presetsWith(std::initializer_list<std::pair<int, double>> changes) {
     QList<double> v = kPresets;
-    for (auto [index, value] : changes) v[index] = value;
+    for (auto [index, value] : changes)
+        v[index] = value;
     return v;
 }
 
@@ -29,18 +30,30 @@ enum Field { P, Ua, Freq, Xi, Rn, Theta, Qx, C0, Filtr, Atten };
 
 QString outcomeName(PiNetworkOutcome o) {
     switch (o) {
-    case PiNetworkOutcome::Finished: return "finished";
-    case PiNetworkOutcome::FiltrationNotReachable: return "filtration unreachable";
-    case PiNetworkOutcome::LowEfficiencyAtFiltrationQ: return "low efficiency";
-    case PiNetworkOutcome::BelowCriticalQ: return "below critical Q";
-    case PiNetworkOutcome::CloseToCriticalQ: return "close to critical Q";
-    case PiNetworkOutcome::ReserveNotReachable: return "reserve unreachable";
-    case PiNetworkOutcome::NoCircuitAtMinimumCapacitance: return "no circuit at C min";
-    case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance: return "low efficiency at C min";
-    case PiNetworkOutcome::NoSecondHarmonic: return "no second harmonic";
-    case PiNetworkOutcome::FiltrationSearchUnsettled: return "search unsettled";
-    case PiNetworkOutcome::ReserveIterationUnsettled: return "reserve unsettled";
-    case PiNetworkOutcome::NumbersOutOfRange: return "out of range";
+    case PiNetworkOutcome::Finished:
+        return "finished";
+    case PiNetworkOutcome::FiltrationNotReachable:
+        return "filtration unreachable";
+    case PiNetworkOutcome::LowEfficiencyAtFiltrationQ:
+        return "low efficiency";
+    case PiNetworkOutcome::BelowCriticalQ:
+        return "below critical Q";
+    case PiNetworkOutcome::CloseToCriticalQ:
+        return "close to critical Q";
+    case PiNetworkOutcome::ReserveNotReachable:
+        return "reserve unreachable";
+    case PiNetworkOutcome::NoCircuitAtMinimumCapacitance:
+        return "no circuit at C min";
+    case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance:
+        return "low efficiency at C min";
+    case PiNetworkOutcome::NoSecondHarmonic:
+        return "no second harmonic";
+    case PiNetworkOutcome::FiltrationSearchUnsettled:
+        return "search unsettled";
+    case PiNetworkOutcome::ReserveIterationUnsettled:
+        return "reserve unsettled";
+    case PiNetworkOutcome::NumbersOutOfRange:
+        return "out of range";
     }
     return "?";
 }
@@ -53,23 +66,46 @@ QStringList runScript(PiNetworkDesigner& designer, const QList<double>& inputs, 
         const QString command = answer.section(':', 0, 0);
         const double value = answer.section(':', 1, 1).toDouble();
         PiNetworkOutcome o = PiNetworkOutcome::NumbersOutOfRange;
-        if (command == "accept") o = designer.acceptFiltrationQ();
-        else if (command == "reserve") o = designer.designWithReserve(value);
-        else if (command == "minimum") o = designer.acceptMinimumCapacitance();
-        else if (command == "filtration") o = designer.restartWithFiltration(value);
-        else qFatal("unknown answer %s", qPrintable(answer));
+        if (command == "accept")
+            o = designer.acceptFiltrationQ();
+        else if (command == "reserve")
+            o = designer.designWithReserve(value);
+        else if (command == "minimum")
+            o = designer.acceptMinimumCapacitance();
+        else if (command == "filtration")
+            o = designer.restartWithFiltration(value);
+        else
+            qFatal("unknown answer %s", qPrintable(answer));
         outcomes << outcomeName(o);
     }
     return outcomes;
 }
 
 bool designIsFinite(const PiNetworkDesign& d) {
-    for (double v : {d.loadedQ, d.filtrationQ, d.criticalQ, d.circuitEfficiency_percent,
-                     d.stageEfficiency_percent, d.totalEfficiency_percent, d.transformation,
-                     d.equivalentResistance_Ohm, d.c1_pF, d.c2_pF, d.l1_uH, d.achievedFiltration_dB,
-                     d.stageOutputPower_W, d.inputPower_W, d.dissipatedPower_W, d.directCurrent_A,
-                     d.firstHarmonicCurrent_A, d.peakCurrent_A, d.bandwidth_kHz, d.k0, d.k1, d.k2}) {
-        if (!std::isfinite(v)) return false;
+    for (double v : {d.loadedQ,
+                     d.filtrationQ,
+                     d.criticalQ,
+                     d.circuitEfficiency_percent,
+                     d.stageEfficiency_percent,
+                     d.totalEfficiency_percent,
+                     d.transformation,
+                     d.equivalentResistance_Ohm,
+                     d.c1_pF,
+                     d.c2_pF,
+                     d.l1_uH,
+                     d.achievedFiltration_dB,
+                     d.stageOutputPower_W,
+                     d.inputPower_W,
+                     d.dissipatedPower_W,
+                     d.directCurrent_A,
+                     d.firstHarmonicCurrent_A,
+                     d.peakCurrent_A,
+                     d.bandwidth_kHz,
+                     d.k0,
+                     d.k1,
+                     d.k2}) {
+        if (!std::isfinite(v))
+            return false;
     }
     return true;
 }
@@ -125,12 +161,12 @@ void TestPiNetwork::workedExamples_data() {
     QTest::addColumn<double>("frequency");
     QTest::addColumn<QList<double>>("expected");
     // C1, C2, L1, QN, Qopt, QK, eta_p, eta_e, total, kt, Re', F, P1, Pin, Pd, I1, I0, Imax, B
-    QTest::newRow("presets at 3.6 MHz") << 3.6
-        << QList<double>{326, 1192, 6.94, 9, 9, 4, 97, 75, 72, 19.61, 980.6, 40, 1035.4, 1387.6,
-                         352.3, 1.453, 0.925, 2.906, 270.86};
-    QTest::newRow("presets at 14.175 MHz") << 14.175
-        << QList<double>{83, 303, 1.76, 9, 9, 4, 97, 75, 72, 19.61, 980.6, 40, 1035.4, 1387.6,
-                         352.3, 1.453, 0.925, 2.906, 1066.5};
+    QTest::newRow("presets at 3.6 MHz") << 3.6 << QList<double>{326,   1192,  6.94,  9,     9,     4,      97,
+                                                                75,    72,    19.61, 980.6, 40,    1035.4, 1387.6,
+                                                                352.3, 1.453, 0.925, 2.906, 270.86};
+    QTest::newRow("presets at 14.175 MHz")
+        << 14.175 << QList<double>{83,    303, 1.76,   9,      9,     4,     97,    75,    72,    19.61,
+                                   980.6, 40,  1035.4, 1387.6, 352.3, 1.453, 0.925, 2.906, 1066.5};
 }
 
 void TestPiNetwork::workedExamples() {
@@ -139,19 +175,33 @@ void TestPiNetwork::workedExamples() {
     PiNetworkDesigner designer;
     QCOMPARE(designer.start(inputsFrom(presetsWith({{Freq, frequency}}))), PiNetworkOutcome::Finished);
     const PiNetworkDesign& d = designer.design();
-    const QList<std::pair<double, int>> shown{
-        {d.c1_pF, 0}, {d.c2_pF, 0}, {d.l1_uH, 2}, {d.loadedQ, 0}, {d.filtrationQ, 0},
-        {d.criticalQ, 0}, {d.circuitEfficiency_percent, 0}, {d.stageEfficiency_percent, 0},
-        {d.totalEfficiency_percent, 0}, {d.transformation, 2}, {d.equivalentResistance_Ohm, 1},
-        {d.achievedFiltration_dB, 0}, {d.stageOutputPower_W, 1}, {d.inputPower_W, 1},
-        {d.dissipatedPower_W, 1}, {d.firstHarmonicCurrent_A, 3}, {d.directCurrent_A, 3},
-        {d.peakCurrent_A, 3}, {d.bandwidth_kHz, 2}};
+    const QList<std::pair<double, int>> shown{{d.c1_pF, 0},
+                                              {d.c2_pF, 0},
+                                              {d.l1_uH, 2},
+                                              {d.loadedQ, 0},
+                                              {d.filtrationQ, 0},
+                                              {d.criticalQ, 0},
+                                              {d.circuitEfficiency_percent, 0},
+                                              {d.stageEfficiency_percent, 0},
+                                              {d.totalEfficiency_percent, 0},
+                                              {d.transformation, 2},
+                                              {d.equivalentResistance_Ohm, 1},
+                                              {d.achievedFiltration_dB, 0},
+                                              {d.stageOutputPower_W, 1},
+                                              {d.inputPower_W, 1},
+                                              {d.dissipatedPower_W, 1},
+                                              {d.firstHarmonicCurrent_A, 3},
+                                              {d.directCurrent_A, 3},
+                                              {d.peakCurrent_A, 3},
+                                              {d.bandwidth_kHz, 2}};
     QCOMPARE(shown.size(), expected.size());
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QVERIFY2(roundHalfEven(shown[i].first, shown[i].second) == expected[i],
                  qPrintable(QString("result %1: %2 rounds to %3, expected %4")
-                                .arg(i).arg(shown[i].first, 0, 'g', 12)
-                                .arg(roundHalfEven(shown[i].first, shown[i].second)).arg(expected[i])));
+                                .arg(i)
+                                .arg(shown[i].first, 0, 'g', 12)
+                                .arg(roundHalfEven(shown[i].first, shown[i].second))
+                                .arg(expected[i])));
     }
 }
 
@@ -175,7 +225,8 @@ void TestPiNetwork::coefficients() {
     // A high Qx keeps every angle clear of the efficiency dialogues; wide angles filter the second
     // harmonic so well that the critical Q decides, with a reserve.
     PiNetworkOutcome o = designer.start(inputsFrom(presetsWith({{Theta, angle}, {Qx, 1000}})));
-    if (o == PiNetworkOutcome::CloseToCriticalQ) o = designer.designWithReserve(1.5);
+    if (o == PiNetworkOutcome::CloseToCriticalQ)
+        o = designer.designWithReserve(1.5);
     QCOMPARE(o, PiNetworkOutcome::Finished);
     const PiNetworkDesign& d = designer.design();
     QCOMPARE(roundHalfEven(d.k0, 3), alpha0);
@@ -194,25 +245,22 @@ void TestPiNetwork::outcomes_data() {
     QTest::newRow("filtration unreachable without a search: start Q above Qx")
         << presetsWith({{Qx, 5}}) << "" << QStringList{"filtration unreachable"};
     QTest::newRow("filtration unreachable from the search: Q reaches Qx before the filtration")
-        << QList<double>{80, 24, 7.05, 0.95, 100, 100, 30, 60, 45, 2.5} << ""
-        << QStringList{"filtration unreachable"};
+        << QList<double>{80, 24, 7.05, 0.95, 100, 100, 30, 60, 45, 2.5} << "" << QStringList{"filtration unreachable"};
     QTest::newRow("low efficiency then agree")
         << presetsWith({{Qx, 30}}) << "accept" << QStringList{"low efficiency", "finished"};
     QTest::newRow("filtration unreachable then a lower F gives low efficiency")
         << presetsWith({{Qx, 20}, {Filtr, 50}}) << "filtration:30"
         << QStringList{"filtration unreachable", "low efficiency"};
-    QTest::newRow("below critical Q then a reserve")
-        << presetsWith({{Rn, 79}, {Qx, 150}, {Filtr, 20}}) << "reserve:1.5"
-        << QStringList{"below critical Q", "finished"};
+    QTest::newRow("below critical Q then a reserve") << presetsWith({{Rn, 79}, {Qx, 150}, {Filtr, 20}}) << "reserve:1.5"
+                                                     << QStringList{"below critical Q", "finished"};
     QTest::newRow("close to critical Q then a reserve")
         << presetsWith({{Rn, 44}, {Qx, 150}, {Filtr, 20}}) << "reserve:1.5"
         << QStringList{"close to critical Q", "finished"};
     QTest::newRow("reserve unreachable: QN above what Qx allows")
         << QList<double>{1000, 18, 3.6, 0.85, 75, 90, 30, 25, 50, 1} << "reserve:1.3"
         << QStringList{"below critical Q", "reserve unreachable"};
-    QTest::newRow("no circuit at C min directly")
-        << QList<double>{10, 1200, 10.125, 0.95, 300, 120, 100, 1000, 55, 2} << ""
-        << QStringList{"no circuit at C min"};
+    QTest::newRow("no circuit at C min directly") << QList<double>{10, 1200, 10.125, 0.95, 300, 120, 100, 1000, 55, 2}
+                                                  << "" << QStringList{"no circuit at C min"};
     QTest::newRow("low efficiency at C min then agree")
         << QList<double>{30, 1000, 3.6, 0.95, 600, 100, 100, 200, 45, 1.5} << "minimum"
         << QStringList{"low efficiency at C min", "finished"};
@@ -231,20 +279,20 @@ void TestPiNetwork::outcomes() {
     QFETCH(QStringList, expected);
     PiNetworkDesigner designer;
     QCOMPARE(runScript(designer, inputs, script), expected);
-    if (expected.last() == "finished") QVERIFY(designIsFinite(designer.design()));
+    if (expected.last() == "finished")
+        QVERIFY(designIsFinite(designer.design()));
 }
 
 // The figures the explanations quote, and the pass limits with their own outcomes.
 void TestPiNetwork::outcomeFigures() {
     PiNetworkDesigner designer;
-    QCOMPARE(designer.start(inputsFrom(presetsWith({{Qx, 30}}))),
-             PiNetworkOutcome::LowEfficiencyAtFiltrationQ);
+    QCOMPARE(designer.start(inputsFrom(presetsWith({{Qx, 30}}))), PiNetworkOutcome::LowEfficiencyAtFiltrationQ);
     const PiNetworkFigures& f = designer.figures();
     QVERIFY(f.filtrationQ > 0.2 * 30);
     QCOMPARE(f.circuitEfficiency_percent, (30 - f.filtrationQ) * 100 / 30);
     // K1/K0 = pi/2 at 90 degrees.
-    QVERIFY(std::fabs(f.outputStageEfficiency_percent
-                      - f.circuitEfficiency_percent * 0.95 * 0.5 * kPiNetworkPi / 2) < 1e-9);
+    QVERIFY(std::fabs(f.outputStageEfficiency_percent - f.circuitEfficiency_percent * 0.95 * 0.5 * kPiNetworkPi / 2) <
+            1e-9);
 
     PiNetworkDesigner shortSearch(PiNetworkPassLimits{10, 1000, 1000});
     QCOMPARE(shortSearch.start(inputsFrom(kPresets)), PiNetworkOutcome::FiltrationSearchUnsettled);
@@ -254,8 +302,7 @@ void TestPiNetwork::outcomeFigures() {
     // passes do not bracket it.
     PiNetworkDesigner shortReserve(PiNetworkPassLimits{100000, 2, 1000});
     const QList<double> creeping{40, 15, 14.175, 0.75, 600, 100, 200, 30, 50, 1};
-    QCOMPARE(runScript(shortReserve, creeping, "reserve:1.3"),
-             (QStringList{"below critical Q", "reserve unsettled"}));
+    QCOMPARE(runScript(shortReserve, creeping, "reserve:1.3"), (QStringList{"below critical Q", "reserve unsettled"}));
     PiNetworkDesigner fullReserve;
     QCOMPARE(runScript(fullReserve, creeping, "reserve:1.3").last(), QString("finished"));
 }
@@ -328,8 +375,8 @@ void TestPiNetwork::unitTransformationIsTheLimitOfItsNeighbours() {
         PiNetworkDesigner near;
         QCOMPARE(near.start(inputsFrom(presetsWith({{P, 600}, {Ua, 800}, {Xi, 0.75}, {Rn, rn}}))),
                  PiNetworkOutcome::Finished);
-        for (auto field : {&PiNetworkDesign::c1_pF, &PiNetworkDesign::c2_pF, &PiNetworkDesign::l1_uH,
-                           &PiNetworkDesign::loadedQ}) {
+        for (auto field :
+             {&PiNetworkDesign::c1_pF, &PiNetworkDesign::c2_pF, &PiNetworkDesign::l1_uH, &PiNetworkDesign::loadedQ}) {
             const double a = unit.design().*field, b = near.design().*field;
             QVERIFY2(std::fabs(a - b) < 1e-3 * std::fabs(a), qPrintable(QString("%1 vs %2").arg(a).arg(b)));
         }
@@ -399,36 +446,46 @@ void TestPiNetwork::criticalQOfANetworkWithoutLimit() {
 // Every combination class of the window's lists, answered as a user could, ends in a designed
 // outcome with finite results; no outcome is a pass limit.
 void TestPiNetwork::everyDialoguePathEndsFinite() {
-    const QList<double> powers{5, 100, 1200}, voltages{12, 600, 2000}, capacities{10, 200, 1000},
-        loads{50, 300, 600}, angles{150, 90, 60}, qs{10, 30, 300}, utilisations{0.7, 1.05},
-        frequencies{1.88, 14.175, 28.85}, filtrations{20, 40, 55}, attenuations{0.5, 5};
+    const QList<double> powers{5, 100, 1200}, voltages{12, 600, 2000}, capacities{10, 200, 1000}, loads{50, 300, 600},
+        angles{150, 90, 60}, qs{10, 30, 300}, utilisations{0.7, 1.05}, frequencies{1.88, 14.175, 28.85},
+        filtrations{20, 40, 55}, attenuations{0.5, 5};
     int designs = 0;
-    for (double p : powers) for (double ua : voltages) for (double c0 : capacities)
-    for (double rn : loads) for (double th : angles) for (double qx : qs)
-    for (double xi : utilisations) for (double f : frequencies) for (double fl : filtrations)
-    for (double a : attenuations) {
-        for (double reserve : {1.3, 1.8}) {
-            PiNetworkDesigner designer;
-            PiNetworkOutcome o = designer.start({p, ua, f, xi, rn, th, qx, c0, fl, a});
-            for (int answer = 0; answer < 3; ++answer) {
-                if (o == PiNetworkOutcome::LowEfficiencyAtFiltrationQ) o = designer.acceptFiltrationQ();
-                else if (o == PiNetworkOutcome::BelowCriticalQ || o == PiNetworkOutcome::CloseToCriticalQ)
-                    o = designer.designWithReserve(reserve);
-                else if (o == PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance)
-                    o = designer.acceptMinimumCapacitance();
-            }
-            QVERIFY2(o == PiNetworkOutcome::Finished || o == PiNetworkOutcome::FiltrationNotReachable
-                         || o == PiNetworkOutcome::ReserveNotReachable
-                         || o == PiNetworkOutcome::NoCircuitAtMinimumCapacitance,
-                     qPrintable(outcomeName(o)));
-            if (o == PiNetworkOutcome::Finished) {
-                ++designs;
-                const PiNetworkDesign& d = designer.design();
-                QVERIFY(designIsFinite(d));
-                QVERIFY(d.c1_pF > 0 && d.c2_pF > 0 && d.l1_uH > 0 && d.loadedQ > 0);
-            }
-        }
-    }
+    for (double p : powers)
+        for (double ua : voltages)
+            for (double c0 : capacities)
+                for (double rn : loads)
+                    for (double th : angles)
+                        for (double qx : qs)
+                            for (double xi : utilisations)
+                                for (double f : frequencies)
+                                    for (double fl : filtrations)
+                                        for (double a : attenuations) {
+                                            for (double reserve : {1.3, 1.8}) {
+                                                PiNetworkDesigner designer;
+                                                PiNetworkOutcome o =
+                                                    designer.start({p, ua, f, xi, rn, th, qx, c0, fl, a});
+                                                for (int answer = 0; answer < 3; ++answer) {
+                                                    if (o == PiNetworkOutcome::LowEfficiencyAtFiltrationQ)
+                                                        o = designer.acceptFiltrationQ();
+                                                    else if (o == PiNetworkOutcome::BelowCriticalQ ||
+                                                             o == PiNetworkOutcome::CloseToCriticalQ)
+                                                        o = designer.designWithReserve(reserve);
+                                                    else if (o == PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance)
+                                                        o = designer.acceptMinimumCapacitance();
+                                                }
+                                                QVERIFY2(o == PiNetworkOutcome::Finished ||
+                                                             o == PiNetworkOutcome::FiltrationNotReachable ||
+                                                             o == PiNetworkOutcome::ReserveNotReachable ||
+                                                             o == PiNetworkOutcome::NoCircuitAtMinimumCapacitance,
+                                                         qPrintable(outcomeName(o)));
+                                                if (o == PiNetworkOutcome::Finished) {
+                                                    ++designs;
+                                                    const PiNetworkDesign& d = designer.design();
+                                                    QVERIFY(designIsFinite(d));
+                                                    QVERIFY(d.c1_pF > 0 && d.c2_pF > 0 && d.l1_uH > 0 && d.loadedQ > 0);
+                                                }
+                                            }
+                                        }
     QVERIFY(designs > 1000);
 }
 
@@ -454,8 +511,7 @@ void TestPiNetwork::inputChecks_data() {
     QTest::newRow("filtration 0.5") << presetsWith({{Filtr, 0.5}}) << PiNetworkInput::Filtration;
     QTest::newRow("attenuation 0") << presetsWith({{Atten, 0}}) << PiNetworkInput::BandEdgeAttenuation;
     QTest::newRow("overflowed power") << presetsWith({{P, inf}}) << PiNetworkInput::OutputPower;
-    QTest::newRow("first failing input wins") << presetsWith({{Qx, 0}, {Rn, 0}})
-                                              << PiNetworkInput::LoadResistance;
+    QTest::newRow("first failing input wins") << presetsWith({{Qx, 0}, {Rn, 0}}) << PiNetworkInput::LoadResistance;
 }
 
 void TestPiNetwork::inputChecks() {

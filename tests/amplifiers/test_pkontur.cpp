@@ -4,13 +4,15 @@
 #include "amplifiers/pi_network.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
-#include "support/ScriptedPlatform.h"
-#include "support/WindowDriver.h"
 #include "framework/number_rules.h"
 #include "framework/result_memory.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,32 +29,29 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
-#include <QDir>
-#include <QApplication>
 
 using namespace kelvra;
 
 namespace {
 
-const QStringList kComboNames{"Powertext", "Volttext", "Frectext", "Koeftext", "Soptext",
-                              "Ugoltext", "Dobrottext", "Emkosttext", "Filtrtext", "oslab"};
+const QStringList kComboNames{"Powertext", "Volttext",   "Frectext",   "Koeftext",  "Soptext",
+                              "Ugoltext",  "Dobrottext", "Emkosttext", "Filtrtext", "oslab"};
 
-const QStringList kResultNames{"Wyxnag", "Wyxep", "Podpower", "Powras", "Tokmaxt", "Topert", "Tokt",
-                               "Vxodsop", "Filttt", "Polost", "Dobrott", "Dopoptt", "Dopkrt", "KPDP",
-                               "KPDEP", "SumKPD", "Transt", "Kok0t", "Kok1t", "Kok2t", "C1t", "C2t",
-                               "Indukt"};
+const QStringList kResultNames{"Wyxnag", "Wyxep",  "Podpower", "Powras",  "Tokmaxt", "Topert", "Tokt",  "Vxodsop",
+                               "Filttt", "Polost", "Dobrott",  "Dopoptt", "Dopkrt",  "KPDP",   "KPDEP", "SumKPD",
+                               "Transt", "Kok0t",  "Kok1t",    "Kok2t",   "C1t",     "C2t",    "Indukt"};
 
 QString num(double x, int decimals) { return QString::fromStdString(signPositionText(roundHalfEven(x, decimals))); }
 
 // The engine's view of the same inputs, for the figures an explanation quotes.
 PiNetworkInputs inputsOf(const QMap<QString, QString>& combos) {
-    QMap<QString, double> v{{"Powertext", 1000}, {"Volttext", 1500}, {"Frectext", 3.6}, {"Koeftext", 0.95},
-                            {"Soptext", 50}, {"Ugoltext", 90}, {"Dobrottext", 250}, {"Emkosttext", 20},
-                            {"Filtrtext", 40}, {"oslab", 1.5}};
+    QMap<QString, double> v{{"Powertext", 1000}, {"Volttext", 1500}, {"Frectext", 3.6},   {"Koeftext", 0.95},
+                            {"Soptext", 50},     {"Ugoltext", 90},   {"Dobrottext", 250}, {"Emkosttext", 20},
+                            {"Filtrtext", 40},   {"oslab", 1.5}};
     for (auto it = combos.begin(); it != combos.end(); ++it)
         v[it.key()] = val(it.value().toStdString());
-    return {v["Powertext"], v["Volttext"], v["Frectext"], v["Koeftext"], v["Soptext"],
-            v["Ugoltext"], v["Dobrottext"], v["Emkosttext"], v["Filtrtext"], v["oslab"]};
+    return {v["Powertext"], v["Volttext"],   v["Frectext"],   v["Koeftext"],  v["Soptext"],
+            v["Ugoltext"],  v["Dobrottext"], v["Emkosttext"], v["Filtrtext"], v["oslab"]};
 }
 
 // Combo texts given as "name=text" rows of a test table.
@@ -181,15 +180,16 @@ void TestPkontur::opensWithPresetsMaximised() {
     for (const QString& name : kResultNames) {
         QVERIFY2(field(name) && field(name)->isReadOnly() && field(name)->text().isEmpty(), qPrintable(name));
     }
-    QCOMPARE(field("Kok0t")->toolTip(), QString("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
+    QCOMPARE(field("Kok0t")->toolTip(),
+             QString("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
     QCOMPARE(window->findChild<QLabel*>("Zagolovok")->text(),
              QString("Расчет выходного каскада передатчика с однозвенным  П-контуром"));
     QCOMPARE(window->findChild<QLabel*>("wrtl")->text(), QString("№ячейки"));
     QCOMPARE(button("start")->text(), QString("СТАРТ"));
     QCOMPARE(button("writ")->text(), QString("Запомнить"));
     QVERIFY(button("start")->isEnabled() && button("start")->isDefault());
-    QVERIFY(!obyav()->isVisible() && !button("yes")->isVisible() && !button("dopol")->isVisible()
-            && !button("no")->isVisible());
+    QVERIFY(!obyav()->isVisible() && !button("yes")->isVisible() && !button("dopol")->isVisible() &&
+            !button("no")->isVisible());
     auto* drawing = window->findChild<DrawingBox*>("Image1");
     QCOMPARE(drawing->drawing(), QFile::exists(DrawingBox::resourcePath(116)) ? 116 : 0);
     const QStringList marks{"C1", "L1", "C2"};
@@ -207,26 +207,53 @@ void TestPkontur::inputsAsListed_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("power") << "Powertext" << "Power" << "Мощность Вт" << "1000"
-        << QStringList{"5", "10", "20", "30", "40", "60", "80", "100", "200", "400", "600", "800", "1000", "1200"};
-    QTest::newRow("anode voltage") << "Volttext" << "Volt" << "Напряжение анода В" << "1500"
-        << QStringList{"12", "15", "18", "24", "27", "36", "40", "600", "800", "1000", "1200", "1500", "1800", "2000"};
-    QTest::newRow("output capacitance") << "Emkosttext" << "Emkost" << "Начальная емкость ЭП" << "20"
-        << QStringList{"10", "15", "20", "25", "30", "40", "50", "60", "100", "200", "500", "1000"};
-    QTest::newRow("load") << "Soptext" << "Soprot" << "Сопротивление нагрузки, Ом" << "50"
-        << QStringList{"50", "75", "100", "300", "600"};
-    QTest::newRow("cut-off angle, with a trailing blank") << "Ugoltext" << "Ugol" << "Угол отсечки, градусов" << "90 "
-        << QStringList{"180", "150", "120", "100", "90", "70", "60"};
-    QTest::newRow("unloaded Q") << "Dobrottext" << "Dobrot" << "Добротность ненагруженного контура" << "250"
-        << QStringList{"10", "20", "30", "100", "150", "200", "250", "300"};
-    QTest::newRow("voltage utilisation") << "Koeftext" << "Koef" << "Коэффициент VA" << "0.95"
-        << QStringList{"0.7", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.05"};
-    QTest::newRow("frequency") << "Frectext" << "Frec" << "Частота МГц" << "3.6"
-        << QStringList{"1.88", "3.6", "7.05", "10.125", "14.175", "18.118", "21.225", "24.840", "28.850"};
-    QTest::newRow("filtration") << "Filtrtext" << "Filtr" << "Коэффициент фильтрации" << "40"
-        << QStringList{"20", "25", "30", "35", "40", "45", "50", "55"};
-    QTest::newRow("band-edge attenuation") << "oslab" << "oslabt" << "Ослабление по краям ПП, дБ" << "1.5"
-        << QStringList{"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"};
+    QTest::newRow("power") << "Powertext"
+                           << "Power"
+                           << "Мощность Вт"
+                           << "1000" << QStringList{"5",   "10",  "20",  "30",  "40",  "60",   "80",
+                                                    "100", "200", "400", "600", "800", "1000", "1200"};
+    QTest::newRow("anode voltage") << "Volttext"
+                                   << "Volt"
+                                   << "Напряжение анода В"
+                                   << "1500" << QStringList{"12",  "15",  "18",   "24",   "27",   "36",   "40",
+                                                            "600", "800", "1000", "1200", "1500", "1800", "2000"};
+    QTest::newRow("output capacitance") << "Emkosttext"
+                                        << "Emkost"
+                                        << "Начальная емкость ЭП"
+                                        << "20" << QStringList{"10", "15", "20",  "25",  "30",  "40",
+                                                               "50", "60", "100", "200", "500", "1000"};
+    QTest::newRow("load") << "Soptext"
+                          << "Soprot"
+                          << "Сопротивление нагрузки, Ом"
+                          << "50" << QStringList{"50", "75", "100", "300", "600"};
+    QTest::newRow("cut-off angle, with a trailing blank")
+        << "Ugoltext"
+        << "Ugol"
+        << "Угол отсечки, градусов"
+        << "90 " << QStringList{"180", "150", "120", "100", "90", "70", "60"};
+    QTest::newRow("unloaded Q") << "Dobrottext"
+                                << "Dobrot"
+                                << "Добротность ненагруженного контура"
+                                << "250" << QStringList{"10", "20", "30", "100", "150", "200", "250", "300"};
+    QTest::newRow("voltage utilisation") << "Koeftext"
+                                         << "Koef"
+                                         << "Коэффициент VA"
+                                         << "0.95"
+                                         << QStringList{"0.7", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.05"};
+    QTest::newRow("frequency") << "Frectext"
+                               << "Frec"
+                               << "Частота МГц"
+                               << "3.6" << QStringList{"1.88",   "3.6",    "7.05",   "10.125", "14.175",
+                                                       "18.118", "21.225", "24.840", "28.850"};
+    QTest::newRow("filtration") << "Filtrtext"
+                                << "Filtr"
+                                << "Коэффициент фильтрации"
+                                << "40" << QStringList{"20", "25", "30", "35", "40", "45", "50", "55"};
+    QTest::newRow("band-edge attenuation")
+        << "oslab"
+        << "oslabt"
+        << "Ослабление по краям ПП, дБ"
+        << "1.5" << QStringList{"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"};
 }
 
 void TestPkontur::inputsAsListed() {
@@ -252,14 +279,29 @@ void TestPkontur::inputsAsListed() {
 void TestPkontur::resultLabels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
-    const QStringList labels{
-        "Мощность на нагрузке, Вт", "Мощность на выходе ЭП, Вт", "Подводимая мощность, Вт",
-        "Рассеиваемая мощность, Вт", "Максимальный  импульс тока, А", "Ток первой гармоники, А",
-        "Постоянный  ток ЭП, А", "Эквивалентное сопротивление, Ом", "Коэффициент фильтрации, дБ",
-        "Ширина рабочей полосы, кГц", "Добротность нагруженного контура", "Добротность оптимального контура",
-        "Критическая добротность", "КПД П-контура, %", "КПД ЭП, %", "Полный суммарный КПД, %",
-        "Коэффициент трансформации", "Коэффициент К0", "Коэффициент К1", "Коэффициент К2",
-        "Емкость С1, пФ", "Емкость С2, пФ", "Индуктивность L1, мкГ"};
+    const QStringList labels{"Мощность на нагрузке, Вт",
+                             "Мощность на выходе ЭП, Вт",
+                             "Подводимая мощность, Вт",
+                             "Рассеиваемая мощность, Вт",
+                             "Максимальный  импульс тока, А",
+                             "Ток первой гармоники, А",
+                             "Постоянный  ток ЭП, А",
+                             "Эквивалентное сопротивление, Ом",
+                             "Коэффициент фильтрации, дБ",
+                             "Ширина рабочей полосы, кГц",
+                             "Добротность нагруженного контура",
+                             "Добротность оптимального контура",
+                             "Критическая добротность",
+                             "КПД П-контура, %",
+                             "КПД ЭП, %",
+                             "Полный суммарный КПД, %",
+                             "Коэффициент трансформации",
+                             "Коэффициент К0",
+                             "Коэффициент К1",
+                             "Коэффициент К2",
+                             "Емкость С1, пФ",
+                             "Емкость С2, пФ",
+                             "Индуктивность L1, мкГ"};
     for (int i = 0; i < kResultNames.size(); ++i)
         QTest::newRow(qPrintable(kResultNames[i])) << kResultNames[i] << labels[i];
 }
@@ -284,11 +326,11 @@ void TestPkontur::resultLabels() {
 void TestPkontur::presetsFinishWithoutDialogue() {
     pressStart();
     const QMap<QString, QString> expected{
-        {"C1t", "326"}, {"C2t", "1192"}, {"Indukt", "6.94"}, {"Dobrott", "9"}, {"Dopoptt", "9"},
-        {"Dopkrt", "4"}, {"KPDP", "97"}, {"KPDEP", "75"}, {"SumKPD", "72"}, {"Transt", "19.61"},
-        {"Vxodsop", "980.6"}, {"Filttt", "40"}, {"Wyxnag", "1000"}, {"Wyxep", "1035.4"},
-        {"Podpower", "1387.6"}, {"Powras", "352.3"}, {"Topert", "1.453"}, {"Tokt", "0.925"},
-        {"Tokmaxt", "2.906"}, {"Polost", "270.86"}, {"Kok0t", "0.318"}, {"Kok1t", "0.5"}, {"Kok2t", "0.212"}};
+        {"C1t", "326"},       {"C2t", "1192"},     {"Indukt", "6.94"}, {"Dobrott", "9"},     {"Dopoptt", "9"},
+        {"Dopkrt", "4"},      {"KPDP", "97"},      {"KPDEP", "75"},    {"SumKPD", "72"},     {"Transt", "19.61"},
+        {"Vxodsop", "980.6"}, {"Filttt", "40"},    {"Wyxnag", "1000"}, {"Wyxep", "1035.4"},  {"Podpower", "1387.6"},
+        {"Powras", "352.3"},  {"Topert", "1.453"}, {"Tokt", "0.925"},  {"Tokmaxt", "2.906"}, {"Polost", "270.86"},
+        {"Kok0t", "0.318"},   {"Kok1t", "0.5"},    {"Kok2t", "0.212"}};
     QCOMPARE(expected.size(), kResultNames.size());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QCOMPARE(field(it.key())->text(), it.value());
@@ -314,16 +356,33 @@ void TestPkontur::resultsAtTheirDecimals() {
     PiNetworkDesigner engine;
     QCOMPARE(engine.start(inputsOf(inputs)), PiNetworkOutcome::Finished);
     const PiNetworkDesign& d = engine.design();
-    const QList<std::pair<double, int>> shown{
-        {777.77, 1}, {d.stageOutputPower_W, 1}, {d.inputPower_W, 1}, {d.dissipatedPower_W, 1},
-        {d.peakCurrent_A, 3}, {d.firstHarmonicCurrent_A, 3}, {d.directCurrent_A, 3},
-        {d.equivalentResistance_Ohm, 1}, {d.achievedFiltration_dB, 0}, {d.bandwidth_kHz, 2},
-        {d.loadedQ, 0}, {d.filtrationQ, 0}, {d.criticalQ, 0}, {d.circuitEfficiency_percent, 0},
-        {d.stageEfficiency_percent, 0}, {d.totalEfficiency_percent, 0}, {d.transformation, 2},
-        {d.k0, 3}, {d.k1, 3}, {d.k2, 3}, {d.c1_pF, 0}, {d.c2_pF, 0}, {d.l1_uH, 2}};
+    const QList<std::pair<double, int>> shown{{777.77, 1},
+                                              {d.stageOutputPower_W, 1},
+                                              {d.inputPower_W, 1},
+                                              {d.dissipatedPower_W, 1},
+                                              {d.peakCurrent_A, 3},
+                                              {d.firstHarmonicCurrent_A, 3},
+                                              {d.directCurrent_A, 3},
+                                              {d.equivalentResistance_Ohm, 1},
+                                              {d.achievedFiltration_dB, 0},
+                                              {d.bandwidth_kHz, 2},
+                                              {d.loadedQ, 0},
+                                              {d.filtrationQ, 0},
+                                              {d.criticalQ, 0},
+                                              {d.circuitEfficiency_percent, 0},
+                                              {d.stageEfficiency_percent, 0},
+                                              {d.totalEfficiency_percent, 0},
+                                              {d.transformation, 2},
+                                              {d.k0, 3},
+                                              {d.k1, 3},
+                                              {d.k2, 3},
+                                              {d.c1_pF, 0},
+                                              {d.c2_pF, 0},
+                                              {d.l1_uH, 2}};
     QCOMPARE(shown.size(), kResultNames.size());
     for (int i = 0; i < kResultNames.size(); ++i)
-        QCOMPARE(field(kResultNames[i])->text(), QString::fromStdString(displayRounded(shown[i].first, shown[i].second)));
+        QCOMPARE(field(kResultNames[i])->text(),
+                 QString::fromStdString(displayRounded(shown[i].first, shown[i].second)));
     QCOMPARE(field("Wyxnag")->text(), QString("777.8"));
 }
 
@@ -344,13 +403,20 @@ void TestPkontur::typedTextIsReadAsTyped() {
 void TestPkontur::rangeRefusalsGiveOnlyErrsound_data() {
     QTest::addColumn<QString>("comboName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("cut-off angle 5") << "Ugoltext" << "5";
-    QTest::newRow("load 0.5") << "Soptext" << "0.5";
-    QTest::newRow("power not a number") << "Powertext" << "abc";
-    QTest::newRow("frequency 0") << "Frectext" << "0";
-    QTest::newRow("attenuation empty") << "oslab" << "";
-    QTest::newRow("cut-off angle beyond 180") << "Ugoltext" << "200";
-    QTest::newRow("filtration overflowing") << "Filtrtext" << "1e999";
+    QTest::newRow("cut-off angle 5") << "Ugoltext"
+                                     << "5";
+    QTest::newRow("load 0.5") << "Soptext"
+                              << "0.5";
+    QTest::newRow("power not a number") << "Powertext"
+                                        << "abc";
+    QTest::newRow("frequency 0") << "Frectext"
+                                 << "0";
+    QTest::newRow("attenuation empty") << "oslab"
+                                       << "";
+    QTest::newRow("cut-off angle beyond 180") << "Ugoltext"
+                                              << "200";
+    QTest::newRow("filtration overflowing") << "Filtrtext"
+                                            << "1e999";
 }
 
 void TestPkontur::rangeRefusalsGiveOnlyErrsound() {
@@ -437,12 +503,14 @@ void TestPkontur::lowEfficiencyThreeChoices() {
     engine.start(inputsOf(inputs));
     const PiNetworkFigures& f = engine.figures();
     const QString expected = "Для обеспечения заданного коэффициента фильтрации добротность QH нагруженного "
-                             "П-контура составила " + num(f.filtrationQ, 2) + ". Однакоиз-за столь высокой "
-                             "добротности КПД П-контура и передатчика в целом получаются чрезвычайно низкими  КП="
-                             + num(f.circuitEfficiency_percent, 2) + "% и КК=" + num(f.outputStageEfficiency_percent, 2)
-                             + "%. Вы можете: " + QString(50, ' ') + " 1.Согласиться с полученным КПД   "
-                             + QString(78, ' ') + "2.Допустить меньшее значение коэффициента фильтрации "
-                             + QString(30, ' ') + "3.Усложнить схему выходного каскада передатчика.";
+                             "П-контура составила " +
+                             num(f.filtrationQ, 2) +
+                             ". Однакоиз-за столь высокой "
+                             "добротности КПД П-контура и передатчика в целом получаются чрезвычайно низкими  КП=" +
+                             num(f.circuitEfficiency_percent, 2) + "% и КК=" + num(f.outputStageEfficiency_percent, 2) +
+                             "%. Вы можете: " + QString(50, ' ') + " 1.Согласиться с полученным КПД   " +
+                             QString(78, ' ') + "2.Допустить меньшее значение коэффициента фильтрации " +
+                             QString(30, ' ') + "3.Усложнить схему выходного каскада передатчика.";
     QCOMPARE(obyav()->toPlainText(), expected);
     QVERIFY(expected.contains("составила  8.02. Однако")); // 8.024 rounded, sign-position blank
     // The runs of blanks put each choice at the start of a line of the box.
@@ -477,10 +545,11 @@ void TestPkontur::belowCriticalQAcknowledgedAsksReserve() {
     QCOMPARE(engine.start(inputsOf(inputs)), PiNetworkOutcome::BelowCriticalQ);
     QCOMPARE(obyav()->toPlainText(),
              "Для получения необходимого коэффициента фильтрации требуемая добротность П-контура "
-             "получается меньшей, чем критическое значение QK,равное " + num(engine.figures().criticalQ, 2)
-             + ". Такой П-контур невыполним. Поэтому необходимо увеличить QH до значения QH=QK+KQ, где "
-               "KQ=1,3...1,8 коэффициент запаса по добротности. При этом следует иметь в виду, что с "
-               "возрастанием добротности QH уменьшаются КПД П-контура и ширина его полосы пропускания.");
+             "получается меньшей, чем критическое значение QK,равное " +
+                 num(engine.figures().criticalQ, 2) +
+                 ". Такой П-контур невыполним. Поэтому необходимо увеличить QH до значения QH=QK+KQ, где "
+                 "KQ=1,3...1,8 коэффициент запаса по добротности. При этом следует иметь в виду, что с "
+                 "возрастанием добротности QH уменьшаются КПД П-контура и ширина его полосы пропускания.");
     QVERIFY(obyav()->toPlainText().contains("равное  3.33."));
     // Start is no answer here: 1 waits in startflag untaken.
     window->setStartFlag(1);
@@ -504,14 +573,15 @@ void TestPkontur::closeToCriticalQText() {
     const PiNetworkFigures& f = engine.figures();
     // The search stopped at the critical Q: the start value is quoted, with no reserve yet (KQ 0).
     const QString expected =
-        "Для обеспечения заданного коэффициента фильтрации добротность П-контура составила " + num(f.filtrationQ, 2)
-        + ". Однако QH получается в данном случае близкой к критическому значению QK, равному " + num(f.criticalQ, 2)
-        + ". В результате этого режим работы выходного каскада может оказаться нестабильным из-за повышенной "
-          "чувствительности параметров П-контура к изменениям реактивной состовляющей входного сопротивления "
-          "фидера антенны. Что-бы повысить устойчивость П-контура нужно увеличить QH до значения QH=QK*KQ, где "
-          "KQ=1,3...1,8 коэффициент запаса добротности. При этом следует иметь в виду, что с возрастанием "
-          "добротности QH уменьшаются КПД П-контура  и ширина его полосы пропускания. В данном случае имеем :KQ= 0"
-          " и КПД КП=" + num(f.searchEfficiency_percent, 2) + "%";
+        "Для обеспечения заданного коэффициента фильтрации добротность П-контура составила " + num(f.filtrationQ, 2) +
+        ". Однако QH получается в данном случае близкой к критическому значению QK, равному " + num(f.criticalQ, 2) +
+        ". В результате этого режим работы выходного каскада может оказаться нестабильным из-за повышенной "
+        "чувствительности параметров П-контура к изменениям реактивной состовляющей входного сопротивления "
+        "фидера антенны. Что-бы повысить устойчивость П-контура нужно увеличить QH до значения QH=QK*KQ, где "
+        "KQ=1,3...1,8 коэффициент запаса добротности. При этом следует иметь в виду, что с возрастанием "
+        "добротности QH уменьшаются КПД П-контура  и ширина его полосы пропускания. В данном случае имеем :KQ= 0"
+        " и КПД КП=" +
+        num(f.searchEfficiency_percent, 2) + "%";
     QCOMPARE(obyav()->toPlainText(), expected);
     QVERIFY(expected.contains("составила  .71. Однако"));
     // The reserve entered now is what the next explanation of this cycle quotes.
@@ -534,9 +604,9 @@ void TestPkontur::threeChoicesAfterAnAcknowledgement() {
 }
 
 void TestPkontur::reserveNotReachable() {
-    const QMap<QString, QString> inputs{{"Powertext", "1000"}, {"Volttext", "18"}, {"Koeftext", "0.85"},
-                                        {"Soptext", "75"}, {"Dobrottext", "30"}, {"Emkosttext", "25"},
-                                        {"Filtrtext", "50"}, {"oslab", "1"}};
+    const QMap<QString, QString> inputs{{"Powertext", "1000"}, {"Volttext", "18"},   {"Koeftext", "0.85"},
+                                        {"Soptext", "75"},     {"Dobrottext", "30"}, {"Emkosttext", "25"},
+                                        {"Filtrtext", "50"},   {"oslab", "1"}};
     pressStart(inputs);
     scripted->inputAnswers = QStringList{"1.3"};
     click("dopol");
@@ -561,8 +631,14 @@ void TestPkontur::reserveNotReachable() {
 void TestPkontur::noCircuitAtMinimumCapacitance() {
     pressStart();
     scripted->clear();
-    pressStart({{"Powertext", "10"}, {"Volttext", "1200"}, {"Frectext", "10.125"}, {"Soptext", "300"},
-                {"Ugoltext", "120"}, {"Dobrottext", "100"}, {"Emkosttext", "1000"}, {"Filtrtext", "55"},
+    pressStart({{"Powertext", "10"},
+                {"Volttext", "1200"},
+                {"Frectext", "10.125"},
+                {"Soptext", "300"},
+                {"Ugoltext", "120"},
+                {"Dobrottext", "100"},
+                {"Emkosttext", "1000"},
+                {"Filtrtext", "55"},
                 {"oslab", "2"}});
     QCOMPARE(obyav()->toPlainText(),
              QString("Для номинальной частоты  10.12МГц при заданной минимально допустимой емкости схемы "
@@ -575,8 +651,14 @@ void TestPkontur::noCircuitAtMinimumCapacitance() {
     QCOMPARE(field("C1t")->text(), QString("326"));
     QVERIFY(button("start")->isEnabled() && window->isWaiting());
     // The next Start hides the explanation.
-    pressStart({{"Powertext", "1000"}, {"Volttext", "1500"}, {"Frectext", "3.6"}, {"Soptext", "50"},
-                {"Ugoltext", "90"}, {"Dobrottext", "250"}, {"Emkosttext", "20"}, {"Filtrtext", "40"},
+    pressStart({{"Powertext", "1000"},
+                {"Volttext", "1500"},
+                {"Frectext", "3.6"},
+                {"Soptext", "50"},
+                {"Ugoltext", "90"},
+                {"Dobrottext", "250"},
+                {"Emkosttext", "20"},
+                {"Filtrtext", "40"},
                 {"oslab", "1.5"}});
     QVERIFY(!obyav()->isVisible());
 }
@@ -584,14 +666,16 @@ void TestPkontur::noCircuitAtMinimumCapacitance() {
 void TestPkontur::lowEfficiencyAtMinimumCapacitance_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("c1");
-    QTest::newRow("yes designs around C0 + 10") << "yes" << "210";
-    QTest::newRow("no leaves the results") << "no" << "";
+    QTest::newRow("yes designs around C0 + 10") << "yes"
+                                                << "210";
+    QTest::newRow("no leaves the results") << "no"
+                                           << "";
 }
 
 void TestPkontur::lowEfficiencyAtMinimumCapacitance() {
     QFETCH(QString, answer);
     QFETCH(QString, c1);
-    const QMap<QString, QString> inputs{{"Powertext", "30"}, {"Volttext", "1000"}, {"Soptext", "600"},
+    const QMap<QString, QString> inputs{{"Powertext", "30"}, {"Volttext", "1000"},  {"Soptext", "600"},
                                         {"Ugoltext", "100"}, {"Dobrottext", "100"}, {"Emkosttext", "200"},
                                         {"Filtrtext", "45"}};
     pressStart(inputs);
@@ -602,9 +686,12 @@ void TestPkontur::lowEfficiencyAtMinimumCapacitance() {
     const PiNetworkFigures& f = engine.figures();
     QCOMPARE(obyav()->toPlainText(),
              "Для номинальной частоты  3.6МГц при заданной минимально допустимой емкости 'схемы добротность "
-             "нагруженного П-контура составила " + num(f.loadedQ, 2) + ". Однако из-за столь высокой добротности "
-             "КПД П-контура и передатчика в целом получаются чрезвычайно низкими  КП=" + num(f.circuitEfficiency_percent, 2)
-             + "% и КК=" + num(f.outputStageEfficiency_percent, 2) + "%. Вы можете: согласиться с  полученным КПД");
+             "нагруженного П-контура составила " +
+                 num(f.loadedQ, 2) +
+                 ". Однако из-за столь высокой добротности "
+                 "КПД П-контура и передатчика в целом получаются чрезвычайно низкими  КП=" +
+                 num(f.circuitEfficiency_percent, 2) + "% и КК=" + num(f.outputStageEfficiency_percent, 2) +
+                 "%. Вы можете: согласиться с  полученным КПД");
     click(answer);
     QCOMPARE(field("C1t")->text(), c1);
     QVERIFY(!obyav()->isVisible() && button("start")->isEnabled());
@@ -612,16 +699,19 @@ void TestPkontur::lowEfficiencyAtMinimumCapacitance() {
     // The memory takes C1 from the last design that reached the C1 check, even without a result.
     click("writ");
     QCOMPARE(window->memory().cell(0).c1_pF, 210.0);
-    QCOMPARE(window->memory().cell(0).c2_pF, c1.isEmpty() ? 0.0 : roundHalfEven(val(field("C2t")->text().toStdString()), 0));
+    QCOMPARE(window->memory().cell(0).c2_pF,
+             c1.isEmpty() ? 0.0 : roundHalfEven(val(field("C2t")->text().toStdString()), 0));
 }
 
 void TestPkontur::refusedDesignExplainsAndKeepsResults_data() {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("explanation");
-    QTest::newRow("cut-off angle 180") << QStringList{"Ugoltext=180"}
+    QTest::newRow("cut-off angle 180")
+        << QStringList{"Ugoltext=180"}
         << "При угле отсечки 180 градусов анодный ток не содержит второй гармоники, и расчет П-контура по ее "
            "подавлению теряет смысл. Выберите угол отсечки меньше 180 градусов.";
-    QTest::newRow("anode resistance beyond the number range") << QStringList{"Powertext=1", "Volttext=1e200"}
+    QTest::newRow("anode resistance beyond the number range")
+        << QStringList{"Powertext=1", "Volttext=1e200"}
         << "При заданных исходных данных величины расчета выходят за пределы представимых чисел. Проверьте "
            "исходные данные.";
 }
@@ -804,8 +894,14 @@ void TestPkontur::memoryTakesEachValueFromItsSource() {
     QCOMPARE(refused.peakCurrent_A, 2.906);
 
     // Redesigned around C0 + 10 pF, then not agreed to: C1 is the new 210 pF, the rest unchanged.
-    pressStart({{"Powertext", "30"}, {"Volttext", "1000"}, {"Frectext", "3.6"}, {"Soptext", "600"},
-                {"Ugoltext", "100"}, {"Dobrottext", "100"}, {"Emkosttext", "200"}, {"Filtrtext", "45"}});
+    pressStart({{"Powertext", "30"},
+                {"Volttext", "1000"},
+                {"Frectext", "3.6"},
+                {"Soptext", "600"},
+                {"Ugoltext", "100"},
+                {"Dobrottext", "100"},
+                {"Emkosttext", "200"},
+                {"Filtrtext", "45"}});
     QVERIFY(questionShown({"yes", "no"}));
     click("no");
     click("writ");
@@ -855,17 +951,23 @@ void TestPkontur::reportTextIsExact() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     auto block = [](const QStringList& values) {
-        const QStringList texts{"Частота, МГц - ", "Напряжение анода, В - ", "Ток максимальный, А - ",
-                                "Ток постоянный, А- ", "Мощность выходная, Вт - ", "Мощность подводимая, Вт - ",
-                                "Мощность рассеиваемая, Вт - ", "Емкость С1, Пф - ", "Емкость С2, Пф - ",
+        const QStringList texts{"Частота, МГц - ",
+                                "Напряжение анода, В - ",
+                                "Ток максимальный, А - ",
+                                "Ток постоянный, А- ",
+                                "Мощность выходная, Вт - ",
+                                "Мощность подводимая, Вт - ",
+                                "Мощность рассеиваемая, Вт - ",
+                                "Емкость С1, Пф - ",
+                                "Емкость С2, Пф - ",
                                 "индуктивность L1, мкГ - "};
         QString lines;
         for (int i = 0; i < texts.size(); ++i)
             lines += texts[i].leftJustified(28) + " " + values[i] + " \r\n"; // every value at column 29
         return lines + QString(50, '_') + "\r\n";
     };
-    QCOMPARE(text, block({"3.6", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "326", "1192", "6.94"})
-                       + block({"14.18", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "83", "303", "1.76"}));
+    QCOMPARE(text, block({"3.6", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "326", "1192", "6.94"}) +
+                       block({"14.18", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "83", "303", "1.76"}));
     // Written sets leave the memory: a second report is an empty file, and the next store fills
     // cell 0 again.
     QCOMPARE(window->memory().cellcount(), 0);
@@ -945,9 +1047,11 @@ void TestPkontur::layoutFitsASmallScreen() {
     // Every result label stays beside its field and inside the form.
     for (QLabel* label : canvas->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(area.contains(label->geometry()), qPrintable(label->text()));
-        QVERIFY2(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap(), qPrintable(label->text()));
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height() || !label->wordWrap(),
+                 qPrintable(label->text()));
         for (QWidget* w : controls)
-            QVERIFY2(!label->geometry().intersects(w->geometry()), qPrintable(label->text() + " over " + w->objectName()));
+            QVERIFY2(!label->geometry().intersects(w->geometry()),
+                     qPrintable(label->text() + " over " + w->objectName()));
     }
 }
 

@@ -151,8 +151,7 @@ void TestTubeCommonCathode::limitsMetExactlyPass() {
     s1.permittedDissipation_W = Pa;
     QCOMPARE(designCommonCathodeStage2(s1, stage1, workedStage2()).outcome, Stage2::Designed);
     s1.permittedDissipation_W = std::nextafter(Pa, 0.0);
-    QCOMPARE(designCommonCathodeStage2(s1, stage1, workedStage2()).outcome,
-             Stage2::AnodeDissipationExceeded);
+    QCOMPARE(designCommonCathodeStage2(s1, stage1, workedStage2()).outcome, Stage2::AnodeDissipationExceeded);
 }
 
 void TestTubeCommonCathode::stage1Refusals_data() {

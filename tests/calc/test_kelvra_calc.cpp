@@ -52,10 +52,10 @@ QStringList options(const QStringList& pairs) {
     return arguments;
 }
 
-const QStringList kPiNetworkPresets{"output-power-w=1000",   "anode-voltage-v=1500", "frequency-mhz=3.6",
-                                    "voltage-utilisation=0.95", "load-resistance-ohm=50", "cutoff-angle-deg=90",
-                                    "unloaded-q=250",        "output-capacitance-pf=20", "filtration-db=40",
-                                    "band-edge-attenuation-db=1.5"};
+const QStringList kPiNetworkPresets{
+    "output-power-w=1000",    "anode-voltage-v=1500",        "frequency-mhz=3.6", "voltage-utilisation=0.95",
+    "load-resistance-ohm=50", "cutoff-angle-deg=90",         "unloaded-q=250",    "output-capacitance-pf=20",
+    "filtration-db=40",       "band-edge-attenuation-db=1.5"};
 
 QStringList with(QStringList pairs, const QStringList& changes) {
     for (const QString& change : changes) {
@@ -67,18 +67,28 @@ QStringList with(QStringList pairs, const QStringList& changes) {
     return pairs;
 }
 
-const QStringList kCathodeStage1{"input-power-w=500",      "anode-voltage-v=1500",   "cutoff-angle-deg=90",
+const QStringList kCathodeStage1{"input-power-w=500",        "anode-voltage-v=1500", "cutoff-angle-deg=90",
                                  "quiescent-current-a=0.06", "bias-voltage-v=-65",   "drive-margin=5",
-                                 "screen-voltage-v=400",   "emission-current-a=2",   "permitted-dissipation-w=250"};
-const QStringList kGridStage1{"anode-voltage-v=1500",          "input-power-w=500",
-                              "permitted-anode-dissipation-w=250", "permitted-grid-dissipation-w=1",
-                              "permitted-screen-dissipation-w=20", "screen-voltage-v=300",
-                              "bias-voltage-v=-65",            "quiescent-current-a=0.06"};
-const QStringList kHalfBridge{"output-voltage-v=12", "load-current-a=5",   "induction-t=0.2",
+                                 "screen-voltage-v=400",     "emission-current-a=2", "permitted-dissipation-w=250"};
+const QStringList kGridStage1{"anode-voltage-v=1500",
+                              "input-power-w=500",
+                              "permitted-anode-dissipation-w=250",
+                              "permitted-grid-dissipation-w=1",
+                              "permitted-screen-dissipation-w=20",
+                              "screen-voltage-v=300",
+                              "bias-voltage-v=-65",
+                              "quiescent-current-a=0.06"};
+const QStringList kHalfBridge{"output-voltage-v=12", "load-current-a=5",     "induction-t=0.2",
                               "frequency-khz=50",    "supply-voltage-v=310", "saturation-voltage-v=1"};
-const QStringList kLineTransformer{"ratio=1:4",          "input-impedance-ohm=50", "wire-diameter-mm=0.5",
-                                   "high-frequency-mhz=30", "low-frequency-mhz=1.8", "outer-diameter-mm=20",
-                                   "inner-diameter-mm=12",  "height-mm=6",          "permeability=400"};
+const QStringList kLineTransformer{"ratio=1:4",
+                                   "input-impedance-ohm=50",
+                                   "wire-diameter-mm=0.5",
+                                   "high-frequency-mhz=30",
+                                   "low-frequency-mhz=1.8",
+                                   "outer-diameter-mm=20",
+                                   "inner-diameter-mm=12",
+                                   "height-mm=6",
+                                   "permeability=400"};
 
 } // namespace
 
@@ -104,83 +114,175 @@ void TestKelvraCalc::workedExamples_data() {
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QStringList>("shown"); // result=text, as the window shows it
     QTest::newRow("pi-network presets") << "pi-network" << kPiNetworkPresets << "designed"
-        << QStringList{"load-power=1000", "stage-output-power=1035.4", "input-power=1387.6", "dissipated-power=352.3",
-                       "peak-anode-current=2.906", "first-harmonic-current=1.453", "direct-current=0.925",
-                       "equivalent-resistance=980.6", "filtration=40", "bandwidth=270.86", "loaded-q=9",
-                       "filtration-q=9", "critical-q=4", "circuit-efficiency=97", "stage-efficiency=75",
-                       "total-efficiency=72", "transformation=19.61", "k0=0.318", "k1=0.5", "k2=0.212", "c1=326",
-                       "c2=1192", "l1=6.94"};
-    QTest::newRow("pi-network at 14.175 MHz") << "pi-network" << with(kPiNetworkPresets, {"frequency-mhz=14.175"})
-                                              << "designed"
-                                              << QStringList{"c1=83", "c2=303", "l1=1.76", "bandwidth=1066.5"};
+                                        << QStringList{"load-power=1000",
+                                                       "stage-output-power=1035.4",
+                                                       "input-power=1387.6",
+                                                       "dissipated-power=352.3",
+                                                       "peak-anode-current=2.906",
+                                                       "first-harmonic-current=1.453",
+                                                       "direct-current=0.925",
+                                                       "equivalent-resistance=980.6",
+                                                       "filtration=40",
+                                                       "bandwidth=270.86",
+                                                       "loaded-q=9",
+                                                       "filtration-q=9",
+                                                       "critical-q=4",
+                                                       "circuit-efficiency=97",
+                                                       "stage-efficiency=75",
+                                                       "total-efficiency=72",
+                                                       "transformation=19.61",
+                                                       "k0=0.318",
+                                                       "k1=0.5",
+                                                       "k2=0.212",
+                                                       "c1=326",
+                                                       "c2=1192",
+                                                       "l1=6.94"};
+    QTest::newRow("pi-network at 14.175 MHz")
+        << "pi-network" << with(kPiNetworkPresets, {"frequency-mhz=14.175"}) << "designed"
+        << QStringList{"c1=83", "c2=303", "l1=1.76", "bandwidth=1066.5"};
     QTest::newRow("bipolar KT903") << "bipolar-amplifier"
-        << QStringList{"transistor=KT903", "supply-voltage-v=24", "upper-frequency-mhz=30", "cutoff-angle-deg=90",
-                       "output-power-w=10"}
-        << "designed"
-        << QStringList{"collector-voltage-amplitude=17.92", "peak-collector-voltage=41", "peak-collector-current=2.23",
-                       "collector-current-amplitude=1.12", "collector-direct-current=0.71", "supply-power=16.8",
-                       "collector-efficiency=0.6", "collector-dissipation=6.8", "collector-load-resistance=16.06",
-                       "drive-power=1.57", "power-gain=6", "input-current-amplitude=1.03", "added-input-resistor=14.2",
-                       "input-resistance=2.45", "transistor-dissipation=8.4"};
+                                   << QStringList{"transistor=KT903", "supply-voltage-v=24", "upper-frequency-mhz=30",
+                                                  "cutoff-angle-deg=90", "output-power-w=10"}
+                                   << "designed"
+                                   << QStringList{"collector-voltage-amplitude=17.92",
+                                                  "peak-collector-voltage=41",
+                                                  "peak-collector-current=2.23",
+                                                  "collector-current-amplitude=1.12",
+                                                  "collector-direct-current=0.71",
+                                                  "supply-power=16.8",
+                                                  "collector-efficiency=0.6",
+                                                  "collector-dissipation=6.8",
+                                                  "collector-load-resistance=16.06",
+                                                  "drive-power=1.57",
+                                                  "power-gain=6",
+                                                  "input-current-amplitude=1.03",
+                                                  "added-input-resistor=14.2",
+                                                  "input-resistance=2.45",
+                                                  "transistor-dissipation=8.4"};
     QTest::newRow("field-effect КП901") << "fet-amplifier"
-        << QStringList{"transistor=КП901", "supply-voltage-v=28", "upper-frequency-mhz=30", "cutoff-angle-deg=90",
-                       "output-power-w=2"}
-        << "designed"
-        << QStringList{"drain-voltage-amplitude=22.1", "peak-drain-voltage=49.6", "peak-drain-current=0.36",
-                       "drain-current-amplitude=0.18", "drain-direct-current=0.12", "supply-power=3",
-                       "drain-efficiency=0.63", "drain-dissipation=1", "load-resistance=122",
-                       "gate-voltage-amplitude=4", "gate-bias=1", "peak-gate-voltage=5", "gate-current-amplitude=0.02",
-                       "input-resistance=17", "input-reactance=9", "drive-power=0.09", "power-gain=22",
-                       "transistor-dissipation=1.3"};
-    QTest::newRow("grounded cathode, stage 1") << "tube-common-cathode" << kCathodeStage1 << "stage-1-passed"
+                                        << QStringList{"transistor=КП901", "supply-voltage-v=28",
+                                                       "upper-frequency-mhz=30", "cutoff-angle-deg=90",
+                                                       "output-power-w=2"}
+                                        << "designed"
+                                        << QStringList{"drain-voltage-amplitude=22.1",
+                                                       "peak-drain-voltage=49.6",
+                                                       "peak-drain-current=0.36",
+                                                       "drain-current-amplitude=0.18",
+                                                       "drain-direct-current=0.12",
+                                                       "supply-power=3",
+                                                       "drain-efficiency=0.63",
+                                                       "drain-dissipation=1",
+                                                       "load-resistance=122",
+                                                       "gate-voltage-amplitude=4",
+                                                       "gate-bias=1",
+                                                       "peak-gate-voltage=5",
+                                                       "gate-current-amplitude=0.02",
+                                                       "input-resistance=17",
+                                                       "input-reactance=9",
+                                                       "drive-power=0.09",
+                                                       "power-gain=22",
+                                                       "transistor-dissipation=1.3"};
+    QTest::newRow("grounded cathode, stage 1")
+        << "tube-common-cathode" << kCathodeStage1 << "stage-1-passed"
         << QStringList{"quiescent-dissipation=300", "anode-direct-current=0.33", "peak-anode-current=1.03",
                        "anode-current-amplitude=0.52"};
-    QTest::newRow("grounded cathode, both stages") << "tube-common-cathode"
+    QTest::newRow("grounded cathode, both stages")
+        << "tube-common-cathode"
         << kCathodeStage1 + QStringList{"peak-grid-voltage-v=60", "residual-anode-voltage-v=160"} << "designed"
-        << QStringList{"quiescent-dissipation=300", "average-output-power=42", "average-input-power=199",
-                       "average-dissipation=156", "peak-dissipation=154", "output-power=346",
-                       "anode-voltage-amplitude=1340", "anode-load=2598", "drive-amplitude=125",
-                       "grid-direct-current=0.0062", "grid-current-amplitude=0.0124", "grid-dissipation=0.4",
-                       "drive-power=3.9", "efficiency=0.69", "grid-load-resistor=2.52",
-                       "grid-equivalent-resistance=10.1", "power-gain=89.3", "intermodulation-level=-35",
-                       "peak-screen-current=0.19", "screen-direct-current=0.04", "screen-dissipation=16.8"};
-    QTest::newRow("grounded grid, both stages") << "tube-common-grid"
-        << kGridStage1 + QStringList{"residual-anode-voltage-v=160", "peak-grid-voltage-v=60"} << "designed"
-        << QStringList{"quiescent-dissipation=90", "peak-anode-current=1.05", "anode-direct-current=0.33",
-                       "anode-dissipation=149.2", "anode-voltage-amplitude=1340", "anode-current-amplitude=0.52",
-                       "cathode-drive-amplitude=125", "drive-power=39", "input-resistance=202.32",
-                       "output-power=351", "passed-drive-power=32.7", "anode-load=2797.94", "efficiency=0.7",
-                       "grid-dissipation=0.38", "screen-dissipation=18.49"};
-    QTest::newRow("passive low-pass Butterworth 3") << "passive-filter"
+        << QStringList{"quiescent-dissipation=300",
+                       "average-output-power=42",
+                       "average-input-power=199",
+                       "average-dissipation=156",
+                       "peak-dissipation=154",
+                       "output-power=346",
+                       "anode-voltage-amplitude=1340",
+                       "anode-load=2598",
+                       "drive-amplitude=125",
+                       "grid-direct-current=0.0062",
+                       "grid-current-amplitude=0.0124",
+                       "grid-dissipation=0.4",
+                       "drive-power=3.9",
+                       "efficiency=0.69",
+                       "grid-load-resistor=2.52",
+                       "grid-equivalent-resistance=10.1",
+                       "power-gain=89.3",
+                       "intermodulation-level=-35",
+                       "peak-screen-current=0.19",
+                       "screen-direct-current=0.04",
+                       "screen-dissipation=16.8"};
+    QTest::newRow("grounded grid, both stages")
+        << "tube-common-grid" << kGridStage1 + QStringList{"residual-anode-voltage-v=160", "peak-grid-voltage-v=60"}
+        << "designed"
+        << QStringList{"quiescent-dissipation=90",
+                       "peak-anode-current=1.05",
+                       "anode-direct-current=0.33",
+                       "anode-dissipation=149.2",
+                       "anode-voltage-amplitude=1340",
+                       "anode-current-amplitude=0.52",
+                       "cathode-drive-amplitude=125",
+                       "drive-power=39",
+                       "input-resistance=202.32",
+                       "output-power=351",
+                       "passed-drive-power=32.7",
+                       "anode-load=2797.94",
+                       "efficiency=0.7",
+                       "grid-dissipation=0.38",
+                       "screen-dissipation=18.49"};
+    QTest::newRow("passive low-pass Butterworth 3")
+        << "passive-filter"
         << QStringList{"kind=low-pass", "characteristic=butterworth", "order=3", "load-resistance-ohm=50",
                        "cutoff-frequency-khz=1000"}
         << "designed" << QStringList{"c1=3.183", "l2=15.9", "c3=3.183"};
-    QTest::newRow("passive low-pass Cauer 9") << "passive-filter"
+    QTest::newRow("passive low-pass Cauer 9")
+        << "passive-filter"
         << QStringList{"characteristic=cauer", "order=9", "load-resistance-ohm=50", "cutoff-frequency-khz=1000"}
         << "designed"
-        << QStringList{"c1=3.431", "l2=10.4", "c3=4.883", "l4=6.96", "c5=3.543", "l6=5.77", "c7=3.96", "l8=7.63",
-                       "c9=2.61", "c2-resonating=0.419", "c4-resonating=2.46", "c6-resonating=3.38",
+        << QStringList{"c1=3.431",
+                       "l2=10.4",
+                       "c3=4.883",
+                       "l4=6.96",
+                       "c5=3.543",
+                       "l6=5.77",
+                       "c7=3.96",
+                       "l8=7.63",
+                       "c9=2.61",
+                       "c2-resonating=0.419",
+                       "c4-resonating=2.46",
+                       "c6-resonating=3.38",
                        "c8-resonating=1.53"};
-    QTest::newRow("active low-pass Butterworth 2") << "active-filter"
+    QTest::newRow("active low-pass Butterworth 2")
+        << "active-filter"
         << QStringList{"characteristic=butterworth", "order=2", "resistor-kohm=10", "cutoff-frequency-hz=1000"}
         << "designed" << QStringList{"r1=16.7", "c1=0.0337", "c2=0.00748"};
-    QTest::newRow("active high-pass Chebyshev 5") << "active-filter"
+    QTest::newRow("active high-pass Chebyshev 5")
+        << "active-filter"
         << QStringList{"kind=high-pass", "characteristic=chebyshev", "order=5", "capacitor-uf=0.022",
                        "cutoff-frequency-hz=300"}
         << "designed" << QStringList{"r1=3.46", "r2=1.46", "r3=397.6", "r4=3.77", "r5=66.3"};
     QTest::newRow("band-pass Q 10") << "band-pass-filter"
-        << QStringList{"centre-frequency-khz=1", "bandwidth-khz=0.1", "gain=1", "capacitance-nf=10"} << "designed"
-        << QStringList{"r1=159.15", "r2=318.31", "r3=0.8", "q=10"};
-    QTest::newRow("stripline Butterworth 3") << "stripline-filter"
-        << QStringList{"order=3", "load-resistance-ohm=50", "lower-edge-mhz=950", "upper-edge-mhz=1050",
-                       "foil-thickness-mm=0.035", "substrate-thickness-mm=1.5", "permittivity=4.8"}
+                                    << QStringList{"centre-frequency-khz=1", "bandwidth-khz=0.1", "gain=1",
+                                                   "capacitance-nf=10"}
+                                    << "designed" << QStringList{"r1=159.15", "r2=318.31", "r3=0.8", "q=10"};
+    QTest::newRow("stripline Butterworth 3")
+        << "stripline-filter"
+        << QStringList{"order=3",
+                       "load-resistance-ohm=50",
+                       "lower-edge-mhz=950",
+                       "upper-edge-mhz=1050",
+                       "foil-thickness-mm=0.035",
+                       "substrate-thickness-mm=1.5",
+                       "permittivity=4.8"}
         << "designed"
         << QStringList{"centre-frequency=1000", "w0-width=2.25", "w0-length=36.86", "s0-gap=0.06", "w1-width=3.1",
-                       "w1-length=37.35", "s1-gap=0.94", "w3-width=2.25", "s3-gap=0.06"};
+                       "w1-length=37.35",       "s1-gap=0.94",   "w3-width=2.25",   "s3-gap=0.06"};
     QTest::newRow("coupled outer section") << "coupled-section"
-        << QStringList{"even-mode-impedance-ohm=77.67", "odd-mode-impedance-ohm=38.04", "substrate-thickness-mm=1.5",
-                       "foil-thickness-mm=0.035", "permittivity=4.8", "centre-frequency-mhz=1000"}
-        << "designed" << QStringList{"width=2.25", "gap=0.06", "length=36.86"};
+                                           << QStringList{"even-mode-impedance-ohm=77.67",
+                                                          "odd-mode-impedance-ohm=38.04",
+                                                          "substrate-thickness-mm=1.5",
+                                                          "foil-thickness-mm=0.035",
+                                                          "permittivity=4.8",
+                                                          "centre-frequency-mhz=1000"}
+                                           << "designed" << QStringList{"width=2.25", "gap=0.06", "length=36.86"};
     const QStringList ring{"outer-diameter-mm=20", "inner-diameter-mm=10", "height-mm=5"};
     QTest::newRow("toroid turns") << "toroid" << ring + QStringList{"inductance-uh=10", "permeability=2000"}
                                   << "computed" << QStringList{"turns=3"};
@@ -192,86 +294,109 @@ void TestKelvraCalc::workedExamples_data() {
                                          << "computed" << QStringList{"permeability=1201"};
     QTest::newRow("pot core СБ-12а") << "pot-core" << QStringList{"core=СБ-12а", "inductance-uh=100"} << "computed"
                                      << QStringList{"turns=67"};
-    QTest::newRow("pot core SB-34a inductance") << "pot-core"
-                                                << QStringList{"core=SB-34a", "mode=inductance", "turns=10"}
-                                                << "computed" << QStringList{"inductance=5.17"};
-    QTest::newRow("LC inductance for 100 pF at 7 MHz") << "lc-circuit"
-        << QStringList{"capacitance-pf=100", "frequency-mhz=7"} << "computed"
-        << QStringList{"inductance=5.16", "frequency=7", "series-resonant-resistance=3",
-                       "parallel-resonant-resistance=17", "quality=76", "characteristic-impedance=227",
-                       "selectivity=19", "bandwidth=92"};
-    QTest::newRow("LC frequency of 50 pF and 2 uH") << "lc-circuit"
-        << QStringList{"unknown=frequency", "capacitance-pf=50", "inductance-uh=2"} << "computed"
+    QTest::newRow("pot core SB-34a inductance")
+        << "pot-core" << QStringList{"core=SB-34a", "mode=inductance", "turns=10"} << "computed"
+        << QStringList{"inductance=5.17"};
+    QTest::newRow("LC inductance for 100 pF at 7 MHz")
+        << "lc-circuit" << QStringList{"capacitance-pf=100", "frequency-mhz=7"} << "computed"
+        << QStringList{"inductance=5.16",
+                       "frequency=7",
+                       "series-resonant-resistance=3",
+                       "parallel-resonant-resistance=17",
+                       "quality=76",
+                       "characteristic-impedance=227",
+                       "selectivity=19",
+                       "bandwidth=92"};
+    QTest::newRow("LC frequency of 50 pF and 2 uH")
+        << "lc-circuit" << QStringList{"unknown=frequency", "capacitance-pf=50", "inductance-uh=2"} << "computed"
         << QStringList{"frequency=15.9", "series-resonant-resistance=3", "parallel-resonant-resistance=13",
-                       "quality=67", "characteristic-impedance=200", "selectivity=18", "bandwidth=237"};
-    QTest::newRow("single-layer coil turns") << "coil"
-        << QStringList{"length-mm=20", "outer-diameter-mm=10", "wire-diameter-mm=0.5", "inductance-uh=10"}
+                       "quality=67",     "characteristic-impedance=200", "selectivity=18",
+                       "bandwidth=237"};
+    QTest::newRow("single-layer coil turns")
+        << "coil" << QStringList{"length-mm=20", "outer-diameter-mm=10", "wire-diameter-mm=0.5", "inductance-uh=10"}
         << "computed" << QStringList{"turns=64", "length=35", "quality-frequency=5", "quality=166"};
-    QTest::newRow("multilayer coil turns") << "coil"
-        << QStringList{"kind=multilayer", "length-mm=20", "outer-diameter-mm=20", "inner-diameter-mm=10",
-                       "wire-diameter-mm=0.3", "inductance-uh=100"}
+    QTest::newRow("multilayer coil turns")
+        << "coil" << QStringList{"kind=multilayer",      "length-mm=20",         "outer-diameter-mm=20",
+                                 "inner-diameter-mm=10", "wire-diameter-mm=0.3", "inductance-uh=100"}
         << "computed" << QStringList{"turns=80", "length=1.9"};
-    QTest::newRow("printed coil inductance") << "coil"
+    QTest::newRow("printed coil inductance")
+        << "coil"
         << QStringList{"kind=printed", "mode=inductance", "outer-diameter-mm=30", "inner-diameter-mm=10", "turns=5"}
         << "computed" << QStringList{"inductance=0.89"};
-    QTest::newRow("planar capacitor, glass-fibre board") << "planar-capacitor"
-        << QStringList{"permittivity=4.8", "finger-width-mm=0.5", "gap-mm=0.5", "substrate-thickness-mm=1.5",
-                       "finger-length-mm=10", "sections=10"}
+    QTest::newRow("planar capacitor, glass-fibre board")
+        << "planar-capacitor" << QStringList{"permittivity=4.8",           "finger-width-mm=0.5", "gap-mm=0.5",
+                                             "substrate-thickness-mm=1.5", "finger-length-mm=10", "sections=10"}
         << "computed" << QStringList{"capacitance=54.45"};
-    QTest::newRow("flat capacitor in air") << "flat-capacitor"
-        << QStringList{"permittivity=1", "plates=2", "plate-area-cm2=10", "thickness-mm=1"} << "computed"
-        << QStringList{"capacitance=9"};
-    QTest::newRow("coaxial capacitor in air") << "cylindrical-capacitor"
-        << QStringList{"outer-diameter-mm=10", "inner-diameter-mm=5", "cylinders=2", "length-mm=100",
-                       "permittivity=1"}
+    QTest::newRow("flat capacitor in air")
+        << "flat-capacitor" << QStringList{"permittivity=1", "plates=2", "plate-area-cm2=10", "thickness-mm=1"}
+        << "computed" << QStringList{"capacitance=9"};
+    QTest::newRow("coaxial capacitor in air")
+        << "cylindrical-capacitor"
+        << QStringList{"outer-diameter-mm=10", "inner-diameter-mm=5", "cylinders=2", "length-mm=100", "permittivity=1"}
         << "computed" << QStringList{"capacitance=7"};
-    QTest::newRow("mains transformer, one winding") << "mains-transformer"
-        << QStringList{"core-type=sh", "mains-voltage-v=220", "windings=1", "winding-1-voltage-v=12",
-                       "winding-1-current-a=2", "core-section-cm2=10"}
+    QTest::newRow("mains transformer, one winding")
+        << "mains-transformer" << QStringList{"core-type=sh",           "mains-voltage-v=220",   "windings=1",
+                                              "winding-1-voltage-v=12", "winding-1-current-a=2", "core-section-cm2=10"}
+        << "designed" << QStringList{"overall-power=36",
+                                     "recommended-section=1.7",
+                                     "mains-turns=815",
+                                     "mains-current=0.12",
+                                     "mains-wire-diameter=0.2",
+                                     "winding-1-turns=44",
+                                     "winding-1-wire-diameter=0.85"};
+    QTest::newRow("rectifier bridge with its load characteristic")
+        << "rectifier" << QStringList{"circuit=bridge",   "core=strip-shl",   "rectified-voltage-v=12",
+                                      "ripple-percent=1", "load-current-a=1", "characteristic-current-a=0.5"}
         << "designed"
-        << QStringList{"overall-power=36", "recommended-section=1.7", "mains-turns=815", "mains-current=0.12",
-                       "mains-wire-diameter=0.2", "winding-1-turns=44", "winding-1-wire-diameter=0.85"};
-    QTest::newRow("rectifier bridge with its load characteristic") << "rectifier"
-        << QStringList{"circuit=bridge", "core=strip-shl", "rectified-voltage-v=12", "ripple-percent=1",
-                       "load-current-a=1", "characteristic-current-a=0.5"}
-        << "designed"
-        << QStringList{"winding-voltage=12.3", "winding-current=1.529", "peak-diode-current=2.936",
+        << QStringList{"winding-voltage=12.3",      "winding-current=1.529",         "peak-diode-current=2.936",
                        "average-diode-current=0.5", "effective-diode-current=1.081", "capacitance=31597",
-                       "transformer-power=19", "characteristic-voltage=13.7"};
-    QTest::newRow("push-pull converter, both steps") << "push-pull-converter"
-        << QStringList{"output-voltage-v=12", "load-current-a=1", "saturation-induction-t=0.3", "frequency-khz=20",
-                       "supply-voltage-v=12", "efficiency=0.8", "current-gain=20", "core-section-cm2=0.5",
-                       "base-emitter-voltage-v=0.8"}
+                       "transformer-power=19",      "characteristic-voltage=13.7"};
+    QTest::newRow("push-pull converter, both steps")
+        << "push-pull-converter"
+        << QStringList{"output-voltage-v=12", "load-current-a=1",     "saturation-induction-t=0.3",
+                       "frequency-khz=20",    "supply-voltage-v=12",  "efficiency=0.8",
+                       "current-gain=20",     "core-section-cm2=0.5", "base-emitter-voltage-v=0.8"}
         << "designed"
-        << QStringList{"peak-collector-voltage=30", "peak-collector-current=1.82", "required-section=0.4",
-                       "r1=1090.9", "r2=48.5", "w1-turns=9", "w2-turns=12", "w3-turns=4.1", "w1-wire-diameter=0.81",
+        << QStringList{"peak-collector-voltage=30",
+                       "peak-collector-current=1.82",
+                       "required-section=0.4",
+                       "r1=1090.9",
+                       "r2=48.5",
+                       "w1-turns=9",
+                       "w2-turns=12",
+                       "w3-turns=4.1",
+                       "w1-wire-diameter=0.81",
                        "w2-wire-diameter=0.6"};
-    QTest::newRow("half-bridge converter, both steps") << "half-bridge-converter"
-        << kHalfBridge + QStringList{"window-area-cm2=1.5", "core-section-cm2=1"} << "designed"
+    QTest::newRow("half-bridge converter, both steps")
+        << "half-bridge-converter" << kHalfBridge + QStringList{"window-area-cm2=1.5", "core-section-cm2=1"}
+        << "designed"
         << QStringList{"overall-power=78", "w1-turns=38", "w2-turns=3", "w1-wire-diameter=0.34",
                        "w2-wire-diameter=1.34"};
-    QTest::newRow("line transformer 1:4 with 100 W") << "line-transformer"
-        << kLineTransformer + QStringList{"through-power-w=100"} << "designed"
-        << QStringList{"output-impedance=200", "voltage-ratio=1:2", "ring-section=0.24", "line-impedance=100",
-                       "turns=8.6", "line-length=197.8", "recommended-section=1"};
-    QTest::newRow("combination sum, F1 450 to 550") << "combination-frequencies"
-        << QStringList{"output=sum", "f1-from-khz=450", "f1-to-khz=550", "f2-khz=1000"} << "computed"
+    QTest::newRow("line transformer 1:4 with 100 W")
+        << "line-transformer" << kLineTransformer + QStringList{"through-power-w=100"} << "designed"
+        << QStringList{"output-impedance=200", "voltage-ratio=1:2", "ring-section=0.24",
+                       "line-impedance=100",   "turns=8.6",         "line-length=197.8",
+                       "recommended-section=1"};
+    QTest::newRow("combination sum, F1 450 to 550")
+        << "combination-frequencies" << QStringList{"output=sum", "f1-from-khz=450", "f1-to-khz=550", "f2-khz=1000"}
+        << "computed"
         << QStringList{"output-lower=1450", "output-upper=1550", "output-range=1450 - 1550",
                        "products=[3-го порядка 3F1, 2F2-F1] [6-го порядка 5F1-F2, 3F2-3F1] [9-го порядка 4F2-5F1]"};
-    QTest::newRow("combination difference, F2 variable") << "combination-frequencies"
-        << QStringList{"variable=f2", "f1-khz=1000", "f2-from-khz=900", "f2-to-khz=1000"} << "computed"
-        << QStringList{"output-range=-100 - 0"};
-    QTest::newRow("stabiliser 12 V to 5 V") << "stabiliser"
+    QTest::newRow("combination difference, F2 variable")
+        << "combination-frequencies" << QStringList{"variable=f2", "f1-khz=1000", "f2-from-khz=900", "f2-to-khz=1000"}
+        << "computed" << QStringList{"output-range=-100 - 0"};
+    QTest::newRow("stabiliser 12 V to 5 V")
+        << "stabiliser"
         << QStringList{"input-voltage-v=12", "zener-voltage-v=5", "zener-current-ma=1", "load-current-ma=2"}
         << "computed" << QStringList{"ballast-resistance=2.333"};
-    QTest::newRow("reactance of 100 pF at 10 MHz") << "reactance"
-        << QStringList{"frequency-unit=mhz", "element-value=100", "frequency=10"} << "computed"
+    QTest::newRow("reactance of 100 pF at 10 MHz")
+        << "reactance" << QStringList{"frequency-unit=mhz", "element-value=100", "frequency=10"} << "computed"
         << QStringList{"reactance=0.16"};
-    QTest::newRow("reactance of 10 uH at 7 MHz") << "reactance"
-        << QStringList{"element=inductor", "frequency-unit=mhz", "element-value=10", "frequency=7"} << "computed"
-        << QStringList{"reactance=440"};
-    QTest::newRow("resistive divider 12 V to 5 V") << "voltage-divider"
-        << QStringList{"input-voltage-v=12", "output-voltage-v=5", "total=10"} << "computed"
+    QTest::newRow("reactance of 10 uH at 7 MHz")
+        << "reactance" << QStringList{"element=inductor", "frequency-unit=mhz", "element-value=10", "frequency=7"}
+        << "computed" << QStringList{"reactance=440"};
+    QTest::newRow("resistive divider 12 V to 5 V")
+        << "voltage-divider" << QStringList{"input-voltage-v=12", "output-voltage-v=5", "total=10"} << "computed"
         << QStringList{"r1=5.833", "r2=4.167"};
 }
 
@@ -306,31 +431,40 @@ void TestKelvraCalc::workedExamples() {
 
 void TestKelvraCalc::badUsage_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("input"); // the input the error names; empty: none
+    QTest::addColumn<QString>("input");  // the input the error names; empty: none
     QTest::addColumn<QString>("reason"); // a part of the reason
-    QTest::newRow("unknown calculator") << QStringList{"flux-capacitor"} << "calculator" << "no such calculator";
-    QTest::newRow("unknown option") << QStringList{"stabiliser", "--voltage", "3"} << "" << "voltage";
-    QTest::newRow("missing input")
-        << QStringList{"stabiliser", "--input-voltage-v", "12", "--zener-voltage-v", "5", "--zener-current-ma", "1"}
-        << "load-current-ma" << "required";
+    QTest::newRow("unknown calculator") << QStringList{"flux-capacitor"} << "calculator"
+                                        << "no such calculator";
+    QTest::newRow("unknown option") << QStringList{"stabiliser", "--voltage", "3"} << ""
+                                    << "voltage";
+    QTest::newRow("missing input") << QStringList{"stabiliser", "--input-voltage-v",  "12", "--zener-voltage-v",
+                                                  "5",          "--zener-current-ma", "1"}
+                                   << "load-current-ma"
+                                   << "required";
     QTest::newRow("value that is no number")
-        << (QStringList{"flat-capacitor"} + options({"permittivity=1", "plates=two", "plate-area-cm2=10",
-                                                     "thickness-mm=1"}))
-        << "plates" << "not a number";
+        << (QStringList{"flat-capacitor"} +
+            options({"permittivity=1", "plates=two", "plate-area-cm2=10", "thickness-mm=1"}))
+        << "plates"
+        << "not a number";
     QTest::newRow("choice that is not offered")
-        << (QStringList{"bipolar-amplifier"} + options({"transistor=KT000", "supply-voltage-v=24",
-                                                        "upper-frequency-mhz=30", "cutoff-angle-deg=90",
-                                                        "output-power-w=10"}))
-        << "transistor" << "not one of";
+        << (QStringList{"bipolar-amplifier"} +
+            options({"transistor=KT000", "supply-voltage-v=24", "upper-frequency-mhz=30", "cutoff-angle-deg=90",
+                     "output-power-w=10"}))
+        << "transistor"
+        << "not one of";
     QTest::newRow("cutoff angle off the list")
-        << (QStringList{"bipolar-amplifier"} + options({"transistor=KT903", "supply-voltage-v=24",
-                                                        "upper-frequency-mhz=30", "cutoff-angle-deg=45",
-                                                        "output-power-w=10"}))
-        << "cutoff-angle-deg" << "not one of";
+        << (QStringList{"bipolar-amplifier"} +
+            options({"transistor=KT903", "supply-voltage-v=24", "upper-frequency-mhz=30", "cutoff-angle-deg=45",
+                     "output-power-w=10"}))
+        << "cutoff-angle-deg"
+        << "not one of";
     QTest::newRow("answer that is not a choice")
-        << (QStringList{"pi-network"} + options(with(kPiNetworkPresets, {"unloaded-q=30"})) + QStringList{"--answer", "4"})
-        << "answer" << "does not answer low-efficiency";
-    QTest::newRow("no calculator at all") << QStringList{"--text", "--answer", "1"} << "" << "answer";
+        << (QStringList{"pi-network"} + options(with(kPiNetworkPresets, {"unloaded-q=30"})) +
+            QStringList{"--answer", "4"})
+        << "answer"
+        << "does not answer low-efficiency";
+    QTest::newRow("no calculator at all") << QStringList{"--text", "--answer", "1"} << ""
+                                          << "answer";
 }
 
 void TestKelvraCalc::badUsage() {
@@ -357,33 +491,45 @@ void TestKelvraCalc::refusals_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QStringList>("shown"); // results shown all the same
-    QTest::newRow("not greater than 0, the windows' common check") << "stabiliser"
+    QTest::newRow("not greater than 0, the windows' common check")
+        << "stabiliser"
         << QStringList{"input-voltage-v=12", "zener-voltage-v=5", "zener-current-ma=0", "load-current-ma=2"}
-        << "zener-current-ma" << "refused" << QStringList{};
-    QTest::newRow("outside the accepted range") << "pi-network" << with(kPiNetworkPresets, {"cutoff-angle-deg=181"})
-                                                << "cutoff-angle-deg" << "refused" << QStringList{};
-    QTest::newRow("two inputs out of relation") << "toroid"
+        << "zener-current-ma"
+        << "refused" << QStringList{};
+    QTest::newRow("outside the accepted range")
+        << "pi-network" << with(kPiNetworkPresets, {"cutoff-angle-deg=181"}) << "cutoff-angle-deg"
+        << "refused" << QStringList{};
+    QTest::newRow("two inputs out of relation")
+        << "toroid"
         << QStringList{"inductance-uh=10", "permeability=2000", "outer-diameter-mm=10", "inner-diameter-mm=10",
                        "height-mm=5"}
-        << "outer-diameter-mm" << "refused" << QStringList{};
-    QTest::newRow("order without a prototype") << "passive-filter"
+        << "outer-diameter-mm"
+        << "refused" << QStringList{};
+    QTest::newRow("order without a prototype")
+        << "passive-filter"
         << QStringList{"characteristic=cauer", "order=3", "load-resistance-ohm=50", "cutoff-frequency-khz=1000"}
-        << "order" << "refused" << QStringList{};
-    QTest::newRow("beyond the transistor's limits") << "bipolar-amplifier"
+        << "order"
+        << "refused" << QStringList{};
+    QTest::newRow("beyond the transistor's limits")
+        << "bipolar-amplifier"
         << QStringList{"transistor=KT903", "supply-voltage-v=24", "upper-frequency-mhz=30", "cutoff-angle-deg=90",
                        "output-power-w=1000"}
-        << "output-power-w" << "refused" << QStringList{};
-    QTest::newRow("emission exceeded, stage 1 still shown") << "tube-common-cathode"
-        << with(kCathodeStage1, {"emission-current-a=1"}) << "emission-current-a" << "refused"
-        << QStringList{"peak-anode-current=1.03"};
-    QTest::newRow("core too small, its power shown") << "half-bridge-converter"
-        << kHalfBridge + QStringList{"window-area-cm2=1", "core-section-cm2=1"} << "core-section-cm2"
+        << "output-power-w"
+        << "refused" << QStringList{};
+    QTest::newRow("emission exceeded, stage 1 still shown")
+        << "tube-common-cathode" << with(kCathodeStage1, {"emission-current-a=1"}) << "emission-current-a"
+        << "refused" << QStringList{"peak-anode-current=1.03"};
+    QTest::newRow("core too small, its power shown")
+        << "half-bridge-converter" << kHalfBridge + QStringList{"window-area-cm2=1", "core-section-cm2=1"}
+        << "core-section-cm2"
         << "core-too-small" << QStringList{"overall-power=78", "core-power=66.7"};
-    QTest::newRow("line too long for the highest frequency") << "line-transformer"
-        << with(kLineTransformer + QStringList{"through-power-w=100"}, {"high-frequency-mhz=300"}) << "high-frequency-mhz"
+    QTest::newRow("line too long for the highest frequency")
+        << "line-transformer" << with(kLineTransformer + QStringList{"through-power-w=100"}, {"high-frequency-mhz=300"})
+        << "high-frequency-mhz"
         << "line-too-long" << QStringList{"recommended-section=1"};
-    QTest::newRow("a single section cannot serve") << "pi-network" << with(kPiNetworkPresets, {"unloaded-q=30"})
-        + QStringList{"answer=3"} << "filtration-db" << "two-section-network" << QStringList{};
+    QTest::newRow("a single section cannot serve")
+        << "pi-network" << with(kPiNetworkPresets, {"unloaded-q=30"}) + QStringList{"answer=3"} << "filtration-db"
+        << "two-section-network" << QStringList{};
 }
 
 void TestKelvraCalc::refusals() {
@@ -410,26 +556,25 @@ void TestKelvraCalc::piNetworkQuestions_data() {
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QStringList>("asked");    // ids of the questions answered, in order
-    QTest::addColumn<QString>("left");         // id of the question left without an answer
-    QTest::addColumn<double>("filtration");    // the least filtration the design reaches, when designed
-    QTest::newRow("three choices, no answer") << QStringList{"unloaded-q=30"} << QStringList{} << 4 << QStringList{}
-                                              << "low-efficiency" << 0.0;
-    QTest::newRow("accept the efficiency") << QStringList{"unloaded-q=30"} << QStringList{"1"} << 0
-                                           << QStringList{"low-efficiency"} << "" << 40.0;
+    QTest::addColumn<QStringList>("asked"); // ids of the questions answered, in order
+    QTest::addColumn<QString>("left");      // id of the question left without an answer
+    QTest::addColumn<double>("filtration"); // the least filtration the design reaches, when designed
+    QTest::newRow("three choices, no answer")
+        << QStringList{"unloaded-q=30"} << QStringList{} << 4 << QStringList{} << "low-efficiency" << 0.0;
+    QTest::newRow("accept the efficiency")
+        << QStringList{"unloaded-q=30"} << QStringList{"1"} << 0 << QStringList{"low-efficiency"} << "" << 40.0;
     QTest::newRow("lower filtration, then the Q reserve still asked")
         << QStringList{"unloaded-q=30"} << QStringList{"2", "30"} << 4
         << QStringList{"low-efficiency", "new-filtration-db"} << "q-reserve" << 0.0;
-    QTest::newRow("lower filtration and a reserve") << QStringList{"unloaded-q=30"} << QStringList{"2", "30", "1.5"}
-                                                    << 0 << QStringList{"low-efficiency", "new-filtration-db", "q-reserve"}
-                                                    << "" << 30.0;
+    QTest::newRow("lower filtration and a reserve")
+        << QStringList{"unloaded-q=30"} << QStringList{"2", "30", "1.5"} << 0
+        << QStringList{"low-efficiency", "new-filtration-db", "q-reserve"} << "" << 30.0;
     QTest::newRow("filtration not reachable: yes, then a new value")
         << QStringList{"unloaded-q=30", "filtration-db=55"} << QStringList{"yes"} << 4
         << QStringList{"lower-filtration"} << "new-filtration-db" << 0.0;
-    QTest::newRow("below the critical Q: the reserve") << QStringList{"load-resistance-ohm=79", "unloaded-q=150",
-                                                                      "filtration-db=20"}
-                                                       << QStringList{"1.5"} << 0 << QStringList{"q-reserve"} << ""
-                                                       << 20.0;
+    QTest::newRow("below the critical Q: the reserve")
+        << QStringList{"load-resistance-ohm=79", "unloaded-q=150", "filtration-db=20"} << QStringList{"1.5"} << 0
+        << QStringList{"q-reserve"} << "" << 20.0;
     QTest::newRow("a reserve out of its range is refused")
         << QStringList{"load-resistance-ohm=79", "unloaded-q=150", "filtration-db=20"} << QStringList{"1.9"} << 3
         << QStringList{"q-reserve"} << "" << 0.0;
@@ -490,11 +635,11 @@ void TestKelvraCalc::batchOnStandardInput() {
     QCOMPARE(parsed(out[2]).value("error").toObject().value("input").toString(), QString("zener-current-ma"));
 
     // Inputs on the command line hold for every line that does not give its own.
-    const Finished variants = runCalc(QStringList{"toroid", "--json", "-"} +
-                                          options({"outer-diameter-mm=20", "inner-diameter-mm=10", "height-mm=5",
-                                                   "permeability=2000"}),
-                                      "{\"inductance-uh\": 10}\n{\"inductance-uh\": 100}\n"
-                                      "{\"inductance-uh\": 10, \"permeability\": 100}\n");
+    const Finished variants =
+        runCalc(QStringList{"toroid", "--json", "-"} +
+                    options({"outer-diameter-mm=20", "inner-diameter-mm=10", "height-mm=5", "permeability=2000"}),
+                "{\"inductance-uh\": 10}\n{\"inductance-uh\": 100}\n"
+                "{\"inductance-uh\": 10, \"permeability\": 100}\n");
     QCOMPARE(variants.exitCode, 0);
     const QList<QByteArray> variantLines = variants.out.trimmed().split('\n');
     QCOMPARE(variantLines.size(), 3);
@@ -538,21 +683,38 @@ void TestKelvraCalc::listAndHelpNameEveryCalculatorAndInput() {
     QStringList names;
     for (const QByteArray& line : list.out.trimmed().split('\n'))
         names << QString::fromUtf8(line).section(' ', 0, 0);
-    const QStringList expected{"pi-network",       "bipolar-amplifier",    "fet-amplifier",
-                               "tube-common-cathode", "tube-common-grid",  "passive-filter",
-                               "active-filter",    "band-pass-filter",     "stripline-filter",
-                               "coupled-section",  "toroid",               "pot-core",
-                               "lc-circuit",       "coil",                 "planar-capacitor",
-                               "flat-capacitor",   "cylindrical-capacitor", "mains-transformer",
-                               "rectifier",        "push-pull-converter",  "half-bridge-converter",
-                               "line-transformer", "combination-frequencies", "stabiliser",
-                               "reactance",        "voltage-divider"};
+    const QStringList expected{"pi-network",
+                               "bipolar-amplifier",
+                               "fet-amplifier",
+                               "tube-common-cathode",
+                               "tube-common-grid",
+                               "passive-filter",
+                               "active-filter",
+                               "band-pass-filter",
+                               "stripline-filter",
+                               "coupled-section",
+                               "toroid",
+                               "pot-core",
+                               "lc-circuit",
+                               "coil",
+                               "planar-capacitor",
+                               "flat-capacitor",
+                               "cylindrical-capacitor",
+                               "mains-transformer",
+                               "rectifier",
+                               "push-pull-converter",
+                               "half-bridge-converter",
+                               "line-transformer",
+                               "combination-frequencies",
+                               "stabiliser",
+                               "reactance",
+                               "voltage-divider"};
     QCOMPARE(names, expected);
     const Finished help = runCalc({"rectifier", "--help"});
     QCOMPARE(help.exitCode, 0);
-    for (const char* option : {"--circuit <choice>", "--core <choice>", "--rectified-voltage-v <number>",
-                               "--ripple-percent <number>", "--load-current-a <number>",
-                               "--characteristic-current-a <number>", "half-wave, full-wave,"})
+    for (const char* option :
+         {"--circuit <choice>", "--core <choice>", "--rectified-voltage-v <number>", "--ripple-percent <number>",
+          "--load-current-a <number>", "--characteristic-current-a <number>", "half-wave, full-wave,"})
         QVERIFY2(help.out.contains(option), option);
 }
 

@@ -35,20 +35,26 @@ private slots:
 };
 
 void TestCplan::workedExamples_data() {
-    QTest::addColumn<QString>("substrate"); // empty: the one at opening
-    QTest::addColumn<QStringList>("inputs");  // the permittivity empty: as the substrate put it
+    QTest::addColumn<QString>("substrate");  // empty: the one at opening
+    QTest::addColumn<QStringList>("inputs"); // the permittivity empty: as the substrate put it
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("shown");
     // ca1 = 0.4989, ca0 = 0.4082, kl = 5.8: 54.450 pF.
-    QTest::newRow("glass-fibre board, 10 sections") << "" << QStringList{"", "0.5", "0.5", "1.5", "10", "10"} << "C" << "54.45";
-    QTest::newRow("comma locale") << "" << QStringList{"", "0.5", "0.5", "1.5", "10", "10"} << "ru_RU" << "54,45";
+    QTest::newRow("glass-fibre board, 10 sections") << "" << QStringList{"", "0.5", "0.5", "1.5", "10", "10"} << "C"
+                                                    << "54.45";
+    QTest::newRow("comma locale") << "" << QStringList{"", "0.5", "0.5", "1.5", "10", "10"} << "ru_RU"
+                                  << "54,45";
     // kl * ca0 alone: 5.8 * 0.411875 = 2.388875.
-    QTest::newRow("one section") << "" << QStringList{"", "0.5", "0.5", "1.5", "10", "1"} << "C" << "2.389";
+    QTest::newRow("one section") << "" << QStringList{"", "0.5", "0.5", "1.5", "10", "1"} << "C"
+                                 << "2.389";
     QTest::newRow("fraction of sections taken as it stands")
-        << "Фторопласт 4" << QStringList{"", "1", "0.5", "1", "20", "3.5"} << "C" << "24.365";
-    QTest::newRow("ferroelectric ceramic") << "Сегнетокерамика" << QStringList{"", "0.5", "0.5", "1.5", "10", "10"} << "C"
-                                           << "42255.247";
-    QTest::newRow("typed permittivity") << "" << QStringList{"3.5", "0.5", "0.5", "1.5", "10", "10"} << "C" << "42.246";
+        << "Фторопласт 4" << QStringList{"", "1", "0.5", "1", "20", "3.5"} << "C"
+        << "24.365";
+    QTest::newRow("ferroelectric ceramic")
+        << "Сегнетокерамика" << QStringList{"", "0.5", "0.5", "1.5", "10", "10"} << "C"
+        << "42255.247";
+    QTest::newRow("typed permittivity") << "" << QStringList{"3.5", "0.5", "0.5", "1.5", "10", "10"} << "C"
+                                        << "42.246";
 }
 
 void TestCplan::workedExamples() {
@@ -94,7 +100,8 @@ void TestCplan::refusals_data() {
     QTest::newRow("thickness empty") << QStringList{"4.8", "0.5", "0.5", "", "10", "10"} << "tolt" << false;
     QTest::newRow("sections before length") << QStringList{"4.8", "0.5", "0.5", "1.5", "0", "0"} << "chist" << false;
     QTest::newRow("width before permittivity") << QStringList{"0", "0", "0.5", "1.5", "10", "10"} << "sekct" << false;
-    QTest::newRow("beyond the number range") << QStringList{"1e300", "0.5", "0.5", "1.5", "1e300", "10"} << "chist" << false;
+    QTest::newRow("beyond the number range")
+        << QStringList{"1e300", "0.5", "0.5", "1.5", "1e300", "10"} << "chist" << false;
 }
 
 void TestCplan::refusals() {
@@ -124,9 +131,10 @@ void TestCplan::substrateFillsThePermittivity_data() {
     QTest::addColumn<QString>("substrate");
     QTest::addColumn<QString>("permittivity");
     const QList<QPair<QString, QString>> table{
-        {"Оргстекло", "3.5"}, {"Полистирол", "2.5"}, {"Сегнетокерамика", "4500"}, {"Слюда", "5.5"},
-        {"Стекло", "5"},      {"Стеклотекстолит", "4.8"}, {"Тиконд", "100"},    {"Ультрафарфор", "8.3"},
-        {"Фторопласт 4", "2"}, {"Другой", ""},
+        {"Оргстекло", "3.5"}, {"Полистирол", "2.5"},   {"Сегнетокерамика", "4500"},
+        {"Слюда", "5.5"},     {"Стекло", "5"},         {"Стеклотекстолит", "4.8"},
+        {"Тиконд", "100"},    {"Ультрафарфор", "8.3"}, {"Фторопласт 4", "2"},
+        {"Другой", ""},
     };
     for (const auto& [substrate, permittivity] : table)
         QTest::newRow(qPrintable(substrate)) << substrate << permittivity;
@@ -186,9 +194,9 @@ void TestCplan::controlsAtCreation() {
     QCOMPARE(w.window->objectName(), QStringLiteral("Cplan"));
     QCOMPARE(w.label("Label1")->text(), QStringLiteral("Расчет планарных (гребенчатых)  конденсаторов)"));
     const QList<QPair<QString, QString>> labels{
-        {"Label2", "Материал подложки"}, {"Label3", "Диэлектрическая проницаемость"},
-        {"Label4", "Ширина секции, мм"}, {"Label5", "Ширина зазора, мм"},
-        {"Label6", "Длина секции, мм"},  {"Label7", "Число секций"},
+        {"Label2", "Материал подложки"},    {"Label3", "Диэлектрическая проницаемость"},
+        {"Label4", "Ширина секции, мм"},    {"Label5", "Ширина зазора, мм"},
+        {"Label6", "Длина секции, мм"},     {"Label7", "Число секций"},
         {"Label8", "Толщина подложки, мм"}, {"Label9", "Емкость конденсатора, пф"},
     };
     for (const auto& [name, text] : labels)

@@ -11,10 +11,11 @@ using Window = testing::OpenWindow<Cplos>;
 namespace {
 const QStringList kFlatInputs{"diprot", "kolobt", "plot", "tolt"};
 const QStringList kCylinderInputs{"diprot", "vnut", "vnest", "kocilt", "dlicilt"};
-const QStringList kDielectrics{"Бумага конден.", "Воздух",          "Капрон",  "Оргстекло",    "Полистирол",
-                               "Полиэтилен",     "Сегнетокерамика", "Слюда",   "Стекло",       "Стеклотекстолит",
+const QStringList kDielectrics{"Бумага конден.", "Воздух",          "Капрон",       "Оргстекло", "Полистирол",
+                               "Полиэтилен",     "Сегнетокерамика", "Слюда",        "Стекло",    "Стеклотекстолит",
                                "Тиконд",         "Ультрафарфор",    "Фторопласт 4", "Другой"};
-const QStringList kPermittivities{"3.5", "1", "4", "3.5", "2.5", "2.3", "4500", "5.5", "5", "4.8", "100", "8.3", "2", ""};
+const QStringList kPermittivities{"3.5", "1", "4",   "3.5", "2.5", "2.3", "4500",
+                                  "5.5", "5", "4.8", "100", "8.3", "2",   ""};
 
 void fill(Window& w, const QStringList& names, const QStringList& texts) {
     for (int i = 0; i < names.size(); ++i)
@@ -43,17 +44,24 @@ void TestCplos::workedExamples_data() {
     QTest::addColumn<QStringList>("inputs"); // the frame's inputs after the permittivity
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("two plates of 10 cm2 in air, 1 mm: 8.85 pF")
-        << "Command1" << "" << QStringList{"2", "10", "1"} << "C" << "9";
-    QTest::newRow("ferroelectric ceramic, three plates") << "Command1" << "Сегнетокерамика" << QStringList{"3", "2", "0.5"}
-                                                         << "C" << "31860";
-    QTest::newRow("polyethylene, 203.55 pF") << "Command1" << "Полиэтилен" << QStringList{"5", "5", "0.2"} << "C" << "204";
-    QTest::newRow("thousands in a comma locale") << "Command1" << "Тиконд" << QStringList{"2", "100", "1"} << "ru_RU"
+    QTest::newRow("two plates of 10 cm2 in air, 1 mm: 8.85 pF") << "Command1"
+                                                                << "" << QStringList{"2", "10", "1"} << "C"
+                                                                << "9";
+    QTest::newRow("ferroelectric ceramic, three plates") << "Command1"
+                                                         << "Сегнетокерамика" << QStringList{"3", "2", "0.5"} << "C"
+                                                         << "31860";
+    QTest::newRow("polyethylene, 203.55 pF") << "Command1"
+                                             << "Полиэтилен" << QStringList{"5", "5", "0.2"} << "C"
+                                             << "204";
+    QTest::newRow("thousands in a comma locale") << "Command1"
+                                                 << "Тиконд" << QStringList{"2", "100", "1"} << "ru_RU"
                                                  << "8850";
-    QTest::newRow("coaxial pair in air: 0.05 * 100 / ln 2 = 7.21 pF")
-        << "Command2" << "" << QStringList{"10", "5", "2", "100"} << "C" << "7";
-    QTest::newRow("kapron, D 15, d 5, three cylinders") << "Command2" << "Капрон" << QStringList{"15", "5", "3", "50"}
-                                                        << "C" << "9";
+    QTest::newRow("coaxial pair in air: 0.05 * 100 / ln 2 = 7.21 pF") << "Command2"
+                                                                      << "" << QStringList{"10", "5", "2", "100"} << "C"
+                                                                      << "7";
+    QTest::newRow("kapron, D 15, d 5, three cylinders") << "Command2"
+                                                        << "Капрон" << QStringList{"15", "5", "3", "50"} << "C"
+                                                        << "9";
 }
 
 void TestCplos::workedExamples() {
@@ -95,9 +103,12 @@ void TestCplos::refusals_data() {
     QTest::newRow("flat permittivity empty") << "Command1" << QStringList{"", "2", "10", "1"} << "diprot" << false;
     QTest::newRow("thickness zero") << "Command1" << QStringList{"1", "2", "10", "0"} << "tolt" << false;
     QTest::newRow("area before plates") << "Command1" << QStringList{"1", "0", "-1", "1"} << "plot" << false;
-    QTest::newRow("flat beyond the number range") << "Command1" << QStringList{"1e300", "2", "1e300", "1"} << "plot" << false;
-    QTest::newRow("cylinder permittivity empty") << "Command2" << QStringList{"", "10", "5", "2", "100"} << "diprot" << false;
-    QTest::newRow("outer diameter negative") << "Command2" << QStringList{"1", "-10", "5", "2", "100"} << "vnut" << false;
+    QTest::newRow("flat beyond the number range")
+        << "Command1" << QStringList{"1e300", "2", "1e300", "1"} << "plot" << false;
+    QTest::newRow("cylinder permittivity empty")
+        << "Command2" << QStringList{"", "10", "5", "2", "100"} << "diprot" << false;
+    QTest::newRow("outer diameter negative")
+        << "Command2" << QStringList{"1", "-10", "5", "2", "100"} << "vnut" << false;
     QTest::newRow("inner diameter empty") << "Command2" << QStringList{"1", "10", "", "2", "100"} << "vnest" << false;
     QTest::newRow("one cylinder") << "Command2" << QStringList{"1", "10", "5", "1", "100"} << "kocilt" << false;
     QTest::newRow("length empty") << "Command2" << QStringList{"1", "10", "5", "2", ""} << "dlicilt" << false;

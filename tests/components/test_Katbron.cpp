@@ -38,13 +38,27 @@ void TestKatbron::workedExamples_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("СБ-12а, 100 uH: 6.7 * 10 = 67 turns") << "СБ-12а" << false << 1 << "100" << "C" << "67";
-    QTest::newRow("СБ-12а, 67 turns: (67 / 6.7)^2 = 100 uH") << "СБ-12а" << false << 2 << "67" << "C" << "100";
-    QTest::newRow("СБ-23-11а, 2 uH: 5.66 shows 6") << "СБ-23-11а" << false << 1 << "2" << "C" << "6";
-    QTest::newRow("СБ-34а, 10 turns: 5.165 uH to 2 decimals") << "СБ-34а" << false << 2 << "10" << "C" << "5.17";
-    QTest::newRow("comma locale") << "СБ-34а" << false << 2 << "10" << "ru_RU" << "5,17";
-    QTest::newRow("typed exact name СБ-9а, 4 uH: 14.2 shows 14") << "СБ-9а" << true << 1 << "4" << "C" << "14";
-    QTest::newRow("typed exact name СБ-28а, 43 turns: 100 uH") << "СБ-28а" << true << 2 << "43" << "C" << "100";
+    QTest::newRow("СБ-12а, 100 uH: 6.7 * 10 = 67 turns") << "СБ-12а" << false << 1 << "100"
+                                                         << "C"
+                                                         << "67";
+    QTest::newRow("СБ-12а, 67 turns: (67 / 6.7)^2 = 100 uH") << "СБ-12а" << false << 2 << "67"
+                                                             << "C"
+                                                             << "100";
+    QTest::newRow("СБ-23-11а, 2 uH: 5.66 shows 6") << "СБ-23-11а" << false << 1 << "2"
+                                                   << "C"
+                                                   << "6";
+    QTest::newRow("СБ-34а, 10 turns: 5.165 uH to 2 decimals") << "СБ-34а" << false << 2 << "10"
+                                                              << "C"
+                                                              << "5.17";
+    QTest::newRow("comma locale") << "СБ-34а" << false << 2 << "10"
+                                  << "ru_RU"
+                                  << "5,17";
+    QTest::newRow("typed exact name СБ-9а, 4 uH: 14.2 shows 14") << "СБ-9а" << true << 1 << "4"
+                                                                 << "C"
+                                                                 << "14";
+    QTest::newRow("typed exact name СБ-28а, 43 turns: 100 uH") << "СБ-28а" << true << 2 << "43"
+                                                               << "C"
+                                                               << "100";
 }
 
 void TestKatbron::workedExamples() {
@@ -79,17 +93,39 @@ void TestKatbron::refusals_data() {
     QTest::addColumn<QString>("typedCore");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("valueEmptied");
-    QTest::newRow("empty value") << "СБ-12а" << "" << "" << true;
-    QTest::newRow("value not a number") << "СБ-12а" << "" << "abc" << true;
-    QTest::newRow("value zero") << "СБ-12а" << "" << "0" << true;
-    QTest::newRow("value negative") << "СБ-12а" << "" << "-5" << true;
-    QTest::newRow("value beyond the number range") << "СБ-12а" << "" << "1e999" << true;
-    QTest::newRow("result beyond the number range") << "СБ-12а" << "" << "1e300" << true;
-    QTest::newRow("no core chosen") << "" << "" << "100" << false;
-    QTest::newRow("typed text names no core") << "" << "СБ-12" << "100" << false;
-    QTest::newRow("chosen core retyped to no core") << "СБ-12а" << "СБ-99а" << "100" << false;
-    QTest::newRow("chosen core retyped in lower case") << "СБ-12а" << "сб-12а" << "100" << false;
-    QTest::newRow("value checked before the core") << "" << "" << "-1" << true;
+    QTest::newRow("empty value") << "СБ-12а"
+                                 << ""
+                                 << "" << true;
+    QTest::newRow("value not a number") << "СБ-12а"
+                                        << ""
+                                        << "abc" << true;
+    QTest::newRow("value zero") << "СБ-12а"
+                                << ""
+                                << "0" << true;
+    QTest::newRow("value negative") << "СБ-12а"
+                                    << ""
+                                    << "-5" << true;
+    QTest::newRow("value beyond the number range") << "СБ-12а"
+                                                   << ""
+                                                   << "1e999" << true;
+    QTest::newRow("result beyond the number range") << "СБ-12а"
+                                                    << ""
+                                                    << "1e300" << true;
+    QTest::newRow("no core chosen") << ""
+                                    << ""
+                                    << "100" << false;
+    QTest::newRow("typed text names no core") << ""
+                                              << "СБ-12"
+                                              << "100" << false;
+    QTest::newRow("chosen core retyped to no core") << "СБ-12а"
+                                                    << "СБ-99а"
+                                                    << "100" << false;
+    QTest::newRow("chosen core retyped in lower case") << "СБ-12а"
+                                                       << "сб-12а"
+                                                       << "100" << false;
+    QTest::newRow("value checked before the core") << ""
+                                                   << ""
+                                                   << "-1" << true;
 }
 
 void TestKatbron::refusals() {
@@ -121,8 +157,10 @@ void TestKatbron::optionLabels_data() {
     QTest::addColumn<int>("opt");
     QTest::addColumn<QString>("obt");
     QTest::addColumn<QString>("obt2");
-    QTest::newRow("Opt2") << 2 << "                     Число витков" << "Индуктивность катушки, мкГ";
-    QTest::newRow("Opt1 after Opt2") << 1 << "Индуктивность катушки, мкГ" << "                   Число витков";
+    QTest::newRow("Opt2") << 2 << "                     Число витков"
+                          << "Индуктивность катушки, мкГ";
+    QTest::newRow("Opt1 after Opt2") << 1 << "Индуктивность катушки, мкГ"
+                                     << "                   Число витков";
 }
 
 // An option renames the input and the result, plays no cue and keeps the typed value, which is

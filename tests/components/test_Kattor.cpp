@@ -78,15 +78,24 @@ void TestKattor::workedExamples_data() {
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("turns for 10 uH: root of 7.5 shows 3") << 1 << QStringList{"10", "2000", "20", "10", "5"} << "C" << "3";
-    QTest::newRow("inductance of 3 turns shows 12") << 2 << QStringList{"3", "2000", "20", "10", "5"} << "C" << "12";
-    QTest::newRow("permeability with empty second field") << 3 << QStringList{"20", "", "20", "10", "5"} << "C" << "1200";
-    QTest::newRow("permeability ignores a bad second field") << 3 << QStringList{"20", "abc", "20", "10", "5"} << "C" << "1200";
-    QTest::newRow("permeability to a whole number") << 3 << QStringList{"20.01", "", "20", "10", "5"} << "C" << "1201";
-    QTest::newRow("inductance to two decimals") << 2 << QStringList{"5", "100", "20", "10", "5"} << "C" << "1.67";
-    QTest::newRow("comma locale") << 2 << QStringList{"5", "100", "20", "10", "5"} << "ru_RU" << "1,67";
-    QTest::newRow("decimal comma in an input") << 2 << QStringList{"1,5", "2000", "20", "10", "5"} << "C" << "3";
-    QTest::newRow("outer diameter 12,7 reads as 12.7") << 1 << QStringList{"100", "2000", "12,7", "10", "5"} << "C" << "14";
+    QTest::newRow("turns for 10 uH: root of 7.5 shows 3") << 1 << QStringList{"10", "2000", "20", "10", "5"} << "C"
+                                                          << "3";
+    QTest::newRow("inductance of 3 turns shows 12") << 2 << QStringList{"3", "2000", "20", "10", "5"} << "C"
+                                                    << "12";
+    QTest::newRow("permeability with empty second field") << 3 << QStringList{"20", "", "20", "10", "5"} << "C"
+                                                          << "1200";
+    QTest::newRow("permeability ignores a bad second field") << 3 << QStringList{"20", "abc", "20", "10", "5"} << "C"
+                                                             << "1200";
+    QTest::newRow("permeability to a whole number") << 3 << QStringList{"20.01", "", "20", "10", "5"} << "C"
+                                                    << "1201";
+    QTest::newRow("inductance to two decimals") << 2 << QStringList{"5", "100", "20", "10", "5"} << "C"
+                                                << "1.67";
+    QTest::newRow("comma locale") << 2 << QStringList{"5", "100", "20", "10", "5"} << "ru_RU"
+                                  << "1,67";
+    QTest::newRow("decimal comma in an input") << 2 << QStringList{"1,5", "2000", "20", "10", "5"} << "C"
+                                               << "3";
+    QTest::newRow("outer diameter 12,7 reads as 12.7") << 1 << QStringList{"100", "2000", "12,7", "10", "5"} << "C"
+                                                       << "14";
 }
 
 void TestKattor::workedExamples() {
@@ -113,14 +122,18 @@ void TestKattor::refusals_data() {
     QTest::addColumn<QString>("blamed");
     QTest::newRow("first field empty") << 1 << QStringList{"", "2000", "20", "10", "5"} << "detal";
     QTest::newRow("first field text") << 2 << QStringList{"abc", "2000", "20", "10", "5"} << "detal";
-    QTest::newRow("first field beyond the double range") << 2 << QStringList{"1e999", "2000", "20", "10", "5"} << "detal";
+    QTest::newRow("first field beyond the double range")
+        << 2 << QStringList{"1e999", "2000", "20", "10", "5"} << "detal";
     QTest::newRow("permeability zero") << 1 << QStringList{"10", "0", "20", "10", "5"} << "detal1";
     QTest::newRow("outer diameter negative") << 2 << QStringList{"3", "2000", "-5", "10", "5"} << "nardim";
     QTest::newRow("inner diameter empty") << 3 << QStringList{"20", "", "20", "", "5"} << "vnudim";
-    QTest::newRow("permeability beyond the double range") << 2 << QStringList{"3", "1e999", "20", "10", "5"} << "detal1";
-    QTest::newRow("inner diameter beyond the double range") << 1 << QStringList{"10", "2000", "20", "1e999", "5"} << "vnudim";
+    QTest::newRow("permeability beyond the double range")
+        << 2 << QStringList{"3", "1e999", "20", "10", "5"} << "detal1";
+    QTest::newRow("inner diameter beyond the double range")
+        << 1 << QStringList{"10", "2000", "20", "1e999", "5"} << "vnudim";
     QTest::newRow("height negative") << 1 << QStringList{"10", "2000", "20", "10", "-5"} << "vytor";
-    QTest::newRow("first failure only: detal before nardim") << 1 << QStringList{"0", "2000", "x", "10", "5"} << "detal";
+    QTest::newRow("first failure only: detal before nardim")
+        << 1 << QStringList{"0", "2000", "x", "10", "5"} << "detal";
     QTest::newRow("turns, D equal to d") << 1 << QStringList{"10", "2000", "10", "10", "5"} << "nardim";
     QTest::newRow("inductance, D equal to d") << 2 << QStringList{"3", "2000", "10", "10", "5"} << "nardim";
     QTest::newRow("permeability, D below d") << 3 << QStringList{"20", "", "8", "10", "5"} << "nardim";
@@ -154,9 +167,15 @@ void TestKattor::optionLabels_data() {
     QTest::addColumn<QString>("detalt");
     QTest::addColumn<QString>("detalt1");
     QTest::addColumn<QString>("otvett");
-    QTest::newRow("Opt2") << 2 << "Число витков" << "Проницаемость" << "Индуктивность, мкГ";
-    QTest::newRow("Opt3") << 3 << "Индуктивность при 5 витках, мкГ" << "-------------" << "Проницаемость";
-    QTest::newRow("Opt1 after Opt3") << 1 << "Индуктивность, мкГ" << "Проницаемость" << "Число витков катушки";
+    QTest::newRow("Opt2") << 2 << "Число витков"
+                          << "Проницаемость"
+                          << "Индуктивность, мкГ";
+    QTest::newRow("Opt3") << 3 << "Индуктивность при 5 витках, мкГ"
+                          << "-------------"
+                          << "Проницаемость";
+    QTest::newRow("Opt1 after Opt3") << 1 << "Индуктивность, мкГ"
+                                     << "Проницаемость"
+                                     << "Число витков катушки";
 }
 
 void TestKattor::optionLabels() {

@@ -50,28 +50,28 @@ void TestKatusod::workedExamples_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("shown"); // in the order of kResults
     // Settles at l = 34.9 mm with 64 turns and 35 mm; Q = 3.49 * sqrt(5) * 2.5 * 8.5 = 165.8.
-    QTest::newRow("single-layer turns, 10 uH") << 1 << 1 << QStringList{"20", "10", "", "0.5", "10"} << "C"
-                                               << QStringList{"64", "35", "5", " 166"};
+    QTest::newRow("single-layer turns, 10 uH")
+        << 1 << 1 << QStringList{"20", "10", "", "0.5", "10"} << "C" << QStringList{"64", "35", "5", " 166"};
     // 10 * 64^2 / (1000 * 2.45) = 16.72; Dn / l = 0.5 -> theta 4.5; Q = 2 * sqrt(5) * 4.5 * 8.5.
-    QTest::newRow("single-layer inductance, 64 turns") << 1 << 2 << QStringList{"20", "10", "", "", "64"} << "C"
-                                                       << QStringList{"16.72", "20", "5", " 171"};
+    QTest::newRow("single-layer inductance, 64 turns")
+        << 1 << 2 << QStringList{"20", "10", "", "", "64"} << "C" << QStringList{"16.72", "20", "5", " 171"};
     QTest::newRow("comma locale") << 1 << 2 << QStringList{"20", "10", "", "", "64"} << "ru_RU"
                                   << QStringList{"16,72", "20", "5", " 171"};
     // Dm 15, depth 5: settles at l = 1.9 mm with 80 turns; no estimate.
-    QTest::newRow("multilayer turns, 100 uH") << 2 << 1 << QStringList{"20", "20", "10", "0.3", "100"} << "C"
-                                              << QStringList{"80", "1.9", "", ""};
+    QTest::newRow("multilayer turns, 100 uH")
+        << 2 << 1 << QStringList{"20", "20", "10", "0.3", "100"} << "C" << QStringList{"80", "1.9", "", ""};
     // 15 * 6400 / (1000 * 2.29167) = 41.89; Dn / l = 1 -> theta 7; Q = sqrt(5) * 7 * 8.5 * 2 = 266.
     QTest::newRow("multilayer inductance, no wire diameter")
         << 2 << 2 << QStringList{"20", "20", "10", "", "80"} << "C" << QStringList{"41.89", "20", "5", " 266"};
     // 1e-3 ln 8 * n^(4/3) * 50 first exceeds 1 uH at n = 5.5; one step beyond is shown.
-    QTest::newRow("printed turns, no length and no wire") << 3 << 1 << QStringList{"", "30", "10", "", "1"} << "C"
-                                                           << QStringList{"5.6", "", "", ""};
-    QTest::newRow("printed turns, zero length") << 3 << 1 << QStringList{"0", "30", "10", "", "1"} << "C"
-                                                << QStringList{"5.6", "", "", ""};
+    QTest::newRow("printed turns, no length and no wire")
+        << 3 << 1 << QStringList{"", "30", "10", "", "1"} << "C" << QStringList{"5.6", "", "", ""};
+    QTest::newRow("printed turns, zero length")
+        << 3 << 1 << QStringList{"0", "30", "10", "", "1"} << "C" << QStringList{"5.6", "", "", ""};
     QTest::newRow("printed turns past the count of 20 show 20")
         << 3 << 1 << QStringList{"", "30", "10", "", "1e6"} << "C" << QStringList{"20", "", "", ""};
-    QTest::newRow("printed inductance, 5 turns") << 3 << 2 << QStringList{"", "30", "10", "", "5"} << "C"
-                                                 << QStringList{"0.89", "", "", "---"};
+    QTest::newRow("printed inductance, 5 turns")
+        << 3 << 2 << QStringList{"", "30", "10", "", "5"} << "C" << QStringList{"0.89", "", "", "---"};
     // 8.8 * 195^2 / (1000 * (21 / 8.8 + 0.45)) = 117.975 less a little: 117.97.
     QTest::newRow("single-layer inductance at a rounding edge")
         << 1 << 2 << QStringList{"21", "8.8", "", "", "195"} << "C" << QStringList{"117.97", "21", "5", " 140"};
@@ -115,7 +115,8 @@ void TestKatusod::refusals_data() {
         << 3 << 1 << QStringList{"", "-1", "10", "", "1"} << "diamkat" << false;
     QTest::newRow("inner diameter empty, multilayer")
         << 2 << 2 << QStringList{"20", "20", "", "", "80"} << "diamkat1" << false;
-    QTest::newRow("inner diameter zero, printed") << 3 << 2 << QStringList{"", "30", "0", "", "5"} << "diamkat1" << false;
+    QTest::newRow("inner diameter zero, printed")
+        << 3 << 2 << QStringList{"", "30", "0", "", "5"} << "diamkat1" << false;
     QTest::newRow("wire empty, single-layer turns")
         << 1 << 1 << QStringList{"20", "10", "", "", "10"} << "dipro" << false;
     QTest::newRow("wire negative, multilayer turns")
@@ -126,13 +127,15 @@ void TestKatusod::refusals_data() {
     QTest::newRow("first failure only: length before value")
         << 1 << 1 << QStringList{"-2", "10", "", "0.5", "0"} << "dlkat" << false;
     QTest::newRow("printed Dv equal to Dn") << 3 << 2 << QStringList{"", "20", "20", "", "5"} << "diamkat1" << true;
-    QTest::newRow("multilayer Dv above Dn") << 2 << 1 << QStringList{"20", "10", "20", "0.3", "100"} << "diamkat1" << true;
+    QTest::newRow("multilayer Dv above Dn")
+        << 2 << 1 << QStringList{"20", "10", "20", "0.3", "100"} << "diamkat1" << true;
     QTest::newRow("less than half a turn") << 1 << 1 << QStringList{"20", "10", "", "0.5", "1e-6"} << "inkat" << true;
     QTest::newRow("thin wire drives the length to zero")
         << 2 << 1 << QStringList{"20", "20", "10", "0.01", "100"} << "dipro" << true;
     QTest::newRow("deep winding on a short coil alternates")
         << 2 << 1 << QStringList{"1", "20", "2", "0.5", "1"} << "dipro" << true;
-    QTest::newRow("10 mH would need some 31 m") << 1 << 1 << QStringList{"20", "10", "", "0.5", "1e4"} << "inkat" << true;
+    QTest::newRow("10 mH would need some 31 m")
+        << 1 << 1 << QStringList{"20", "10", "", "0.5", "1e4"} << "inkat" << true;
     QTest::newRow("turns beyond the number range")
         << 1 << 1 << QStringList{"20", "1e-300", "", "0.5", "1e300"} << "dlkat" << false;
     QTest::newRow("printed inductance beyond the number range")
@@ -223,8 +226,10 @@ void TestKatusod::modeOptions_data() {
     QTest::addColumn<QString>("inkatt");
     QTest::addColumn<QString>("chivitt");
     QTest::addColumn<bool>("wireOpen");
-    QTest::newRow("inductance") << 2 << "Число витков " << "Индуктивность,       мкГ" << false;
-    QTest::newRow("turns after inductance") << 1 << "Индуктивность, мкГ" << "Число витков" << true;
+    QTest::newRow("inductance") << 2 << "Число витков "
+                                << "Индуктивность,       мкГ" << false;
+    QTest::newRow("turns after inductance") << 1 << "Индуктивность, мкГ"
+                                            << "Число витков" << true;
 }
 
 // The mode renames the value and the result, locks or unlocks the wire diameter and sounds

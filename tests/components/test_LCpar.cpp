@@ -40,25 +40,35 @@ void TestLCpar::workedExamples_data() {
     QTest::addColumn<QString>("data1");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("shown"); // in the order of kResults
-    QTest::newRow("L for 100 pF at 7 MHz") << 1 << "100" << "7" << "C"
-                                           << QStringList{"5.16", "7", "3", "17", "76", "227", "19", "92"};
-    QTest::newRow("f of 100 pF and 5.16 uH agrees") << 3 << "100" << "5.16" << "C"
-                                                    << QStringList{"", "7", "3", "17", "76", "227", "19", "92"};
-    QTest::newRow("C for 5.16 uH at 7 MHz agrees") << 2 << "5.16" << "7" << "C"
-                                                   << QStringList{"99.99", "7", "3", "17", "76", "227", "19", "92"};
-    QTest::newRow("comma locale") << 1 << "100" << "7" << "ru_RU"
-                                  << QStringList{"5,16", "7", "3", "17", "76", "227", "19", "92"};
+    QTest::newRow("L for 100 pF at 7 MHz") << 1 << "100"
+                                           << "7"
+                                           << "C" << QStringList{"5.16", "7", "3", "17", "76", "227", "19", "92"};
+    QTest::newRow("f of 100 pF and 5.16 uH agrees") << 3 << "100"
+                                                    << "5.16"
+                                                    << "C" << QStringList{"", "7", "3", "17", "76", "227", "19", "92"};
+    QTest::newRow("C for 5.16 uH at 7 MHz agrees")
+        << 2 << "5.16"
+        << "7"
+        << "C" << QStringList{"99.99", "7", "3", "17", "76", "227", "19", "92"};
+    QTest::newRow("comma locale") << 1 << "100"
+                                  << "7"
+                                  << "ru_RU" << QStringList{"5,16", "7", "3", "17", "76", "227", "19", "92"};
     // f = 159 / 10 = 15.9 MHz, rho = 200 ohms, Q = 66.7 -> 67, Q * rho = 13.4 kOhm, 237 kHz.
-    QTest::newRow("f of 50 pF and 2 uH") << 3 << "50" << "2" << "C"
-                                         << QStringList{"", "15.9", "3", "13", "67", "200", "18", "237"};
+    QTest::newRow("f of 50 pF and 2 uH") << 3 << "50"
+                                         << "2"
+                                         << "C" << QStringList{"", "15.9", "3", "13", "67", "200", "18", "237"};
     // A typed frequency is shown as it was read.
-    QTest::newRow("typed frequency kept") << 1 << "100" << "7.25" << "C"
-                                          << QStringList{"4.81", "7.25", "3", "16", "73", "219", "19", "99"};
+    QTest::newRow("typed frequency kept") << 1 << "100"
+                                          << "7.25"
+                                          << "C" << QStringList{"4.81", "7.25", "3", "16", "73", "219", "19", "99"};
     // 0.5 MHz is the lower bound of the 16 ohm band.
-    QTest::newRow("0.5 MHz in the 16 ohm band") << 1 << "100" << "0.5" << "C"
-                                                << QStringList{"1011.24", "0.5", "16", "633", "199", "3180", "28", "3"};
-    QTest::newRow("30 MHz in the 43 ohm band") << 1 << "10" << "30" << "C"
-                                               << QStringList{"2.81", "30", "43", "6", "12", "530", "5", "2500"};
+    QTest::newRow("0.5 MHz in the 16 ohm band")
+        << 1 << "100"
+        << "0.5"
+        << "C" << QStringList{"1011.24", "0.5", "16", "633", "199", "3180", "28", "3"};
+    QTest::newRow("30 MHz in the 43 ohm band") << 1 << "10"
+                                               << "30"
+                                               << "C" << QStringList{"2.81", "30", "43", "6", "12", "530", "5", "2500"};
 }
 
 void TestLCpar::workedExamples() {
@@ -89,17 +99,39 @@ void TestLCpar::refusals_data() {
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("data1");
     QTest::addColumn<QString>("blamed");
-    QTest::newRow("first empty") << 1 << "" << "7" << "data";
-    QTest::newRow("first text") << 2 << "abc" << "7" << "data";
-    QTest::newRow("first zero, second too: the first is blamed") << 3 << "0" << "0" << "data";
-    QTest::newRow("first negative") << 1 << "-5" << "7" << "data";
-    QTest::newRow("first beyond the number range") << 1 << "1e999" << "7" << "data";
-    QTest::newRow("second empty") << 1 << "100" << "" << "data1";
-    QTest::newRow("second zero") << 2 << "5" << "0" << "data1";
-    QTest::newRow("second negative") << 3 << "100" << "-1" << "data1";
-    QTest::newRow("L rounds to 0") << 1 << "1e9" << "100" << "data";
-    QTest::newRow("f rounds to 0") << 3 << "1e9" << "1e9" << "data";
-    QTest::newRow("result beyond the number range") << 3 << "1e-300" << "1e300" << "data";
+    QTest::newRow("first empty") << 1 << ""
+                                 << "7"
+                                 << "data";
+    QTest::newRow("first text") << 2 << "abc"
+                                << "7"
+                                << "data";
+    QTest::newRow("first zero, second too: the first is blamed") << 3 << "0"
+                                                                 << "0"
+                                                                 << "data";
+    QTest::newRow("first negative") << 1 << "-5"
+                                    << "7"
+                                    << "data";
+    QTest::newRow("first beyond the number range") << 1 << "1e999"
+                                                   << "7"
+                                                   << "data";
+    QTest::newRow("second empty") << 1 << "100"
+                                  << ""
+                                  << "data1";
+    QTest::newRow("second zero") << 2 << "5"
+                                 << "0"
+                                 << "data1";
+    QTest::newRow("second negative") << 3 << "100"
+                                     << "-1"
+                                     << "data1";
+    QTest::newRow("L rounds to 0") << 1 << "1e9"
+                                   << "100"
+                                   << "data";
+    QTest::newRow("f rounds to 0") << 3 << "1e9"
+                                   << "1e9"
+                                   << "data";
+    QTest::newRow("result beyond the number range") << 3 << "1e-300"
+                                                    << "1e300"
+                                                    << "data";
 }
 
 void TestLCpar::refusals() {
@@ -152,8 +184,10 @@ void TestLCpar::optionLabels_data() {
     QTest::addColumn<bool>("detaltEnabled");
     QTest::addColumn<QString>("datat");
     QTest::addColumn<QString>("datat1");
-    QTest::newRow("Opt2") << 2 << "Емкость контура,  пФ" << true << "Индуктивность контура, мкГ" << "Частота, МГц";
-    QTest::newRow("Opt3") << 3 << "---------" << false << "Емкость контура,  пФ" << "Индуктивность контура, мкГ";
+    QTest::newRow("Opt2") << 2 << "Емкость контура,  пФ" << true << "Индуктивность контура, мкГ"
+                          << "Частота, МГц";
+    QTest::newRow("Opt3") << 3 << "---------" << false << "Емкость контура,  пФ"
+                          << "Индуктивность контура, мкГ";
     QTest::newRow("Opt1 after Opt3") << 1 << "Индуктивность контура, мкГ" << true << "Емкость контура,  пФ"
                                      << "Частота, МГц";
 }

@@ -45,31 +45,55 @@ void TestCapacitors::materialTables_data() {
     QTest::addColumn<bool>("substrate");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("position");  // in list order
-    QTest::newRow("substrate acrylic glass") << true << "Оргстекло" << "3.5" << 0;
-    QTest::newRow("substrate polystyrene") << true << "Полистирол" << "2.5" << 1;
-    QTest::newRow("substrate ferroelectric ceramic") << true << "Сегнетокерамика" << "4500" << 2;
-    QTest::newRow("substrate mica") << true << "Слюда" << "5.5" << 3;
-    QTest::newRow("substrate glass") << true << "Стекло" << "5" << 4;
-    QTest::newRow("substrate glass-textolite") << true << "Стеклотекстолит" << "4.8" << 5;
-    QTest::newRow("substrate ticond") << true << "Тиконд" << "100" << 6;
-    QTest::newRow("substrate ultraporcelain") << true << "Ультрафарфор" << "8.3" << 7;
-    QTest::newRow("substrate PTFE 4") << true << "Фторопласт 4" << "2" << 8;
-    QTest::newRow("substrate other empties") << true << "Другой" << "" << 9;
-    QTest::newRow("dielectric capacitor paper") << false << "Бумага конден." << "3.5" << 0;
-    QTest::newRow("dielectric air") << false << "Воздух" << "1" << 1;
-    QTest::newRow("dielectric nylon") << false << "Капрон" << "4" << 2;
-    QTest::newRow("dielectric acrylic glass") << false << "Оргстекло" << "3.5" << 3;
-    QTest::newRow("dielectric polystyrene") << false << "Полистирол" << "2.5" << 4;
-    QTest::newRow("dielectric polyethylene") << false << "Полиэтилен" << "2.3" << 5;
-    QTest::newRow("dielectric ferroelectric ceramic") << false << "Сегнетокерамика" << "4500" << 6;
-    QTest::newRow("dielectric mica") << false << "Слюда" << "5.5" << 7;
-    QTest::newRow("dielectric glass") << false << "Стекло" << "5" << 8;
-    QTest::newRow("dielectric glass-textolite") << false << "Стеклотекстолит" << "4.8" << 9;
-    QTest::newRow("dielectric ticond") << false << "Тиконд" << "100" << 10;
-    QTest::newRow("dielectric ultraporcelain") << false << "Ультрафарфор" << "8.3" << 11;
-    QTest::newRow("dielectric PTFE 4") << false << "Фторопласт 4" << "2" << 12;
-    QTest::newRow("dielectric other empties") << false << "Другой" << "" << 13;
+    QTest::addColumn<int>("position"); // in list order
+    QTest::newRow("substrate acrylic glass") << true << "Оргстекло"
+                                             << "3.5" << 0;
+    QTest::newRow("substrate polystyrene") << true << "Полистирол"
+                                           << "2.5" << 1;
+    QTest::newRow("substrate ferroelectric ceramic") << true << "Сегнетокерамика"
+                                                     << "4500" << 2;
+    QTest::newRow("substrate mica") << true << "Слюда"
+                                    << "5.5" << 3;
+    QTest::newRow("substrate glass") << true << "Стекло"
+                                     << "5" << 4;
+    QTest::newRow("substrate glass-textolite") << true << "Стеклотекстолит"
+                                               << "4.8" << 5;
+    QTest::newRow("substrate ticond") << true << "Тиконд"
+                                      << "100" << 6;
+    QTest::newRow("substrate ultraporcelain") << true << "Ультрафарфор"
+                                              << "8.3" << 7;
+    QTest::newRow("substrate PTFE 4") << true << "Фторопласт 4"
+                                      << "2" << 8;
+    QTest::newRow("substrate other empties") << true << "Другой"
+                                             << "" << 9;
+    QTest::newRow("dielectric capacitor paper") << false << "Бумага конден."
+                                                << "3.5" << 0;
+    QTest::newRow("dielectric air") << false << "Воздух"
+                                    << "1" << 1;
+    QTest::newRow("dielectric nylon") << false << "Капрон"
+                                      << "4" << 2;
+    QTest::newRow("dielectric acrylic glass") << false << "Оргстекло"
+                                              << "3.5" << 3;
+    QTest::newRow("dielectric polystyrene") << false << "Полистирол"
+                                            << "2.5" << 4;
+    QTest::newRow("dielectric polyethylene") << false << "Полиэтилен"
+                                             << "2.3" << 5;
+    QTest::newRow("dielectric ferroelectric ceramic") << false << "Сегнетокерамика"
+                                                      << "4500" << 6;
+    QTest::newRow("dielectric mica") << false << "Слюда"
+                                     << "5.5" << 7;
+    QTest::newRow("dielectric glass") << false << "Стекло"
+                                      << "5" << 8;
+    QTest::newRow("dielectric glass-textolite") << false << "Стеклотекстолит"
+                                                << "4.8" << 9;
+    QTest::newRow("dielectric ticond") << false << "Тиконд"
+                                       << "100" << 10;
+    QTest::newRow("dielectric ultraporcelain") << false << "Ультрафарфор"
+                                               << "8.3" << 11;
+    QTest::newRow("dielectric PTFE 4") << false << "Фторопласт 4"
+                                       << "2" << 12;
+    QTest::newRow("dielectric other empties") << false << "Другой"
+                                              << "" << 13;
 }
 
 void TestCapacitors::materialTables() {
@@ -90,7 +114,7 @@ void TestCapacitors::materialLookupIsExact() {
     QCOMPARE(dielectricItems().size(), std::size_t{14});
     QCOMPARE(substrateItems().front().name, std::string_view("Оргстекло"));
     QCOMPARE(dielectricItems().front().name, std::string_view("Бумага конден."));
-    QVERIFY(!permittivityText(substrateItems(), "Воздух").has_value());  // air is no substrate
+    QVERIFY(!permittivityText(substrateItems(), "Воздух").has_value()); // air is no substrate
     QVERIFY(!permittivityText(dielectricItems(), "воздух").has_value());
     QVERIFY(!permittivityText(dielectricItems(), "Фторопласт").has_value());
 }
@@ -133,8 +157,7 @@ void TestCapacitors::planarRefuses_data() {
     QTest::newRow("width next") << comb(0, 0, 0.5, 0, 10, 10) << O::SectionWidthInvalid;
     QTest::newRow("permittivity of Другой next") << comb(0, 0.5, 0.5, 0, 10, 10) << O::PermittivityInvalid;
     QTest::newRow("thickness last") << comb(4.8, 0.5, 0.5, -1, 10, 10) << O::ThicknessInvalid;
-    QTest::newRow("capacitance beyond range")
-        << comb(1e300, 0.5, 0.5, 1.5, 1e300, 10) << O::ResultOutOfRange;
+    QTest::newRow("capacitance beyond range") << comb(1e300, 0.5, 0.5, 1.5, 1e300, 10) << O::ResultOutOfRange;
 }
 
 void TestCapacitors::planarRefuses() {
@@ -187,8 +210,7 @@ void TestCapacitors::cylindrical_data() {
     QTest::newRow("length") << CylindricalCapacitorInput{10, 5, 2, 0, 1} << O::LengthInvalid << 0.0;
     QTest::newRow("D equal to d") << CylindricalCapacitorInput{5, 5, 2, 100, 1} << O::InnerNotBelowOuter << 0.0;
     QTest::newRow("D below d") << CylindricalCapacitorInput{5, 10, 2, 100, 1} << O::InnerNotBelowOuter << 0.0;
-    QTest::newRow("beyond range")
-        << CylindricalCapacitorInput{10, 5, 2, 1e300, 1e300} << O::ResultOutOfRange << 0.0;
+    QTest::newRow("beyond range") << CylindricalCapacitorInput{10, 5, 2, 1e300, 1e300} << O::ResultOutOfRange << 0.0;
 }
 
 void TestCapacitors::cylindrical() {

@@ -103,36 +103,35 @@ void TestCoils::computes_data() {
     // Settles at l = 34.9 mm: 64 turns, 35 mm; Dn / l = 0.287 -> theta 2.5;
     // Q = 3.49 * sqrt(5) * 2.5 * 8.5 = 165.8 at 5 MHz.
     QTest::newRow("single-layer turns, 10 uH on 10 mm, d 0.5")
-        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 10, 0, 0.5, 10) << 64.0 << 0.0
-        << true << 35.0 << true << 166.0 << 5.0;
+        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 10, 0, 0.5, 10) << 64.0 << 0.0 << true << 35.0 << true
+        << 166.0 << 5.0;
     // 10 * 4096 / (1000 * 2.45) = 16.72; Q = 2 * sqrt(5) * 4.5 * 8.5 = 171.1.
     QTest::newRow("single-layer inductance, 64 turns")
-        << CoilKind::SingleLayer << CoilMode::Inductance << coil(20, 10, 0, 0, 64) << 0.0 << 16.72
-        << true << 20.0 << true << 171.0 << 5.0;
+        << CoilKind::SingleLayer << CoilMode::Inductance << coil(20, 10, 0, 0, 64) << 0.0 << 16.72 << true << 20.0
+        << true << 171.0 << 5.0;
     // Dn x w^2 = 8.8 x 38025 first: 117.97499999999999 rounds down; 8.8 x 195 x 195 would give
     // 117.97500000000001 and 117.98. dl = 0.419 -> theta 3.5; Q = 2.386 * sqrt(5) * 3.5 * 8.5 * 0.88.
     QTest::newRow("single-layer inductance squares the turns first")
-        << CoilKind::SingleLayer << CoilMode::Inductance << coil(21, 8.8, 0, 0, 195) << 0.0 << 117.97
-        << true << 21.0 << true << 140.0 << 5.0;
+        << CoilKind::SingleLayer << CoilMode::Inductance << coil(21, 8.8, 0, 0, 195) << 0.0 << 117.97 << true << 21.0
+        << true << 140.0 << 5.0;
     // Dm 15, depth 5: settles at l = 1.9 mm with 80 turns needing 4.93 mm of depth.
-    QTest::newRow("multilayer turns, 100 uH")
-        << CoilKind::Multilayer << CoilMode::Turns << coil(20, 20, 10, 0.3, 100) << 80.0 << 0.0
-        << true << 1.9 << false << 0.0 << 0.0;
+    QTest::newRow("multilayer turns, 100 uH") << CoilKind::Multilayer << CoilMode::Turns << coil(20, 20, 10, 0.3, 100)
+                                              << 80.0 << 0.0 << true << 1.9 << false << 0.0 << 0.0;
     // 15 * 6400 / (1000 * (0.375 + 0.41667 + 1.5)) = 41.89; Dn / l = 1 -> theta 7;
     // Q = 1 * sqrt(5) * 7 * 8.5 * 2 = 266.1.
     QTest::newRow("multilayer inductance, 80 turns, no wire diameter")
-        << CoilKind::Multilayer << CoilMode::Inductance << coil(20, 20, 10, 0, 80) << 0.0 << 41.89
-        << true << 20.0 << true << 266.0 << 5.0;
+        << CoilKind::Multilayer << CoilMode::Inductance << coil(20, 20, 10, 0, 80) << 0.0 << 41.89 << true << 20.0
+        << true << 266.0 << 5.0;
     // L(n) = 1e-3 ln 8 * n^(4/3) * 50 exceeds 1 uH first at n = 5.5; one step beyond is shown.
     QTest::newRow("printed turns, 1 uH, no length and no wire")
-        << CoilKind::Printed << CoilMode::Turns << coil(0, 30, 10, 0, 1) << 5.6 << 0.0 << false
-        << 0.0 << false << 0.0 << 0.0;
+        << CoilKind::Printed << CoilMode::Turns << coil(0, 30, 10, 0, 1) << 5.6 << 0.0 << false << 0.0 << false << 0.0
+        << 0.0;
     QTest::newRow("printed turns beyond the count of 20 show 20")
-        << CoilKind::Printed << CoilMode::Turns << coil(0, 30, 10, 0, 1e6) << 20.0 << 0.0 << false
-        << 0.0 << false << 0.0 << 0.0;
+        << CoilKind::Printed << CoilMode::Turns << coil(0, 30, 10, 0, 1e6) << 20.0 << 0.0 << false << 0.0 << false
+        << 0.0 << 0.0;
     QTest::newRow("printed inductance, 5 turns: 0.889")
-        << CoilKind::Printed << CoilMode::Inductance << coil(0, 30, 10, 0, 5) << 0.0 << 0.89
-        << false << 0.0 << false << 0.0 << 0.0;
+        << CoilKind::Printed << CoilMode::Inductance << coil(0, 30, 10, 0, 5) << 0.0 << 0.89 << false << 0.0 << false
+        << 0.0 << 0.0;
 }
 
 void TestCoils::computes() {
@@ -145,7 +144,7 @@ void TestCoils::computes() {
     QTEST(r.turns, "turns");
     QTEST(r.inductance_uH, "inductance");
     QTEST(r.lengthShown, "lengthShown");
-    QCOMPARE(r.length_mm, length);  // fuzzy compare: the settled length carries the 0.1 steps
+    QCOMPARE(r.length_mm, length); // fuzzy compare: the settled length carries the 0.1 steps
     QTEST(r.qualityEstimated, "estimated");
     QTEST(r.quality, "quality");
     QTEST(r.qualityFrequency_MHz, "frequency");
@@ -161,7 +160,7 @@ void TestCoils::multilayerStopsInsideTolerance() {
     // One step longer, where the iteration came from, the depth needed was still outside.
     const double before = 1.3 * r.turns * 0.3 * 0.3 / (r.length_mm + 0.1);
     QVERIFY(std::fabs(before - depth) > 0.2);
-    QCOMPARE(r.passes, 182);  // 20 mm down to 1.9 mm in 0.1 mm steps
+    QCOMPARE(r.passes, 182); // 20 mm down to 1.9 mm in 0.1 mm steps
 }
 
 void TestCoils::refuses_data() {
@@ -175,37 +174,27 @@ void TestCoils::refuses_data() {
     QTest::newRow("outer diameter negative")
         << CoilKind::Printed << CoilMode::Turns << coil(0, -1, 10, 0, 1) << CoilOutcome::OuterDiameterInvalid;
     QTest::newRow("inner diameter empty, multilayer")
-        << CoilKind::Multilayer << CoilMode::Inductance << coil(20, 20, 0, 0, 80)
-        << CoilOutcome::InnerDiameterInvalid;
+        << CoilKind::Multilayer << CoilMode::Inductance << coil(20, 20, 0, 0, 80) << CoilOutcome::InnerDiameterInvalid;
     QTest::newRow("wire empty, single-layer turns")
-        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 10, 0, 0, 10)
-        << CoilOutcome::WireDiameterInvalid;
-    QTest::newRow("value overflowed") << CoilKind::SingleLayer << CoilMode::Inductance
-                                      << coil(20, 10, 0, 0, inf) << CoilOutcome::ValueInvalid;
+        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 10, 0, 0, 10) << CoilOutcome::WireDiameterInvalid;
+    QTest::newRow("value overflowed") << CoilKind::SingleLayer << CoilMode::Inductance << coil(20, 10, 0, 0, inf)
+                                      << CoilOutcome::ValueInvalid;
     QTest::newRow("printed Dv equal to Dn")
-        << CoilKind::Printed << CoilMode::Inductance << coil(0, 20, 20, 0, 5)
-        << CoilOutcome::InnerNotBelowOuter;
+        << CoilKind::Printed << CoilMode::Inductance << coil(0, 20, 20, 0, 5) << CoilOutcome::InnerNotBelowOuter;
     QTest::newRow("multilayer Dv above Dn")
-        << CoilKind::Multilayer << CoilMode::Turns << coil(20, 10, 20, 0.3, 100)
-        << CoilOutcome::InnerNotBelowOuter;
+        << CoilKind::Multilayer << CoilMode::Turns << coil(20, 10, 20, 0.3, 100) << CoilOutcome::InnerNotBelowOuter;
     QTest::newRow("single-layer: less than half a turn")
-        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 10, 0, 0.5, 1e-6)
-        << CoilOutcome::TurnsRoundToZero;
+        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 10, 0, 0.5, 1e-6) << CoilOutcome::TurnsRoundToZero;
     QTest::newRow("multilayer: thin wire drives the length to zero")
-        << CoilKind::Multilayer << CoilMode::Turns << coil(20, 20, 10, 0.01, 100)
-        << CoilOutcome::LengthShrinksToZero;
+        << CoilKind::Multilayer << CoilMode::Turns << coil(20, 20, 10, 0.01, 100) << CoilOutcome::LengthShrinksToZero;
     QTest::newRow("multilayer: deep winding on a short coil alternates")
-        << CoilKind::Multilayer << CoilMode::Turns << coil(1, 20, 2, 0.5, 1)
-        << CoilOutcome::LengthAlternates;
+        << CoilKind::Multilayer << CoilMode::Turns << coil(1, 20, 2, 0.5, 1) << CoilOutcome::LengthAlternates;
     QTest::newRow("single-layer: 10 mH would need some 31 m")
-        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 10, 0, 0.5, 1e4)
-        << CoilOutcome::IterationLimitReached;
+        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 10, 0, 0.5, 1e4) << CoilOutcome::IterationLimitReached;
     QTest::newRow("single-layer turns beyond range")
-        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 1e-300, 0, 0.5, 1e300)
-        << CoilOutcome::ResultOutOfRange;
+        << CoilKind::SingleLayer << CoilMode::Turns << coil(20, 1e-300, 0, 0.5, 1e300) << CoilOutcome::ResultOutOfRange;
     QTest::newRow("printed inductance beyond range")
-        << CoilKind::Printed << CoilMode::Inductance << coil(0, 30, 10, 0, 1e300)
-        << CoilOutcome::ResultOutOfRange;
+        << CoilKind::Printed << CoilMode::Inductance << coil(0, 30, 10, 0, 1e300) << CoilOutcome::ResultOutOfRange;
 }
 
 void TestCoils::refuses() {

@@ -50,9 +50,8 @@ void TestComponentsFuzz::lcCircuit() {
         const LcCircuitResult r = computeLcCircuit(unknown, first, second);
         const bool sound =
             r.outcome != LcOutcome::Computed ||
-            (allFinite({r.inductance_uH, r.capacitance_pF, r.frequency_MHz, r.lossResistance,
-                        r.characteristicImpedance, r.quality, r.parallelResistance, r.bandwidth,
-                        r.selectivity_dB}) &&
+            (allFinite({r.inductance_uH, r.capacitance_pF, r.frequency_MHz, r.lossResistance, r.characteristicImpedance,
+                        r.quality, r.parallelResistance, r.bandwidth, r.selectivity_dB}) &&
              r.quality > 0);
         QVERIFY2(sound, qPrintable(inputsText({first, second})));
         computed += r.outcome == LcOutcome::Computed;
@@ -68,12 +67,11 @@ void TestComponentsFuzz::coils() {
         const auto kind = static_cast<CoilKind>(in.pick(3));
         const auto mode = in.pick(2) == 0 ? CoilMode::Turns : CoilMode::Inductance;
         const CoilResult r = computeCoil(kind, mode, input);
-        const QString text = inputsText({input.length_mm, input.outerDiameter_mm,
-                                         input.innerDiameter_mm, input.wireDiameter_mm, input.value});
+        const QString text = inputsText(
+            {input.length_mm, input.outerDiameter_mm, input.innerDiameter_mm, input.wireDiameter_mm, input.value});
         QVERIFY2(r.passes <= coilIterationPassLimit, qPrintable(text));
         QVERIFY2(r.outcome != CoilOutcome::Computed ||
-                     allFinite({r.turns, r.inductance_uH, r.length_mm, r.quality,
-                                r.qualityFrequency_MHz}),
+                     allFinite({r.turns, r.inductance_uH, r.length_mm, r.quality, r.qualityFrequency_MHz}),
                  qPrintable(text));
         computed += r.outcome == CoilOutcome::Computed;
     }
@@ -87,10 +85,9 @@ void TestComponentsFuzz::capacitors() {
         const PlanarCapacitorInput planar{in.next(), in.next(), in.next(), in.next(), in.next(), in.next()};
         const PlanarCapacitorResult p = computePlanarCapacitor(planar);
         QVERIFY2(p.outcome != PlanarCapacitorOutcome::Computed ||
-                     allFinite({p.capacitance_pF, p.fingerPairCapacitance, p.endCapacitance,
-                                p.lengthFactor}),
-                 qPrintable(inputsText({planar.permittivity, planar.sectionWidth_mm, planar.gap_mm,
-                                        planar.thickness_mm, planar.sectionLength_mm, planar.sections})));
+                     allFinite({p.capacitance_pF, p.fingerPairCapacitance, p.endCapacitance, p.lengthFactor}),
+                 qPrintable(inputsText({planar.permittivity, planar.sectionWidth_mm, planar.gap_mm, planar.thickness_mm,
+                                        planar.sectionLength_mm, planar.sections})));
         const FlatCapacitorInput flat{in.next(), in.next(), in.next(), in.next()};
         const FlatCapacitorResult f = computeFlatCapacitor(flat);
         QVERIFY(f.outcome != FlatCapacitorOutcome::Computed || std::isfinite(f.capacitance_pF));
@@ -98,10 +95,9 @@ void TestComponentsFuzz::capacitors() {
         const CylindricalCapacitorResult c = computeCylindricalCapacitor(cylinder);
         QVERIFY2(c.outcome != CylindricalCapacitorOutcome::Computed ||
                      (std::isfinite(c.capacitance_pF) && c.capacitance_pF >= 0),
-                 qPrintable(inputsText({cylinder.outerDiameter_mm, cylinder.innerDiameter_mm,
-                                        cylinder.length_mm, cylinder.permittivity})));
-        computed += (p.outcome == PlanarCapacitorOutcome::Computed) +
-                    (f.outcome == FlatCapacitorOutcome::Computed) +
+                 qPrintable(inputsText({cylinder.outerDiameter_mm, cylinder.innerDiameter_mm, cylinder.length_mm,
+                                        cylinder.permittivity})));
+        computed += (p.outcome == PlanarCapacitorOutcome::Computed) + (f.outcome == FlatCapacitorOutcome::Computed) +
                     (c.outcome == CylindricalCapacitorOutcome::Computed);
     }
     QVERIFY(computed > 1500 && computed < 15000);

@@ -37,16 +37,13 @@ void TestLcCircuit::solvesAndDerives_data() {
     QTest::addColumn<double>("bandwidth");
     QTest::addColumn<double>("selectivity");
     // 100 pF at 7 MHz: L = 25281 / 4900 = 5.16 uH; selectivity 10 log10(1 + X^2) = 19 dB.
-    QTest::newRow("inductance for 100 pF at 7 MHz")
-        << LcUnknown::Inductance << 100.0 << 7.0 << 5.16 << 100.0 << 7.0 << 0.003 << 0.227 << 76.0
-        << 17.0 << 0.092 << 19.0;
-    QTest::newRow("frequency of 100 pF and 5.16 uH agrees")
-        << LcUnknown::Frequency << 100.0 << 5.16 << 5.16 << 100.0 << 7.0 << 0.003 << 0.227 << 76.0
-        << 17.0 << 0.092 << 19.0;
+    QTest::newRow("inductance for 100 pF at 7 MHz") << LcUnknown::Inductance << 100.0 << 7.0 << 5.16 << 100.0 << 7.0
+                                                    << 0.003 << 0.227 << 76.0 << 17.0 << 0.092 << 19.0;
+    QTest::newRow("frequency of 100 pF and 5.16 uH agrees") << LcUnknown::Frequency << 100.0 << 5.16 << 5.16 << 100.0
+                                                            << 7.0 << 0.003 << 0.227 << 76.0 << 17.0 << 0.092 << 19.0;
     // C = 25281 / 49 / 5.16 = 99.988 -> 99.99 pF; rho = sqrt(5.16 / 99.99) = 0.22717 -> 0.227.
-    QTest::newRow("capacitance for 5.16 uH at 7 MHz agrees")
-        << LcUnknown::Capacitance << 5.16 << 7.0 << 5.16 << 99.99 << 7.0 << 0.003 << 0.227 << 76.0
-        << 17.0 << 0.092 << 19.0;
+    QTest::newRow("capacitance for 5.16 uH at 7 MHz agrees") << LcUnknown::Capacitance << 5.16 << 7.0 << 5.16 << 99.99
+                                                             << 7.0 << 0.003 << 0.227 << 76.0 << 17.0 << 0.092 << 19.0;
 }
 
 void TestLcCircuit::solvesAndDerives() {
@@ -139,21 +136,16 @@ void TestLcCircuit::refuses_data() {
     QTest::addColumn<double>("second");
     QTest::addColumn<LcOutcome>("outcome");
     QTest::newRow("first zero") << LcUnknown::Inductance << 0.0 << 7.0 << LcOutcome::FirstValueInvalid;
-    QTest::newRow("first negative, second too")
-        << LcUnknown::Frequency << -5.0 << -1.0 << LcOutcome::FirstValueInvalid;
+    QTest::newRow("first negative, second too") << LcUnknown::Frequency << -5.0 << -1.0 << LcOutcome::FirstValueInvalid;
     QTest::newRow("first overflowed") << LcUnknown::Inductance << inf << 7.0 << LcOutcome::FirstValueInvalid;
     QTest::newRow("second zero") << LcUnknown::Capacitance << 5.0 << 0.0 << LcOutcome::SecondValueInvalid;
-    QTest::newRow("inductance rounds to 0")
-        << LcUnknown::Inductance << 1e9 << 100.0 << LcOutcome::UnknownOutOfRange;
-    QTest::newRow("capacitance rounds to 0")
-        << LcUnknown::Capacitance << 1e9 << 100.0 << LcOutcome::UnknownOutOfRange;
-    QTest::newRow("frequency rounds to 0")
-        << LcUnknown::Frequency << 1e9 << 1e9 << LcOutcome::UnknownOutOfRange;
+    QTest::newRow("inductance rounds to 0") << LcUnknown::Inductance << 1e9 << 100.0 << LcOutcome::UnknownOutOfRange;
+    QTest::newRow("capacitance rounds to 0") << LcUnknown::Capacitance << 1e9 << 100.0 << LcOutcome::UnknownOutOfRange;
+    QTest::newRow("frequency rounds to 0") << LcUnknown::Frequency << 1e9 << 1e9 << LcOutcome::UnknownOutOfRange;
     QTest::newRow("inductance beyond range")
         << LcUnknown::Inductance << 1e-300 << 1e-10 << LcOutcome::UnknownOutOfRange;
     // rho = sqrt(0.01 / 1e6) = 0.0001 -> 0.000: Q = 0 and the bandwidth f / Q has no value.
-    QTest::newRow("small L against large C")
-        << LcUnknown::Frequency << 1e6 << 0.01 << LcOutcome::QualityRoundsToZero;
+    QTest::newRow("small L against large C") << LcUnknown::Frequency << 1e6 << 0.01 << LcOutcome::QualityRoundsToZero;
     QTest::newRow("Q below one half in the lowest band")
         << LcUnknown::Inductance << 1e6 << 0.1 << LcOutcome::QualityRoundsToZero;
     QTest::newRow("parallel resistance beyond range")

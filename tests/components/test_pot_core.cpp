@@ -62,12 +62,9 @@ void TestPotCore::computes_data() {
     QTest::addColumn<double>("expected");
     QTest::newRow("СБ-12а 100 uH gives 67 turns") << "СБ-12а" << PotCoreMode::Turns << 100.0 << 67.0;
     QTest::newRow("СБ-12а 67 turns give 100 uH") << "СБ-12а" << PotCoreMode::Inductance << 67.0 << 100.0;
-    QTest::newRow("СБ-23-11а 2 uH: 5.66 shows 6 turns")
-        << "СБ-23-11а" << PotCoreMode::Turns << 2.0 << 6.0;
-    QTest::newRow("exact half 6.5 turns goes to even 6")
-        << "СБ-23-11а" << PotCoreMode::Turns << 2.640625 << 6.0;
-    QTest::newRow("СБ-9а 10 turns: 1.98373 uH to 2 decimals")
-        << "СБ-9а" << PotCoreMode::Inductance << 10.0 << 1.98;
+    QTest::newRow("СБ-23-11а 2 uH: 5.66 shows 6 turns") << "СБ-23-11а" << PotCoreMode::Turns << 2.0 << 6.0;
+    QTest::newRow("exact half 6.5 turns goes to even 6") << "СБ-23-11а" << PotCoreMode::Turns << 2.640625 << 6.0;
+    QTest::newRow("СБ-9а 10 turns: 1.98373 uH to 2 decimals") << "СБ-9а" << PotCoreMode::Inductance << 10.0 << 1.98;
 }
 
 void TestPotCore::computes() {
@@ -88,14 +85,11 @@ void TestPotCore::refuses_data() {
     QTest::addColumn<PotCoreOutcome>("outcome");
     QTest::newRow("zero value") << PotCoreMode::Turns << 6.7 << 0.0 << PotCoreOutcome::ValueInvalid;
     QTest::newRow("negative value") << PotCoreMode::Turns << 6.7 << -5.0 << PotCoreOutcome::ValueInvalid;
-    QTest::newRow("overflowed value") << PotCoreMode::Inductance << 6.7 << inf
-                                      << PotCoreOutcome::ValueInvalid;
-    QTest::newRow("value checked before the core") << PotCoreMode::Turns << 0.0 << 0.0
-                                                   << PotCoreOutcome::ValueInvalid;
-    QTest::newRow("no core chosen") << PotCoreMode::Turns << 0.0 << 100.0
-                                    << PotCoreOutcome::CoreNotChosen;
-    QTest::newRow("inductance beyond range") << PotCoreMode::Inductance << 1e-10 << 1e300
-                                             << PotCoreOutcome::ResultOutOfRange;
+    QTest::newRow("overflowed value") << PotCoreMode::Inductance << 6.7 << inf << PotCoreOutcome::ValueInvalid;
+    QTest::newRow("value checked before the core") << PotCoreMode::Turns << 0.0 << 0.0 << PotCoreOutcome::ValueInvalid;
+    QTest::newRow("no core chosen") << PotCoreMode::Turns << 0.0 << 100.0 << PotCoreOutcome::CoreNotChosen;
+    QTest::newRow("inductance beyond range")
+        << PotCoreMode::Inductance << 1e-10 << 1e300 << PotCoreOutcome::ResultOutOfRange;
 }
 
 void TestPotCore::refuses() {

@@ -44,12 +44,15 @@ void TestToroid::computed_data() {
     QTest::addColumn<double>("inner");
     QTest::addColumn<double>("height");
     QTest::addColumn<double>("expected");
-    QTest::newRow("turns for 10 uH on mu 2000") << Question::Turns << 10.0 << 2000.0 << 20.0 << 10.0 << 5.0 << std::sqrt(7.5);
+    QTest::newRow("turns for 10 uH on mu 2000")
+        << Question::Turns << 10.0 << 2000.0 << 20.0 << 10.0 << 5.0 << std::sqrt(7.5);
     QTest::newRow("inductance of 3 turns") << Question::Inductance << 3.0 << 2000.0 << 20.0 << 10.0 << 5.0 << 12.0;
     QTest::newRow("permeability from 20 uH at 5 turns")
         << Question::Permeability << 20.0 << 0.0 << 20.0 << 10.0 << 5.0 << 1200.0;
-    QTest::newRow("inductance of 5 turns on mu 100") << Question::Inductance << 5.0 << 100.0 << 20.0 << 10.0 << 5.0 << 5.0 / 3.0;
-    QTest::newRow("thin ring, mu 1") << Question::Inductance << 100.0 << 1.0 << 10.5 << 10.0 << 1.0 << 10000.0 * 0.5 / (20.5 * 2500.0);
+    QTest::newRow("inductance of 5 turns on mu 100")
+        << Question::Inductance << 5.0 << 100.0 << 20.0 << 10.0 << 5.0 << 5.0 / 3.0;
+    QTest::newRow("thin ring, mu 1") << Question::Inductance << 100.0 << 1.0 << 10.5 << 10.0 << 1.0
+                                     << 10000.0 * 0.5 / (20.5 * 2500.0);
 }
 
 void TestToroid::computed() {

@@ -5,11 +5,11 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "support/ScriptedPlatform.h"
 #include "framework/number_rules.h"
+#include "support/ScriptedPlatform.h"
 
-#include "filters/filter_circuits.h"
 #include "filter_window_support.h"
+#include "filters/filter_circuits.h"
 #include "support/WindowDriver.h"
 
 #include <QAction>
@@ -24,16 +24,16 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 
 using namespace kelvra;
 using namespace filterwindows;
 using kelvra::testing::nameAndSave;
-using kelvra::testing::WindowDriver;
 using kelvra::testing::whenSaveDialogOpens;
+using kelvra::testing::WindowDriver;
 
 namespace {
 
@@ -95,7 +95,8 @@ class TestAktivfnv : public QObject {
         return shown;
     }
     QStringList captions() const {
-        QStringList texts{label("rz1")->isVisible() ? label("rz1")->text() : QString("(hidden)"), label("rezko")->text()};
+        QStringList texts{label("rz1")->isVisible() ? label("rz1")->text() : QString("(hidden)"),
+                          label("rezko")->text()};
         for (int i = 1; i <= 6; ++i)
             texts << label(QStringLiteral("kore(%1)").arg(i))->text();
         return texts;
@@ -127,9 +128,11 @@ private slots:
         QCOMPARE(window->objectName(), QString("Aktivfnv"));
         QCOMPARE(window->windowTitle(), QString("Kelvra from TAMIQ  QQ0ZZ "));
         QCOMPARE(label("Label1")->text(), QString("Расчет фильтров ФНЧ / ФВЧ"));
-        const QList<std::pair<const char*, const char*>> options{
-            {"per1", "  ФНЧ"}, {"per2", "  ФВЧ"}, {"Option1", "  Бесселя"}, {"Option2", "  Баттерворта"},
-            {"Option3", "  Чебышева"}};
+        const QList<std::pair<const char*, const char*>> options{{"per1", "  ФНЧ"},
+                                                                 {"per2", "  ФВЧ"},
+                                                                 {"Option1", "  Бесселя"},
+                                                                 {"Option2", "  Баттерворта"},
+                                                                 {"Option3", "  Чебышева"}};
         for (const auto& [name, text] : options)
             QCOMPARE(option(name)->text(), QString::fromUtf8(text));
         QVERIFY(option("per1")->isChecked() && option("Option1")->isChecked());
@@ -139,7 +142,8 @@ private slots:
         for (const char* text : {"Тип фильтра", "Характеристика  фильтра", "Частота среза, Гц", "Порядок фильтра"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         QCOMPARE(label("rekost")->text(), QString("Задайте номинал резистора, кОм"));
-        QCOMPARE(captions(), QStringList({"R1 кОм", "R кОм", "C1 мкФ", "C2 мкФ", "C3 мкФ", "C4 мкФ", "C5 мкФ", "C6 мкФ"}));
+        QCOMPARE(captions(),
+                 QStringList({"R1 кОм", "R кОм", "C1 мкФ", "C2 мкФ", "C3 мкФ", "C4 мкФ", "C5 мкФ", "C6 мкФ"}));
         QCOMPARE(grid(), QStringList({"", "", "", "", "", "", "", ""}));
         QStringList items;
         for (int i = 0; i < order()->count(); ++i)
@@ -166,27 +170,55 @@ private slots:
         QTest::addColumn<QStringList>("grid");
         // C2 = 0.00748 uF keeps three digits where four decimals would show 0.0075.
         QTest::newRow("low-pass Butterworth 2, 10 kOhm, 1000 Hz")
-            << "per1" << "Option2" << "2" << "10" << "1000" << "C"
-            << QStringList{"16.7", "10", "0.0337", "0.00748", "--", "--", "--", "--"};
+            << "per1"
+            << "Option2"
+            << "2"
+            << "10"
+            << "1000"
+            << "C" << QStringList{"16.7", "10", "0.0337", "0.00748", "--", "--", "--", "--"};
         // rbase = 15915.49 ohm; each resistor is rbase / k, so the cutoff stays at f.
         QTest::newRow("high-pass Butterworth 2, 0.01 uF, 1000 Hz")
-            << "per2" << "Option2" << "2" << "0.01" << "1000" << "C"
-            << QStringList{"", "0.01", "7.51", "33.86", "--", "--", "--", "--"};
+            << "per2"
+            << "Option2"
+            << "2"
+            << "0.01"
+            << "1000"
+            << "C" << QStringList{"", "0.01", "7.51", "33.86", "--", "--", "--", "--"};
         QTest::newRow("low-pass Bessel 3, 4.7 kOhm, 10 kHz")
-            << "per1" << "Option1" << "3" << "4.7" << "10000" << "C"
-            << QStringList{"7.85", "4.7", "0.00711", "0.00412", "0.000956", "--", "--", "--"};
+            << "per1"
+            << "Option1"
+            << "3"
+            << "4.7"
+            << "10000"
+            << "C" << QStringList{"7.85", "4.7", "0.00711", "0.00412", "0.000956", "--", "--", "--"};
         QTest::newRow("high-pass Chebyshev 5, 0.022 uF, 300 Hz, comma locale")
-            << "per2" << "Option3" << "5" << "0.022" << "300" << "ru_RU"
-            << QStringList{"", "0,022", "3,46", "1,46", "397,6", "3,77", "66,3", "--"};
+            << "per2"
+            << "Option3"
+            << "5"
+            << "0.022"
+            << "300"
+            << "ru_RU" << QStringList{"", "0,022", "3,46", "1,46", "397,6", "3,77", "66,3", "--"};
         QTest::newRow("low-pass Chebyshev 6, 1 kOhm, 100 Hz")
-            << "per1" << "Option3" << "6" << "1" << "100" << "C"
-            << QStringList{"1.67", "1", "38.3882", "0.0666", "14.0375", "0.3232", "10.2814", "1.9735"};
+            << "per1"
+            << "Option3"
+            << "6"
+            << "1"
+            << "100"
+            << "C" << QStringList{"1.67", "1", "38.3882", "0.0666", "14.0375", "0.3232", "10.2814", "1.9735"};
         QTest::newRow("high-pass Bessel 4, 1 uF, 10 kHz")
-            << "per2" << "Option1" << "4" << "1" << "10000" << "C"
-            << QStringList{"", "1", "0.0145", "0.0356", "0.0106", "0.0617", "--", "--"};
+            << "per2"
+            << "Option1"
+            << "4"
+            << "1"
+            << "10000"
+            << "C" << QStringList{"", "1", "0.0145", "0.0356", "0.0106", "0.0617", "--", "--"};
         QTest::newRow("low-pass Butterworth 5, 2.2 kOhm, 10 kHz")
-            << "per1" << "Option2" << "5" << "2.2" << "10000" << "C"
-            << QStringList{"3.67", "2.2", "0.0156", "0.0312", "0.00155", "0.0134", "0.00391", "--"};
+            << "per1"
+            << "Option2"
+            << "5"
+            << "2.2"
+            << "10000"
+            << "C" << QStringList{"3.67", "2.2", "0.0156", "0.0312", "0.00155", "0.0134", "0.00391", "--"};
     }
     void workedExamples() {
         QFETCH(QString, kind);
@@ -213,12 +245,14 @@ private slots:
         const QStringList lowPassGrid = grid();
         scripted->clear();
         choose("per2");
-        QCOMPARE(captions(), QStringList({"(hidden)", "C мкф", "R1 кОм", "R2 кОм", "R3 кОм", "R4 кОм", "R5 кОм", "R6 кОм"}));
+        QCOMPARE(captions(),
+                 QStringList({"(hidden)", "C мкф", "R1 кОм", "R2 кОм", "R3 кОм", "R4 кОм", "R5 кОм", "R6 кОм"}));
         QCOMPARE(label("rekost")->text(), QString("Задайте номинал конденсатора, мкФ"));
         QCOMPARE(grid(), lowPassGrid);
         QCOMPARE(drawing(), 82);
         choose("per1");
-        QCOMPARE(captions(), QStringList({"R1 кОм", "R кОм", "C1 мкФ", "C2 мкФ", "C3 мкФ", "C4 мкФ", "C5 мкФ", "C6 мкФ"}));
+        QCOMPARE(captions(),
+                 QStringList({"R1 кОм", "R кОм", "C1 мкФ", "C2 мкФ", "C3 мкФ", "C4 мкФ", "C5 мкФ", "C6 мкФ"}));
         QCOMPARE(label("rekost")->text(), QString("Задайте номинал резистора, кОм"));
         choose("Option3");
         QCOMPARE(grid(), lowPassGrid);
@@ -257,15 +291,42 @@ private slots:
         QTest::addColumn<QString>("fixed");
         QTest::addColumn<QString>("cutoff");
         QTest::addColumn<QString>("emptied");
-        QTest::newRow("no order, valid frequency: nothing emptied") << "" << "10" << "1000" << "";
-        QTest::newRow("no order and no frequency: the frequency first") << "" << "10" << "" << "fsr";
-        QTest::newRow("frequency text") << "3" << "10" << "abc" << "fsr";
-        QTest::newRow("frequency negative with a bad value: frequency only") << "3" << "0" << "-5" << "fsr";
-        QTest::newRow("frequency beyond the number range") << "3" << "10" << "1e999" << "fsr";
-        QTest::newRow("value 0") << "3" << "0" << "1000" << "rekos";
-        QTest::newRow("value empty") << "3" << "" << "1000" << "rekos";
-        QTest::newRow("value so small the scale overflows") << "3" << "1e-320" << "1" << "rekos";
-        QTest::newRow("frequency so small the scale overflows") << "3" << "1" << "1e-320" << "fsr";
+        QTest::newRow("no order, valid frequency: nothing emptied") << ""
+                                                                    << "10"
+                                                                    << "1000"
+                                                                    << "";
+        QTest::newRow("no order and no frequency: the frequency first") << ""
+                                                                        << "10"
+                                                                        << ""
+                                                                        << "fsr";
+        QTest::newRow("frequency text") << "3"
+                                        << "10"
+                                        << "abc"
+                                        << "fsr";
+        QTest::newRow("frequency negative with a bad value: frequency only") << "3"
+                                                                             << "0"
+                                                                             << "-5"
+                                                                             << "fsr";
+        QTest::newRow("frequency beyond the number range") << "3"
+                                                           << "10"
+                                                           << "1e999"
+                                                           << "fsr";
+        QTest::newRow("value 0") << "3"
+                                 << "0"
+                                 << "1000"
+                                 << "rekos";
+        QTest::newRow("value empty") << "3"
+                                     << ""
+                                     << "1000"
+                                     << "rekos";
+        QTest::newRow("value so small the scale overflows") << "3"
+                                                            << "1e-320"
+                                                            << "1"
+                                                            << "rekos";
+        QTest::newRow("frequency so small the scale overflows") << "3"
+                                                                << "1"
+                                                                << "1e-320"
+                                                                << "fsr";
     }
     void refusals() {
         QFETCH(QString, order);
@@ -314,34 +375,53 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("lines");
         const QString d38(38, '-');
-        const QString two(19, ' ');  // "R, кОм - " (9) to column 29
-        const QString one(18, ' ');  // "R1, кОм - " (10) to column 29
-        const QString c(17, ' ');    // "C1, мкФ -  " (11) to column 29
-        QTest::newRow("low-pass Butterworth 2")
-            << QStringList{"per1", "Option2", "2", "10", "1000"} << "per1" << "2" << "C"
-            << QStringList{"Данные расчета для ФНЧ Баттеворта, 2 порядка", d38, "R, кОм - " + two + " 10 ",
-                           "R1, кОм - " + one + " 16.7 ", "C1, мкФ -  " + c + " 0.0337 ",
-                           "C2, мкФ -  " + c + " 0.00748 "};
-        QTest::newRow("low-pass Chebyshev 4, comma locale")
-            << QStringList{"per1", "Option3", "4", "1", "100"} << "per1" << "4" << "ru_RU"
-            << QStringList{"Данные расчета для ФНЧ Чебышева, 4 порядка", d38, "R, кОм - " + two + " 1 ",
-                           "R1, кОм - " + one + " 1,67 ", "C1, мкФ -  " + c + " 17,1092 ",
-                           "C2, мкФ -  " + c + " 0,1496 ", "C3, мкФ -  " + c + " 7,0824 ",
-                           "C4, мкФ -  " + c + " 1,2732 "};
+        const QString two(19, ' '); // "R, кОм - " (9) to column 29
+        const QString one(18, ' '); // "R1, кОм - " (10) to column 29
+        const QString c(17, ' ');   // "C1, мкФ -  " (11) to column 29
+        QTest::newRow("low-pass Butterworth 2") << QStringList{"per1", "Option2", "2", "10", "1000"} << "per1"
+                                                << "2"
+                                                << "C"
+                                                << QStringList{"Данные расчета для ФНЧ Баттеворта, 2 порядка",
+                                                               d38,
+                                                               "R, кОм - " + two + " 10 ",
+                                                               "R1, кОм - " + one + " 16.7 ",
+                                                               "C1, мкФ -  " + c + " 0.0337 ",
+                                                               "C2, мкФ -  " + c + " 0.00748 "};
+        QTest::newRow("low-pass Chebyshev 4, comma locale") << QStringList{"per1", "Option3", "4", "1", "100"} << "per1"
+                                                            << "4"
+                                                            << "ru_RU"
+                                                            << QStringList{"Данные расчета для ФНЧ Чебышева, 4 порядка",
+                                                                           d38,
+                                                                           "R, кОм - " + two + " 1 ",
+                                                                           "R1, кОм - " + one + " 1,67 ",
+                                                                           "C1, мкФ -  " + c + " 17,1092 ",
+                                                                           "C2, мкФ -  " + c + " 0,1496 ",
+                                                                           "C3, мкФ -  " + c + " 7,0824 ",
+                                                                           "C4, мкФ -  " + c + " 1,2732 "};
         QTest::newRow("high-pass Bessel 3")
-            << QStringList{"per2", "Option1", "3", "0.1", "1000"} << "per2" << "3" << "C"
-            << QStringList{"Данные расчета для ФВЧ  3 порядка", d38, "C, мкФ - " + two + " 0.1 ",
-                           "R1, кОм - " + one + " 0.758 ", "R2, кОм - " + one + " 1.31 ",
-                           "R3, кОм -  " + c + " 5.64 "};
+            << QStringList{"per2", "Option1", "3", "0.1", "1000"} << "per2"
+            << "3"
+            << "C" << QStringList{"Данные расчета для ФВЧ  3 порядка", d38,
+                                  "C, мкФ - " + two + " 0.1 ",         "R1, кОм - " + one + " 0.758 ",
+                                  "R2, кОм - " + one + " 1.31 ",       "R3, кОм -  " + c + " 5.64 "};
         QTest::newRow("high-pass selected after a low-pass calculation: empty values")
-            << QStringList{"per1", "Option2", "2", "10", "1000"} << "per2" << "2" << "C"
+            << QStringList{"per1", "Option2", "2", "10", "1000"} << "per2"
+            << "2"
+            << "C"
             << QStringList{"Данные расчета для ФВЧ  2 порядка", d38, "C, мкФ - " + two, "R1, кОм - " + one,
                            "R2, кОм - " + one};
         QTest::newRow("order 4 chosen after an order-2 calculation")
-            << QStringList{"per1", "Option1", "2", "1", "1000"} << "per1" << "4" << "C"
-            << QStringList{"Данные расчета для ФНЧ Бесселя, 4 порядка", d38, "R, кОм - " + two + " 1 ",
-                           "R1, кОм - " + one + " 1.67 ", "C1, мкФ -  " + c + " 0.2168 ",
-                           "C2, мкФ -  " + c + " 0.0722 ", "C3, мкФ -  " + c, "C4, мкФ -  " + c};
+            << QStringList{"per1", "Option1", "2", "1", "1000"} << "per1"
+            << "4"
+            << "C"
+            << QStringList{"Данные расчета для ФНЧ Бесселя, 4 порядка",
+                           d38,
+                           "R, кОм - " + two + " 1 ",
+                           "R1, кОм - " + one + " 1.67 ",
+                           "C1, мкФ -  " + c + " 0.2168 ",
+                           "C2, мкФ -  " + c + " 0.0722 ",
+                           "C3, мкФ -  " + c,
+                           "C4, мкФ -  " + c};
     }
     void reportExactText() {
         QFETCH(QStringList, steps);
@@ -367,7 +447,8 @@ private slots:
             for (const char* characteristic : {"Option1", "Option2", "Option3"})
                 for (const char* order : {"2", "3", "4", "5", "6"})
                     for (const char* cutoff : {"100", "10000"})
-                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3, %4 Hz").arg(kind, characteristic, order, cutoff)))
+                        QTest::newRow(
+                            qPrintable(QStringLiteral("%1 %2 %3, %4 Hz").arg(kind, characteristic, order, cutoff)))
                             << kind << characteristic << order << cutoff;
     }
     // The cascade built from the grid as shown (10 kOhm or 10 nF fixed), with ideal op-amps: the

@@ -5,9 +5,9 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
+#include "framework/number_rules.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowDriver.h"
-#include "framework/number_rules.h"
 
 #include "mfb_bandpass_circuit.h"
 
@@ -102,9 +102,9 @@ private slots:
         QStringList captions;
         for (QLabel* label : window->findChildren<QLabel*>())
             captions << label->text();
-        for (const char* caption : {"Центральная частота , кГц", "Ширина полосы пропускания, кГц",
-                                    "Коэффициент передачи", "Емкость конденсатора, нФ", "R1, кОм", "R2, кОм",
-                                    "R3, кОм", "Добротность фильтра"})
+        for (const char* caption :
+             {"Центральная частота , кГц", "Ширина полосы пропускания, кГц", "Коэффициент передачи",
+              "Емкость конденсатора, нФ", "R1, кОм", "R2, кОм", "R3, кОм", "Добротность фильтра"})
             QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
         QStringList items;
         for (int i = 0; i < gain()->count(); ++i)
@@ -135,7 +135,8 @@ private slots:
         QTest::newRow("Q 10, gain 1: R3 = R1/199")
             << QStringList{"1", "0.1", "1", "10"} << "C" << QStringList{"159.15", "318.31", "0.8", "10"};
         QTest::newRow("Q 1/3 shown unrounded with gain 0.1")
-            << QStringList{"1", "3", "0.1", "10"} << "C" << QStringList{"53.05", "10.61", "43.406", "0.333333333333333"};
+            << QStringList{"1", "3", "0.1", "10"} << "C"
+            << QStringList{"53.05", "10.61", "43.406", "0.333333333333333"};
         QTest::newRow("comma locale") << QStringList{"1", "3", "0.1", "10"} << "ru_RU"
                                       << QStringList{"53,05", "10,61", "43,406", "0,333333333333333"};
         QTest::newRow("gain 10 from the list, 1 nF")
@@ -170,8 +171,7 @@ private slots:
         QTest::addColumn<QString>("blamed");
         QTest::newRow("centre frequency empty") << QStringList{"", "0.1", "1", "10"} << "fcentr";
         QTest::newRow("centre frequency text") << QStringList{"abc", "0.1", "1", "10"} << "fcentr";
-        QTest::newRow("centre frequency beyond the number range") << QStringList{"1e999", "0.1", "1", "10"}
-                                                                  << "fcentr";
+        QTest::newRow("centre frequency beyond the number range") << QStringList{"1e999", "0.1", "1", "10"} << "fcentr";
         QTest::newRow("band width 0") << QStringList{"1", "0", "1", "10"} << "fpol";
         QTest::newRow("band width beyond the number range") << QStringList{"1", "1e999", "1", "10"} << "fpol";
         QTest::newRow("gain beyond the number range") << QStringList{"1", "0.1", "1e999", "10"} << "koper";
@@ -234,7 +234,8 @@ private slots:
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
         const ShownMessage& box = scripted->messages[0];
-        QVERIFY2(box.text.contains("Уменьшите ширину полосы пропускания или коэффициент передачи"), qPrintable(box.text));
+        QVERIFY2(box.text.contains("Уменьшите ширину полосы пропускания или коэффициент передачи"),
+                 qPrintable(box.text));
         QVERIFY(box.text.contains("2·Q² > K"));
         QCOMPARE(box.icon, MessageIcon::Warning);
         QCOMPARE(box.title, QString("Kelvra"));
@@ -282,9 +283,12 @@ private slots:
     void typedGainIsReadAsTyped_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("r1");
-        QTest::newRow("prefix of list entries 1 and 10") << "1" << "159.15";
-        QTest::newRow("prefix of list entry 20") << "2" << "79.58";
-        QTest::newRow("a value between the entries") << "2.5" << "63.66";
+        QTest::newRow("prefix of list entries 1 and 10") << "1"
+                                                         << "159.15";
+        QTest::newRow("prefix of list entry 20") << "2"
+                                                 << "79.58";
+        QTest::newRow("a value between the entries") << "2.5"
+                                                     << "63.66";
     }
     void typedGainIsReadAsTyped() {
         QFETCH(QString, typed);
@@ -322,14 +326,15 @@ private slots:
         start();
         QFile::remove(folder.filePath("band.txt"));
         const QByteArray dashes(30, '-');
-        const QByteArray expected = QString("      Полосовой фильтр").toUtf8() + "\r\n" + dashes + "\r\n" +
-                                    QString("R1, кОм - ").toUtf8() + QByteArray(18, ' ') + r1 + "\r\n" +
-                                    QString("R2, кОм - ").toUtf8() + QByteArray(18, ' ') + QByteArray(" 318.31 ").replace('.', r1.at(4)) + "\r\n" +
-                                    QString("R3, кОм -").toUtf8() + QByteArray(19, ' ') + r3 + "\r\n" +
-                                    QString("Добротность - ").toUtf8() + QByteArray(14, ' ') + " 10 \r\n" +
-                                    dashes + "\r\n";
+        const QByteArray expected =
+            QString("      Полосовой фильтр").toUtf8() + "\r\n" + dashes + "\r\n" + QString("R1, кОм - ").toUtf8() +
+            QByteArray(18, ' ') + r1 + "\r\n" + QString("R2, кОм - ").toUtf8() + QByteArray(18, ' ') +
+            QByteArray(" 318.31 ").replace('.', r1.at(4)) + "\r\n" + QString("R3, кОм -").toUtf8() +
+            QByteArray(19, ' ') + r3 + "\r\n" + QString("Добротность - ").toUtf8() + QByteArray(14, ' ') + " 10 \r\n" +
+            dashes + "\r\n";
         QCOMPARE(saveAs("band.txt"), expected);
-        QCOMPARE(kelvra::reportpath, QDir::toNativeSeparators(QDir(folder.path()).absolutePath()) + QDir::separator() + "band.txt");
+        QCOMPARE(kelvra::reportpath,
+                 QDir::toNativeSeparators(QDir(folder.path()).absolutePath()) + QDir::separator() + "band.txt");
     }
 
     // Q goes into the report unrounded, R3 to three decimals, each after its print zones.
@@ -380,7 +385,8 @@ private slots:
         action("svpl")->trigger();
         QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
         QCOMPARE(scripted->messages.size(), 1);
-        QVERIFY(scripted->messages[0].text.contains(QDir::toNativeSeparators(folder.filePath("no such folder/band.txt"))));
+        QVERIFY(
+            scripted->messages[0].text.contains(QDir::toNativeSeparators(folder.filePath("no such folder/band.txt"))));
         QCOMPARE(scripted->messages[0].icon, MessageIcon::Stop);
         QCOMPARE(edit("rt1")->text(), QString("159.15"));
         QVERIFY(saveAs("after.txt").contains("159.15"));
@@ -401,8 +407,8 @@ private slots:
         start();
         const double r1 = val(edit("rt1")->text().toStdString()), r2 = val(edit("rt2")->text().toStdString()),
                      r3 = val(edit("rt3")->text().toStdString());
-        const double f0 = inputs[0].toDouble() * 1000, q = f0 / (inputs[1].toDouble() * 1000),
-                     k = inputs[2].toDouble(), c = inputs[3].toDouble() * 1e-9;
+        const double f0 = inputs[0].toDouble() * 1000, q = f0 / (inputs[1].toDouble() * 1000), k = inputs[2].toDouble(),
+                     c = inputs[3].toDouble() * 1e-9;
         QCOMPARE(val(edit("dob")->text().toStdString()), q);
         const mfb::Measured built = mfb::measure(mfb::MfbCircuit(r1 * 1e3, r2 * 1e3, r3 * 1e3, c), f0);
         // Within what the shown decimals allow, and never beyond 2 %.

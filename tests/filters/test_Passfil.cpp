@@ -7,10 +7,10 @@
 #include "framework/Modul1.h"
 #include "support/ScriptedPlatform.h"
 
-#include "filters/filter_circuits.h"
 #include "filter_window_support.h"
-#include "support/WindowDriver.h"
+#include "filters/filter_circuits.h"
 #include "framework/number_rules.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,8 +30,8 @@
 using namespace kelvra;
 using namespace filterwindows;
 using kelvra::testing::nameAndSave;
-using kelvra::testing::WindowDriver;
 using kelvra::testing::whenSaveDialogOpens;
+using kelvra::testing::WindowDriver;
 
 namespace {
 
@@ -137,9 +137,11 @@ private slots:
         QCOMPARE(window->objectName(), QString("Passfil"));
         QCOMPARE(window->windowTitle(), QString("Kelvra from TAMIQ  QQ0ZZ "));
         QCOMPARE(label("Label1")->text(), QString("Расчет пассивных ФВЧ/ФНЧ фильтров на LC элементах"));
-        const QList<std::pair<const char*, const char*>> captions{
-            {"opfn", "ФНЧ"}, {"opfv", "ФВЧ"}, {"opbat", "Баттерворта                     3"},
-            {"opcheb", "Чебышева                        0,1"}, {"opka", "Кауэра                              0,1"}};
+        const QList<std::pair<const char*, const char*>> captions{{"opfn", "ФНЧ"},
+                                                                  {"opfv", "ФВЧ"},
+                                                                  {"opbat", "Баттерворта                     3"},
+                                                                  {"opcheb", "Чебышева                        0,1"},
+                                                                  {"opka", "Кауэра                              0,1"}};
         for (const auto& [name, text] : captions)
             QCOMPARE(option(name)->text(), QString::fromUtf8(text));
         QVERIFY(option("opfn")->isChecked() && option("opbat")->isChecked());
@@ -183,34 +185,67 @@ private slots:
         const QStringList none{"", "", "", ""};
         // EL2 of the high-pass example is 3.979 uH: three digits show, not the 4 of one decimal.
         QTest::newRow("low-pass Butterworth 3, 50 ohm, 1000 kHz")
-            << "opfn" << "opbat" << "3" << "50" << "1000" << "C"
-            << QStringList{"3.183", "15.9", "3.183", "", "", "", "", "", ""} << none << "111000000 0000";
+            << "opfn"
+            << "opbat"
+            << "3"
+            << "50"
+            << "1000"
+            << "C" << QStringList{"3.183", "15.9", "3.183", "", "", "", "", "", ""} << none << "111000000 0000";
         QTest::newRow("high-pass Butterworth 3")
-            << "opfv" << "opbat" << "3" << "50" << "1000" << "C"
-            << QStringList{"3.183", "3.98", "3.183", "", "", "", "", "", ""} << none << "111000000 0000";
+            << "opfv"
+            << "opbat"
+            << "3"
+            << "50"
+            << "1000"
+            << "C" << QStringList{"3.183", "3.98", "3.183", "", "", "", "", "", ""} << none << "111000000 0000";
         QTest::newRow("low-pass Chebyshev 5")
-            << "opfn" << "opcheb" << "5" << "50" << "1000" << "C"
-            << QStringList{"3.641", "10.9", "6.277", "10.9", "3.641", "", "", "", ""} << none << "111110000 0000";
+            << "opfn"
+            << "opcheb"
+            << "5"
+            << "50"
+            << "1000"
+            << "C" << QStringList{"3.641", "10.9", "6.277", "10.9", "3.641", "", "", "", ""} << none
+            << "111110000 0000";
         QTest::newRow("high-pass Chebyshev 7, 600 ohm, 3.4 kHz, comma locale")
-            << "opfv" << "opcheb" << "7" << "600" << "3.4" << "ru_RU"
-            << QStringList{"66,228", "19737,3", "37,257", "17843,8", "37,257", "19737,3", "66,228", "", ""} << none
-            << "111111100 0000";
+            << "opfv"
+            << "opcheb"
+            << "7"
+            << "600"
+            << "3.4"
+            << "ru_RU" << QStringList{"66,228", "19737,3", "37,257", "17843,8", "37,257", "19737,3", "66,228", "", ""}
+            << none << "111111100 0000";
         QTest::newRow("low-pass Cauer 9 fills nine elements and four extras")
-            << "opfn" << "opka" << "9" << "50" << "1000" << "C"
-            << QStringList{"3.431", "10.4", "4.883", "6.96", "3.543", "5.77", "3.96", "7.63", "2.61"}
+            << "opfn"
+            << "opka"
+            << "9"
+            << "50"
+            << "1000"
+            << "C" << QStringList{"3.431", "10.4", "4.883", "6.96", "3.543", "5.77", "3.96", "7.63", "2.61"}
             << QStringList{"0.419", "2.46", "3.38", "1.53"} << "111111111 1111";
         // At 10 MHz the resonating capacitors are below 1 nF and keep three digits.
         QTest::newRow("low-pass Cauer 7, 50 ohm, 10 MHz")
-            << "opfn" << "opka" << "7" << "50" << "10000" << "C"
-            << QStringList{"0.339", "1.01", "0.494", "0.726", "0.438", "0.749", "0.257", "", ""}
+            << "opfn"
+            << "opka"
+            << "7"
+            << "50"
+            << "10000"
+            << "C" << QStringList{"0.339", "1.01", "0.494", "0.726", "0.438", "0.749", "0.257", "", ""}
             << QStringList{"0.0441", "0.216", "0.156", ""} << "111111100 1110";
         QTest::newRow("high-pass Cauer 7, 50 ohm, 10 MHz")
-            << "opfv" << "opka" << "7" << "50" << "10000" << "C"
-            << QStringList{"0.299", "0.625", "0.205", "0.873", "0.231", "0.846", "0.395", "", ""}
+            << "opfv"
+            << "opka"
+            << "7"
+            << "50"
+            << "10000"
+            << "C" << QStringList{"0.299", "0.625", "0.205", "0.873", "0.231", "0.846", "0.395", "", ""}
             << QStringList{"2.3", "0.469", "0.65", ""} << "111111100 1110";
         QTest::newRow("low-pass Butterworth 9, 75 ohm, 30 MHz")
-            << "opfn" << "opbat" << "9" << "75" << "30000" << "C"
-            << QStringList{"0.0245", "0.398", "0.108", "0.748", "0.141", "0.748", "0.108", "0.398", "0.0245"}
+            << "opfn"
+            << "opbat"
+            << "9"
+            << "75"
+            << "30000"
+            << "C" << QStringList{"0.0245", "0.398", "0.108", "0.748", "0.141", "0.748", "0.108", "0.398", "0.0245"}
             << none << "111111111 0000";
     }
     void workedExamples() {
@@ -240,13 +275,27 @@ private slots:
         QTest::addColumn<QString>("characteristic");
         QTest::addColumn<QString>("order");
         QTest::addColumn<int>("drawing");
-        QTest::newRow("low-pass Butterworth 3") << "opfn" << "opbat" << "3" << 73;
-        QTest::newRow("low-pass Chebyshev 9") << "opfn" << "opcheb" << "9" << 79;
-        QTest::newRow("low-pass Cauer 5") << "opfn" << "opka" << "5" << 55;
-        QTest::newRow("low-pass Cauer 7") << "opfn" << "opka" << "7" << 57;
-        QTest::newRow("high-pass Butterworth 5") << "opfv" << "opbat" << "5" << 65;
-        QTest::newRow("high-pass Chebyshev 7") << "opfv" << "opcheb" << "7" << 67;
-        QTest::newRow("high-pass Cauer 9") << "opfv" << "opka" << "9" << 49;
+        QTest::newRow("low-pass Butterworth 3") << "opfn"
+                                                << "opbat"
+                                                << "3" << 73;
+        QTest::newRow("low-pass Chebyshev 9") << "opfn"
+                                              << "opcheb"
+                                              << "9" << 79;
+        QTest::newRow("low-pass Cauer 5") << "opfn"
+                                          << "opka"
+                                          << "5" << 55;
+        QTest::newRow("low-pass Cauer 7") << "opfn"
+                                          << "opka"
+                                          << "7" << 57;
+        QTest::newRow("high-pass Butterworth 5") << "opfv"
+                                                 << "opbat"
+                                                 << "5" << 65;
+        QTest::newRow("high-pass Chebyshev 7") << "opfv"
+                                               << "opcheb"
+                                               << "7" << 67;
+        QTest::newRow("high-pass Cauer 9") << "opfv"
+                                           << "opka"
+                                           << "9" << 49;
     }
     // The drawing follows each choice at once, in whatever order the choices are made.
     void drawings() {
@@ -330,16 +379,46 @@ private slots:
         QTest::addColumn<QString>("load");
         QTest::addColumn<QString>("cutoff");
         QTest::addColumn<QString>("emptied");
-        QTest::newRow("no order chosen: nothing emptied") << "" << "50" << "1000" << "";
-        QTest::newRow("no order and no load: the order is refused first") << "" << "" << "abc" << "";
-        QTest::newRow("load empty") << "5" << "" << "1000" << "sopnag";
-        QTest::newRow("load text") << "5" << "abc" << "1000" << "sopnag";
-        QTest::newRow("load 0 with a bad cutoff: load only") << "5" << "0" << "-1" << "sopnag";
-        QTest::newRow("load beyond the number range") << "5" << "1e999" << "1000" << "sopnag";
-        QTest::newRow("cutoff 0") << "5" << "50" << "0" << "fsrez";
-        QTest::newRow("cutoff negative") << "5" << "50" << "-5" << "fsrez";
-        QTest::newRow("cutoff so small the inductors overflow") << "5" << "50" << "1e-306" << "fsrez";
-        QTest::newRow("load so small the capacitors overflow") << "5" << "1e-307" << "1e-3" << "sopnag";
+        QTest::newRow("no order chosen: nothing emptied") << ""
+                                                          << "50"
+                                                          << "1000"
+                                                          << "";
+        QTest::newRow("no order and no load: the order is refused first") << ""
+                                                                          << ""
+                                                                          << "abc"
+                                                                          << "";
+        QTest::newRow("load empty") << "5"
+                                    << ""
+                                    << "1000"
+                                    << "sopnag";
+        QTest::newRow("load text") << "5"
+                                   << "abc"
+                                   << "1000"
+                                   << "sopnag";
+        QTest::newRow("load 0 with a bad cutoff: load only") << "5"
+                                                             << "0"
+                                                             << "-1"
+                                                             << "sopnag";
+        QTest::newRow("load beyond the number range") << "5"
+                                                      << "1e999"
+                                                      << "1000"
+                                                      << "sopnag";
+        QTest::newRow("cutoff 0") << "5"
+                                  << "50"
+                                  << "0"
+                                  << "fsrez";
+        QTest::newRow("cutoff negative") << "5"
+                                         << "50"
+                                         << "-5"
+                                         << "fsrez";
+        QTest::newRow("cutoff so small the inductors overflow") << "5"
+                                                                << "50"
+                                                                << "1e-306"
+                                                                << "fsrez";
+        QTest::newRow("load so small the capacitors overflow") << "5"
+                                                               << "1e-307"
+                                                               << "1e-3"
+                                                               << "sopnag";
     }
     void refusals() {
         QFETCH(QString, order);
@@ -406,16 +485,43 @@ private slots:
         const QString u36(36, '_'), d36(36, '-');
         const QString c = "Емкость нФ,        EL", l = "Индуктивность мкГ, EL";
         const QString gap(6, ' '); // the 22-character labels reach column 29, the next print zone
-        QTest::newRow("low-pass Butterworth 3") << "opfn" << "opbat" << "3" << false << "C"
-            << QStringList{"Пассивный ФНЧ Баттерворта,  3 порядка.", u36, c + "1" + gap + "3.183", d36,
-                           l + "2" + gap + "15.9", c + "3" + gap + "3.183"};
-        QTest::newRow("high-pass Cauer 5, comma locale") << "opfv" << "opka" << "5" << false << "ru_RU"
-            << QStringList{"Пассивный ФВЧ Кауэра,  5 порядка.", u36, c + "1" + gap + "2,934", d36,
-                           l + "2" + gap + "6,15", c + "2" + gap + "41,4", d36, c + "3" + gap + "1,777", d36,
-                           l + "4" + gap + "6,96", c + "4" + gap + "16,1", d36, c + "5" + gap + "3,268"};
-        QTest::newRow("after Esc: headings with empty values") << "opfn" << "opcheb" << "5" << true << "C"
-            << QStringList{"Пассивный ФНЧ Чебышева,  5 порядка.", u36, c + "1" + gap, d36, l + "2" + gap,
-                           c + "3" + gap, d36, l + "4" + gap, c + "5" + gap};
+        QTest::newRow("low-pass Butterworth 3") << "opfn"
+                                                << "opbat"
+                                                << "3" << false << "C"
+                                                << QStringList{"Пассивный ФНЧ Баттерворта,  3 порядка.",
+                                                               u36,
+                                                               c + "1" + gap + "3.183",
+                                                               d36,
+                                                               l + "2" + gap + "15.9",
+                                                               c + "3" + gap + "3.183"};
+        QTest::newRow("high-pass Cauer 5, comma locale") << "opfv"
+                                                         << "opka"
+                                                         << "5" << false << "ru_RU"
+                                                         << QStringList{"Пассивный ФВЧ Кауэра,  5 порядка.",
+                                                                        u36,
+                                                                        c + "1" + gap + "2,934",
+                                                                        d36,
+                                                                        l + "2" + gap + "6,15",
+                                                                        c + "2" + gap + "41,4",
+                                                                        d36,
+                                                                        c + "3" + gap + "1,777",
+                                                                        d36,
+                                                                        l + "4" + gap + "6,96",
+                                                                        c + "4" + gap + "16,1",
+                                                                        d36,
+                                                                        c + "5" + gap + "3,268"};
+        QTest::newRow("after Esc: headings with empty values") << "opfn"
+                                                               << "opcheb"
+                                                               << "5" << true << "C"
+                                                               << QStringList{"Пассивный ФНЧ Чебышева,  5 порядка.",
+                                                                              u36,
+                                                                              c + "1" + gap,
+                                                                              d36,
+                                                                              l + "2" + gap,
+                                                                              c + "3" + gap,
+                                                                              d36,
+                                                                              l + "4" + gap,
+                                                                              c + "5" + gap};
     }
     void reportExactText() {
         QFETCH(QString, kind);
@@ -453,7 +559,8 @@ private slots:
                     for (const char* cutoff : {"1", "100", "10000"}) {
                         if (QByteArray(characteristic) == "opka" && QByteArray(order) == "3")
                             continue;
-                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3, %4 kHz").arg(kind, characteristic, order, cutoff)))
+                        QTest::newRow(
+                            qPrintable(QStringLiteral("%1 %2 %3, %4 kHz").arg(kind, characteristic, order, cutoff)))
                             << kind << characteristic << order << cutoff;
                     }
     }

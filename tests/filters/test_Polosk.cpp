@@ -6,8 +6,8 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "support/ScriptedPlatform.h"
 #include "framework/number_rules.h"
+#include "support/ScriptedPlatform.h"
 
 #include "filter_window_support.h"
 #include "support/WindowDriver.h"
@@ -30,8 +30,8 @@
 using namespace kelvra;
 using namespace filterwindows;
 using kelvra::testing::nameAndSave;
-using kelvra::testing::WindowDriver;
 using kelvra::testing::whenSaveDialogOpens;
+using kelvra::testing::WindowDriver;
 
 namespace {
 
@@ -130,10 +130,10 @@ private slots:
         QStringList texts;
         for (QLabel* l : window->findChildren<QLabel*>())
             texts << l->text();
-        for (const char* text : {"Границы полосы пропускания, МГц", "Нижняя", "Верхняя", "Порядок фильтра",
-                                 "Толщина фольги, мм", "Толщина подложки, мм", "Сопротивление нагрузки, Ом",
-                                 "Диэлектрическая проницаемость", "Материал подложки",
-                                 "Центральная частота фильтра, МГц"})
+        for (const char* text :
+             {"Границы полосы пропускания, МГц", "Нижняя", "Верхняя", "Порядок фильтра", "Толщина фольги, мм",
+              "Толщина подложки, мм", "Сопротивление нагрузки, Ом", "Диэлектрическая проницаемость",
+              "Материал подложки", "Центральная частота фильтра, МГц"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         QCOMPARE(label("zwt(0)")->text(), QString("Ширина  W1, мм."));
         QCOMPARE(label("dwt(9)")->text(), QString("Длина W10, мм."));
@@ -150,7 +150,8 @@ private slots:
         QCOMPARE(list("pofil")->currentIndex(), -1);
         QCOMPARE(list("matpod")->currentIndex(), -1);
         QVERIFY(edit("centf")->isReadOnly());
-        QCOMPARE(window->findChild<DrawingBox*>("Image1")->drawing(), QFile::exists(DrawingBox::resourcePath(117)) ? 117 : 0);
+        QCOMPARE(window->findChild<DrawingBox*>("Image1")->drawing(),
+                 QFile::exists(DrawingBox::resourcePath(117)) ? 117 : 0);
         QCOMPARE(window->findChild<QMenu*>("fl")->title(), QString("Файл"));
         QCOMPARE(window->findChild<QAction*>("savpl")->text(), QString("Сохранить"));
         QCOMPARE(window->findChild<QAction*>("expl")->text(), QString("Выход"));
@@ -187,10 +188,13 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("centre");
         QTest::newRow("Chebyshev 4 on sapphire-like substrate, 75 ohm")
-            << "Opt2" << "4" << QStringList{"400.5", "451", "0.018", "0.8", "75", "10"} << "425.75";
-        QTest::newRow("Butterworth 9, 50 ohm") << "Opt1" << "9" << QStringList{"1900", "2100", "0.035", "1", "50", "2.3"}
-                                              << "2000";
-        QTest::newRow("Chebyshev 7") << "Opt2" << "7" << QStringList{"430", "440", "0.035", "1.5", "50", "4.8"} << "435";
+            << "Opt2"
+            << "4" << QStringList{"400.5", "451", "0.018", "0.8", "75", "10"} << "425.75";
+        QTest::newRow("Butterworth 9, 50 ohm")
+            << "Opt1"
+            << "9" << QStringList{"1900", "2100", "0.035", "1", "50", "2.3"} << "2000";
+        QTest::newRow("Chebyshev 7") << "Opt2"
+                                     << "7" << QStringList{"430", "440", "0.035", "1.5", "50", "4.8"} << "435";
     }
     void rowsAreTheSections() {
         QFETCH(QString, characteristic);
@@ -218,10 +222,14 @@ private slots:
     void substrateMaterials_data() {
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("glass fibre laminate") << "Стеклотекстолит" << " 4.8";
-        QTest::newRow("PTFE") << "Фторопласт" << " 2.3";
-        QTest::newRow("ceramic") << "Керамика" << " 6.8";
-        QTest::newRow("sapphire") << "Сапфирит" << " 10";
+        QTest::newRow("glass fibre laminate") << "Стеклотекстолит"
+                                              << " 4.8";
+        QTest::newRow("PTFE") << "Фторопласт"
+                              << " 2.3";
+        QTest::newRow("ceramic") << "Керамика"
+                                 << " 6.8";
+        QTest::newRow("sapphire") << "Сапфирит"
+                                  << " 10";
     }
     void substrateMaterials() {
         QFETCH(QString, material);
@@ -284,21 +292,35 @@ private slots:
             values[i] = v;
             return values;
         };
-        QTest::newRow("no order chosen: nothing emptied") << "Opt1" << "" << kExample << "" << common;
-        QTest::newRow("neither characteristic chosen")
-            << "" << "3" << kExample << "" << "Выберите тип фильтра: Баттерворта или Чебышева !";
-        QTest::newRow("load 0") << "Opt1" << "3" << with(4, "0") << "sopnag" << common;
-        QTest::newRow("load refused before a bad lower edge") << "Opt1" << "3" << with(4, "abc") << "sopnag" << common;
-        QTest::newRow("lower edge empty") << "Opt1" << "3" << with(0, "") << "niz" << common;
-        QTest::newRow("edges equal") << "Opt1" << "3" << with(1, "950") << "verx" << common;
-        QTest::newRow("upper edge below lower") << "Opt2" << "5" << with(1, "900") << "verx" << common;
-        QTest::newRow("foil 0") << "Opt1" << "3" << with(2, "0") << "tolfol" << common;
-        QTest::newRow("substrate negative") << "Opt1" << "3" << with(3, "-1.5") << "tolpod" << common;
-        QTest::newRow("foil of four substrate thicknesses") << "Opt1" << "3" << with(2, "6") << "tolfol" << foil;
-        QTest::newRow("foil thicker than four substrate thicknesses") << "Opt1" << "3" << with(2, "7") << "tolfol" << foil;
-        QTest::newRow("permittivity 0") << "Opt1" << "3" << with(5, "0") << "dipro" << common;
-        QTest::newRow("permittivity below that of vacuum") << "Opt1" << "3" << with(5, "0.5") << "dipro" << common;
-        QTest::newRow("upper edge beyond the number range") << "Opt1" << "3" << with(1, "1e999") << "verx" << common;
+        QTest::newRow("no order chosen: nothing emptied") << "Opt1"
+                                                          << "" << kExample << "" << common;
+        QTest::newRow("neither characteristic chosen") << ""
+                                                       << "3" << kExample << ""
+                                                       << "Выберите тип фильтра: Баттерворта или Чебышева !";
+        QTest::newRow("load 0") << "Opt1"
+                                << "3" << with(4, "0") << "sopnag" << common;
+        QTest::newRow("load refused before a bad lower edge") << "Opt1"
+                                                              << "3" << with(4, "abc") << "sopnag" << common;
+        QTest::newRow("lower edge empty") << "Opt1"
+                                          << "3" << with(0, "") << "niz" << common;
+        QTest::newRow("edges equal") << "Opt1"
+                                     << "3" << with(1, "950") << "verx" << common;
+        QTest::newRow("upper edge below lower") << "Opt2"
+                                                << "5" << with(1, "900") << "verx" << common;
+        QTest::newRow("foil 0") << "Opt1"
+                                << "3" << with(2, "0") << "tolfol" << common;
+        QTest::newRow("substrate negative") << "Opt1"
+                                            << "3" << with(3, "-1.5") << "tolpod" << common;
+        QTest::newRow("foil of four substrate thicknesses") << "Opt1"
+                                                            << "3" << with(2, "6") << "tolfol" << foil;
+        QTest::newRow("foil thicker than four substrate thicknesses") << "Opt1"
+                                                                      << "3" << with(2, "7") << "tolfol" << foil;
+        QTest::newRow("permittivity 0") << "Opt1"
+                                        << "3" << with(5, "0") << "dipro" << common;
+        QTest::newRow("permittivity below that of vacuum") << "Opt1"
+                                                           << "3" << with(5, "0.5") << "dipro" << common;
+        QTest::newRow("upper edge beyond the number range") << "Opt1"
+                                                            << "3" << with(1, "1e999") << "verx" << common;
     }
     void refusals() {
         QFETCH(QString, characteristic);
@@ -371,22 +393,25 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString u58(58, '_');
         // Values after "text , ," start at column 43, after "text ," at the next zone after the text.
-        const QStringList head{
-            "Фильтр на полосковых резонаторах, Баттерворта,  3 порядка.", u58,
-            "Материал подложки,  - " + QString(20, ' ') + "Стеклотекстолит",
-            "Толщина подложки, мм. - " + QString(18, ' ') + " 1.5 ",
-            "Толщина фольги - " + QString(25, ' ') + " 0.035 ",
-            "Диэлектрическая проницаемость - " + QString(10, ' ') + " 4.8 ",
-            "Нижняя частота фильтра, МГц - " + QString(12, ' ') + " 950 ",
-            "Верхняя частота фильтра, МГц - " + QString(11, ' ') + " 1050 ",
-            "Сопротивление нагрузки, Ом - " + QString(13, ' ') + " 50 ",
-            "Порядок фильтра - " + QString(24, ' ') + " 3 ", u58};
+        const QStringList head{"Фильтр на полосковых резонаторах, Баттерворта,  3 порядка.",
+                               u58,
+                               "Материал подложки,  - " + QString(20, ' ') + "Стеклотекстолит",
+                               "Толщина подложки, мм. - " + QString(18, ' ') + " 1.5 ",
+                               "Толщина фольги - " + QString(25, ' ') + " 0.035 ",
+                               "Диэлектрическая проницаемость - " + QString(10, ' ') + " 4.8 ",
+                               "Нижняя частота фильтра, МГц - " + QString(12, ' ') + " 950 ",
+                               "Верхняя частота фильтра, МГц - " + QString(11, ' ') + " 1050 ",
+                               "Сопротивление нагрузки, Ом - " + QString(13, ' ') + " 50 ",
+                               "Порядок фильтра - " + QString(24, ' ') + " 3 ",
+                               u58};
         auto section = [](int k, const QStringList& r) {
             const QString n = QString::number(k);
-            return "Ширина полосы W" + n + "-" + r[0] + "**Длина полосы W" + n + "-" + r[1] + "**Ширина зазора S" + n + "-" + r[2];
+            return "Ширина полосы W" + n + "-" + r[0] + "**Длина полосы W" + n + "-" + r[1] + "**Ширина зазора S" + n +
+                   "-" + r[2];
         };
-        QTest::newRow("after the worked example")
-            << false << head + QStringList{section(0, kOuterRow), section(1, kInnerRow), section(2, kInnerRow), section(3, kOuterRow)};
+        QTest::newRow("after the worked example") << false
+                                                  << head + QStringList{section(0, kOuterRow), section(1, kInnerRow),
+                                                                        section(2, kInnerRow), section(3, kOuterRow)};
         const QStringList empty{"", "", ""};
         QTest::newRow("after Esc: the result fields as they stand")
             << true << head + QStringList{section(0, empty), section(1, empty), section(2, empty), section(3, empty)};
@@ -406,17 +431,18 @@ private slots:
     // empty; the material as the list shows it (nothing chosen yet).
     void reportBeforeAnyStart() {
         const std::string u58(58, '_');
-        const std::vector<std::string> expected{
-            "Фильтр на полосковых резонаторах, ,  0 порядка.", u58,
-            "Материал подложки,  - " + std::string(20, ' '),
-            "Толщина подложки, мм. - " + std::string(18, ' ') + " 0 ",
-            "Толщина фольги - " + std::string(25, ' ') + " 0 ",
-            "Диэлектрическая проницаемость - " + std::string(10, ' ') + " 0 ",
-            "Нижняя частота фильтра, МГц - " + std::string(12, ' ') + " 0 ",
-            "Верхняя частота фильтра, МГц - " + std::string(11, ' ') + " 0 ",
-            "Сопротивление нагрузки, Ом - " + std::string(13, ' ') + " 0 ",
-            "Порядок фильтра - " + std::string(24, ' ') + " 0 ", u58,
-            "Ширина полосы W0-**Длина полосы W0-**Ширина зазора S0-"};
+        const std::vector<std::string> expected{"Фильтр на полосковых резонаторах, ,  0 порядка.",
+                                                u58,
+                                                "Материал подложки,  - " + std::string(20, ' '),
+                                                "Толщина подложки, мм. - " + std::string(18, ' ') + " 0 ",
+                                                "Толщина фольги - " + std::string(25, ' ') + " 0 ",
+                                                "Диэлектрическая проницаемость - " + std::string(10, ' ') + " 0 ",
+                                                "Нижняя частота фильтра, МГц - " + std::string(12, ' ') + " 0 ",
+                                                "Верхняя частота фильтра, МГц - " + std::string(11, ' ') + " 0 ",
+                                                "Сопротивление нагрузки, Ом - " + std::string(13, ' ') + " 0 ",
+                                                "Порядок фильтра - " + std::string(24, ' ') + " 0 ",
+                                                u58,
+                                                "Ширина полосы W0-**Длина полосы W0-**Ширина зазора S0-"};
         QCOMPARE(window->reportLines(), expected);
     }
 

@@ -81,8 +81,8 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-const QStringList kPassfilButterworth{"choose opfn", "choose porfil 3", "choose opbat", "type sopnag 50",
-                                      "type fsrez 100", "press strt"};
+const QStringList kPassfilButterworth{"choose opfn",    "choose porfil 3", "choose opbat",
+                                      "type sopnag 50", "type fsrez 100",  "press strt"};
 const QStringList kAktivpfDesign{"type fcentr 10", "type fpol 2", "type koper 4", "type kond 10", "press strt"};
 
 } // namespace
@@ -151,13 +151,13 @@ private slots:
         QTest::addColumn<double>("markedBelowPassBand_dB");
         QTest::addColumn<double>("tolerance_dB");
         QTest::newRow("Passfil Butterworth low-pass, then high-pass at 2 kHz")
-            << "Passfil" << kPassfilButterworth << 100e3
-            << QStringList{"choose opfv", "type fsrez 2", "press strt"} << 2e3 << 0.0 << 3.0103 << 0.05;
+            << "Passfil" << kPassfilButterworth << 100e3 << QStringList{"choose opfv", "type fsrez 2", "press strt"}
+            << 2e3 << 0.0 << 3.0103 << 0.05;
         QTest::newRow("Aktivfnv Butterworth 2 low-pass, then 4th order high-pass at 50 Hz")
-            << "Aktivfnv"
-            << QStringList{"choose per1", "choose Option2", "choose porf 2", "type rekos 10", "type fsr 1000", "press start"}
-            << 1000.0 << QStringList{"choose per2", "choose porf 4", "type rekos 0.1", "type fsr 50", "press start"} << 50.0
-            << 0.0 << 3.0103 << 0.25;
+            << "Aktivfnv" << QStringList{"choose per1",   "choose Option2", "choose porf 2",
+                                         "type rekos 10", "type fsr 1000",  "press start"}
+            << 1000.0 << QStringList{"choose per2", "choose porf 4", "type rekos 0.1", "type fsr 50", "press start"}
+            << 50.0 << 0.0 << 3.0103 << 0.25;
         QTest::newRow("Aktivpf gain 4 at 10 kHz, then at 1 kHz")
             << "Aktivpf" << kAktivpfDesign << 10e3
             << QStringList{"type fcentr 1", "type fpol 0.1", "type kond 47", "press strt"} << 1e3
@@ -205,10 +205,14 @@ private slots:
     void cauerNotchesBeyondTheCutoff_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cutoff_kHz");
-        QTest::newRow("low-pass, 10 kHz") << "opfn" << "10";
-        QTest::newRow("high-pass, 10 kHz") << "opfv" << "10";
-        QTest::newRow("low-pass, 455 kHz") << "opfn" << "455";
-        QTest::newRow("high-pass, 1 kHz") << "opfv" << "1";
+        QTest::newRow("low-pass, 10 kHz") << "opfn"
+                                          << "10";
+        QTest::newRow("high-pass, 10 kHz") << "opfv"
+                                           << "10";
+        QTest::newRow("low-pass, 455 kHz") << "opfn"
+                                           << "455";
+        QTest::newRow("high-pass, 1 kHz") << "opfv"
+                                          << "1";
     }
     // The Cauer ladder of order 5 has two notches, both on the stop-band side of the cutoff: beside
     // the 0.1 dB ripple of the pass band the drawn gain has exactly two dips, there, each within a point of the resonance of EL2 with its
@@ -264,7 +268,8 @@ private slots:
         const QPointF inChart = view->chart()->mapToPosition(QPointF(100, -3), gain);
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
         QTest::mouseMove(view->viewport(), at);
-        const QRegularExpression form(QStringLiteral("^Частота (\\S+) кГц,  усиление (\\S+) дБ,  групповая задержка (\\S+) мкс$"));
+        const QRegularExpression form(
+            QStringLiteral("^Частота (\\S+) кГц,  усиление (\\S+) дБ,  групповая задержка (\\S+) мкс$"));
         const QRegularExpressionMatch m = form.match(readout->text());
         QVERIFY2(m.hasMatch(), qPrintable(readout->text()));
         const double f = m.captured(1).toDouble() * 1e3;

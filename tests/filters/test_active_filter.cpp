@@ -19,7 +19,7 @@ namespace {
 
 constexpr double twoPi = 2 * 3.14159265358979;
 
-QList<double> shown(const PrototypeCells &c, int order) {
+QList<double> shown(const PrototypeCells& c, int order) {
     QList<double> list;
     for (int k = 1; k <= order; ++k)
         list << c[k];
@@ -32,7 +32,7 @@ QList<double> shown(const PrototypeCells &c, int order) {
 struct ActiveCascade {
     FilterCircuit circuit;
 
-    ActiveCascade(const ActiveFilterResult &r, FilterKind kind, double fixedComponent)
+    ActiveCascade(const ActiveFilterResult& r, FilterKind kind, double fixedComponent)
         : circuit(cascadeCircuit({kind, r.order, fixedComponent, r.biasResistor_kOhm,
                                   kind == FilterKind::LowPass ? r.capacitor_uF : r.resistor_kOhm})) {}
 
@@ -66,14 +66,16 @@ double unitDelayBesselEdge(int n) {
 // x = 1, the unit-delay response at x times its 3 dB frequency.
 double idealGain(ActiveCharacteristic ch, int n, double x) {
     switch (ch) {
-    case ActiveCharacteristic::Butterworth: return 1 / std::sqrt(1 + std::pow(x, 2 * n));
+    case ActiveCharacteristic::Butterworth:
+        return 1 / std::sqrt(1 + std::pow(x, 2 * n));
     case ActiveCharacteristic::Chebyshev: {
         const double eps2 = std::pow(10.0, 0.1) - 1;
         auto t = [n](double v) { return v <= 1 ? std::cos(n * std::acos(v)) : std::cosh(n * std::acosh(v)); };
         const double t0 = t(0), tx = t(x);
         return std::sqrt((1 + eps2 * t0 * t0) / (1 + eps2 * tx * tx));
     }
-    case ActiveCharacteristic::Bessel: break;
+    case ActiveCharacteristic::Bessel:
+        break;
     }
     return unitDelayBesselGain(n, x * unitDelayBesselEdge(n));
 }
@@ -163,7 +165,8 @@ void TestActiveFilter::outcomes_data() {
     QTest::newRow("negative frequency") << 3 << -1.0 << 10.0 << O::CutoffFrequencyCannotBeServed;
     QTest::newRow("tiny frequency overflows the scale") << 3 << 1e-320 << 1.0 << O::CutoffFrequencyCannotBeServed;
     QTest::newRow("tiny component overflows the scale") << 3 << 1.0 << 1e-320 << O::FixedComponentCannotBeServed;
-    QTest::newRow("huge component overflows the bias resistor") << 3 << 1.0 << 1.5e308 << O::FixedComponentCannotBeServed;
+    QTest::newRow("huge component overflows the bias resistor")
+        << 3 << 1.0 << 1.5e308 << O::FixedComponentCannotBeServed;
 }
 
 void TestActiveFilter::outcomes() {
@@ -174,10 +177,13 @@ void TestActiveFilter::outcomes() {
     for (FilterKind kind : {FilterKind::LowPass, FilterKind::HighPass}) {
         // The bias resistor exists only in the low-pass filter.
         const bool highPassHasNoBias = kind == FilterKind::HighPass && fixed > 1e300;
-        const ActiveFilterResult r = designActiveFilter({kind, ActiveCharacteristic::Chebyshev, order, cutoff_Hz, fixed});
+        const ActiveFilterResult r =
+            designActiveFilter({kind, ActiveCharacteristic::Chebyshev, order, cutoff_Hz, fixed});
         QCOMPARE(r.outcome, highPassHasNoBias ? ActiveFilterOutcome::Designed : expected);
-        for (double x : r.capacitor_uF) QVERIFY(std::isfinite(x));
-        for (double x : r.resistor_ohm) QVERIFY(std::isfinite(x));
+        for (double x : r.capacitor_uF)
+            QVERIFY(std::isfinite(x));
+        for (double x : r.resistor_ohm)
+            QVERIFY(std::isfinite(x));
         QVERIFY(std::isfinite(r.capacitanceScale_F) && std::isfinite(r.resistanceScale_ohm));
     }
 }
@@ -188,16 +194,20 @@ void TestActiveFilter::cascadeMatchesCharacteristic_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<double>("fixed");
     QTest::addColumn<double>("cutoff_Hz");
-    const char *names[] = {"", "Bessel ", "Butterworth ", "Chebyshev "};
+    const char* names[] = {"", "Bessel ", "Butterworth ", "Chebyshev "};
     for (FilterKind kind : {FilterKind::LowPass, FilterKind::HighPass})
-        for (ActiveCharacteristic ch : {ActiveCharacteristic::Bessel, ActiveCharacteristic::Butterworth, ActiveCharacteristic::Chebyshev})
+        for (ActiveCharacteristic ch :
+             {ActiveCharacteristic::Bessel, ActiveCharacteristic::Butterworth, ActiveCharacteristic::Chebyshev})
             for (int order = 2; order <= 6; ++order) {
                 const bool lowPass = kind == FilterKind::LowPass;
-                QTest::newRow(qPrintable(QStringLiteral("%1%2%3").arg(lowPass ? "low-pass " : "high-pass ", names[int(ch)]).arg(order)))
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1%2%3").arg(lowPass ? "low-pass " : "high-pass ", names[int(ch)]).arg(order)))
                     << kind << ch << order << (lowPass ? 1.0 : 0.01) << 100.0;
             }
-    QTest::newRow("low-pass Butterworth 2 example") << FilterKind::LowPass << ActiveCharacteristic::Butterworth << 2 << 10.0 << 1000.0;
-    QTest::newRow("high-pass Butterworth 2 example") << FilterKind::HighPass << ActiveCharacteristic::Butterworth << 2 << 0.01 << 1000.0;
+    QTest::newRow("low-pass Butterworth 2 example")
+        << FilterKind::LowPass << ActiveCharacteristic::Butterworth << 2 << 10.0 << 1000.0;
+    QTest::newRow("high-pass Butterworth 2 example")
+        << FilterKind::HighPass << ActiveCharacteristic::Butterworth << 2 << 0.01 << 1000.0;
 }
 
 // The cascade from the shown values, solved with ideal op-amps: the response follows the ideal
@@ -216,7 +226,9 @@ void TestActiveFilter::cascadeMatchesCharacteristic() {
     const ActiveCascade cascade(r, kind, fixed);
     const bool lowPass = kind == FilterKind::LowPass;
     const double reference = std::abs(cascade.gain(lowPass ? cutoff_Hz * 1e-4 : cutoff_Hz * 1e4));
-    auto relative_dB = [&](double x) { return dB(std::abs(cascade.gain(lowPass ? cutoff_Hz * x : cutoff_Hz / x)) / reference); };
+    auto relative_dB = [&](double x) {
+        return dB(std::abs(cascade.gain(lowPass ? cutoff_Hz * x : cutoff_Hz / x)) / reference);
+    };
 
     for (double x : {0.1, 0.3, 0.5, 0.7, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 2.0, 3.0, 5.0}) {
         const double got = relative_dB(x);
@@ -235,7 +247,8 @@ void TestActiveFilter::cascadeMatchesCharacteristic() {
             valley = std::min(valley, g);
         }
         QVERIFY2(peak - valley <= 1.2, qPrintable(QString::number(peak - valley)));
-        QVERIFY2(std::fabs(relative_dB(1.0) - (peak - 1.0)) < 0.3, qPrintable(QString::number(relative_dB(1.0) - peak)));
+        QVERIFY2(std::fabs(relative_dB(1.0) - (peak - 1.0)) < 0.3,
+                 qPrintable(QString::number(relative_dB(1.0) - peak)));
     }
 }
 

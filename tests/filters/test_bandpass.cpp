@@ -13,9 +13,9 @@
 
 using kelvra::BandPassInput;
 using kelvra::BandPassOutcome;
+using mfb::measure;
 using mfb::Measured;
 using mfb::MfbCircuit;
-using mfb::measure;
 using mfb::relativeError;
 
 Q_DECLARE_METATYPE(BandPassOutcome)
@@ -39,17 +39,30 @@ private slots:
         QTest::addColumn<QString>("r2");
         QTest::addColumn<QString>("r3");
         QTest::addColumn<QString>("q");
-        QTest::newRow("1 kHz, 0.1 kHz band, gain 1, 10 nF")
-            << 1.0 << 0.1 << 1.0 << 10.0 << "159.15" << "318.31" << "0.8" << "10";
-        QTest::newRow("Q of 1/3 with gain 0.1") << 1.0 << 3.0 << 0.1 << 10.0 << "53.05" << "10.61" << "43.406"
+        QTest::newRow("1 kHz, 0.1 kHz band, gain 1, 10 nF") << 1.0 << 0.1 << 1.0 << 10.0 << "159.15"
+                                                            << "318.31"
+                                                            << "0.8"
+                                                            << "10";
+        QTest::newRow("Q of 1/3 with gain 0.1") << 1.0 << 3.0 << 0.1 << 10.0 << "53.05"
+                                                << "10.61"
+                                                << "43.406"
                                                 << "0.333333333333333";
-        QTest::newRow("10 kHz, gain 10, 1 nF") << 10.0 << 1.0 << 10.0 << 1.0 << "15.92" << "318.31" << "0.838"
+        QTest::newRow("10 kHz, gain 10, 1 nF") << 10.0 << 1.0 << 10.0 << 1.0 << "15.92"
+                                               << "318.31"
+                                               << "0.838"
                                                << "10";
-        QTest::newRow("455 kHz IF, gain 2, 0.47 nF")
-            << 455.0 << 10.0 << 2.0 << 0.47 << "16.93" << "67.73" << "0.008" << "45.5";
-        QTest::newRow("just above 2Q^2 = K") << 1.0 << 1.0 << 1.99 << 10.0 << "8" << "31.83" << "1591.549" << "1";
-        QTest::newRow("50 kHz, gain 20, 2.2 nF")
-            << 50.0 << 5.0 << 20.0 << 2.2 << "0.72" << "28.94" << "0.08" << "10";
+        QTest::newRow("455 kHz IF, gain 2, 0.47 nF") << 455.0 << 10.0 << 2.0 << 0.47 << "16.93"
+                                                     << "67.73"
+                                                     << "0.008"
+                                                     << "45.5";
+        QTest::newRow("just above 2Q^2 = K") << 1.0 << 1.0 << 1.99 << 10.0 << "8"
+                                             << "31.83"
+                                             << "1591.549"
+                                             << "1";
+        QTest::newRow("50 kHz, gain 20, 2.2 nF") << 50.0 << 5.0 << 20.0 << 2.2 << "0.72"
+                                                 << "28.94"
+                                                 << "0.08"
+                                                 << "10";
     }
     void designs() {
         QFETCH(double, f0_kHz);
@@ -83,10 +96,10 @@ private slots:
         QTest::addColumn<BandPassOutcome>("outcome");
         QTest::newRow("Q of 1/3 with gain 1") << 1.0 << 3.0 << 1.0 << 10.0 << BandPassOutcome::BandTooWideForGain;
         QTest::newRow("2Q^2 equal to K") << 1.0 << 1.0 << 2.0 << 10.0 << BandPassOutcome::BandTooWideForGain;
-        QTest::newRow("gain 20 needs Q above 3.16") << 10.0 << 5.0 << 20.0 << 10.0
-                                                    << BandPassOutcome::BandTooWideForGain;
-        QTest::newRow("resistance beyond the number range") << 1.0 << 1e-300 << 1.0 << 1e-10
-                                                            << BandPassOutcome::ResultOutOfRange;
+        QTest::newRow("gain 20 needs Q above 3.16")
+            << 10.0 << 5.0 << 20.0 << 10.0 << BandPassOutcome::BandTooWideForGain;
+        QTest::newRow("resistance beyond the number range")
+            << 1.0 << 1e-300 << 1.0 << 1e-10 << BandPassOutcome::ResultOutOfRange;
     }
     void refusals() {
         QFETCH(double, f0_kHz);
@@ -117,9 +130,10 @@ private slots:
         const double c = c_nF * 1e-9;
 
         // The exact design meets the request to the precision of the arithmetic.
-        const Measured exact = measure(MfbCircuit(d.r1_kOhm * 1e3, d.r2_kOhm * 1e3, d.r3_kOhm * 1e3, c),
-                                       d.centreFrequency_Hz);
-        QVERIFY2(relativeError(exact.centre_Hz, d.centreFrequency_Hz) < 1e-9, qPrintable(QString::number(exact.centre_Hz)));
+        const Measured exact =
+            measure(MfbCircuit(d.r1_kOhm * 1e3, d.r2_kOhm * 1e3, d.r3_kOhm * 1e3, c), d.centreFrequency_Hz);
+        QVERIFY2(relativeError(exact.centre_Hz, d.centreFrequency_Hz) < 1e-9,
+                 qPrintable(QString::number(exact.centre_Hz)));
         QVERIFY2(relativeError(exact.q, d.q) < 1e-9, qPrintable(QString::number(exact.q)));
         QVERIFY2(relativeError(exact.gain, gain) < 1e-9, qPrintable(QString::number(exact.gain)));
 

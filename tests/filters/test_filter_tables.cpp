@@ -14,13 +14,13 @@ Q_DECLARE_METATYPE(kelvra::StriplineCharacteristic)
 Q_DECLARE_METATYPE(kelvra::PrototypeLookup)
 
 namespace {
-QList<double> cells(const PrototypeCells &c, int order) {
+QList<double> cells(const PrototypeCells& c, int order) {
     QList<double> list;
     for (int k = 1; k <= order; ++k)
         list << c[k];
     return list;
 }
-bool unusedCellsEmpty(const PrototypeCells &c, int order) {
+bool unusedCellsEmpty(const PrototypeCells& c, int order) {
     for (int k = 0; k < int(c.size()); ++k)
         if ((k == 0 || k > order) && c[k] != 0)
             return false;
@@ -63,16 +63,15 @@ void TestFilterTables::passiveRows_data() {
         << P::Chebyshev << 5 << QList<double>{1.144, 1.371, 1.972, 1.371, 1.144} << none;
     QTest::newRow("Chebyshev 7 mirrored")
         << P::Chebyshev << 7 << QList<double>{1.178, 1.423, 2.094, 1.574, 2.094, 1.423, 1.178} << none;
-    QTest::newRow("Butterworth 5")
-        << P::Butterworth << 5 << QList<double>{0.618, 1.618, 2, 1.618, 0.618} << none;
-    QTest::newRow("Butterworth 7")
-        << P::Butterworth << 7 << QList<double>{0.445, 1.247, 1.802, 2, 1.802, 1.247, 0.445} << none;
+    QTest::newRow("Butterworth 5") << P::Butterworth << 5 << QList<double>{0.618, 1.618, 2, 1.618, 0.618} << none;
+    QTest::newRow("Butterworth 7") << P::Butterworth << 7 << QList<double>{0.445, 1.247, 1.802, 2, 1.802, 1.247, 0.445}
+                                   << none;
     QTest::newRow("Chebyshev 3") << P::Chebyshev << 3 << QList<double>{1.028, 1.147, 1.028} << none;
-    QTest::newRow("Chebyshev 9")
-        << P::Chebyshev << 9 << QList<double>{1.193, 1.443, 2.132, 1.617, 2.202, 1.617, 2.132, 1.443, 1.193} << none;
+    QTest::newRow("Chebyshev 9") << P::Chebyshev << 9
+                                 << QList<double>{1.193, 1.443, 2.132, 1.617, 2.202, 1.617, 2.132, 1.443, 1.193}
+                                 << none;
     QTest::newRow("Cauer 5 with resonating capacitors")
-        << P::Cauer << 5 << QList<double>{1.085, 1.293, 1.791, 1.143, 0.974}
-        << QList<double>{0, 0.0768, 0, 0.1979, 0};
+        << P::Cauer << 5 << QList<double>{1.085, 1.293, 1.791, 1.143, 0.974} << QList<double>{0, 0.0768, 0, 0.1979, 0};
     QTest::newRow("Cauer 7 with resonating capacitors")
         << P::Cauer << 7 << QList<double>{1.066, 1.274, 1.553, 0.912, 1.375, 0.941, 0.806}
         << QList<double>{0, 0.1385, 0, 0.6788, 0, 0.490, 0};
@@ -112,8 +111,7 @@ void TestFilterTables::activeRows_data() {
     QTest::newRow("Butterworth 4 corrected first section")
         << A::Butterworth << 4 << QList<double>{3.92, 0.255, 1.62, 0.6159};
     QTest::newRow("Butterworth 5") << A::Butterworth << 5 << QList<double>{2.16, 4.31, 0.2138, 1.85, 0.54};
-    QTest::newRow("Butterworth 6")
-        << A::Butterworth << 6 << QList<double>{5.79, 0.1726, 2.12, 0.47, 1.55, 0.644};
+    QTest::newRow("Butterworth 6") << A::Butterworth << 6 << QList<double>{5.79, 0.1726, 2.12, 0.47, 1.55, 0.644};
     QTest::newRow("Chebyshev 2") << A::Chebyshev << 2 << QList<double>{2.73, 0.3319};
     QTest::newRow("Chebyshev 3 corrected k3") << A::Chebyshev << 3 << QList<double>{4.21, 5.84, 0.165};
     QTest::newRow("Chebyshev 4") << A::Chebyshev << 4 << QList<double>{10.75, 0.094, 4.45, 0.8};
@@ -131,19 +129,27 @@ void TestFilterTables::activeRowsMatchSolvedPoles_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<QList<double>>("solved");
     using A = ActiveCharacteristic;
-    const QList<QList<double>> bessel{{1.3617, 0.45388}, {2.0994, 1.2171, 0.28238}, {1.0948, 0.44655, 1.5072, 0.25808},
+    const QList<QList<double>> bessel{{1.3617, 0.45388},
+                                      {2.0994, 1.2171, 0.28238},
+                                      {1.0948, 0.44655, 1.5072, 0.25808},
                                       {2.2272, 0.89124, 0.27688, 1.5663, 0.2072},
                                       {0.95451, 0.40724, 1.0855, 0.32287, 1.6118, 0.17102}};
-    const QList<QList<double>> butterworth{{2.1213, 0.4714}, {2.3749, 2.591, 0.32503}, {3.9197, 0.25512, 1.6236, 0.61592},
+    const QList<QList<double>> butterworth{{2.1213, 0.4714},
+                                           {2.3749, 2.591, 0.32503},
+                                           {3.9197, 0.25512, 1.6236, 0.61592},
                                            {2.1669, 4.3163, 0.21384, 1.8541, 0.53934},
                                            {5.7956, 0.17255, 2.1213, 0.4714, 1.5529, 0.64395}};
-    const QList<QList<double>> chebyshev{{2.7329, 0.33189}, {4.2142, 5.8394, 0.16542}, {10.75, 0.094297, 4.4528, 0.8038},
+    const QList<QList<double>> chebyshev{{2.7329, 0.33189},
+                                         {4.2142, 5.8394, 0.16542},
+                                         {10.75, 0.094297, 4.4528, 0.8038},
                                          {6.9674, 16.542, 0.060652, 6.4046, 0.3637},
                                          {24.123, 0.041842, 8.8297, 0.20307, 6.4638, 1.2406}};
     for (int order = 2; order <= 6; ++order) {
         QTest::newRow(qPrintable(QStringLiteral("Bessel %1").arg(order))) << A::Bessel << order << bessel[order - 2];
-        QTest::newRow(qPrintable(QStringLiteral("Butterworth %1").arg(order))) << A::Butterworth << order << butterworth[order - 2];
-        QTest::newRow(qPrintable(QStringLiteral("Chebyshev %1").arg(order))) << A::Chebyshev << order << chebyshev[order - 2];
+        QTest::newRow(qPrintable(QStringLiteral("Butterworth %1").arg(order)))
+            << A::Butterworth << order << butterworth[order - 2];
+        QTest::newRow(qPrintable(QStringLiteral("Chebyshev %1").arg(order)))
+            << A::Chebyshev << order << chebyshev[order - 2];
     }
 }
 
@@ -204,20 +210,16 @@ void TestFilterTables::striplineRows_data() {
     QTest::newRow("Butterworth 3") << S::Butterworth << 3 << QList<double>{1, 2, 1};
     QTest::newRow("Butterworth 4") << S::Butterworth << 4 << QList<double>{0.7654, 1.848, 1.848, 0.7654};
     QTest::newRow("Butterworth 5") << S::Butterworth << 5 << QList<double>{0.618, 1.618, 2, 1.618, 0.618};
-    QTest::newRow("Butterworth 6")
-        << S::Butterworth << 6 << QList<double>{0.517, 1.414, 1.932, 1.932, 1.414, 0.517};
-    QTest::newRow("Butterworth 7")
-        << S::Butterworth << 7 << QList<double>{0.445, 1.247, 1.802, 2, 1.802, 1.247, 0.445};
-    QTest::newRow("Butterworth 9")
-        << S::Butterworth << 9 << QList<double>{0.3473, 1, 1.532, 1.879, 2, 1.879, 1.532, 1, 0.3473};
+    QTest::newRow("Butterworth 6") << S::Butterworth << 6 << QList<double>{0.517, 1.414, 1.932, 1.932, 1.414, 0.517};
+    QTest::newRow("Butterworth 7") << S::Butterworth << 7 << QList<double>{0.445, 1.247, 1.802, 2, 1.802, 1.247, 0.445};
+    QTest::newRow("Butterworth 9") << S::Butterworth << 9
+                                   << QList<double>{0.3473, 1, 1.532, 1.879, 2, 1.879, 1.532, 1, 0.3473};
     QTest::newRow("Chebyshev 4") << S::Chebyshev << 4 << QList<double>{1.146, 1.513, 1.513, 1.146};
     QTest::newRow("Chebyshev 5") << S::Chebyshev << 5 << QList<double>{1.456, 1.307, 2.283, 1.307, 1.456};
-    QTest::newRow("Chebyshev 6")
-        << S::Chebyshev << 6 << QList<double>{1.277, 1.528, 1.878, 1.878, 1.528, 1.277};
-    QTest::newRow("Chebyshev 7")
-        << S::Chebyshev << 7 << QList<double>{1.448, 1.343, 2.388, 1.451, 2.388, 1.343, 1.448};
-    QTest::newRow("Chebyshev 8")
-        << S::Chebyshev << 8 << QList<double>{1.34, 1.508, 2.019, 1.844, 1.844, 2.019, 1.508, 1.34};
+    QTest::newRow("Chebyshev 6") << S::Chebyshev << 6 << QList<double>{1.277, 1.528, 1.878, 1.878, 1.528, 1.277};
+    QTest::newRow("Chebyshev 7") << S::Chebyshev << 7 << QList<double>{1.448, 1.343, 2.388, 1.451, 2.388, 1.343, 1.448};
+    QTest::newRow("Chebyshev 8") << S::Chebyshev << 8
+                                 << QList<double>{1.34, 1.508, 2.019, 1.844, 1.844, 2.019, 1.508, 1.34};
 }
 
 void TestFilterTables::striplineRows() {
@@ -235,15 +237,22 @@ void TestFilterTables::refusedRows_data() {
     QTest::addColumn<int>("characteristic");
     QTest::addColumn<int>("order");
     QTest::addColumn<PrototypeLookup>("expected");
-    QTest::newRow("passive Cauer 3") << 0 << int(PassiveCharacteristic::Cauer) << 3 << PrototypeLookup::CauerBelowFifthOrder;
-    QTest::newRow("passive even order 4") << 0 << int(PassiveCharacteristic::Butterworth) << 4 << PrototypeLookup::OrderNotInTable;
-    QTest::newRow("passive order 11") << 0 << int(PassiveCharacteristic::Chebyshev) << 11 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("passive Cauer 3") << 0 << int(PassiveCharacteristic::Cauer) << 3
+                                     << PrototypeLookup::CauerBelowFifthOrder;
+    QTest::newRow("passive even order 4")
+        << 0 << int(PassiveCharacteristic::Butterworth) << 4 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("passive order 11") << 0 << int(PassiveCharacteristic::Chebyshev) << 11
+                                      << PrototypeLookup::OrderNotInTable;
     QTest::newRow("passive order 1") << 0 << int(PassiveCharacteristic::Cauer) << 1 << PrototypeLookup::OrderNotInTable;
     QTest::newRow("active order 1") << 1 << int(ActiveCharacteristic::Bessel) << 1 << PrototypeLookup::OrderNotInTable;
-    QTest::newRow("active order 7") << 1 << int(ActiveCharacteristic::Chebyshev) << 7 << PrototypeLookup::OrderNotInTable;
-    QTest::newRow("stripline Chebyshev 2") << 2 << int(StriplineCharacteristic::Chebyshev) << 2 << PrototypeLookup::ChebyshevBelowThirdOrder;
-    QTest::newRow("stripline order 10") << 2 << int(StriplineCharacteristic::Butterworth) << 10 << PrototypeLookup::OrderNotInTable;
-    QTest::newRow("stripline order 1") << 2 << int(StriplineCharacteristic::Chebyshev) << 1 << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("active order 7") << 1 << int(ActiveCharacteristic::Chebyshev) << 7
+                                    << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("stripline Chebyshev 2")
+        << 2 << int(StriplineCharacteristic::Chebyshev) << 2 << PrototypeLookup::ChebyshevBelowThirdOrder;
+    QTest::newRow("stripline order 10") << 2 << int(StriplineCharacteristic::Butterworth) << 10
+                                        << PrototypeLookup::OrderNotInTable;
+    QTest::newRow("stripline order 1") << 2 << int(StriplineCharacteristic::Chebyshev) << 1
+                                       << PrototypeLookup::OrderNotInTable;
 }
 
 void TestFilterTables::refusedRows() {

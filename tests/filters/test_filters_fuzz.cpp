@@ -18,7 +18,8 @@ class Inputs {
 public:
     void beginCase() { plausible_ = pick(2) == 0; }
     double positive() {
-        static constexpr double specials[] = {DBL_TRUE_MIN, DBL_MIN, 1e-300, 1e-9, 0.035, 1, 4.8, 50, 1e9, 1e300, DBL_MAX};
+        static constexpr double specials[] = {DBL_TRUE_MIN, DBL_MIN, 1e-300, 1e-9,  0.035,  1,
+                                              4.8,          50,      1e9,    1e300, DBL_MAX};
         if (plausible_)
             return std::pow(10.0, std::uniform_real_distribution<double>(-2, 3)(engine_));
         if (pick(3) == 0)
@@ -33,7 +34,7 @@ private:
     bool plausible_ = false;
 };
 
-bool allFinite(const PrototypeCells &cells) {
+bool allFinite(const PrototypeCells& cells) {
     for (double x : cells)
         if (!std::isfinite(x))
             return false;
@@ -85,8 +86,8 @@ void TestFiltersFuzz::coupledSection() {
         in.beginCase();
         const double even = in.positive();
         const double odd = in.pick(5) == 0 ? even : in.positive(); // equal modes now and then
-        const CoupledSectionResult r = synthesizeCoupledSection(
-            {even, odd, in.positive(), in.positive(), 1 + in.positive(), in.positive()});
+        const CoupledSectionResult r =
+            synthesizeCoupledSection({even, odd, in.positive(), in.positive(), 1 + in.positive(), in.positive()});
         QVERIFY(r.passes <= coupledSectionPassLimit);
         QVERIFY(std::isfinite(r.width_mm) && std::isfinite(r.gap_mm) && std::isfinite(r.length_mm));
         QVERIFY(std::isfinite(r.searchedWidth_mm) && std::isfinite(r.searchedGap_mm));
@@ -109,9 +110,15 @@ void TestFiltersFuzz::striplineFilter() {
         input.loadResistance_ohm = in.positive();
         input.lowerEdge_MHz = in.positive();
         switch (in.pick(4)) {
-        case 0: input.upperEdge_MHz = input.lowerEdge_MHz; break;               // equal edges
-        case 1: input.upperEdge_MHz = input.lowerEdge_MHz * (1 + 1e-15); break;  // nearly equal
-        default: input.upperEdge_MHz = in.positive(); break;                     // often inverted
+        case 0:
+            input.upperEdge_MHz = input.lowerEdge_MHz;
+            break; // equal edges
+        case 1:
+            input.upperEdge_MHz = input.lowerEdge_MHz * (1 + 1e-15);
+            break; // nearly equal
+        default:
+            input.upperEdge_MHz = in.positive();
+            break; // often inverted
         }
         input.foilThickness_mm = in.positive();
         input.substrateThickness_mm = in.positive();
@@ -120,7 +127,7 @@ void TestFiltersFuzz::striplineFilter() {
         QVERIFY(int(r.sections.size()) <= std::max(0, input.order) + 1);
         QVERIFY(allFinite(r.inverter) && allFinite(r.evenModeImpedance_ohm) && allFinite(r.oddModeImpedance_ohm));
         QVERIFY(std::isfinite(r.centreFrequency_Hz) && std::isfinite(r.inverseFractionalBandwidth));
-        for (const StriplineSection &s : r.sections)
+        for (const StriplineSection& s : r.sections)
             QVERIFY(std::isfinite(s.width_mm) && std::isfinite(s.gap_mm) && std::isfinite(s.length_mm));
         if (r.outcome == StriplineFilterOutcome::Designed)
             QCOMPARE(int(r.sections.size()), input.order + 1);

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(kelvra::FilterKind)
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double halfPower_dB = -3.0102999566398;  // 10 log10(1/2)
+constexpr double halfPower_dB = -3.0102999566398; // 10 log10(1/2)
 
 FilterCircuit rcLowPass(double ohms, double farads) {
     FilterCircuit f;
@@ -33,11 +33,11 @@ LadderValues butterworthLadder(FilterKind kind, double ohms, double cutoff_Hz) {
     const double w = 2 * pi * cutoff_Hz, g = std::numbers::sqrt2;
     LadderValues v{kind, 2, ohms, {}, {}};
     if (kind == FilterKind::LowPass) {
-        v.element[1] = g / (ohms * w) * 1e9;  // shunt C, nF
-        v.element[2] = g * ohms / w * 1e6;    // series L, uH
+        v.element[1] = g / (ohms * w) * 1e9; // shunt C, nF
+        v.element[2] = g * ohms / w * 1e6;   // series L, uH
     } else {
-        v.element[1] = 1 / (g * ohms * w) * 1e9;  // series C, nF
-        v.element[2] = ohms / (g * w) * 1e6;      // shunt L, uH
+        v.element[1] = 1 / (g * ohms * w) * 1e9; // series C, nF
+        v.element[2] = ohms / (g * w) * 1e6;     // shunt L, uH
     }
     return v;
 }
@@ -114,8 +114,8 @@ private slots:
         QCOMPARE(r.outcome, ActiveFilterOutcome::Designed);
         const bool lowPass = kind == FilterKind::LowPass;
         const ResponseDesign design{
-            cascadeCircuit({kind, 2, fixed, r.biasResistor_kOhm, lowPass ? r.capacitor_uF : r.resistor_kOhm}), cutoff_Hz,
-            lowPass ? ResponseShape::LowPass : ResponseShape::HighPass};
+            cascadeCircuit({kind, 2, fixed, r.biasResistor_kOhm, lowPass ? r.capacitor_uF : r.resistor_kOhm}),
+            cutoff_Hz, lowPass ? ResponseShape::LowPass : ResponseShape::HighPass};
         const double reference = passBandGain_dB(design);
         QVERIFY2(std::fabs(reference) < 1e-5, qPrintable(QString::number(reference)));
         const double atCutoff = responseAt(design.circuit, cutoff_Hz).gain_dB - reference;
@@ -165,7 +165,7 @@ private slots:
         QVERIFY2(std::fabs(delay * 2 * pi * fc / std::numbers::sqrt2 - 1) < 1e-5, qPrintable(QString::number(delay)));
         // The delay sqrt2 (1 + x^2) / (1 + x^4) / wc comes back to sqrt 2 / wc at the cutoff.
         const double atCutoff = responseAt(ladder, fc).groupDelay_s;
-        QVERIFY2(std::fabs(atCutoff * 2 * pi * fc / (std::numbers::sqrt2) - 1) < 1e-5,
+        QVERIFY2(std::fabs(atCutoff * 2 * pi * fc / (std::numbers::sqrt2)-1) < 1e-5,
                  qPrintable(QString::number(atCutoff * 2 * pi * fc)));
     }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double twoPi = 2 * 3.14159265358979;
 
-QList<double> shown(const PrototypeCells &c, int order, bool evenOnly = false) {
+QList<double> shown(const PrototypeCells& c, int order, bool evenOnly = false) {
     QList<double> list;
     for (int k = evenOnly ? 2 : 1; k <= order; k += evenOnly ? 2 : 1)
         list << c[k];
@@ -29,16 +29,15 @@ QList<double> shown(const PrototypeCells &c, int order, bool evenOnly = false) {
 struct Ladder {
     FilterCircuit circuit;
 
-    Ladder(const PassiveFilterResult &r, FilterKind kind, bool cauer, double resistance)
-        : circuit(ladderCircuit({kind, r.order, resistance, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}})) {}
+    Ladder(const PassiveFilterResult& r, FilterKind kind, bool cauer, double resistance)
+        : circuit(ladderCircuit(
+              {kind, r.order, resistance, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}})) {}
 
     double insertionLoss_dB(double f_Hz) const { return -decibels(circuit.transfer(f_Hz)); }
 };
 
 // Ideal insertion loss at the normalised low-pass frequency x (x = f/fc low-pass, fc/f high-pass).
-double chebyshevT(int n, double x) {
-    return x <= 1 ? std::cos(n * std::acos(x)) : std::cosh(n * std::acosh(x));
-}
+double chebyshevT(int n, double x) { return x <= 1 ? std::cos(n * std::acos(x)) : std::cosh(n * std::acosh(x)); }
 double idealLoss_dB(PassiveCharacteristic ch, int n, double x) {
     if (ch == PassiveCharacteristic::Butterworth)
         return 10 * std::log10(1 + std::pow(x, 2 * n));
@@ -79,18 +78,19 @@ void TestPassiveFilter::workedExamples_data() {
     QTest::newRow("high-pass Butterworth 3, 50 ohm, 1000 kHz")
         << FilterKind::HighPass << P::Butterworth << 3 << 50.0 << 1000.0 << QList<double>{3.183, 3.98, 3.183} << none;
     QTest::newRow("low-pass Chebyshev 5, 50 ohm, 1000 kHz")
-        << FilterKind::LowPass << P::Chebyshev << 5 << 50.0 << 1000.0
-        << QList<double>{3.641, 10.9, 6.277, 10.9, 3.641} << none;
+        << FilterKind::LowPass << P::Chebyshev << 5 << 50.0 << 1000.0 << QList<double>{3.641, 10.9, 6.277, 10.9, 3.641}
+        << none;
     // cb = 3.1831 nF, lb = 7.9577 uH: EL2 = 1.293 lb, across it 0.0768 cb; high-pass cb / c'.
     QTest::newRow("low-pass Cauer 5, 50 ohm, 1000 kHz")
-        << FilterKind::LowPass << P::Cauer << 5 << 50.0 << 1000.0
-        << QList<double>{3.454, 10.3, 5.701, 9.1, 3.1} << QList<double>{0.244, 0.63};
+        << FilterKind::LowPass << P::Cauer << 5 << 50.0 << 1000.0 << QList<double>{3.454, 10.3, 5.701, 9.1, 3.1}
+        << QList<double>{0.244, 0.63};
     QTest::newRow("high-pass Cauer 5, 50 ohm, 1000 kHz")
-        << FilterKind::HighPass << P::Cauer << 5 << 50.0 << 1000.0
-        << QList<double>{2.934, 6.15, 1.777, 6.96, 3.268} << QList<double>{41.4, 16.1};
+        << FilterKind::HighPass << P::Cauer << 5 << 50.0 << 1000.0 << QList<double>{2.934, 6.15, 1.777, 6.96, 3.268}
+        << QList<double>{41.4, 16.1};
     QTest::newRow("low-pass Cauer 9 fills nine elements and four extras")
         << FilterKind::LowPass << P::Cauer << 9 << 50.0 << 1000.0
-        << QList<double>{3.431, 10.4, 4.883, 6.96, 3.543, 5.77, 3.96, 7.63, 2.61} << QList<double>{0.419, 2.46, 3.38, 1.53};
+        << QList<double>{3.431, 10.4, 4.883, 6.96, 3.543, 5.77, 3.96, 7.63, 2.61}
+        << QList<double>{0.419, 2.46, 3.38, 1.53};
 }
 
 void TestPassiveFilter::workedExamples() {
@@ -131,8 +131,10 @@ void TestPassiveFilter::outcomes_data() {
     QTest::newRow("negative resistance") << P::Butterworth << 3 << -5.0 << 1000.0 << O::LoadResistanceCannotBeServed;
     QTest::newRow("infinite resistance") << P::Butterworth << 3 << inf << 1000.0 << O::LoadResistanceCannotBeServed;
     QTest::newRow("zero cutoff") << P::Butterworth << 3 << 50.0 << 0.0 << O::CutoffFrequencyCannotBeServed;
-    QTest::newRow("tiny cutoff overflows the inductors") << P::Butterworth << 3 << 50.0 << 1e-306 << O::CutoffFrequencyCannotBeServed;
-    QTest::newRow("tiny resistance overflows the capacitors") << P::Butterworth << 3 << 1e-307 << 1e-3 << O::LoadResistanceCannotBeServed;
+    QTest::newRow("tiny cutoff overflows the inductors")
+        << P::Butterworth << 3 << 50.0 << 1e-306 << O::CutoffFrequencyCannotBeServed;
+    QTest::newRow("tiny resistance overflows the capacitors")
+        << P::Butterworth << 3 << 1e-307 << 1e-3 << O::LoadResistanceCannotBeServed;
     QTest::newRow("smallest positive values") << P::Cauer << 5 << 5e-324 << 5e-324 << O::CutoffFrequencyCannotBeServed;
     QTest::newRow("cutoff just representable") << P::Chebyshev << 9 << 1.0 << 1e-290 << O::Designed;
 }
@@ -218,7 +220,8 @@ void TestPassiveFilter::cauerLadderMeetsAcceptance() {
     QFETCH(int, order);
     QFETCH(double, resistance);
     QFETCH(double, cutoff_kHz);
-    const PassiveFilterResult r = designPassiveFilter({kind, PassiveCharacteristic::Cauer, order, resistance, cutoff_kHz});
+    const PassiveFilterResult r =
+        designPassiveFilter({kind, PassiveCharacteristic::Cauer, order, resistance, cutoff_kHz});
     QCOMPARE(r.outcome, PassiveFilterOutcome::Designed);
     const Ladder ladder(r, kind, true, resistance);
     const double fc = cutoff_kHz * 1000;
@@ -241,7 +244,8 @@ void TestPassiveFilter::cauerLadderMeetsAcceptance() {
     double weakestStop = 1e300;
     for (int i = 0; i <= 4000; ++i) {
         const double ratio = std::pow(100.0, i / 4000.0); // two decades beyond the nearest notch
-        weakestStop = std::min(weakestStop, ladder.insertionLoss_dB(lowPass ? nearestNotch * ratio : nearestNotch / ratio));
+        weakestStop =
+            std::min(weakestStop, ladder.insertionLoss_dB(lowPass ? nearestNotch * ratio : nearestNotch / ratio));
     }
     QVERIFY2(weakestStop >= 50, qPrintable(QString::number(weakestStop)));
 }

@@ -25,7 +25,7 @@ StriplineFilterInput example() {
     return in;
 }
 
-QList<double> row(const StriplineSection &s) { return {s.width_mm, s.gap_mm, s.length_mm}; }
+QList<double> row(const StriplineSection& s) { return {s.width_mm, s.gap_mm, s.length_mm}; }
 
 } // namespace
 
@@ -81,14 +81,21 @@ void TestStriplineFilter::sectionOutcomes_data() {
     using O = CoupledSectionOutcome;
     QTest::newRow("odd mode above even mode: no geometry, pass limit")
         << 50.0 << 100.0 << 1.5 << 0.035 << 4.8 << 1e9 << O::SearchGaveUp;
-    QTest::newRow("foil of four times the substrate") << 77.67 << 38.04 << 1.5 << 6.0 << 4.8 << 1e9 << O::FoilThicknessCannotBeServed;
-    QTest::newRow("foil thicker than four times the substrate") << 77.67 << 38.04 << 1.5 << 7.0 << 4.8 << 1e9 << O::FoilThicknessCannotBeServed;
-    QTest::newRow("foil just below four times the substrate") << 77.67 << 38.04 << 1.5 << 5.99 << 4.8 << 1e9 << O::SearchGaveUp;
+    QTest::newRow("foil of four times the substrate")
+        << 77.67 << 38.04 << 1.5 << 6.0 << 4.8 << 1e9 << O::FoilThicknessCannotBeServed;
+    QTest::newRow("foil thicker than four times the substrate")
+        << 77.67 << 38.04 << 1.5 << 7.0 << 4.8 << 1e9 << O::FoilThicknessCannotBeServed;
+    QTest::newRow("foil just below four times the substrate")
+        << 77.67 << 38.04 << 1.5 << 5.99 << 4.8 << 1e9 << O::SearchGaveUp;
     QTest::newRow("permittivity of vacuum is served") << 77.67 << 38.04 << 1.5 << 0.035 << 1.0 << 1e9 << O::Converged;
-    QTest::newRow("permittivity below 1") << 77.67 << 38.04 << 1.5 << 0.035 << 0.5 << 1e9 << O::PermittivityCannotBeServed;
-    QTest::newRow("zero even-mode impedance") << 0.0 << 38.04 << 1.5 << 0.035 << 4.8 << 1e9 << O::ImpedanceCannotBeServed;
-    QTest::newRow("zero odd-mode impedance") << 77.67 << 0.0 << 1.5 << 0.035 << 4.8 << 1e9 << O::ImpedanceCannotBeServed;
-    QTest::newRow("zero substrate") << 77.67 << 38.04 << 0.0 << 0.035 << 4.8 << 1e9 << O::SubstrateThicknessCannotBeServed;
+    QTest::newRow("permittivity below 1")
+        << 77.67 << 38.04 << 1.5 << 0.035 << 0.5 << 1e9 << O::PermittivityCannotBeServed;
+    QTest::newRow("zero even-mode impedance")
+        << 0.0 << 38.04 << 1.5 << 0.035 << 4.8 << 1e9 << O::ImpedanceCannotBeServed;
+    QTest::newRow("zero odd-mode impedance")
+        << 77.67 << 0.0 << 1.5 << 0.035 << 4.8 << 1e9 << O::ImpedanceCannotBeServed;
+    QTest::newRow("zero substrate") << 77.67 << 38.04 << 0.0 << 0.035 << 4.8 << 1e9
+                                    << O::SubstrateThicknessCannotBeServed;
     QTest::newRow("zero frequency") << 77.67 << 38.04 << 1.5 << 0.035 << 4.8 << 0.0 << O::CentreFrequencyCannotBeServed;
 }
 
@@ -188,7 +195,9 @@ void TestStriplineFilter::filterOutcomes() {
     QFETCH(StriplineFilterOutcome, expected);
     StriplineFilterInput in = example();
     switch (field) {
-    case 0: in.order = int(value); break;
+    case 0:
+        in.order = int(value);
+        break;
     case 1:
         if (value == 0) {
             in.characteristic.reset();
@@ -197,12 +206,24 @@ void TestStriplineFilter::filterOutcomes() {
             in.order = int(value);
         }
         break;
-    case 2: in.loadResistance_ohm = value; break;
-    case 3: in.lowerEdge_MHz = value; break;
-    case 4: in.upperEdge_MHz = value; break;
-    case 5: in.foilThickness_mm = value; break;
-    case 6: in.substrateThickness_mm = value; break;
-    default: in.permittivity = value; break;
+    case 2:
+        in.loadResistance_ohm = value;
+        break;
+    case 3:
+        in.lowerEdge_MHz = value;
+        break;
+    case 4:
+        in.upperEdge_MHz = value;
+        break;
+    case 5:
+        in.foilThickness_mm = value;
+        break;
+    case 6:
+        in.substrateThickness_mm = value;
+        break;
+    default:
+        in.permittivity = value;
+        break;
     }
     const StriplineFilterResult r = designStriplineFilter(in);
     QCOMPARE(r.outcome, expected);

@@ -259,10 +259,14 @@ void TestCycle::enterMovesOnLikeTabAndIsSwallowed_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Return in a") << int(Qt::Key_Return) << "a" << "b";
-    QTest::newRow("keypad Enter in a") << int(Qt::Key_Enter) << "a" << "b";
-    QTest::newRow("Return in the multi-line box") << int(Qt::Key_Return) << "memo" << "choice";
-    QTest::newRow("Return in the editable list") << int(Qt::Key_Return) << "choice" << "Command1";
+    QTest::newRow("Return in a") << int(Qt::Key_Return) << "a"
+                                 << "b";
+    QTest::newRow("keypad Enter in a") << int(Qt::Key_Enter) << "a"
+                                       << "b";
+    QTest::newRow("Return in the multi-line box") << int(Qt::Key_Return) << "memo"
+                                                  << "choice";
+    QTest::newRow("Return in the editable list") << int(Qt::Key_Return) << "choice"
+                                                 << "Command1";
 }
 
 void TestCycle::enterMovesOnLikeTabAndIsSwallowed() {

@@ -192,7 +192,8 @@ private slots:
         });
         QVERIFY(named);
         QCOMPARE(kelvra::cancelflag, 0);
-        QCOMPARE(kelvra::reportpath, QDir::toNativeSeparators(QDir(dir_.path()).absolutePath()) + QDir::separator() + "отчет");
+        QCOMPARE(kelvra::reportpath,
+                 QDir::toNativeSeparators(QDir(dir_.path()).absolutePath()) + QDir::separator() + "отчет");
     }
 
     void cancelKeepsThePath_data() {
@@ -224,8 +225,8 @@ private slots:
             QTest::mouseClick(control<QPushButton>(dialog, "savafile"), Qt::LeftButton);
         });
         QVERIFY(named);
-        QCOMPARE(kelvra::reportpath,
-                 QDir::toNativeSeparators(QDir(dir_.path()).absoluteFilePath("sub")) + QDir::separator() + "my report ");
+        QCOMPARE(kelvra::reportpath, QDir::toNativeSeparators(QDir(dir_.path()).absoluteFilePath("sub")) +
+                                         QDir::separator() + "my report ");
     }
 
     void confirmByDoubleClick() {
@@ -289,11 +290,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
         const QString s = QDir::separator();
-        QTest::newRow("name without extension") << "/home/user" << "report" << s + "home" + s + "user" + s + "report";
-        QTest::newRow("name with extension") << "/data" << "report.txt" << s + "data" + s + "report.txt";
-        QTest::newRow("blanks kept") << "/data" << " a b " << s + "data" + s + " a b ";
-        QTest::newRow("root folder gets no second separator") << "/" << "r.txt" << s + "r.txt";
-        QTest::newRow("relative path taken from the folder") << "/data" << "a/r.txt" << s + "data" + s + "a/r.txt";
+        QTest::newRow("name without extension") << "/home/user"
+                                                << "report" << s + "home" + s + "user" + s + "report";
+        QTest::newRow("name with extension") << "/data"
+                                             << "report.txt" << s + "data" + s + "report.txt";
+        QTest::newRow("blanks kept") << "/data"
+                                     << " a b " << s + "data" + s + " a b ";
+        QTest::newRow("root folder gets no second separator") << "/"
+                                                              << "r.txt" << s + "r.txt";
+        QTest::newRow("relative path taken from the folder") << "/data"
+                                                             << "a/r.txt" << s + "data" + s + "a/r.txt";
     }
     void pathJoining() {
         QFETCH(QString, folder);

@@ -20,10 +20,9 @@ private slots:
 
 void TestDrawings::rendersEveryDrawing_data() {
     QTest::addColumn<int>("number");
-    const QList<int> numbers = {45,  47,  49,  55,  57,  59,  63,  65,  67,  69,  73,  75,
-                                77,  79,  82,  83,  84,  85,  86,  92,  93,  94,  95,  96,
-                                100, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 121,
-                                122, 123, 124, 130, 131, 132, 133, 134, 135, 136, 137, 138};
+    const QList<int> numbers = {45,  47,  49,  55,  57,  59,  63,  65,  67,  69,  73,  75,  77,  79,  82,  83,
+                                84,  85,  86,  92,  93,  94,  95,  96,  100, 110, 111, 112, 113, 114, 115, 116,
+                                117, 118, 119, 121, 122, 123, 124, 130, 131, 132, 133, 134, 135, 136, 137, 138};
     for (const int number : numbers)
         QTest::newRow(qPrintable(QString::number(number))) << number;
 }

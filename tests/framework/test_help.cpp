@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 using namespace kelvra;
@@ -78,8 +78,10 @@ private slots:
     void pagesReadInRussian_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("contents page") << "Введение" << "Kelvra — введение";
-        QTest::newRow("about page") << "О программе" << "О программе";
+        QTest::newRow("contents page") << "Введение"
+                                       << "Kelvra — введение";
+        QTest::newRow("about page") << "О программе"
+                                    << "О программе";
     }
     void pagesReadInRussian() {
         QFETCH(QString, title);

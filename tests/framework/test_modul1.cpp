@@ -43,23 +43,28 @@ void TestModul1::messageTable_data() {
     const QString app = QStringLiteral("Kelvra");
     QTest::newRow("1 core type") << 1 << "Выберите тип сердечника !" << MessageIcon::None << app;
     QTest::newRow("2 secondary windings") << 2 << "Укажите количество вторичных обмоток !" << MessageIcon::None << app;
-    QTest::newRow("4 core section")
-        << 4 << "Вводимое значение сечения сердечника не может быть меньше чем  рекомендуемое !" << MessageIcon::None << app;
-    QTest::newRow("5 voltage") << 5 << "Напряжение не должно быть меньше или равно нулю !" << MessageIcon::Warning << QString();
-    QTest::newRow("6 ripple") << 6 << "Пульсации не должны быть менее одного процента !" << MessageIcon::Warning << QString();
-    QTest::newRow("7 current") << 7 << "Ток не должен быть меньше или равен нулю !" << MessageIcon::Warning << QString();
+    QTest::newRow("4 core section") << 4
+                                    << "Вводимое значение сечения сердечника не может быть меньше чем  рекомендуемое !"
+                                    << MessageIcon::None << app;
+    QTest::newRow("5 voltage") << 5 << "Напряжение не должно быть меньше или равно нулю !" << MessageIcon::Warning
+                               << QString();
+    QTest::newRow("6 ripple") << 6 << "Пульсации не должны быть менее одного процента !" << MessageIcon::Warning
+                              << QString();
+    QTest::newRow("7 current") << 7 << "Ток не должен быть меньше или равен нулю !" << MessageIcon::Warning
+                               << QString();
     QTest::newRow("8 load current range")
         << 8 << "Ток не должен быть меньше чем  0.1*Iн  и больше чем  2*Iн  !" << MessageIcon::Warning << QString();
-    QTest::newRow("9 Chebyshev order") << 9 << "Фильтр Чебышева должен быть не менее чем 3-го порядка !" << MessageIcon::None << app;
-    QTest::newRow("10 Cauer order") << 10 << "Фильтр Кауэра должен быть не менее чем 5-го порядка !" << MessageIcon::None << app;
+    QTest::newRow("9 Chebyshev order") << 9 << "Фильтр Чебышева должен быть не менее чем 3-го порядка !"
+                                       << MessageIcon::None << app;
+    QTest::newRow("10 Cauer order") << 10 << "Фильтр Кауэра должен быть не менее чем 5-го порядка !"
+                                    << MessageIcon::None << app;
     QTest::newRow("11 core power")
-        << 11
-        << "Габаритная мощность сердечника недостаточна! Необходимо увеличить площадь сечения сердечника."
+        << 11 << "Габаритная мощность сердечника недостаточна! Необходимо увеличить площадь сечения сердечника."
         << MessageIcon::None << app;
-    QTest::newRow("100 common check")
-        << 100
-        << "Вводимое значение не является числом, либо его значение выходит за допустимые пределы ! Проверьте правильность ввода !"
-        << MessageIcon::None << app;
+    QTest::newRow("100 common check") << 100
+                                      << "Вводимое значение не является числом, либо его значение выходит за "
+                                         "допустимые пределы ! Проверьте правильность ввода !"
+                                      << MessageIcon::None << app;
 }
 
 void TestModul1::messageTable() {
@@ -175,7 +180,8 @@ void TestModul1::commonCheck() {
 void TestModul1::helpOpensTheFileInTheCurrentDirectory() {
     CalculatorWindow::openHelp();
     QCOMPARE(scripted->documents.size(), 1);
-    QCOMPARE(scripted->documents[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("KelvraHelp.chm"))));
+    QCOMPARE(scripted->documents[0],
+             QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("KelvraHelp.chm"))));
     QVERIFY(scripted->messages.isEmpty());
 }
 

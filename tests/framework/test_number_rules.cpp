@@ -95,18 +95,30 @@ void TestNumberRules::displayForm_data() {
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("12.50 to 2 decimals") << 12.50 << 2 << "." << "12.5";
-    QTest::newRow("comma locale") << 12.50 << 2 << "," << "12,5";
-    QTest::newRow("7.0 whole") << 7.0 << 2 << "." << "7";
-    QTest::newRow("2.5 to 0 decimals") << 2.5 << 0 << "." << "2";
-    QTest::newRow("below one keeps its zero") << 0.56 << 2 << "." << "0.56";
-    QTest::newRow("negative") << -3.25 << 2 << "," << "-3,25";
-    QTest::newRow("minus zero shows 0") << -0.001 << 2 << "." << "0";
-    QTest::newRow("15 significant digits") << 1.0 / 3.0 << 20 << "." << "0.333333333333333";
-    QTest::newRow("just below 1E15") << 999999999999999.0 << 0 << "." << "999999999999999";
-    QTest::newRow("1E15") << 1e15 << 0 << "." << "1E+15";
-    QTest::newRow("large exponent") << -2.5e20 << 0 << "," << "-2,5E+20";
-    QTest::newRow("tiny value") << 0.00001 << 6 << "." << "1E-05";
+    QTest::newRow("12.50 to 2 decimals") << 12.50 << 2 << "."
+                                         << "12.5";
+    QTest::newRow("comma locale") << 12.50 << 2 << ","
+                                  << "12,5";
+    QTest::newRow("7.0 whole") << 7.0 << 2 << "."
+                               << "7";
+    QTest::newRow("2.5 to 0 decimals") << 2.5 << 0 << "."
+                                       << "2";
+    QTest::newRow("below one keeps its zero") << 0.56 << 2 << "."
+                                              << "0.56";
+    QTest::newRow("negative") << -3.25 << 2 << ","
+                              << "-3,25";
+    QTest::newRow("minus zero shows 0") << -0.001 << 2 << "."
+                                        << "0";
+    QTest::newRow("15 significant digits") << 1.0 / 3.0 << 20 << "."
+                                           << "0.333333333333333";
+    QTest::newRow("just below 1E15") << 999999999999999.0 << 0 << "."
+                                     << "999999999999999";
+    QTest::newRow("1E15") << 1e15 << 0 << "."
+                          << "1E+15";
+    QTest::newRow("large exponent") << -2.5e20 << 0 << ","
+                                    << "-2,5E+20";
+    QTest::newRow("tiny value") << 0.00001 << 6 << "."
+                                << "1E-05";
 }
 
 void TestNumberRules::displayForm() {

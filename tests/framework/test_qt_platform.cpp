@@ -95,7 +95,8 @@ void TestQtPlatform::inputBox() {
         else
             box->reject();
     });
-    const QString result = desktop.inputBox(QStringLiteral("Введите значение"), QStringLiteral("Kelvra"), QStringLiteral("7"));
+    const QString result =
+        desktop.inputBox(QStringLiteral("Введите значение"), QStringLiteral("Kelvra"), QStringLiteral("7"));
     QVERIFY(seen);
     QCOMPARE(result, answer);
 }

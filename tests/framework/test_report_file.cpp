@@ -2,8 +2,8 @@
 // and the result-memory commands that store sets and write them without losing any on failure.
 #include "framework/ReportFile.h"
 #include "framework/ResultMemoryCommands.h"
-#include "support/ScriptedPlatform.h"
 #include "framework/report_line.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QDir>
 #include <QFile>

@@ -21,7 +21,7 @@ std::vector<std::string> linesOf(const Sample& s) {
 const std::string kUnderscores(50, '_');
 
 struct StoreRun {
-    std::vector<int> cellNumbers;  // the cell returned by each store; -1 for a refused store
+    std::vector<int> cellNumbers; // the cell returned by each store; -1 for a refused store
     int cellcountAfter = 0;
     std::vector<std::string> report;
 };

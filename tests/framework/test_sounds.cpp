@@ -4,8 +4,8 @@
 #include "framework/QtPlatform.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QLibrary>
 #include <QMediaDevices>
 #include <QSet>

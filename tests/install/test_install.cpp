@@ -61,9 +61,8 @@ private slots:
     void initTestCase() {
         QVERIFY(prefixFolder.isValid());
         prefix.setPath(prefixFolder.path());
-        const Run install = run(QStringLiteral(CMAKE_PROGRAM),
-                                {QStringLiteral("--install"), QStringLiteral(BUILD_TREE), QStringLiteral("--prefix"),
-                                 prefix.path()});
+        const Run install = run(QStringLiteral(CMAKE_PROGRAM), {QStringLiteral("--install"), QStringLiteral(BUILD_TREE),
+                                                                QStringLiteral("--prefix"), prefix.path()});
         QVERIFY2(install.exitCode == 0, install.output.constData());
     }
 
@@ -103,8 +102,11 @@ private slots:
     }
 
     void everyFileInAStandardPlace() {
-        const QStringList places{QStringLiteral("bin/"), QStringLiteral("lib/kelvra/"), QStringLiteral("share/applications/"),
-                                 QStringLiteral("share/icons/hicolor/"), QStringLiteral("share/doc/kelvra/"),
+        const QStringList places{QStringLiteral("bin/"),
+                                 QStringLiteral("lib/kelvra/"),
+                                 QStringLiteral("share/applications/"),
+                                 QStringLiteral("share/icons/hicolor/"),
+                                 QStringLiteral("share/doc/kelvra/"),
                                  QStringLiteral("share/kelvra/")};
         int files = 0;
         for (QDirIterator it(prefix.path(), QDir::Files | QDir::System, QDirIterator::Subdirectories); it.hasNext();) {

@@ -33,7 +33,8 @@ class TestPackage : public QObject {
 
     QString field(const char* name) {
         int exitCode = 0;
-        const QByteArray value = output(QStringLiteral(DPKG_DEB), {QStringLiteral("--field"), package, QLatin1String(name)}, &exitCode);
+        const QByteArray value =
+            output(QStringLiteral(DPKG_DEB), {QStringLiteral("--field"), package, QLatin1String(name)}, &exitCode);
         return exitCode == 0 ? QString::fromUtf8(value).trimmed() : QString();
     }
 
@@ -41,9 +42,9 @@ private slots:
     void initTestCase() {
         QVERIFY(folder.isValid());
         int exitCode = 0;
-        const QByteArray log = output(QStringLiteral(CPACK_PROGRAM),
-                                      {QStringLiteral("--config"), QStringLiteral(CPACK_CONFIG), QStringLiteral("-B"), folder.path()},
-                                      &exitCode);
+        const QByteArray log = output(
+            QStringLiteral(CPACK_PROGRAM),
+            {QStringLiteral("--config"), QStringLiteral(CPACK_CONFIG), QStringLiteral("-B"), folder.path()}, &exitCode);
         QVERIFY2(exitCode == 0, log.constData());
         const QStringList made = QDir(folder.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
         QCOMPARE(made, QStringList{QStringLiteral("kelvra_" PROJECT_VERSION_TEXT "_amd64.deb")});
@@ -53,11 +54,15 @@ private slots:
     void controlFields_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("package") << "Package" << "kelvra";
+        QTest::newRow("package") << "Package"
+                                 << "kelvra";
         QTest::newRow("version") << "Version" << PROJECT_VERSION_TEXT;
-        QTest::newRow("section") << "Section" << "electronics";
-        QTest::newRow("recommends") << "Recommends" << "xchm";
-        QTest::newRow("maintainer") << "Maintainer" << "The Kelvra authors <support@kelvra.example>";
+        QTest::newRow("section") << "Section"
+                                 << "electronics";
+        QTest::newRow("recommends") << "Recommends"
+                                    << "xchm";
+        QTest::newRow("maintainer") << "Maintainer"
+                                    << "The Kelvra authors <support@kelvra.example>";
     }
     void controlFields() {
         QFETCH(QString, name);
@@ -67,15 +72,17 @@ private slots:
 
     void dependsOnTheQtRuntime_data() {
         QTest::addColumn<QString>("dependency");
-        for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "libqt6multimedia6",
-                                 "libc6", "libstdc++6"})
+        for (const char* name :
+             {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "libqt6multimedia6", "libc6", "libstdc++6"})
             QTest::newRow(name) << name;
     }
     void dependsOnTheQtRuntime() {
         QFETCH(QString, dependency);
         const QStringList depends = field("Depends").split(QStringLiteral(", "));
-        const QRegularExpression entry(QStringLiteral("^%1( \\(>= [0-9.]+\\))?$").arg(QRegularExpression::escape(dependency)));
-        QVERIFY2(std::any_of(depends.begin(), depends.end(), [&entry](const QString& d) { return entry.match(d).hasMatch(); }),
+        const QRegularExpression entry(
+            QStringLiteral("^%1( \\(>= [0-9.]+\\))?$").arg(QRegularExpression::escape(dependency)));
+        QVERIFY2(std::any_of(depends.begin(), depends.end(),
+                             [&entry](const QString& d) { return entry.match(d).hasMatch(); }),
                  qPrintable(depends.join(QStringLiteral(", "))));
     }
 
@@ -88,23 +95,35 @@ private slots:
     void contents_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("program") << "./usr/bin/Kelvra" << "-rwxr-xr-x";
-        QTest::newRow("command") << "./usr/bin/kelvra -> Kelvra" << "lrwxrwxrwx";
-        QTest::newRow("update installer") << "./usr/bin/kelvra-setup" << "-rwxr-xr-x";
-        QTest::newRow("sound module") << "./usr/lib/kelvra/kelvra_sound.so" << "-rw-r--r--";
-        QTest::newRow("help file") << "./usr/share/kelvra/KelvraHelp.chm" << "-rw-r--r--";
-        QTest::newRow("desktop entry") << "./usr/share/applications/kelvra.desktop" << "-rw-r--r--";
-        QTest::newRow("licence") << "./usr/share/doc/kelvra/License.txt" << "-rw-r--r--";
-        QTest::newRow("readme") << "./usr/share/doc/kelvra/Readmi.txt" << "-rw-r--r--";
-        QTest::newRow("scalable icon") << "./usr/share/icons/hicolor/scalable/apps/kelvra.svg" << "-rw-r--r--";
-        QTest::newRow("16 px icon") << "./usr/share/icons/hicolor/16x16/apps/kelvra.png" << "-rw-r--r--";
-        QTest::newRow("256 px icon") << "./usr/share/icons/hicolor/256x256/apps/kelvra.png" << "-rw-r--r--";
+        QTest::newRow("program") << "./usr/bin/Kelvra"
+                                 << "-rwxr-xr-x";
+        QTest::newRow("command") << "./usr/bin/kelvra -> Kelvra"
+                                 << "lrwxrwxrwx";
+        QTest::newRow("update installer") << "./usr/bin/kelvra-setup"
+                                          << "-rwxr-xr-x";
+        QTest::newRow("sound module") << "./usr/lib/kelvra/kelvra_sound.so"
+                                      << "-rw-r--r--";
+        QTest::newRow("help file") << "./usr/share/kelvra/KelvraHelp.chm"
+                                   << "-rw-r--r--";
+        QTest::newRow("desktop entry") << "./usr/share/applications/kelvra.desktop"
+                                       << "-rw-r--r--";
+        QTest::newRow("licence") << "./usr/share/doc/kelvra/License.txt"
+                                 << "-rw-r--r--";
+        QTest::newRow("readme") << "./usr/share/doc/kelvra/Readmi.txt"
+                                << "-rw-r--r--";
+        QTest::newRow("scalable icon") << "./usr/share/icons/hicolor/scalable/apps/kelvra.svg"
+                                       << "-rw-r--r--";
+        QTest::newRow("16 px icon") << "./usr/share/icons/hicolor/16x16/apps/kelvra.png"
+                                    << "-rw-r--r--";
+        QTest::newRow("256 px icon") << "./usr/share/icons/hicolor/256x256/apps/kelvra.png"
+                                     << "-rw-r--r--";
     }
     void contents() {
         QFETCH(QString, path);
         QFETCH(QString, mode);
         int exitCode = 0;
-        const QString listing = QString::fromUtf8(output(QStringLiteral(DPKG_DEB), {QStringLiteral("--contents"), package}, &exitCode));
+        const QString listing =
+            QString::fromUtf8(output(QStringLiteral(DPKG_DEB), {QStringLiteral("--contents"), package}, &exitCode));
         QCOMPARE(exitCode, 0);
         bool found = false;
         for (const QString& line : listing.split(QLatin1Char('\n'))) {
@@ -120,10 +139,11 @@ private slots:
     // Everything lies under /usr, in the folders a desktop program uses.
     void nothingOutsideUsr() {
         int exitCode = 0;
-        const QString listing = QString::fromUtf8(output(QStringLiteral(DPKG_DEB), {QStringLiteral("--contents"), package}, &exitCode));
+        const QString listing =
+            QString::fromUtf8(output(QStringLiteral(DPKG_DEB), {QStringLiteral("--contents"), package}, &exitCode));
         QCOMPARE(exitCode, 0);
-        const QRegularExpression placed(QStringLiteral(
-            "^\\./usr/(bin|lib/kelvra|share/(applications|icons/hicolor|doc/kelvra|kelvra))/"));
+        const QRegularExpression placed(
+            QStringLiteral("^\\./usr/(bin|lib/kelvra|share/(applications|icons/hicolor|doc/kelvra|kelvra))/"));
         int files = 0;
         for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (line.startsWith(QLatin1Char('d')))

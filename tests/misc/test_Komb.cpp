@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <memory>
 #include <QTextOption>
+#include <memory>
 
 using namespace kelvra;
 using kelvra::testing::WindowDriver;
@@ -24,13 +24,14 @@ namespace {
 const QStringList kInputs{"F1t", "Fobt", "F2t"};
 
 // Product lists as the window shows them.
-const QString kSumHalf = QStringLiteral(" [3-го порядка 3F1, 2F2-F1] [6-го порядка 5F1-F2, 3F2-3F1] [9-го порядка 4F2-5F1]");
-const QString kDifferenceHalf = QStringLiteral(
-    " [4-го порядка 3F1-F2] [5-го порядка 2F2-3F1] [7-го порядка 5F1-2F2] [8-го порядка 3F2-5F1]");
+const QString kSumHalf =
+    QStringLiteral(" [3-го порядка 3F1, 2F2-F1] [6-го порядка 5F1-F2, 3F2-3F1] [9-го порядка 4F2-5F1]");
+const QString kDifferenceHalf =
+    QStringLiteral(" [4-го порядка 3F1-F2] [5-го порядка 2F2-3F1] [7-го порядка 5F1-2F2] [8-го порядка 3F2-5F1]");
 const QString kSumOne = QStringLiteral(" [2-го порядка 2F1, 2F2] [4-го порядка 3F1-f2, 3F2-F1] [5-го порядка 4F2-F1] "
                                        "[6-го пордка 4F1-2F2] [8-го порядка 5F1-3F2, 5F2-3F1]");
-const QString kDifferenceOne = QStringLiteral(
-    " [4-го порядка 2F2-2F1] [6-го порядка 3F2-3F1] [8-го порядка 4F2-4F1] [10-го порядка 5F2-5F1]");
+const QString kDifferenceOne =
+    QStringLiteral(" [4-го порядка 2F2-2F1] [6-го порядка 3F2-3F1] [8-го порядка 4F2-4F1] [10-го порядка 5F2-5F1]");
 const QString kDifferenceFifth = QStringLiteral("[4-го порядка 4F1] [8-го порядка 2F2-6F1]");
 const QString kDifferenceQuarter = QStringLiteral(" [3-го порядка 3F1] [7-го порядка 2F2-5F1]");
 const QString kSumThird = QStringLiteral(" [4-го порядка 4F1, 2F-2F1] [8-го порядка 3F2-5F1]");
@@ -78,38 +79,46 @@ void TestKomb::init() {
 void TestKomb::cleanup() { driver.reset(); }
 
 void TestKomb::workedExamples_data() {
-    QTest::addColumn<QString>("output");   // Optsl or Optvych
-    QTest::addColumn<QString>("variable"); // OptF1 or OptF2
+    QTest::addColumn<QString>("output");     // Optsl or Optvych
+    QTest::addColumn<QString>("variable");   // OptF1 or OptF2
     QTest::addColumn<QStringList>("inputs"); // F1t, Fobt, F2t
     QTest::addColumn<QString>("range");
     QTest::addColumn<QString>("list");
-    QTest::newRow("sum, F1 fixed at 1000, F2 2000") << "Optsl" << "OptF1" << QStringList{"1000", "1000", "2000"}
-                                                      << " 3000 - 3000" << kSumHalf;
+    QTest::newRow("sum, F1 fixed at 1000, F2 2000")
+        << "Optsl"
+        << "OptF1" << QStringList{"1000", "1000", "2000"} << " 3000 - 3000" << kSumHalf;
     QTest::newRow("difference, F1 fixed at 1000, F2 2000")
-        << "Optvych" << "OptF1" << QStringList{"1000", "1000", "2000"} << " 1000 - 1000" << kDifferenceHalf;
-    QTest::newRow("sum, F1 450 to 550, F2 1000") << "Optsl" << "OptF1" << QStringList{"450", "550", "1000"}
-                                                   << " 1450 - 1550" << kSumHalf;
-    QTest::newRow("sum, F1 equal to F2") << "Optsl" << "OptF1" << QStringList{"1500", "1500", "1500"}
-                                          << " 3000 - 3000" << kSumOne;
-    QTest::newRow("difference, F1 equal to F2") << "Optvych" << "OptF1" << QStringList{"1500", "1500", "1500"}
-                                                 << " 0 - 0" << kDifferenceOne;
+        << "Optvych"
+        << "OptF1" << QStringList{"1000", "1000", "2000"} << " 1000 - 1000" << kDifferenceHalf;
+    QTest::newRow("sum, F1 450 to 550, F2 1000")
+        << "Optsl"
+        << "OptF1" << QStringList{"450", "550", "1000"} << " 1450 - 1550" << kSumHalf;
+    QTest::newRow("sum, F1 equal to F2") << "Optsl"
+                                         << "OptF1" << QStringList{"1500", "1500", "1500"} << " 3000 - 3000" << kSumOne;
+    QTest::newRow("difference, F1 equal to F2")
+        << "Optvych"
+        << "OptF1" << QStringList{"1500", "1500", "1500"} << " 0 - 0" << kDifferenceOne;
     QTest::newRow("difference, F1 from a fifth to a quarter of F2: two windows in table order")
-        << "Optvych" << "OptF1" << QStringList{"200", "250", "1000"} << " 750 - 800"
-        << kDifferenceFifth + kDifferenceQuarter;
-    QTest::newRow("ratio exactly on a window's upper bound counts") << "Optsl" << "OptF1"
-                                                                    << QStringList{"501", "501", "1000"}
-                                                                    << " 1501 - 1501" << kSumHalf;
-    QTest::newRow("sum, F2 variable 3000 to 3000, F1 1000") << "Optsl" << "OptF2"
-                                                             << QStringList{"1000", "3000", "3000"}
-                                                             << " 4000 - 4000" << kSumThird;
+        << "Optvych"
+        << "OptF1" << QStringList{"200", "250", "1000"} << " 750 - 800" << kDifferenceFifth + kDifferenceQuarter;
+    QTest::newRow("ratio exactly on a window's upper bound counts")
+        << "Optsl"
+        << "OptF1" << QStringList{"501", "501", "1000"} << " 1501 - 1501" << kSumHalf;
+    QTest::newRow("sum, F2 variable 3000 to 3000, F1 1000")
+        << "Optsl"
+        << "OptF2" << QStringList{"1000", "3000", "3000"} << " 4000 - 4000" << kSumThird;
     QTest::newRow("difference, F2 variable 1000 to 1001, F1 300: nothing falls on the output")
-        << "Optvych" << "OptF2" << QStringList{"300", "1000", "1001"} << " 700 - 701" << QString();
+        << "Optvych"
+        << "OptF2" << QStringList{"300", "1000", "1001"} << " 700 - 701" << QString();
     QTest::newRow("difference, F2 range starting below F1: negative lower bound")
-        << "Optvych" << "OptF2" << QStringList{"1000", "900", "1000"} << "-100 - 0" << kDifferenceOne;
+        << "Optvych"
+        << "OptF2" << QStringList{"1000", "900", "1000"} << "-100 - 0" << kDifferenceOne;
     QTest::newRow("F1 range backwards: range reversed, list empty")
-        << "Optsl" << "OptF1" << QStringList{"550", "450", "1000"} << " 1550 - 1450" << QString();
+        << "Optsl"
+        << "OptF1" << QStringList{"550", "450", "1000"} << " 1550 - 1450" << QString();
     QTest::newRow("bounds rounded to whole kHz, halves to even")
-        << "Optsl" << "OptF1" << QStringList{"0.5", "1.5", "1000"} << " 1000 - 1002" << QString();
+        << "Optsl"
+        << "OptF1" << QStringList{"0.5", "1.5", "1000"} << " 1000 - 1002" << QString();
 }
 
 void TestKomb::workedExamples() {
@@ -178,10 +187,11 @@ void TestKomb::variableFrequencyLabels_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("labels"); // F1l, Fobl, F2l
     QTest::newRow("F2 variable") << QStringList{"OptF2"}
-                                 << QStringList{"Частота F1, кГц", "Частота F2, кГц начальная", "Частота F2, кГц конечная"};
-    QTest::newRow("F2 then F1 variable")
-        << QStringList{"OptF2", "OptF1"}
-        << QStringList{"Частота F1, кГц начальная", "Частота F1, кГц конечная", "Частота F2, кГц"};
+                                 << QStringList{"Частота F1, кГц", "Частота F2, кГц начальная",
+                                                "Частота F2, кГц конечная"};
+    QTest::newRow("F2 then F1 variable") << QStringList{"OptF2", "OptF1"}
+                                         << QStringList{"Частота F1, кГц начальная", "Частота F1, кГц конечная",
+                                                        "Частота F2, кГц"};
     QTest::newRow("the output options rename nothing")
         << QStringList{"OptF2", "Optsl", "Optvych"}
         << QStringList{"Частота F1, кГц", "Частота F2, кГц начальная", "Частота F2, кГц конечная"};

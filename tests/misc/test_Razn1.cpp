@@ -70,11 +70,16 @@ void TestRazn1::stabiliser_data() {
     QTest::addColumn<QStringList>("inputs"); // uvx, ust, tstab, tnag
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("12 V to 9 V at 10 + 20 mA: 3 / 30") << QStringList{"12", "9", "10", "20"} << "C" << "0.1";
-    QTest::newRow("input below the zener voltage") << QStringList{"5", "9", "10", "20"} << "C" << "-0.133";
-    QTest::newRow("three decimals: 7 / 3") << QStringList{"12", "5", "1", "2"} << "C" << "2.333";
-    QTest::newRow("comma locale") << QStringList{"12", "5", "1", "2"} << "ru_RU" << "2,333";
-    QTest::newRow("decimal comma in a field: 3.7 / 30") << QStringList{"12,7", "9", "10", "20"} << "C" << "0.123";
+    QTest::newRow("12 V to 9 V at 10 + 20 mA: 3 / 30") << QStringList{"12", "9", "10", "20"} << "C"
+                                                       << "0.1";
+    QTest::newRow("input below the zener voltage") << QStringList{"5", "9", "10", "20"} << "C"
+                                                   << "-0.133";
+    QTest::newRow("three decimals: 7 / 3") << QStringList{"12", "5", "1", "2"} << "C"
+                                           << "2.333";
+    QTest::newRow("comma locale") << QStringList{"12", "5", "1", "2"} << "ru_RU"
+                                  << "2,333";
+    QTest::newRow("decimal comma in a field: 3.7 / 30") << QStringList{"12,7", "9", "10", "20"} << "C"
+                                                        << "0.123";
 }
 
 void TestRazn1::stabiliser() {
@@ -105,13 +110,41 @@ void TestRazn1::reactance_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("frequency");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("1 uF at 1000 Hz: 160000 / 1000") << "Opt1" << "Op1" << "1" << "1000" << "160";
-    QTest::newRow("2 uF at 1 kHz: 160 / 2") << "Opt1" << "Op2" << "2" << "1" << "80";
-    QTest::newRow("100 pF at 10 MHz: 0.16 kOhm") << "Opt1" << "Op3" << "100" << "10" << "0.16";
-    QTest::newRow("2 H at 50 Hz") << "Opt2" << "Op1" << "2" << "50" << "628";
-    QTest::newRow("10 mH at 10 kHz: 0.628 kOhm") << "Opt2" << "Op2" << "10" << "10" << "0.628";
-    QTest::newRow("10 uH at 7 MHz: 439.6 shows 440") << "Opt2" << "Op3" << "10" << "7" << "440";
-    QTest::newRow("capacitor to whole ohms") << "Opt1" << "Op1" << "3" << "1000" << "53";
+    QTest::newRow("1 uF at 1000 Hz: 160000 / 1000") << "Opt1"
+                                                    << "Op1"
+                                                    << "1"
+                                                    << "1000"
+                                                    << "160";
+    QTest::newRow("2 uF at 1 kHz: 160 / 2") << "Opt1"
+                                            << "Op2"
+                                            << "2"
+                                            << "1"
+                                            << "80";
+    QTest::newRow("100 pF at 10 MHz: 0.16 kOhm") << "Opt1"
+                                                 << "Op3"
+                                                 << "100"
+                                                 << "10"
+                                                 << "0.16";
+    QTest::newRow("2 H at 50 Hz") << "Opt2"
+                                  << "Op1"
+                                  << "2"
+                                  << "50"
+                                  << "628";
+    QTest::newRow("10 mH at 10 kHz: 0.628 kOhm") << "Opt2"
+                                                 << "Op2"
+                                                 << "10"
+                                                 << "10"
+                                                 << "0.628";
+    QTest::newRow("10 uH at 7 MHz: 439.6 shows 440") << "Opt2"
+                                                     << "Op3"
+                                                     << "10"
+                                                     << "7"
+                                                     << "440";
+    QTest::newRow("capacitor to whole ohms") << "Opt1"
+                                             << "Op1"
+                                             << "3"
+                                             << "1000"
+                                             << "53";
 }
 
 void TestRazn1::reactance() {
@@ -149,20 +182,31 @@ void TestRazn1::refusals_data() {
     const QStringList stab = kStabiliserInputs;
     const QStringList react = kReactanceInputs;
     // Read order of the stabiliser: tstab, tnag, uvx, ust.
-    QTest::newRow("zener current empty") << "strt" << "rez" << stab << QStringList{"12", "9", "", "20"} << "tstab";
-    QTest::newRow("zener current read before uvx") << "strt" << "rez" << stab << QStringList{"x", "9", "0", "20"} << "tstab";
-    QTest::newRow("load current negative") << "strt" << "rez" << stab << QStringList{"12", "9", "10", "-20"} << "tnag";
-    QTest::newRow("input voltage zero") << "strt" << "rez" << stab << QStringList{"0", "9", "10", "20"} << "uvx";
-    QTest::newRow("input voltage beyond the number range") << "strt" << "rez" << stab << QStringList{"1e999", "9", "10", "20"} << "uvx";
-    QTest::newRow("zener voltage text") << "strt" << "rez" << stab << QStringList{"12", "abc", "10", "20"} << "ust";
+    QTest::newRow("zener current empty") << "strt"
+                                         << "rez" << stab << QStringList{"12", "9", "", "20"} << "tstab";
+    QTest::newRow("zener current read before uvx") << "strt"
+                                                   << "rez" << stab << QStringList{"x", "9", "0", "20"} << "tstab";
+    QTest::newRow("load current negative") << "strt"
+                                           << "rez" << stab << QStringList{"12", "9", "10", "-20"} << "tnag";
+    QTest::newRow("input voltage zero") << "strt"
+                                        << "rez" << stab << QStringList{"0", "9", "10", "20"} << "uvx";
+    QTest::newRow("input voltage beyond the number range")
+        << "strt"
+        << "rez" << stab << QStringList{"1e999", "9", "10", "20"} << "uvx";
+    QTest::newRow("zener voltage text") << "strt"
+                                        << "rez" << stab << QStringList{"12", "abc", "10", "20"} << "ust";
     QTest::newRow("resistance beyond the number range")
-        << "strt" << "rez" << stab << QStringList{"1e300", "1", "1e-300", "1e-300"} << "tstab";
+        << "strt"
+        << "rez" << stab << QStringList{"1e300", "1", "1e-300", "1e-300"} << "tstab";
     // Read order of the reactance: chast, det.
-    QTest::newRow("frequency empty") << "strt1" << "rr1" << react << QStringList{"1", ""} << "chast";
-    QTest::newRow("frequency read before the element") << "strt1" << "rr1" << react << QStringList{"0", "-1"} << "chast";
-    QTest::newRow("element negative") << "strt1" << "rr1" << react << QStringList{"-1", "1000"} << "det";
-    QTest::newRow("reactance beyond the number range")
-        << "strt1" << "rr1" << react << QStringList{"1e-300", "1e-10"} << "chast";
+    QTest::newRow("frequency empty") << "strt1"
+                                     << "rr1" << react << QStringList{"1", ""} << "chast";
+    QTest::newRow("frequency read before the element") << "strt1"
+                                                       << "rr1" << react << QStringList{"0", "-1"} << "chast";
+    QTest::newRow("element negative") << "strt1"
+                                      << "rr1" << react << QStringList{"-1", "1000"} << "det";
+    QTest::newRow("reactance beyond the number range") << "strt1"
+                                                       << "rr1" << react << QStringList{"1e-300", "1e-10"} << "chast";
 }
 
 void TestRazn1::refusals() {
@@ -196,13 +240,35 @@ void TestRazn1::optionLabels_data() {
     QTest::addColumn<QString>("dett");
     QTest::addColumn<QString>("chastt");
     QTest::addColumn<QString>("sopt");
-    QTest::newRow("C, Hz") << "Opt1" << "Op1" << "Емкость, мкФ" << "Частота, Гц" << "Реактивное сопротивление, Ом";
-    QTest::newRow("C, kHz") << "Opt1" << "Op2" << "Емкость, мкФ" << "Частота, кГц" << "Реактивное сопротивление, Ом";
-    QTest::newRow("C, MHz") << "Opt1" << "Op3" << "Емкость, пФ" << "Частота, МГц" << "Реактивное сопротивление, кОм";
-    QTest::newRow("L, Hz") << "Opt2" << "Op1" << "Индуктивность, Гн" << "Частота, Гц" << "Реактивное сопротивление, Ом";
-    QTest::newRow("L, kHz") << "Opt2" << "Op2" << "Индуктивность, мГн" << "Частота, кГц"
+    QTest::newRow("C, Hz") << "Opt1"
+                           << "Op1"
+                           << "Емкость, мкФ"
+                           << "Частота, Гц"
+                           << "Реактивное сопротивление, Ом";
+    QTest::newRow("C, kHz") << "Opt1"
+                            << "Op2"
+                            << "Емкость, мкФ"
+                            << "Частота, кГц"
+                            << "Реактивное сопротивление, Ом";
+    QTest::newRow("C, MHz") << "Opt1"
+                            << "Op3"
+                            << "Емкость, пФ"
+                            << "Частота, МГц"
                             << "Реактивное сопротивление, кОм";
-    QTest::newRow("L, MHz") << "Opt2" << "Op3" << "Индуктивность, мкГ" << "Частота, МГц"
+    QTest::newRow("L, Hz") << "Opt2"
+                           << "Op1"
+                           << "Индуктивность, Гн"
+                           << "Частота, Гц"
+                           << "Реактивное сопротивление, Ом";
+    QTest::newRow("L, kHz") << "Opt2"
+                            << "Op2"
+                            << "Индуктивность, мГн"
+                            << "Частота, кГц"
+                            << "Реактивное сопротивление, кОм";
+    QTest::newRow("L, MHz") << "Opt2"
+                            << "Op3"
+                            << "Индуктивность, мкГ"
+                            << "Частота, МГц"
                             << "Реактивное сопротивление, Ом";
 }
 
@@ -291,8 +357,8 @@ void TestRazn1::controlsAtCreation() {
     QFETCH(QRect, twipsRect);
     QWidget* widget = window->findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), QRect(twips(twipsRect.x()), twips(twipsRect.y()), twips(twipsRect.width()),
-                                       twips(twipsRect.height())));
+    QCOMPARE(widget->geometry(),
+             QRect(twips(twipsRect.x()), twips(twipsRect.y()), twips(twipsRect.width()), twips(twipsRect.height())));
 }
 
 void TestRazn1::textsAtCreation() {
@@ -311,9 +377,8 @@ void TestRazn1::textsAtCreation() {
     QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("Элемент"));
     QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(),
              QStringLiteral("Единица измерения частоты"));
-    const QList<QPair<QString, QString>> options{{"Opt1", "Емкость"}, {"Opt2", "Индуктивность"},
-                                                 {"Op1", "Гц"},       {"Op2", "кГц"},
-                                                 {"Op3", "МГц"}};
+    const QList<QPair<QString, QString>> options{
+        {"Opt1", "Емкость"}, {"Opt2", "Индуктивность"}, {"Op1", "Гц"}, {"Op2", "кГц"}, {"Op3", "МГц"}};
     for (const auto& [name, text] : options)
         QCOMPARE(option(name)->text(), text);
     QVERIFY(option("Opt1")->isChecked());

@@ -75,16 +75,24 @@ void TestRazn2::divides_data() {
     QTest::addColumn<QString>("r1");
     QTest::addColumn<QString>("r2");
     QTest::newRow("resistive, 12 V to 5 V across 10 kOhm") << "Option1" << QStringList{"12", "5", "10"} << "C"
-                                                           << "5.833" << "4.167";
-    QTest::newRow("resistive, comma locale") << "Option1" << QStringList{"12", "5", "10"} << "ru_RU" << "5,833"
+                                                           << "5.833"
+                                                           << "4.167";
+    QTest::newRow("resistive, comma locale") << "Option1" << QStringList{"12", "5", "10"} << "ru_RU"
+                                             << "5,833"
                                              << "4,167";
     QTest::newRow("resistive, 1000 V to 1 V: R2 to three significant digits")
-        << "Option1" << QStringList{"1000", "1", "10"} << "C" << "9.99" << "0.01";
+        << "Option1" << QStringList{"1000", "1", "10"} << "C"
+        << "9.99"
+        << "0.01";
     QTest::newRow("resistive, 1 V to 0.123 V across 0.1") << "Option1" << QStringList{"1", "0.123", "0.1"} << "C"
-                                                          << "0.0877" << "0.0123";
+                                                          << "0.0877"
+                                                          << "0.0123";
     QTest::newRow("capacitive, 12 V to 5 V, 100 in series") << "Option2" << QStringList{"12", "5", "100"} << "C"
-                                                            << "171.429" << "240";
-    QTest::newRow("capacitive, halving 47") << "Option2" << QStringList{"10", "5", "47"} << "C" << "94" << "94";
+                                                            << "171.429"
+                                                            << "240";
+    QTest::newRow("capacitive, halving 47") << "Option2" << QStringList{"10", "5", "47"} << "C"
+                                            << "94"
+                                            << "94";
 }
 
 void TestRazn2::divides() {
@@ -119,17 +127,17 @@ void TestRazn2::refusals_data() {
     const QString capacitance = QStringLiteral("Общая емкость должна быть числом больше нуля !");
     QTest::newRow("input voltage empty") << "Option1" << QStringList{"", "5", "10"} << "Vvxt" << input;
     QTest::newRow("input voltage text, read first") << "Option2" << QStringList{"abc", "-5", "0"} << "Vvxt" << input;
-    QTest::newRow("input voltage beyond the number range") << "Option1" << QStringList{"1e999", "5", "10"} << "Vvxt"
-                                                           << input;
+    QTest::newRow("input voltage beyond the number range")
+        << "Option1" << QStringList{"1e999", "5", "10"} << "Vvxt" << input;
     QTest::newRow("output voltage zero") << "Option1" << QStringList{"12", "0", "10"} << "Vvyxt" << output;
     QTest::newRow("output voltage negative") << "Option2" << QStringList{"12", "-5", "10"} << "Vvyxt" << output;
     QTest::newRow("output equal to input") << "Option1" << QStringList{"12", "12", "10"} << "Vvyxt" << notBelow;
-    QTest::newRow("output above input, before the total") << "Option2" << QStringList{"5", "12", ""} << "Vvyxt"
-                                                          << notBelow;
+    QTest::newRow("output above input, before the total")
+        << "Option2" << QStringList{"5", "12", ""} << "Vvyxt" << notBelow;
     QTest::newRow("resistance empty") << "Option1" << QStringList{"12", "5", ""} << "Obrt" << resistance;
     QTest::newRow("capacitance negative") << "Option2" << QStringList{"12", "5", "-100"} << "Obrt" << capacitance;
-    QTest::newRow("C2 beyond the number range") << "Option2" << QStringList{"1e300", "1e-10", "1e200"} << ""
-                                                << Modul1::messageFor(100)->text;
+    QTest::newRow("C2 beyond the number range")
+        << "Option2" << QStringList{"1e300", "1e-10", "1e200"} << "" << Modul1::messageFor(100)->text;
 }
 
 // The field at fault is emptied and gets the cursor, the message names it, and the earlier
@@ -235,8 +243,8 @@ void TestRazn2::controlsAtCreation() {
     QFETCH(QRect, twipsRect);
     QWidget* widget = window->findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), QRect(twips(twipsRect.x()), twips(twipsRect.y()), twips(twipsRect.width()),
-                                       twips(twipsRect.height())));
+    QCOMPARE(widget->geometry(),
+             QRect(twips(twipsRect.x()), twips(twipsRect.y()), twips(twipsRect.width()), twips(twipsRect.height())));
 }
 
 void TestRazn2::textsAtCreation() {

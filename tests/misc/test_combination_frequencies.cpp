@@ -1,9 +1,9 @@
 #include "misc/combination_frequencies.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -28,9 +28,9 @@ QString labelOf(MixerOutput output, int row) {
 struct LabelProduct {
     MixerOutput output;
     int row;
-    const char* text;  // as the label writes it
-    int m;             // coefficient of F1
-    int n;             // coefficient of F2
+    const char* text; // as the label writes it
+    int m;            // coefficient of F1
+    int n;            // coefficient of F2
 };
 
 using S = LabelProduct;
@@ -52,18 +52,18 @@ const LabelProduct labelProducts[] = {
     S{sum, 14, "5F2-4F1", -4, 5},  S{sum, 14, "6F1-3F2", 6, -3},  S{sum, 15, "6F2-5F1", -5, 6},
     S{sum, 16, "2F1", 2, 0},       S{sum, 16, "2F2", 0, 2},       S{sum, 16, "3F1-f2", 3, -1},
     S{sum, 16, "3F2-F1", -1, 3},   S{sum, 16, "4F2-F1", -1, 4},   S{sum, 16, "4F1-2F2", 4, -2},
-    S{sum, 16, "5F1-3F2", 5, -3},  S{sum, 16, "5F2-3F1", -3, 5},
-    S{diff, 0, "6F1", 6, 0},       S{diff, 1, "5F1", 5, 0},       S{diff, 2, "4F1", 4, 0},
-    S{diff, 2, "2F2-6F1", -6, 2},  S{diff, 3, "3F1", 3, 0},       S{diff, 3, "2F2-5F1", -5, 2},
-    S{diff, 4, "2F1", 2, 0},       S{diff, 4, "5F1-F2", 5, -1},   S{diff, 4, "2F2-4F1", -4, 2},
-    S{diff, 5, "4F1-F2", 4, -1},   S{diff, 5, "3F2-6F1", -6, 3},  S{diff, 6, "6F1-2F2", 6, -2},
-    S{diff, 7, "3F1-F2", 3, -1},   S{diff, 7, "2F2-3F1", -3, 2},  S{diff, 7, "5F1-2F2", 5, -2},
-    S{diff, 7, "3F2-5F1", -5, 3},  S{diff, 8, "6F1-3F2", 6, -3},  S{diff, 9, "4F1-2F2", 4, -2},
-    S{diff, 9, "4F2-6F1", -6, 4},  S{diff, 10, "2F1-F2", 2, -1},  S{diff, 10, "3F2-4F1", -4, 3},
-    S{diff, 10, "5F1-3F2", 5, -3}, S{diff, 11, "6F1-4F2", 6, -4}, S{diff, 12, "3F1-2F2", 3, -2},
-    S{diff, 12, "4F2-5F1", -5, 4}, S{diff, 13, "4F1-3F2", 4, -3}, S{diff, 13, "5F2-6F1", -6, 5},
-    S{diff, 14, "5F1-4F2", 5, -4}, S{diff, 15, "6F1-5F2", 6, -5}, S{diff, 16, "2F2-2F1", -2, 2},
-    S{diff, 16, "3F2-3F1", -3, 3}, S{diff, 16, "4F2-4F1", -4, 4}, S{diff, 16, "5F2-5F1", -5, 5},
+    S{sum, 16, "5F1-3F2", 5, -3},  S{sum, 16, "5F2-3F1", -3, 5},  S{diff, 0, "6F1", 6, 0},
+    S{diff, 1, "5F1", 5, 0},       S{diff, 2, "4F1", 4, 0},       S{diff, 2, "2F2-6F1", -6, 2},
+    S{diff, 3, "3F1", 3, 0},       S{diff, 3, "2F2-5F1", -5, 2},  S{diff, 4, "2F1", 2, 0},
+    S{diff, 4, "5F1-F2", 5, -1},   S{diff, 4, "2F2-4F1", -4, 2},  S{diff, 5, "4F1-F2", 4, -1},
+    S{diff, 5, "3F2-6F1", -6, 3},  S{diff, 6, "6F1-2F2", 6, -2},  S{diff, 7, "3F1-F2", 3, -1},
+    S{diff, 7, "2F2-3F1", -3, 2},  S{diff, 7, "5F1-2F2", 5, -2},  S{diff, 7, "3F2-5F1", -5, 3},
+    S{diff, 8, "6F1-3F2", 6, -3},  S{diff, 9, "4F1-2F2", 4, -2},  S{diff, 9, "4F2-6F1", -6, 4},
+    S{diff, 10, "2F1-F2", 2, -1},  S{diff, 10, "3F2-4F1", -4, 3}, S{diff, 10, "5F1-3F2", 5, -3},
+    S{diff, 11, "6F1-4F2", 6, -4}, S{diff, 12, "3F1-2F2", 3, -2}, S{diff, 12, "4F2-5F1", -5, 4},
+    S{diff, 13, "4F1-3F2", 4, -3}, S{diff, 13, "5F2-6F1", -6, 5}, S{diff, 14, "5F1-4F2", 5, -4},
+    S{diff, 15, "6F1-5F2", 6, -5}, S{diff, 16, "2F2-2F1", -2, 2}, S{diff, 16, "3F2-3F1", -3, 3},
+    S{diff, 16, "4F2-4F1", -4, 4}, S{diff, 16, "5F2-5F1", -5, 5},
 };
 
 // The exact ratio as numerator and denominator (denominator positive).
@@ -79,14 +79,10 @@ std::pair<int, int> exactRatio(const LabelProduct& p) {
 
 // The sum label of ratio 1 names 4F2-F1, which meets F1 + F2 only at F1/F2 = 3/2; the label is
 // shown as it stands and no window can hold that product.
-bool isLabelSlip(const LabelProduct& p) {
-    return p.output == MixerOutput::Sum && QString(p.text) == "4F2-F1";
-}
+bool isLabelSlip(const LabelProduct& p) { return p.output == MixerOutput::Sum && QString(p.text) == "4F2-F1"; }
 
 // The difference label of ratio 3/7 files 6F1-2F2 (order 8) under the 7th order; shown as it stands.
-bool isOrderSlip(const LabelProduct& p) {
-    return p.output == MixerOutput::Difference && QString(p.text) == "6F1-2F2";
-}
+bool isOrderSlip(const LabelProduct& p) { return p.output == MixerOutput::Difference && QString(p.text) == "6F1-2F2"; }
 
 struct NamedProduct {
     int order;
@@ -142,15 +138,12 @@ void TestCombinationFrequencies::workedExamples_data() {
     QTest::addColumn<QString>("products");
     const QString half = " [3-го порядка 3F1, 2F2-F1] [6-го порядка 5F1-F2, 3F2-3F1] [9-го порядка 4F2-5F1]";
     QTest::newRow("sum, F1 fixed at 1000, F2 2000")
-        << MixerOutput::Sum << VariableFrequency::F1 << 1000.0 << 1000.0 << 2000.0
-        << " 3000 - 3000" << half;
+        << MixerOutput::Sum << VariableFrequency::F1 << 1000.0 << 1000.0 << 2000.0 << " 3000 - 3000" << half;
     QTest::newRow("difference, F1 fixed at 1000, F2 2000")
-        << MixerOutput::Difference << VariableFrequency::F1 << 1000.0 << 1000.0 << 2000.0
-        << " 1000 - 1000"
+        << MixerOutput::Difference << VariableFrequency::F1 << 1000.0 << 1000.0 << 2000.0 << " 1000 - 1000"
         << " [4-го порядка 3F1-F2] [5-го порядка 2F2-3F1] [7-го порядка 5F1-2F2] [8-го порядка 3F2-5F1]";
     QTest::newRow("sum, F1 450 to 550, F2 1000")
-        << MixerOutput::Sum << VariableFrequency::F1 << 450.0 << 550.0 << 1000.0
-        << " 1450 - 1550" << half;
+        << MixerOutput::Sum << VariableFrequency::F1 << 450.0 << 550.0 << 1000.0 << " 1450 - 1550" << half;
     QTest::newRow("sum, F1 equal to F2 hits the last window")
         << MixerOutput::Sum << VariableFrequency::F1 << 700.0 << 700.0 << 700.0 << " 1400 - 1400"
         << " [2-го порядка 2F1, 2F2] [4-го порядка 3F1-f2, 3F2-F1] [5-го порядка 4F2-F1] "
@@ -162,13 +155,14 @@ void TestCombinationFrequencies::workedExamples_data() {
         << MixerOutput::Sum << VariableFrequency::F1 << 600.0 << 400.0 << 1000.0 << " 1600 - 1400"
         << "";
     QTest::newRow("difference, F2 range starting below F1: negative lower bound")
-        << MixerOutput::Difference << VariableFrequency::F2 << 1000.0 << 500.0 << 1000.0
-        << "-500 - 0" << labelOf(MixerOutput::Difference, 16);
+        << MixerOutput::Difference << VariableFrequency::F2 << 1000.0 << 500.0 << 1000.0 << "-500 - 0"
+        << labelOf(MixerOutput::Difference, 16);
     QTest::newRow("sum output rounds halves to even")
-        << MixerOutput::Sum << VariableFrequency::F1 << 0.5 << 0.5 << 2000.0 << " 2000 - 2000" << "";
+        << MixerOutput::Sum << VariableFrequency::F1 << 0.5 << 0.5 << 2000.0 << " 2000 - 2000"
+        << "";
     QTest::newRow("difference, F1 0.19 to 0.21 of F2: the label without a leading blank")
-        << MixerOutput::Difference << VariableFrequency::F1 << 190.0 << 210.0 << 1000.0
-        << " 790 - 810" << "[4-го порядка 4F1] [8-го порядка 2F2-6F1]";
+        << MixerOutput::Difference << VariableFrequency::F1 << 190.0 << 210.0 << 1000.0 << " 790 - 810"
+        << "[4-го порядка 4F1] [8-го порядка 2F2-6F1]";
 }
 
 void TestCombinationFrequencies::workedExamples() {
@@ -218,22 +212,20 @@ void TestCombinationFrequencies::windowBoundsAndLeadingBlanks() {
         double upper;
     };
     // In table order; each window on the exact ratio of its products.
-    const Bounds sumBounds[] = {{0.14, 0.144},   {0.164, 0.168}, {0.199, 0.201}, {0.249, 0.251},
-                                {0.284, 0.288},  {0.331, 0.335}, {0.399, 0.401}, {0.426, 0.429},
-                                {0.499, 0.501},  {0.571, 0.575}, {0.599, 0.601}, {0.663, 0.667},
-                                {0.712, 0.716},  {0.749, 0.751}, {0.799, 0.801}, {0.833, 0.837},
-                                {0.999, 1.01}};
-    const Bounds differenceBounds[] = {{0.141, 0.145}, {0.166, 0.17},  {0.199, 0.201}, {0.249, 0.251},
-                                       {0.331, 0.335}, {0.399, 0.401}, {0.426, 0.43},  {0.499, 0.501},
-                                       {0.571, 0.575}, {0.599, 0.601}, {0.663, 0.667}, {0.712, 0.716},
-                                       {0.749, 0.751}, {0.799, 0.801}, {0.832, 0.836}, {0.854, 0.858},
-                                       {0.999, 1.01}};
+    const Bounds sumBounds[] = {{0.14, 0.144},  {0.164, 0.168}, {0.199, 0.201}, {0.249, 0.251}, {0.284, 0.288},
+                                {0.331, 0.335}, {0.399, 0.401}, {0.426, 0.429}, {0.499, 0.501}, {0.571, 0.575},
+                                {0.599, 0.601}, {0.663, 0.667}, {0.712, 0.716}, {0.749, 0.751}, {0.799, 0.801},
+                                {0.833, 0.837}, {0.999, 1.01}};
+    const Bounds differenceBounds[] = {{0.141, 0.145}, {0.166, 0.17},  {0.199, 0.201}, {0.249, 0.251}, {0.331, 0.335},
+                                       {0.399, 0.401}, {0.426, 0.43},  {0.499, 0.501}, {0.571, 0.575}, {0.599, 0.601},
+                                       {0.663, 0.667}, {0.712, 0.716}, {0.749, 0.751}, {0.799, 0.801}, {0.832, 0.836},
+                                       {0.854, 0.858}, {0.999, 1.01}};
     for (const MixerOutput output : {MixerOutput::Sum, MixerOutput::Difference}) {
         const Bounds* expected = output == MixerOutput::Sum ? sumBounds : differenceBounds;
         for (int row = 0; row < 17; ++row) {
             const ProductWindow& window = windowsOf(output)[std::size_t(row)];
-            const QByteArray where = QByteArray(output == MixerOutput::Sum ? "sum row " : "difference row ") +
-                                     QByteArray::number(row);
+            const QByteArray where =
+                QByteArray(output == MixerOutput::Sum ? "sum row " : "difference row ") + QByteArray::number(row);
             QVERIFY2(window.lower == expected[row].lower && window.upper == expected[row].upper, where);
             // Labels are joined as they stand; only the difference label of 1/5 has no leading blank.
             const bool blankless = output == MixerOutput::Difference && row == 2;
@@ -249,7 +241,9 @@ void TestCombinationFrequencies::windowsHoldTheirProducts() {
         const double x = double(numerator) / denominator;
         const QString where = QStringLiteral("%1 %2 at %3/%4")
                                   .arg(p.output == MixerOutput::Sum ? "sum" : "difference")
-                                  .arg(p.text).arg(numerator).arg(denominator);
+                                  .arg(p.text)
+                                  .arg(numerator)
+                                  .arg(denominator);
         QVERIFY2(labelOf(p.output, p.row).contains(QString(p.text)), qPrintable(where));
         if (isLabelSlip(p)) {
             QVERIFY2(x > 1, qPrintable(where));
@@ -270,10 +264,9 @@ void TestCombinationFrequencies::labelsNameOnlyListedProducts() {
                 if (p.output == output && p.row == row) {
                     listed.insert(p.text);
                     const auto order = std::abs(p.m) + std::abs(p.n);
-                    const bool orderMatches =
-                        std::any_of(named.begin(), named.end(), [&](const NamedProduct& n) {
-                            return n.text == p.text && n.order == order;
-                        });
+                    const bool orderMatches = std::any_of(named.begin(), named.end(), [&](const NamedProduct& n) {
+                        return n.text == p.text && n.order == order;
+                    });
                     QVERIFY2(orderMatches != isOrderSlip(p), p.text);
                 }
             QSet<QString> inLabel;
@@ -291,8 +284,7 @@ void TestCombinationFrequencies::fixedFrequenciesAtEachProductRatio() {
         const auto [numerator, denominator] = exactRatio(p);
         const double f1 = numerator * 1000.0;
         const double f2 = denominator * 1000.0;
-        const CombinationResult r =
-            computeCombinationFrequencies(p.output, VariableFrequency::F1, f1, f1, f2);
+        const CombinationResult r = computeCombinationFrequencies(p.output, VariableFrequency::F1, f1, f1, f2);
         QCOMPARE(r.outcome, CombinationOutcome::Computed);
         QVERIFY2(QString::fromStdString(r.products).contains(labelOf(p.output, p.row)), p.text);
     }
@@ -302,8 +294,7 @@ void TestCombinationFrequencies::scanUsesRunningSum() {
     // From 0.001 the step added 278 times overshoots 0.14 by a last bit, so no sample reaches the
     // 1/7 window that starts at 0.14 (0.001 + 278 * 0.0005 would land on it exactly).
     QCOMPARE(scanProductWindows(sumProductWindows(), 0.001, 0.14), std::string());
-    const CombinationResult r =
-        computeCombinationFrequencies(MixerOutput::Sum, VariableFrequency::F1, 1, 140, 1000);
+    const CombinationResult r = computeCombinationFrequencies(MixerOutput::Sum, VariableFrequency::F1, 1, 140, 1000);
     QCOMPARE(r.products, std::string());
     QCOMPARE(scanProductWindows(sumProductWindows(), 0.001, 0.1401), std::string(sumProductWindows()[0].label));
 }
@@ -320,8 +311,7 @@ void TestCombinationFrequencies::scanSamples_data() {
     QTest::newRow("a range from 1/3 to 1/2 hits four windows")
         << 1.0 / 3 << 0.5
         << labelOf(MixerOutput::Sum, 5) + labelOf(MixerOutput::Sum, 6) + labelOf(MixerOutput::Sum, 7) + half;
-    QTest::newRow("a huge upper ratio ends at the last window")
-        << 0.999 << 1e300 << labelOf(MixerOutput::Sum, 16);
+    QTest::newRow("a huge upper ratio ends at the last window") << 0.999 << 1e300 << labelOf(MixerOutput::Sum, 16);
 }
 
 void TestCombinationFrequencies::scanSamples() {
@@ -353,8 +343,7 @@ void TestCombinationFrequencies::refuses() {
     QFETCH(double, c);
     QFETCH(CombinationOutcome, outcome);
     // The ratio check needs F2 variable (r2 = a / b); the others hold for both choices.
-    const CombinationResult r =
-        computeCombinationFrequencies(MixerOutput::Sum, VariableFrequency::F2, a, b, c);
+    const CombinationResult r = computeCombinationFrequencies(MixerOutput::Sum, VariableFrequency::F2, a, b, c);
     QCOMPARE(r.outcome, outcome);
     if (outcome != CombinationOutcome::Computed) {
         QVERIFY(r.outputRangeText.empty());

@@ -31,7 +31,7 @@ void TestMiscFuzz::combinationFrequencies() {
         double a = in.next();
         double b = in.next();
         double c = in.next();
-        if (in.pick(2) == 0) {  // mostly valid orderings too: c the largest
+        if (in.pick(2) == 0) { // mostly valid orderings too: c the largest
             c = std::max({a, b, c});
             if (in.pick(3) == 0)
                 a = b;
@@ -39,11 +39,11 @@ void TestMiscFuzz::combinationFrequencies() {
         const auto output = in.pick(2) == 0 ? MixerOutput::Sum : MixerOutput::Difference;
         const auto variable = in.pick(2) == 0 ? VariableFrequency::F1 : VariableFrequency::F2;
         const CombinationResult r = computeCombinationFrequencies(output, variable, a, b, c);
-        const bool sound = r.outcome != CombinationOutcome::Computed ||
-                           (std::isfinite(r.outputLower_kHz) && std::isfinite(r.outputUpper_kHz) &&
-                            std::isfinite(r.ratioLower) && std::isfinite(r.ratioUpper) &&
-                            r.outputRangeText.find("Inf") == std::string::npos &&
-                            r.outputRangeText.find("NaN") == std::string::npos);
+        const bool sound =
+            r.outcome != CombinationOutcome::Computed ||
+            (std::isfinite(r.outputLower_kHz) && std::isfinite(r.outputUpper_kHz) && std::isfinite(r.ratioLower) &&
+             std::isfinite(r.ratioUpper) && r.outputRangeText.find("Inf") == std::string::npos &&
+             r.outputRangeText.find("NaN") == std::string::npos);
         QVERIFY2(sound, qPrintable(inputsText({a, b, c})));
         computed += r.outcome == CombinationOutcome::Computed;
     }
@@ -57,8 +57,8 @@ void TestMiscFuzz::stabiliser() {
         const ZenerStabiliserInput input{in.next(), in.next(), in.next(), in.next()};
         const ZenerStabiliserResult r = computeZenerStabiliser(input);
         QVERIFY2(r.outcome != ZenerStabiliserOutcome::Computed || std::isfinite(r.ballastResistance_kOhm),
-                 qPrintable(inputsText({input.zenerCurrent_mA, input.loadCurrent_mA,
-                                        input.inputVoltage_V, input.zenerVoltage_V})));
+                 qPrintable(inputsText(
+                     {input.zenerCurrent_mA, input.loadCurrent_mA, input.inputVoltage_V, input.zenerVoltage_V})));
         computed += r.outcome == ZenerStabiliserOutcome::Computed;
     }
     QVERIFY(computed > 500 && computed < 5000);
@@ -87,15 +87,15 @@ void TestMiscFuzz::divider() {
     for (int i = 0; i < 5000; ++i) {
         double input = in.next();
         double output = in.next();
-        if (in.pick(2) == 0 && output > input)  // mostly dividers that divide
+        if (in.pick(2) == 0 && output > input) // mostly dividers that divide
             std::swap(output, input);
         const double total = in.next();
         const auto kind = in.pick(2) == 0 ? DividerKind::Resistive : DividerKind::Capacitive;
         const DividerResult r = designVoltageDivider(kind, input, output, total);
-        const bool sound = r.outcome != DividerOutcome::Computed ||
-                           (std::isfinite(r.upper) && std::isfinite(r.lower) && r.upper > 0 && r.lower > 0 &&
-                            r.upperDecimals >= 3 && r.lowerDecimals >= 3 && r.upperDecimals < 340 &&
-                            r.lowerDecimals < 340);
+        const bool sound =
+            r.outcome != DividerOutcome::Computed ||
+            (std::isfinite(r.upper) && std::isfinite(r.lower) && r.upper > 0 && r.lower > 0 && r.upperDecimals >= 3 &&
+             r.lowerDecimals >= 3 && r.upperDecimals < 340 && r.lowerDecimals < 340);
         QVERIFY2(sound, qPrintable(inputsText({input, output, total})));
         computed += r.outcome == DividerOutcome::Computed;
     }

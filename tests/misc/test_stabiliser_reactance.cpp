@@ -39,8 +39,7 @@ void TestStabiliserReactance::stabiliser_data() {
     QTest::newRow("input voltage") << ZenerStabiliserInput{10, 20, 0, 9} << O::InputVoltageInvalid << 0.0;
     QTest::newRow("zener voltage") << ZenerStabiliserInput{10, 20, 12, 0} << O::ZenerVoltageInvalid << 0.0;
     QTest::newRow("overflowed input voltage")
-        << ZenerStabiliserInput{10, 20, std::numeric_limits<double>::infinity(), 9}
-        << O::InputVoltageInvalid << 0.0;
+        << ZenerStabiliserInput{10, 20, std::numeric_limits<double>::infinity(), 9} << O::InputVoltageInvalid << 0.0;
     QTest::newRow("beyond range") << ZenerStabiliserInput{1e-300, 1e-300, 1e300, 1} << O::ResultOutOfRange << 0.0;
 }
 

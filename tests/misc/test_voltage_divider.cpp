@@ -42,8 +42,8 @@ void TestVoltageDivider::divides_data() {
         << R << 1000.0 << 1.0 << 10.0 << 9.99 << 0.01 << 3 << 4;
     QTest::newRow("0.123 of 0.1 kOhm: 0.0123 kept to four decimals")
         << R << 1.0 << 0.123 << 0.1 << 0.0877 << 0.0123 << 4 << 4;
-    QTest::newRow("capacitive 12 V to 5 V, 100 nF in series") << C << 12.0 << 5.0 << 100.0 << 171.429 << 240.0 << 3
-                                                              << 3;
+    QTest::newRow("capacitive 12 V to 5 V, 100 nF in series")
+        << C << 12.0 << 5.0 << 100.0 << 171.429 << 240.0 << 3 << 3;
     QTest::newRow("capacitive halving: two of twice the total") << C << 10.0 << 5.0 << 47.0 << 94.0 << 94.0 << 3 << 3;
     QTest::newRow("capacitive tenth: C2 nine times C1") << C << 10.0 << 1.0 << 9.0 << 10.0 << 90.0 << 3 << 3;
 }

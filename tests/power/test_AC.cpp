@@ -46,9 +46,7 @@ private slots:
         window = openWith<AC>();
         QVERIFY(window->isWaiting());
     }
-    void cleanup() {
-        closeWindow();
-    }
+    void cleanup() { closeWindow(); }
 
     void controlsAtCreation() {
         QCOMPARE(window->objectName(), QString("AC"));
@@ -94,11 +92,15 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("results");
-        QTest::newRow("So 1.5, Sc 1: 38.5 turns round to the even 38")
-            << "1.5" << "1" << "C" << QStringList{"38", "0.34", "3", "1.34"};
-        QTest::newRow("comma locale") << "1.5" << "1" << "ru_RU" << QStringList{"38", "0,34", "3", "1,34"};
-        QTest::newRow("core power exactly the overall 78 W") << "1.5" << "0.78" << "C"
-                                                             << QStringList{"49", "0.34", "4", "1.34"};
+        QTest::newRow("So 1.5, Sc 1: 38.5 turns round to the even 38") << "1.5"
+                                                                       << "1"
+                                                                       << "C" << QStringList{"38", "0.34", "3", "1.34"};
+        QTest::newRow("comma locale") << "1.5"
+                                      << "1"
+                                      << "ru_RU" << QStringList{"38", "0,34", "3", "1,34"};
+        QTest::newRow("core power exactly the overall 78 W") << "1.5"
+                                                             << "0.78"
+                                                             << "C" << QStringList{"49", "0.34", "4", "1.34"};
     }
     void workedExamples() {
         QFETCH(QString, windowArea);
@@ -129,9 +131,9 @@ private slots:
         QTest::addColumn<QString>("blamed");
         QTest::addColumn<QString>("message");
         const QString common = Modul1::messageFor(100)->text;
-        const QString supply = QString::fromUtf8(
-            "Половина напряжения питания должна быть больше напряжения насыщения коллектор-эмиттер: "
-            "иначе на первичной обмотке не остается напряжения. Увеличьте напряжение питания !");
+        const QString supply =
+            QString::fromUtf8("Половина напряжения питания должна быть больше напряжения насыщения коллектор-эмиттер: "
+                              "иначе на первичной обмотке не остается напряжения. Увеличьте напряжение питания !");
         QTest::newRow("output voltage empty") << QStringList{"310", "", "5", "50", "0.2", "1"} << "vyxnap" << common;
         QTest::newRow("load current text") << QStringList{"310", "12", "x", "50", "0.2", "1"} << "toknag" << common;
         QTest::newRow("induction 0") << QStringList{"310", "12", "5", "50", "0", "1"} << "inas" << common;
@@ -139,10 +141,10 @@ private slots:
         QTest::newRow("supply 0") << QStringList{"0", "12", "5", "50", "0.2", "1"} << "Napit" << common;
         QTest::newRow("saturation 0") << QStringList{"310", "12", "5", "50", "0.2", "0"} << "napnas" << common;
         QTest::newRow("induction before frequency") << QStringList{"310", "12", "5", "0", "0", "1"} << "inas" << common;
-        QTest::newRow("half the supply equal to the saturation") << QStringList{"2", "12", "5", "50", "0.2", "1"}
-                                                                 << "Napit" << supply;
-        QTest::newRow("half the supply below the saturation") << QStringList{"1.5", "12", "5", "50", "0.2", "1"}
-                                                              << "Napit" << supply;
+        QTest::newRow("half the supply equal to the saturation")
+            << QStringList{"2", "12", "5", "50", "0.2", "1"} << "Napit" << supply;
+        QTest::newRow("half the supply below the saturation")
+            << QStringList{"1.5", "12", "5", "50", "0.2", "1"} << "Napit" << supply;
         QTest::newRow("frequency beyond the number range in Hz")
             << QStringList{"310", "12", "5", "1e306", "0.2", "1"} << "fpreob" << common;
     }
@@ -170,12 +172,18 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QStringList>("emptied");
         QTest::addColumn<int>("code");
-        QTest::newRow("core carries 66.7 W < 78 W") << "1" << "1" << QStringList{"pokna", "psech"} << 11;
-        QTest::newRow("window area 0") << "0" << "1" << QStringList{"pokna"} << 100;
-        QTest::newRow("window area text, section 0") << "abc" << "0" << QStringList{"pokna"} << 100;
-        QTest::newRow("section empty") << "1.5" << "" << QStringList{"psech"} << 100;
-        QTest::newRow("section negative") << "1.5" << "-1" << QStringList{"psech"} << 100;
-        QTest::newRow("core power beyond the number range") << "1e300" << "1e300" << QStringList{"psech"} << 100;
+        QTest::newRow("core carries 66.7 W < 78 W") << "1"
+                                                    << "1" << QStringList{"pokna", "psech"} << 11;
+        QTest::newRow("window area 0") << "0"
+                                       << "1" << QStringList{"pokna"} << 100;
+        QTest::newRow("window area text, section 0") << "abc"
+                                                     << "0" << QStringList{"pokna"} << 100;
+        QTest::newRow("section empty") << "1.5"
+                                       << "" << QStringList{"psech"} << 100;
+        QTest::newRow("section negative") << "1.5"
+                                          << "-1" << QStringList{"psech"} << 100;
+        QTest::newRow("core power beyond the number range") << "1e300"
+                                                            << "1e300" << QStringList{"psech"} << 100;
     }
     void step2Refusals() {
         QFETCH(QString, windowArea);

@@ -58,9 +58,7 @@ private slots:
         window = openWith<DCA>();
         QVERIFY(window->isWaiting());
     }
-    void cleanup() {
-        closeWindow();
-    }
+    void cleanup() { closeWindow(); }
 
     void controlsAtCreation() {
         QCOMPARE(window->objectName(), QString("DCA"));
@@ -162,21 +160,32 @@ private slots:
         QTest::addColumn<QString>("blamed");
         QTest::addColumn<QString>("message");
         const QString common = Modul1::messageFor(100)->text;
-        const QString supply = QString::fromUtf8(
-            "Напряжение питания должно быть больше 2 В: около 2 В падает на транзисторе в насыщении. "
-            "Увеличьте напряжение питания !");
-        QTest::newRow("output voltage empty") << QStringList{"", "1", "0.3", "20", "20", "12"} << "0.8" << "vyxnap" << common;
-        QTest::newRow("load current 0") << QStringList{"12", "0", "0.3", "20", "20", "12"} << "0.8" << "toknag" << common;
-        QTest::newRow("induction text") << QStringList{"12", "1", "abc", "20", "20", "12"} << "0.8" << "indnas" << common;
-        QTest::newRow("frequency negative") << QStringList{"12", "1", "0.3", "-20", "20", "12"} << "0.8" << "chastpre" << common;
-        QTest::newRow("supply 0") << QStringList{"12", "1", "0.3", "20", "20", "0"} << "0.8" << "Napit" << common;
-        QTest::newRow("no efficiency chosen") << kStep1Example << "" << "" << common;
-        QTest::newRow("gain 0") << QStringList{"12", "1", "0.3", "20", "0", "12"} << "0.8" << "stat" << common;
-        QTest::newRow("supply exactly 2 V") << QStringList{"12", "1", "0.3", "20", "20", "2"} << "0.8" << "Napit" << supply;
-        QTest::newRow("supply 1.5 V") << QStringList{"12", "1", "0.3", "20", "20", "1.5"} << "0.8" << "Napit" << supply;
-        QTest::newRow("first failure only") << QStringList{"12", "0", "0.3", "20", "0", "1"} << "" << "toknag" << common;
+        const QString supply =
+            QString::fromUtf8("Напряжение питания должно быть больше 2 В: около 2 В падает на транзисторе в насыщении. "
+                              "Увеличьте напряжение питания !");
+        QTest::newRow("output voltage empty") << QStringList{"", "1", "0.3", "20", "20", "12"} << "0.8"
+                                              << "vyxnap" << common;
+        QTest::newRow("load current 0") << QStringList{"12", "0", "0.3", "20", "20", "12"} << "0.8"
+                                        << "toknag" << common;
+        QTest::newRow("induction text") << QStringList{"12", "1", "abc", "20", "20", "12"} << "0.8"
+                                        << "indnas" << common;
+        QTest::newRow("frequency negative") << QStringList{"12", "1", "0.3", "-20", "20", "12"} << "0.8"
+                                            << "chastpre" << common;
+        QTest::newRow("supply 0") << QStringList{"12", "1", "0.3", "20", "20", "0"} << "0.8"
+                                  << "Napit" << common;
+        QTest::newRow("no efficiency chosen") << kStep1Example << ""
+                                              << "" << common;
+        QTest::newRow("gain 0") << QStringList{"12", "1", "0.3", "20", "0", "12"} << "0.8"
+                                << "stat" << common;
+        QTest::newRow("supply exactly 2 V") << QStringList{"12", "1", "0.3", "20", "20", "2"} << "0.8"
+                                            << "Napit" << supply;
+        QTest::newRow("supply 1.5 V") << QStringList{"12", "1", "0.3", "20", "20", "1.5"} << "0.8"
+                                      << "Napit" << supply;
+        QTest::newRow("first failure only") << QStringList{"12", "0", "0.3", "20", "0", "1"} << ""
+                                            << "toknag" << common;
         QTest::newRow("load current beyond the number range")
-            << QStringList{"1e300", "1e300", "0.3", "20", "20", "12"} << "0.8" << "toknag" << common;
+            << QStringList{"1e300", "1e300", "0.3", "20", "20", "12"} << "0.8"
+            << "toknag" << common;
     }
     void step1Refusals() {
         QFETCH(QStringList, inputs);
@@ -206,13 +215,27 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("ube");
         QTest::addColumn<QString>("blamed");
-        QTest::newRow("section below the required 0.4") << "0.3" << "0.8" << "vodplo";
-        QTest::newRow("section 0") << "0" << "0.8" << "vodplo";
-        QTest::newRow("section text, Ube 0 too: section first") << "abc" << "0" << "vodplo";
-        QTest::newRow("section below required, Ube 0: section first") << "0.3" << "0" << "vodplo";
-        QTest::newRow("Ube 0") << "0.5" << "0" << "napnas";
-        QTest::newRow("Ube empty") << "0.5" << "" << "napnas";
-        QTest::newRow("Ube negative") << "0.5" << "-0.7" << "napnas";
+        QTest::newRow("section below the required 0.4") << "0.3"
+                                                        << "0.8"
+                                                        << "vodplo";
+        QTest::newRow("section 0") << "0"
+                                   << "0.8"
+                                   << "vodplo";
+        QTest::newRow("section text, Ube 0 too: section first") << "abc"
+                                                                << "0"
+                                                                << "vodplo";
+        QTest::newRow("section below required, Ube 0: section first") << "0.3"
+                                                                      << "0"
+                                                                      << "vodplo";
+        QTest::newRow("Ube 0") << "0.5"
+                               << "0"
+                               << "napnas";
+        QTest::newRow("Ube empty") << "0.5"
+                                   << ""
+                                   << "napnas";
+        QTest::newRow("Ube negative") << "0.5"
+                                      << "-0.7"
+                                      << "napnas";
     }
     void step2Refusals() {
         QFETCH(QString, section);

@@ -49,9 +49,7 @@ class TestTrans : public PowerWindowTest {
             texts << textOf(cell(column, k));
         return texts;
     }
-    QStringList mainsRow() const {
-        return {textOf("voltset"), textOf("tokset"), textOf("vitset"), textOf("dimset")};
-    }
+    QStringList mainsRow() const { return {textOf("voltset"), textOf("tokset"), textOf("vitset"), textOf("dimset")}; }
     bool rowShown(int k) const {
         QStringList names{cell("nad", k)};
         for (const QString& column : kColumns)
@@ -232,16 +230,24 @@ private slots:
         QTest::addColumn<QStringList>("inputs"); // mains, winding voltage, winding current
         QTest::addColumn<QString>("blamed");
         QTest::addColumn<int>("code");
-        QTest::newRow("no core type") << "" << "1 обм." << QStringList{"220", "12", "2"} << "" << 1;
-        QTest::newRow("no winding count") << "Ш" << "" << QStringList{"220", "12", "2"} << "" << 2;
-        QTest::newRow("mains 0.5 V") << "Ш" << "1 обм." << QStringList{"0.5", "12", "2"} << "obmotnap" << 100;
-        QTest::newRow("mains text") << "Ш" << "1 обм." << QStringList{"abc", "12", "2"} << "obmotnap" << 100;
-        QTest::newRow("winding 0.5 V") << "Ш" << "1 обм." << QStringList{"220", "0.5", "2"} << "napr" << 100;
-        QTest::newRow("winding current 0") << "Ш" << "1 обм." << QStringList{"220", "12", "0"} << "toki" << 100;
+        QTest::newRow("no core type") << ""
+                                      << "1 обм." << QStringList{"220", "12", "2"} << "" << 1;
+        QTest::newRow("no winding count") << "Ш"
+                                          << "" << QStringList{"220", "12", "2"} << "" << 2;
+        QTest::newRow("mains 0.5 V") << "Ш"
+                                     << "1 обм." << QStringList{"0.5", "12", "2"} << "obmotnap" << 100;
+        QTest::newRow("mains text") << "Ш"
+                                    << "1 обм." << QStringList{"abc", "12", "2"} << "obmotnap" << 100;
+        QTest::newRow("winding 0.5 V") << "Ш"
+                                       << "1 обм." << QStringList{"220", "0.5", "2"} << "napr" << 100;
+        QTest::newRow("winding current 0") << "Ш"
+                                           << "1 обм." << QStringList{"220", "12", "0"} << "toki" << 100;
         QTest::newRow("winding current empty, voltage bad: voltage first")
-            << "Ш" << "1 обм." << QStringList{"220", "0", ""} << "napr" << 100;
+            << "Ш"
+            << "1 обм." << QStringList{"220", "0", ""} << "napr" << 100;
         QTest::newRow("winding power beyond the number range")
-            << "Ш" << "1 обм." << QStringList{"220", "1e300", "1e300"} << "toki" << 100;
+            << "Ш"
+            << "1 обм." << QStringList{"220", "1e300", "1e300"} << "toki" << 100;
     }
     void entryRefusals() {
         QFETCH(QString, core);
@@ -267,13 +273,18 @@ private slots:
 
     void startRefusals_data() {
         QTest::addColumn<QString>("section");
-        QTest::addColumn<QString>("left");  // okno afterwards
-        QTest::addColumn<int>("code");       // 0: the error cue alone
-        QTest::newRow("section 0") << "0" << "" << 4;
-        QTest::newRow("section text") << "abc" << "" << 4;
-        QTest::newRow("section negative") << "-3" << "" << 4;
-        QTest::newRow("section below the recommended 1.7") << "1.6" << "1.6" << 0;
-        QTest::newRow("section beyond the number range") << "1e999" << "" << 100;
+        QTest::addColumn<QString>("left"); // okno afterwards
+        QTest::addColumn<int>("code");     // 0: the error cue alone
+        QTest::newRow("section 0") << "0"
+                                   << "" << 4;
+        QTest::newRow("section text") << "abc"
+                                      << "" << 4;
+        QTest::newRow("section negative") << "-3"
+                                          << "" << 4;
+        QTest::newRow("section below the recommended 1.7") << "1.6"
+                                                           << "1.6" << 0;
+        QTest::newRow("section beyond the number range") << "1e999"
+                                                         << "" << 100;
     }
     void startRefusals() {
         QFETCH(QString, section);

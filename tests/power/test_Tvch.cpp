@@ -55,9 +55,7 @@ private slots:
         window = openWith<Tvch>();
         QVERIFY(window->isWaiting());
     }
-    void cleanup() {
-        closeWindow();
-    }
+    void cleanup() { closeWindow(); }
 
     void controlsAtCreation() {
         QCOMPARE(window->objectName(), QString("Tvch"));
@@ -111,10 +109,14 @@ private slots:
         QTest::addColumn<int>("drawing");
         QTest::addColumn<QString>("voltageRatio");
         QTest::addColumn<QString>("outputImpedance");
-        QTest::newRow("1:1") << "1:1" << 130 << "1:1" << "50";
-        QTest::newRow("1:4") << "1:4" << 131 << "1:2" << "200";
-        QTest::newRow("1:9") << "1:9" << 132 << "1:3" << "450";
-        QTest::newRow("4:9") << "4:9" << 133 << "2:3" << "112.5";
+        QTest::newRow("1:1") << "1:1" << 130 << "1:1"
+                             << "50";
+        QTest::newRow("1:4") << "1:4" << 131 << "1:2"
+                             << "200";
+        QTest::newRow("1:9") << "1:9" << 132 << "1:3"
+                             << "450";
+        QTest::newRow("4:9") << "4:9" << 133 << "2:3"
+                             << "112.5";
     }
     void ratioItemsShowTheirDrawings() {
         QFETCH(QString, item);
@@ -202,19 +204,30 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("power");
         QTest::addColumn<QString>("blamed");
-        QTest::newRow("input impedance empty") << with(kExample, "vsopt", "") << "100" << "vsopt";
-        QTest::newRow("wire diameter 0") << with(kExample, "dipr", "0") << "100" << "dipr";
-        QTest::newRow("highest frequency text") << with(kExample, "fvt", "abc") << "100" << "fvt";
-        QTest::newRow("lowest frequency negative") << with(kExample, "fnt", "-1") << "100" << "fnt";
-        QTest::newRow("lowest frequency above the highest") << with(kExample, "fnt", "31") << "100" << "fnt";
-        QTest::newRow("lowest above highest before the ring")
-            << with(with(kExample, "fnt", "31"), "ndit", "0") << "100" << "fnt";
-        QTest::newRow("outer diameter 0") << with(kExample, "ndit", "0") << "100" << "ndit";
-        QTest::newRow("inner diameter empty") << with(kExample, "vdit", "") << "100" << "vdit";
-        QTest::newRow("inner diameter equal to the outer") << with(kExample, "vdit", "20") << "100" << "vdit";
-        QTest::newRow("inner diameter above the outer") << with(kExample, "vdit", "25") << "100" << "vdit";
-        QTest::newRow("height negative") << with(kExample, "vyst", "-6") << "100" << "vyst";
-        QTest::newRow("permeability 0") << with(kExample, "pront", "0") << "100" << "pront";
+        QTest::newRow("input impedance empty") << with(kExample, "vsopt", "") << "100"
+                                               << "vsopt";
+        QTest::newRow("wire diameter 0") << with(kExample, "dipr", "0") << "100"
+                                         << "dipr";
+        QTest::newRow("highest frequency text") << with(kExample, "fvt", "abc") << "100"
+                                                << "fvt";
+        QTest::newRow("lowest frequency negative") << with(kExample, "fnt", "-1") << "100"
+                                                   << "fnt";
+        QTest::newRow("lowest frequency above the highest") << with(kExample, "fnt", "31") << "100"
+                                                            << "fnt";
+        QTest::newRow("lowest above highest before the ring") << with(with(kExample, "fnt", "31"), "ndit", "0") << "100"
+                                                              << "fnt";
+        QTest::newRow("outer diameter 0") << with(kExample, "ndit", "0") << "100"
+                                          << "ndit";
+        QTest::newRow("inner diameter empty") << with(kExample, "vdit", "") << "100"
+                                              << "vdit";
+        QTest::newRow("inner diameter equal to the outer") << with(kExample, "vdit", "20") << "100"
+                                                           << "vdit";
+        QTest::newRow("inner diameter above the outer") << with(kExample, "vdit", "25") << "100"
+                                                        << "vdit";
+        QTest::newRow("height negative") << with(kExample, "vyst", "-6") << "100"
+                                         << "vyst";
+        QTest::newRow("permeability 0") << with(kExample, "pront", "0") << "100"
+                                        << "pront";
         QTest::newRow("input impedance beyond the number range") << with(kExample, "vsopt", "1e200") << "100"
                                                                  << "vsopt";
     }
@@ -334,9 +347,10 @@ private slots:
         QStringList texts;
         for (QLabel* label : chart->findChildren<QLabel*>())
             texts << label->text();
-        for (const char* text : {"Диаметр провода, мм.", "График для определения волнового сопротивления скрученных проводов",
-                                 "1- двухпроводная слабоскрученная ЛСП (менее 1 скрутки/см.)",
-                                 "2 - двухпроводная (4 скрутки/см.) ЛСП", "3 - трех/четырехпроводная ЛСП"})
+        for (const char* text :
+             {"Диаметр провода, мм.", "График для определения волнового сопротивления скрученных проводов",
+              "1- двухпроводная слабоскрученная ЛСП (менее 1 скрутки/см.)", "2 - двухпроводная (4 скрутки/см.) ЛСП",
+              "3 - трех/четырехпроводная ЛСП"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         // A second command brings the same window forward.
         press("Command2");

@@ -21,7 +21,8 @@ namespace {
 const QStringList kInputs{"volt", "puls", "toknag"};
 const QStringList kResults{"napob", "tokob", "tdmax", "tdsr", "tdef", "konfil", "power"};
 const QStringList kExampleShown{"12.3", "1.529", "2.936", "0.5", "1.081", "31597", "19"};
-const QString kMemoryFull = QString::fromUtf8("Все ячейки памяти заполнены!  Сохраните файл и пересчитайте результаты снова! ");
+const QString kMemoryFull =
+    QString::fromUtf8("Все ячейки памяти заполнены!  Сохраните файл и пересчитайте результаты снова! ");
 
 QString n(const QString& value) { return QLatin1Char(' ') + value + QLatin1Char(' '); }
 
@@ -72,9 +73,7 @@ private slots:
         window = openWith<Vyprjam>();
         QVERIFY(window->isWaiting());
     }
-    void cleanup() {
-        closeWindow();
-    }
+    void cleanup() { closeWindow(); }
 
     void controlsAtCreation() {
         QCOMPARE(window->objectName(), QString("Vyprjam"));
@@ -179,20 +178,30 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("blamed");
         QTest::addColumn<int>("code"); // 0: the error cue alone
-        QTest::newRow("no circuit") << "" << "Ленточный (ШЛ)" << QStringList{"12", "1", "1"} << "" << 0;
-        QTest::newRow("no core") << "Мостовой" << "" << QStringList{"12", "1", "1"} << "" << 0;
-        QTest::newRow("voltage 0") << "Мостовой" << "Ленточный (ПЛ)" << QStringList{"0", "1", "1"} << "volt" << 5;
-        QTest::newRow("voltage text") << "Мостовой" << "Ленточный (ПЛ)" << QStringList{"abc", "1", "1"} << "volt" << 5;
-        QTest::newRow("ripple 0.5 %") << "Мостовой" << "Ленточный (ПЛ)" << QStringList{"12", "0.5", "1"} << "puls" << 6;
-        QTest::newRow("current 0") << "Мостовой" << "Тороидальный (ОЛ)" << QStringList{"12", "1", "0"} << "toknag" << 7;
+        QTest::newRow("no circuit") << ""
+                                    << "Ленточный (ШЛ)" << QStringList{"12", "1", "1"} << "" << 0;
+        QTest::newRow("no core") << "Мостовой"
+                                 << "" << QStringList{"12", "1", "1"} << "" << 0;
+        QTest::newRow("voltage 0") << "Мостовой"
+                                   << "Ленточный (ПЛ)" << QStringList{"0", "1", "1"} << "volt" << 5;
+        QTest::newRow("voltage text") << "Мостовой"
+                                      << "Ленточный (ПЛ)" << QStringList{"abc", "1", "1"} << "volt" << 5;
+        QTest::newRow("ripple 0.5 %") << "Мостовой"
+                                      << "Ленточный (ПЛ)" << QStringList{"12", "0.5", "1"} << "puls" << 6;
+        QTest::newRow("current 0") << "Мостовой"
+                                   << "Тороидальный (ОЛ)" << QStringList{"12", "1", "0"} << "toknag" << 7;
         QTest::newRow("current negative, ripple low: ripple first")
-            << "Мостовой" << "Тороидальный (ОЛ)" << QStringList{"12", "0", "-1"} << "puls" << 6;
+            << "Мостовой"
+            << "Тороидальный (ОЛ)" << QStringList{"12", "0", "-1"} << "puls" << 6;
         QTest::newRow("voltage beyond the number range")
-            << "Мостовой" << "Тороидальный (ОЛ)" << QStringList{"1e999", "1", "1"} << "volt" << 100;
+            << "Мостовой"
+            << "Тороидальный (ОЛ)" << QStringList{"1e999", "1", "1"} << "volt" << 100;
         QTest::newRow("ripple beyond the number range")
-            << "Мостовой" << "Тороидальный (ОЛ)" << QStringList{"12", "1e999", "1"} << "puls" << 100;
+            << "Мостовой"
+            << "Тороидальный (ОЛ)" << QStringList{"12", "1e999", "1"} << "puls" << 100;
         QTest::newRow("current beyond the number range")
-            << "Мостовой" << "Тороидальный (ОЛ)" << QStringList{"12", "1", "1e999"} << "toknag" << 100;
+            << "Мостовой"
+            << "Тороидальный (ОЛ)" << QStringList{"12", "1", "1e999"} << "toknag" << 100;
     }
     void designRefusals() {
         QFETCH(QString, circuit);

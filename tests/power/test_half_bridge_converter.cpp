@@ -73,7 +73,7 @@ void TestHalfBridgeConverter::step1Refusals() {
     QFETCH(double, value);
     QFETCH(HalfBridgeStep1Outcome, outcome);
     HalfBridgeInputs inputs = exampleInputs();
-    double* fields[] = {&inputs.outputVoltage_V, &inputs.loadCurrent_A, &inputs.induction_T,
+    double* fields[] = {&inputs.outputVoltage_V, &inputs.loadCurrent_A,   &inputs.induction_T,
                         &inputs.frequency_kHz,   &inputs.supplyVoltage_V, &inputs.saturationVoltage_V};
     *fields[field] = value;
     const HalfBridgeStep1 step1 = designHalfBridgeStep1(inputs);

@@ -162,8 +162,8 @@ void TestLineTransformer::refusals() {
         *fields[field] = value;
     const LineTransformerDesign design = designLineTransformer(inputs);
     QCOMPARE(design.outcome, outcome);
-    for (double result : {design.outputImpedance_Ohm, design.lineImpedance_Ohm, design.turns,
-                          design.lineLength_mm, design.ringSection_cm2})
+    for (double result : {design.outputImpedance_Ohm, design.lineImpedance_Ohm, design.turns, design.lineLength_mm,
+                          design.ringSection_cm2})
         QVERIFY(std::isfinite(result));
 }
 

@@ -164,17 +164,28 @@ void TestMainsTransformer::entryRefusals_data() {
     QTest::addColumn<WindingEntryOutcome>("outcome");
     const double inf = std::numeric_limits<double>::infinity();
     using O = WindingEntryOutcome;
-    QTest::newRow("no core type") << "" << "1 обм." << 220.0 << 12.0 << 2.0 << O::NoCoreType;
-    QTest::newRow("no winding count") << "Ш" << "" << 220.0 << 12.0 << 2.0 << O::NoWindingCount;
-    QTest::newRow("mains 0.5 V") << "Ш" << "1 обм." << 0.5 << 12.0 << 2.0 << O::MainsVoltageInvalid;
-    QTest::newRow("mains exactly 1 V") << "Ш" << "1 обм." << 1.0 << 12.0 << 2.0 << O::Entered;
-    QTest::newRow("mains infinite") << "Ш" << "1 обм." << inf << 12.0 << 2.0 << O::MainsVoltageInvalid;
-    QTest::newRow("winding 0.5 V") << "Ш" << "1 обм." << 220.0 << 0.5 << 2.0 << O::WindingVoltageInvalid;
-    QTest::newRow("winding exactly 1 V") << "Ш" << "1 обм." << 220.0 << 1.0 << 2.0 << O::Entered;
-    QTest::newRow("current 0") << "Ш" << "1 обм." << 220.0 << 12.0 << 0.0 << O::WindingCurrentInvalid;
-    QTest::newRow("current negative") << "Ш" << "1 обм." << 220.0 << 12.0 << -1.0 << O::WindingCurrentInvalid;
-    QTest::newRow("tiny current accepted") << "Ш" << "1 обм." << 220.0 << 12.0 << 1e-9 << O::Entered;
-    QTest::newRow("power overflows") << "Ш" << "1 обм." << 220.0 << 1e300 << 1e10 << O::WindingCurrentInvalid;
+    QTest::newRow("no core type") << ""
+                                  << "1 обм." << 220.0 << 12.0 << 2.0 << O::NoCoreType;
+    QTest::newRow("no winding count") << "Ш"
+                                      << "" << 220.0 << 12.0 << 2.0 << O::NoWindingCount;
+    QTest::newRow("mains 0.5 V") << "Ш"
+                                 << "1 обм." << 0.5 << 12.0 << 2.0 << O::MainsVoltageInvalid;
+    QTest::newRow("mains exactly 1 V") << "Ш"
+                                       << "1 обм." << 1.0 << 12.0 << 2.0 << O::Entered;
+    QTest::newRow("mains infinite") << "Ш"
+                                    << "1 обм." << inf << 12.0 << 2.0 << O::MainsVoltageInvalid;
+    QTest::newRow("winding 0.5 V") << "Ш"
+                                   << "1 обм." << 220.0 << 0.5 << 2.0 << O::WindingVoltageInvalid;
+    QTest::newRow("winding exactly 1 V") << "Ш"
+                                         << "1 обм." << 220.0 << 1.0 << 2.0 << O::Entered;
+    QTest::newRow("current 0") << "Ш"
+                               << "1 обм." << 220.0 << 12.0 << 0.0 << O::WindingCurrentInvalid;
+    QTest::newRow("current negative") << "Ш"
+                                      << "1 обм." << 220.0 << 12.0 << -1.0 << O::WindingCurrentInvalid;
+    QTest::newRow("tiny current accepted") << "Ш"
+                                           << "1 обм." << 220.0 << 12.0 << 1e-9 << O::Entered;
+    QTest::newRow("power overflows") << "Ш"
+                                     << "1 обм." << 220.0 << 1e300 << 1e10 << O::WindingCurrentInvalid;
 }
 
 void TestMainsTransformer::entryRefusals() {

@@ -27,19 +27,25 @@ class Inputs {
 public:
     double next() {
         switch (pick(10)) {
-        case 0: return std::pow(10.0, uniform(-320, -3));
-        case 1: return std::pow(10.0, uniform(3, 308));
+        case 0:
+            return std::pow(10.0, uniform(-320, -3));
+        case 1:
+            return std::pow(10.0, uniform(3, 308));
         case 2: {
             constexpr std::array<double, 9> exact = {0.1, 0.5, 1, 1.5, 2, 3, 10, 155, 310};
             return exact[pick(exact.size())];
         }
         case 3: {
-            constexpr double lim[] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-                                      std::numeric_limits<double>::denorm_min(), 0.0, -1.0,
+            constexpr double lim[] = {std::numeric_limits<double>::max(),
+                                      std::numeric_limits<double>::min(),
+                                      std::numeric_limits<double>::denorm_min(),
+                                      0.0,
+                                      -1.0,
                                       std::numeric_limits<double>::infinity()};
             return lim[pick(std::size(lim))];
         }
-        default: return std::pow(10.0, uniform(-2, 3));
+        default:
+            return std::pow(10.0, uniform(-2, 3));
         }
     }
 
@@ -114,7 +120,8 @@ void TestPowerFuzz::mainsTransformer() {
         bool finite = allFinite({design.turnsPerVolt, design.mainsTurns, design.mainsCurrent_A,
                                  design.mainsWireDiameter_mm, design.mainsCurrentNominal_A});
         for (const MainsWindingDesign& winding : design.windings)
-            finite = finite && allFinite({winding.voltage_V, winding.current_A, winding.turns, winding.wireDiameter_mm});
+            finite =
+                finite && allFinite({winding.voltage_V, winding.current_A, winding.turns, winding.wireDiameter_mm});
         QVERIFY(finite);
         (design.outcome == MainsDesignOutcome::Designed ? designed : refused)++;
     }
@@ -149,16 +156,16 @@ void TestPowerFuzz::rectifier() {
         RectifierState state;
         for (int start = 0; start < 3; ++start) {
             const auto v = in.many(3);
-            const RectifierOutcome outcome =
-                designRectifier(state, in.text(circuits), in.text(rectifierCoreItems), v[0], v[1] < 5 ? v[1] * 20 : v[1], v[2]);
+            const RectifierOutcome outcome = designRectifier(state, in.text(circuits), in.text(rectifierCoreItems),
+                                                             v[0], v[1] < 5 ? v[1] * 20 : v[1], v[2]);
             (outcome == RectifierOutcome::Designed ? designed : refused)++;
             const double current = in.pick(2) == 0 ? state.loadCurrent_A * (0.1 + 1.9 * in.pick(11) / 10.0) : in.next();
             if (computeLoadCharacteristic(state, current) == LoadCharacteristicOutcome::Computed)
                 ++characteristics;
             const RectifierResultSet set = rectifierResultSet(state);
             QVERIFY(allFinite({set.windingVoltage_V, set.windingCurrent_A, set.peakDiodeCurrent_A,
-                               set.averageDiodeCurrent_A, set.effectiveDiodeCurrent_A, set.capacitance_uF,
-                               set.power_W, set.characteristicCurrent_A, set.characteristicVoltage_V}));
+                               set.averageDiodeCurrent_A, set.effectiveDiodeCurrent_A, set.capacitance_uF, set.power_W,
+                               set.characteristicCurrent_A, set.characteristicVoltage_V}));
             QVERIFY(allFinite({state.totalResistance_Ohm, state.capacitance_F, state.characteristicVoltage_V}));
         }
     }
@@ -214,8 +221,8 @@ void TestPowerFuzz::lineTransformer() {
         if (in.pick(2) == 0)
             inputs.throughPower_W = v[8];
         const LineTransformerDesign design = designLineTransformer(inputs);
-        QVERIFY(allFinite({design.outputImpedance_Ohm, design.ringSection_cm2, design.lineImpedance_Ohm,
-                           design.turns, design.lineLength_mm, design.wavelength_m}));
+        QVERIFY(allFinite({design.outputImpedance_Ohm, design.ringSection_cm2, design.lineImpedance_Ohm, design.turns,
+                           design.lineLength_mm, design.wavelength_m}));
         if (design.recommendedSection_cm2)
             QVERIFY(std::isfinite(*design.recommendedSection_cm2));
         (design.outcome == LineTransformerOutcome::Designed ? designed : refused)++;

@@ -88,7 +88,7 @@ void TestPushPullConverter::step1Refusals() {
     QFETCH(double, value);
     QFETCH(PushPullStep1Outcome, outcome);
     PushPullInputs inputs = exampleInputs();
-    double* fields[] = {&inputs.outputVoltage_V, &inputs.loadCurrent_A, &inputs.saturationInduction_T,
+    double* fields[] = {&inputs.outputVoltage_V, &inputs.loadCurrent_A,   &inputs.saturationInduction_T,
                         &inputs.frequency_kHz,   &inputs.supplyVoltage_V, &inputs.efficiency,
                         &inputs.currentGain};
     *fields[field] = value;

@@ -185,17 +185,22 @@ void TestRectifier::designRefusals_data() {
     QTest::newRow("no circuit") << "" << core << 12.0 << 1.0 << 1.0 << O::NoCircuit;
     QTest::newRow("no core") << bridge << "" << 12.0 << 1.0 << 1.0 << O::NoCore;
     QTest::newRow("voltage 0, code 5") << bridge << core << 0.0 << 1.0 << 1.0 << O::RectifiedVoltageNotPositive;
-    QTest::newRow("voltage negative, code 5") << bridge << core << -12.0 << 1.0 << 1.0 << O::RectifiedVoltageNotPositive;
+    QTest::newRow("voltage negative, code 5")
+        << bridge << core << -12.0 << 1.0 << 1.0 << O::RectifiedVoltageNotPositive;
     QTest::newRow("ripple 0.5 %, code 6") << bridge << core << 12.0 << 0.5 << 1.0 << O::RippleBelowOnePercent;
     QTest::newRow("ripple exactly 1 %") << bridge << core << 12.0 << 1.0 << 1.0 << O::Designed;
     QTest::newRow("current 0, code 7") << bridge << core << 12.0 << 1.0 << 0.0 << O::LoadCurrentNotPositive;
-    QTest::newRow("voltage checked before current") << bridge << core << 0.0 << 1.0 << 0.0 << O::RectifiedVoltageNotPositive;
+    QTest::newRow("voltage checked before current")
+        << bridge << core << 0.0 << 1.0 << 0.0 << O::RectifiedVoltageNotPositive;
     QTest::newRow("voltage infinite") << bridge << core << inf << 1.0 << 1.0 << O::RectifiedVoltageOutOfRange;
     QTest::newRow("ripple infinite") << bridge << core << 12.0 << inf << 1.0 << O::RippleOutOfRange;
     QTest::newRow("current infinite") << bridge << core << 12.0 << 1.0 << inf << O::LoadCurrentOutOfRange;
-    QTest::newRow("half-wave 1 V 1 A: no cutoff angle") << "Однополупериодный" << core << 1.0 << 1.0 << 1.0 << O::CutoffAngleNotFound;
-    QTest::newRow("doubler 300 V 0.1 A") << "С удвоением" << "Тороидальный (ОЛ)" << 300.0 << 5.0 << 0.1 << O::Designed;
-    QTest::newRow("full-wave on ПЛ 24 V 2 A") << "Двухполупериодный" << "Ленточный (ПЛ)" << 24.0 << 2.0 << 2.0 << O::Designed;
+    QTest::newRow("half-wave 1 V 1 A: no cutoff angle")
+        << "Однополупериодный" << core << 1.0 << 1.0 << 1.0 << O::CutoffAngleNotFound;
+    QTest::newRow("doubler 300 V 0.1 A") << "С удвоением"
+                                         << "Тороидальный (ОЛ)" << 300.0 << 5.0 << 0.1 << O::Designed;
+    QTest::newRow("full-wave on ПЛ 24 V 2 A") << "Двухполупериодный"
+                                              << "Ленточный (ПЛ)" << 24.0 << 2.0 << 2.0 << O::Designed;
 }
 
 void TestRectifier::designRefusals() {
@@ -287,7 +292,8 @@ void TestRectifier::loadCharacteristicAtDesignCurrentGivesDesignVoltage_data() {
 void TestRectifier::loadCharacteristicAtDesignCurrentGivesDesignVoltage() {
     QFETCH(QString, circuit);
     RectifierState state;
-    QCOMPARE(designRectifier(state, circuit.toStdString(), "Тороидальный (ОЛ)", 48, 2, 0.8), RectifierOutcome::Designed);
+    QCOMPARE(designRectifier(state, circuit.toStdString(), "Тороидальный (ОЛ)", 48, 2, 0.8),
+             RectifierOutcome::Designed);
     QCOMPARE(computeLoadCharacteristic(state, 0.8), LoadCharacteristicOutcome::Computed);
     QVERIFY(std::fabs(state.characteristicVoltage_V - 48.0) < 1e-9);
     // Half the current gives a higher output, twice the current a lower one.

@@ -18,8 +18,7 @@ private slots:
     void platformNames();
 };
 
-void TestInstallLayout::earlierVersionFiles_data()
-{
+void TestInstallLayout::earlierVersionFiles_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
     QTest::newRow("program in upper case") << "KELVRA.EXE" << true;
@@ -42,15 +41,13 @@ void TestInstallLayout::earlierVersionFiles_data()
     QTest::newRow("empty") << "" << false;
 }
 
-void TestInstallLayout::earlierVersionFiles()
-{
+void TestInstallLayout::earlierVersionFiles() {
     QFETCH(QString, name);
     QFETCH(bool, removed);
     QCOMPARE(isEarlierVersionFile(name.toStdString()), removed);
 }
 
-void TestInstallLayout::payloadInOrder()
-{
+void TestInstallLayout::payloadInOrder() {
     const auto& files = payloadFiles();
     QCOMPARE(files[0].resource, std::string_view("101"));
     QCOMPARE(files[0].writtenAs, programFileName());
@@ -64,8 +61,7 @@ void TestInstallLayout::payloadInOrder()
     QCOMPARE(progress, (QList<int>{10, 20, 30, 50, 70, 100}));
 }
 
-void TestInstallLayout::writtenNamesStayInTheFolder()
-{
+void TestInstallLayout::writtenNamesStayInTheFolder() {
     // Plain file names: joined to the chosen folder they can only name a file directly inside it.
     for (const PayloadFile& file : payloadFiles()) {
         const std::string_view name = file.writtenAs;
@@ -75,8 +71,7 @@ void TestInstallLayout::writtenNamesStayInTheFolder()
     }
 }
 
-void TestInstallLayout::platformNames()
-{
+void TestInstallLayout::platformNames() {
 #ifdef _WIN32
     QCOMPARE(programFileName(), std::string_view("Kelvra.exe"));
     QCOMPARE(defaultInstallPath(), std::string_view("C:\\Program Files\\Kelvra"));

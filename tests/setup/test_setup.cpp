@@ -12,9 +12,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,33 +37,28 @@ const QString kBadPath = QStringLiteral("Неправильно указан п�
 const QString kNoFolder = QStringLiteral("Укажите папку с установленной программой Kelvra!");
 const QString kNotInstalled = QStringLiteral("Обновление для Kelvra не было установлено!");
 
-QString programName()
-{
+QString programName() {
     return QString::fromUtf8(programFileName().data(), static_cast<qsizetype>(programFileName().size()));
 }
 
-QByteArray contents(const QString& path)
-{
+QByteArray contents(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
+bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 template <class T>
-T* child(QWidget* window, const QString& name)
-{
+T* child(QWidget* window, const QString& name) {
     return window ? window->findChild<T*>(name) : nullptr;
 }
 
-QWidget* visibleWindow(const QString& name)
-{
+QWidget* visibleWindow(const QString& name) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name && window->isVisible())
             return window;
@@ -71,7 +66,7 @@ QWidget* visibleWindow(const QString& name)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 class TestSetup : public QObject {
     Q_OBJECT
@@ -115,16 +110,14 @@ private:
     void expectMessages(const QStringList& texts);
 };
 
-void TestSetup::init()
-{
+void TestSetup::init() {
     messages_.clear();
     setMessageSink([this](const SetupMessage& message) { messages_ << message; });
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
 }
 
-void TestSetup::cleanup()
-{
+void TestSetup::cleanup() {
     for (QWidget* window : QApplication::topLevelWidgets())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -132,16 +125,14 @@ void TestSetup::cleanup()
     folder_.reset();
 }
 
-QPointer<Works> TestSetup::openWorks(const QString& path)
-{
+QPointer<Works> TestSetup::openWorks(const QString& path) {
     QPointer<Works> works = new Works();
     installpath = path;
     works->show();
     return works;
 }
 
-void TestSetup::expectMessages(const QStringList& texts)
-{
+void TestSetup::expectMessages(const QStringList& texts) {
     QStringList shown;
     for (const SetupMessage& message : std::as_const(messages_)) {
         shown << message.text;
@@ -150,8 +141,7 @@ void TestSetup::expectMessages(const QStringList& texts)
     QCOMPARE(shown, texts);
 }
 
-void TestSetup::installsIntoFolderWithOldFiles()
-{
+void TestSetup::installsIntoFolderWithOldFiles() {
     const QDir folder(folder_->path());
     const QByteArray userNotes("my own notes\r\n");
     QVERIFY(writeFile(folder.filePath(QStringLiteral("KELVRA.EXE")), "old program"));
@@ -162,7 +152,7 @@ void TestSetup::installsIntoFolderWithOldFiles()
     QVERIFY(writeFile(folder.filePath(QStringLiteral("PKER.WAV")), "old sound"));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("notes.txt")), userNotes));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("Kelvra.ini")), "keep"));
-    QVERIFY(folder.mkdir(QStringLiteral("kelvra.hlp")));  // a folder of that name is no file
+    QVERIFY(folder.mkdir(QStringLiteral("kelvra.hlp"))); // a folder of that name is no file
 
     QPointer<Works> works = openWorks(folder_->path());
     auto* bar = child<QProgressBar>(works, QStringLiteral("ProgressBar1"));
@@ -173,8 +163,12 @@ void TestSetup::installsIntoFolderWithOldFiles()
     expectMessages({});
     QCOMPARE(seen, (QList<int>{10, 20, 30, 50, 70, 100}));
     QStringList left = folder.entryList(QDir::Files, QDir::Name);
-    QStringList expected{programName(), QStringLiteral("Kelvra.ini"), QStringLiteral("KelvraHelp.chm"),
-                         QStringLiteral("License.txt"), QStringLiteral("Readmi.txt"), QStringLiteral("notes.txt")};
+    QStringList expected{programName(),
+                         QStringLiteral("Kelvra.ini"),
+                         QStringLiteral("KelvraHelp.chm"),
+                         QStringLiteral("License.txt"),
+                         QStringLiteral("Readmi.txt"),
+                         QStringLiteral("notes.txt")};
     expected.sort();
     left.sort();
     QCOMPARE(left, expected);
@@ -195,8 +189,7 @@ void TestSetup::installsIntoFolderWithOldFiles()
         QVERIFY(!child<QPushButton>(works, QString::fromLatin1(name))->isEnabled());
 }
 
-void TestSetup::carriedTextsAreWindows1251()
-{
+void TestSetup::carriedTextsAreWindows1251() {
     const QByteArray licence = contents(QStringLiteral(BUILT_LICENSE));
     const QByteArray readme = contents(QStringLiteral(BUILT_README));
     QVERIFY(licence.startsWith("MIT License\r\n"));
@@ -207,10 +200,9 @@ void TestSetup::carriedTextsAreWindows1251()
         QCOMPARE(text.count("\n"), text.count("\r\n"));
 }
 
-void TestSetup::refusals_data()
-{
+void TestSetup::refusals_data() {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("takenByFolder");  // a file name the installer must write, taken by a folder
+    QTest::addColumn<QString>("takenByFolder"); // a file name the installer must write, taken by a folder
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("lastProgress");
     QTest::addColumn<QStringList>("written");
@@ -219,14 +211,15 @@ void TestSetup::refusals_data()
     QTest::newRow("empty path") << "" << QString() << kNoFolder << 0 << QStringList{};
     QTest::newRow("blank path") << "   " << QString() << kNoFolder << 0 << QStringList{};
     QTest::newRow("program name taken") << "." << program << kBadPath << 20 << QStringList{};
-    QTest::newRow("help name taken") << "." << "KelvraHelp.chm" << kBadPath << 30 << QStringList{program};
+    QTest::newRow("help name taken") << "."
+                                     << "KelvraHelp.chm" << kBadPath << 30 << QStringList{program};
     QTest::newRow("readme name taken, last write")
-        << "." << "Readmi.txt" << kBadPath << 70
+        << "."
+        << "Readmi.txt" << kBadPath << 70
         << QStringList{program, QStringLiteral("KelvraHelp.chm"), QStringLiteral("License.txt")};
 }
 
-void TestSetup::refusals()
-{
+void TestSetup::refusals() {
     QFETCH(QString, path);
     QFETCH(QString, takenByFolder);
     QFETCH(QString, message);
@@ -261,8 +254,7 @@ void TestSetup::refusals()
     QCOMPARE(files, expected);
 }
 
-void TestSetup::linksInTheFolderAreReplacedNotFollowed()
-{
+void TestSetup::linksInTheFolderAreReplacedNotFollowed() {
 #ifdef Q_OS_WIN
     QSKIP("links need extra rights on Windows");
 #else
@@ -286,8 +278,7 @@ void TestSetup::linksInTheFolderAreReplacedNotFollowed()
 #endif
 }
 
-QWidget* TestSetup::openWindow(const QString& name)
-{
+QWidget* TestSetup::openWindow(const QString& name) {
     if (name == QLatin1String("Start"))
         return new Start();
     if (name == QLatin1String("Ends"))
@@ -299,40 +290,89 @@ QWidget* TestSetup::openWindow(const QString& name)
     return child<Dial>(works, QStringLiteral("Dial"));
 }
 
-void TestSetup::controls_data()
-{
+void TestSetup::controls_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     const QString title = QStringLiteral("Установка обновления программы Kelvra V2.23");
-    QTest::newRow("Start title") << "Start" << "Label1" << "QLabel" << title;
-    QTest::newRow("Start notice") << "Start" << "Label2" << "QLabel"
+    QTest::newRow("Start title") << "Start"
+                                 << "Label1"
+                                 << "QLabel" << title;
+    QTest::newRow("Start notice") << "Start"
+                                  << "Label2"
+                                  << "QLabel"
                                   << "Убедитесь что программа Kelvra установлена на Вашем компьютере !";
-    QTest::newRow("Start cancel") << "Start" << "Command1" << "QPushButton" << "Отмена";
-    QTest::newRow("Start continue") << "Start" << "Command2" << "QPushButton" << "Продолжить";
-    QTest::newRow("Works title") << "Works" << "Label2" << "QLabel" << title;
-    QTest::newRow("Works prompt") << "Works" << "Label1" << "QLabel"
+    QTest::newRow("Start cancel") << "Start"
+                                  << "Command1"
+                                  << "QPushButton"
+                                  << "Отмена";
+    QTest::newRow("Start continue") << "Start"
+                                    << "Command2"
+                                    << "QPushButton"
+                                    << "Продолжить";
+    QTest::newRow("Works title") << "Works"
+                                 << "Label2"
+                                 << "QLabel" << title;
+    QTest::newRow("Works prompt") << "Works"
+                                  << "Label1"
+                                  << "QLabel"
                                   << "Укажите путь к каталогу с установленной программой Kelvra";
-    QTest::newRow("Works folder") << "Works" << "Text1" << "QLineEdit" << QString();
-    QTest::newRow("Works browse") << "Works" << "Command1" << "QPushButton" << "Обзор";
-    QTest::newRow("Works install") << "Works" << "Command2" << "QPushButton" << "Установить";
-    QTest::newRow("Works cancel") << "Works" << "Command3" << "QPushButton" << "Отмена";
-    QTest::newRow("Works progress") << "Works" << "ProgressBar1" << "QProgressBar" << QString();
-    QTest::newRow("Works picture") << "Works" << "Image1" << "QLabel" << QString();
-    QTest::newRow("Works frame") << "Works" << "Shape1" << "QFrame" << QString();
-    QTest::newRow("Works file list") << "Works" << "File1" << "QListWidget" << QString();
-    QTest::newRow("Dial drives") << "Dial" << "Drive1" << "QComboBox" << QString();
-    QTest::newRow("Dial folders") << "Dial" << "Dir1" << "QListWidget" << QString();
-    QTest::newRow("Dial files") << "Dial" << "File1" << "QListWidget" << QString();
-    QTest::newRow("Dial OK") << "Dial" << "savafile" << "QPushButton" << "OK";
-    QTest::newRow("Dial cancel") << "Dial" << "otmena" << "QPushButton" << "Отмена";
-    QTest::newRow("Ends notice") << "Ends" << "Label1" << "QLabel" << "Обновление Kelvra V2.2 установлено!";
-    QTest::newRow("Ends OK") << "Ends" << "Command1" << "QPushButton" << "OK";
+    QTest::newRow("Works folder") << "Works"
+                                  << "Text1"
+                                  << "QLineEdit" << QString();
+    QTest::newRow("Works browse") << "Works"
+                                  << "Command1"
+                                  << "QPushButton"
+                                  << "Обзор";
+    QTest::newRow("Works install") << "Works"
+                                   << "Command2"
+                                   << "QPushButton"
+                                   << "Установить";
+    QTest::newRow("Works cancel") << "Works"
+                                  << "Command3"
+                                  << "QPushButton"
+                                  << "Отмена";
+    QTest::newRow("Works progress") << "Works"
+                                    << "ProgressBar1"
+                                    << "QProgressBar" << QString();
+    QTest::newRow("Works picture") << "Works"
+                                   << "Image1"
+                                   << "QLabel" << QString();
+    QTest::newRow("Works frame") << "Works"
+                                 << "Shape1"
+                                 << "QFrame" << QString();
+    QTest::newRow("Works file list") << "Works"
+                                     << "File1"
+                                     << "QListWidget" << QString();
+    QTest::newRow("Dial drives") << "Dial"
+                                 << "Drive1"
+                                 << "QComboBox" << QString();
+    QTest::newRow("Dial folders") << "Dial"
+                                  << "Dir1"
+                                  << "QListWidget" << QString();
+    QTest::newRow("Dial files") << "Dial"
+                                << "File1"
+                                << "QListWidget" << QString();
+    QTest::newRow("Dial OK") << "Dial"
+                             << "savafile"
+                             << "QPushButton"
+                             << "OK";
+    QTest::newRow("Dial cancel") << "Dial"
+                                 << "otmena"
+                                 << "QPushButton"
+                                 << "Отмена";
+    QTest::newRow("Ends notice") << "Ends"
+                                 << "Label1"
+                                 << "QLabel"
+                                 << "Обновление Kelvra V2.2 установлено!";
+    QTest::newRow("Ends OK") << "Ends"
+                             << "Command1"
+                             << "QPushButton"
+                             << "OK";
 }
 
-void TestSetup::controls()
-{
+void TestSetup::controls() {
     QFETCH(QString, window);
     QFETCH(QString, name);
     QFETCH(QString, kind);
@@ -349,15 +389,13 @@ void TestSetup::controls()
         QCOMPARE(button->text(), text);
 }
 
-void TestSetup::windowFrames_data()
-{
+void TestSetup::windowFrames_data() {
     QTest::addColumn<QString>("window");
     for (const char* name : {"Start", "Works", "Dial", "Ends"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void TestSetup::windowFrames()
-{
+void TestSetup::windowFrames() {
     QFETCH(QString, window);
     QWidget* shown = openWindow(window);
     QVERIFY(shown);
@@ -376,8 +414,7 @@ void TestSetup::windowFrames()
     }
 }
 
-void TestSetup::worksDetails()
-{
+void TestSetup::worksDetails() {
     QPointer<Works> works = openWorks(folder_->path());
     QVERIFY(!child<QWidget>(works, QStringLiteral("File1"))->isVisible());
     QCOMPARE(child<QFrame>(works, QStringLiteral("Shape1"))->lineWidth(), 4);
@@ -392,8 +429,7 @@ void TestSetup::worksDetails()
     QVERIFY(title->font().bold() && title->font().italic());
 }
 
-void TestSetup::readOnlyFolder()
-{
+void TestSetup::readOnlyFolder() {
     const QDir folder(folder_->path());
     QVERIFY(writeFile(folder.filePath(QStringLiteral("notes.txt")), "keep"));
     QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -406,8 +442,7 @@ void TestSetup::readOnlyFolder()
     QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
 }
 
-void TestSetup::typedPathIsNotReadBack()
-{
+void TestSetup::typedPathIsNotReadBack() {
     QTemporaryDir typed;
     QPointer<Works> works = openWorks(folder_->path());
     child<QLineEdit>(works, QStringLiteral("Text1"))->setText(typed.path());
@@ -424,8 +459,7 @@ void TestSetup::typedPathIsNotReadBack()
     QCOMPARE(text1->text(), folder_->path());
 }
 
-void TestSetup::timerHandsOverToEnds()
-{
+void TestSetup::timerHandsOverToEnds() {
     QPointer<Works> works = openWorks(folder_->path());
     works->move(40, 50);
     child<QPushButton>(works, QStringLiteral("Command2"))->click();
@@ -438,15 +472,15 @@ void TestSetup::timerHandsOverToEnds()
     QVERIFY(ends);
     QCOMPARE(ends->geometry(), place);
     QCOMPARE(ends->windowTitle(), kCaption);
-    QCOMPARE(child<QLabel>(ends, QStringLiteral("Label1"))->text(), QStringLiteral("Обновление Kelvra V2.2 установлено!"));
+    QCOMPARE(child<QLabel>(ends, QStringLiteral("Label1"))->text(),
+             QStringLiteral("Обновление Kelvra V2.2 установлено!"));
     QPointer<QWidget> last = ends;
     child<QPushButton>(ends, QStringLiteral("Command1"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!last);
 }
 
-void TestSetup::startContinuesToWorks()
-{
+void TestSetup::startContinuesToWorks() {
     const SingleInstance instance(QDir(folder_->path()).filePath(QStringLiteral("lock")));
     QPointer<Start> start = openStart(instance);
     QVERIFY(start);
@@ -465,24 +499,24 @@ void TestSetup::startContinuesToWorks()
     QVERIFY(works);
     QCOMPARE(works->geometry(), place);
     QCOMPARE(works->windowTitle(), kCaption);
-    QCOMPARE(child<QLineEdit>(works, QStringLiteral("Text1"))->text(), programName() == QLatin1String("Kelvra")
-                                                                         ? QStringLiteral("/opt/Kelvra")
-                                                                         : QStringLiteral("C:\\Program Files\\Kelvra"));
+    QCOMPARE(child<QLineEdit>(works, QStringLiteral("Text1"))->text(),
+             programName() == QLatin1String("Kelvra") ? QStringLiteral("/opt/Kelvra")
+                                                      : QStringLiteral("C:\\Program Files\\Kelvra"));
     QVERIFY(!child<QListWidget>(works, QStringLiteral("File1"))->isVisible());
     QCOMPARE(child<QProgressBar>(works, QStringLiteral("ProgressBar1"))->maximum(), 100);
     expectMessages({});
 }
 
-void TestSetup::cancel_data()
-{
+void TestSetup::cancel_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
-    QTest::newRow("Отмена in Start") << "Start" << "Command1";
-    QTest::newRow("Отмена in Works") << "Works" << "Command3";
+    QTest::newRow("Отмена in Start") << "Start"
+                                     << "Command1";
+    QTest::newRow("Отмена in Works") << "Works"
+                                     << "Command3";
 }
 
-void TestSetup::cancel()
-{
+void TestSetup::cancel() {
     QFETCH(QString, window);
     QFETCH(QString, button);
     QPointer<QWidget> shown;
@@ -500,8 +534,7 @@ void TestSetup::cancel()
     QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
-void TestSetup::dialChoosesTheFolder()
-{
+void TestSetup::dialChoosesTheFolder() {
     QPointer<Works> works = openWorks(QStringLiteral("/nonexistent-kelvra-folder"));
     child<QPushButton>(works, QStringLiteral("Command1"))->click();
     QPointer<Dial> dial = child<Dial>(works, QStringLiteral("Dial"));
@@ -529,15 +562,13 @@ void TestSetup::dialChoosesTheFolder()
     QCOMPARE(child<QLineEdit>(works, QStringLiteral("Text1"))->text(), installpath);
 }
 
-void TestSetup::dialCancelAndEscKeepTheFolder_data()
-{
+void TestSetup::dialCancelAndEscKeepTheFolder_data() {
     QTest::addColumn<bool>("byEsc");
     QTest::newRow("Отмена") << false;
     QTest::newRow("Esc") << true;
 }
 
-void TestSetup::dialCancelAndEscKeepTheFolder()
-{
+void TestSetup::dialCancelAndEscKeepTheFolder() {
     QFETCH(bool, byEsc);
     QPointer<Works> works = openWorks(folder_->path());
     works->browse();
@@ -554,8 +585,7 @@ void TestSetup::dialCancelAndEscKeepTheFolder()
     QCOMPARE(installpath, folder_->path());
 }
 
-void TestSetup::dialDriveThatCannotOpenReturns()
-{
+void TestSetup::dialDriveThatCannotOpenReturns() {
     QPointer<Works> works = openWorks(folder_->path());
     works->browse();
     Dial* dial = child<Dial>(works, QStringLiteral("Dial"));
@@ -567,8 +597,7 @@ void TestSetup::dialDriveThatCannotOpenReturns()
     QCOMPARE(dial->folder(), QDir::toNativeSeparators(folder_->path()));
 }
 
-void TestSetup::gradients_data()
-{
+void TestSetup::gradients_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("red");
     QTest::addColumn<int>("green");
@@ -576,8 +605,7 @@ void TestSetup::gradients_data()
     QTest::newRow("Ends") << "Ends" << 50 << 255;
 }
 
-void TestSetup::gradients()
-{
+void TestSetup::gradients() {
     QFETCH(QString, window);
     QFETCH(int, red);
     QFETCH(int, green);
@@ -596,8 +624,7 @@ void TestSetup::gradients()
     }
 }
 
-void TestSetup::secondInstanceIsRefused()
-{
+void TestSetup::secondInstanceIsRefused() {
     const QString lock = QDir(folder_->path()).filePath(QStringLiteral("setup.lock"));
     const SingleInstance first(lock);
     QVERIFY(first.acquired());
@@ -609,8 +636,7 @@ void TestSetup::secondInstanceIsRefused()
     QCOMPARE(messages_.front().icon, QMessageBox::Critical);
 }
 
-void TestSetup::lockOfACrashedInstallerIsTakenOver()
-{
+void TestSetup::lockOfACrashedInstallerIsTakenOver() {
     // A lock naming a process that has ended, as a crashed installer leaves it.
     QProcess ended;
     qint64 pid = 0;

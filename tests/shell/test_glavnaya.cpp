@@ -2,8 +2,8 @@
 // commands, one window per calculator, the default button, About, help and the exit.
 #include "amplifiers/Pkontur.h"
 #include "framework/Modul1.h"
-#include "support/ScriptedPlatform.h"
 #include "shell/Glavnaya.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,8 +23,7 @@ using namespace kelvra;
 
 namespace {
 
-QList<QWidget*> visibleWindowsNamed(const QString& name)
-{
+QList<QWidget*> visibleWindowsNamed(const QString& name) {
     QList<QWidget*> found;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name && window->isVisible())
@@ -34,8 +33,7 @@ QList<QWidget*> visibleWindowsNamed(const QString& name)
 }
 
 // A stand-in calculator for commands whose windows the test decides on.
-WindowOpener::Entry probeEntry(const QString& command)
-{
+WindowOpener::Entry probeEntry(const QString& command) {
     return {command, [command] {
                 auto* window = new QWidget();
                 window->setObjectName(QStringLiteral("probe_") + command);
@@ -45,7 +43,7 @@ WindowOpener::Entry probeEntry(const QString& command)
             }};
 }
 
-}  // namespace
+} // namespace
 
 class TestGlavnaya : public QObject {
     Q_OBJECT
@@ -89,8 +87,7 @@ private:
 
     void showMain(std::vector<WindowOpener::Entry> table = WindowOpener::suiteWindows());
     template <class T>
-    T* named(const QString& name) const
-    {
+    T* named(const QString& name) const {
         T* found = glavnaya_->findChild<T*>(name);
         if (!found)
             qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
@@ -98,13 +95,9 @@ private:
     }
 };
 
-void TestGlavnaya::init()
-{
-    platform_ = &installScriptedPlatform();
-}
+void TestGlavnaya::init() { platform_ = &installScriptedPlatform(); }
 
-void TestGlavnaya::cleanup()
-{
+void TestGlavnaya::cleanup() {
     for (QWidget* window : QApplication::topLevelWidgets())
         window->close();
     delete glavnaya_;
@@ -112,15 +105,13 @@ void TestGlavnaya::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestGlavnaya::showMain(std::vector<WindowOpener::Entry> table)
-{
+void TestGlavnaya::showMain(std::vector<WindowOpener::Entry> table) {
     glavnaya_ = new Glavnaya(std::move(table));
     glavnaya_->show();
     QVERIFY(QTest::qWaitForWindowExposed(glavnaya_));
 }
 
-void TestGlavnaya::captionAndFixedBorder()
-{
+void TestGlavnaya::captionAndFixedBorder() {
     showMain();
     QCOMPARE(glavnaya_->objectName(), QStringLiteral("Glavnaya"));
     QCOMPARE(glavnaya_->windowTitle(), QStringLiteral("Kelvra from TAMIQ  QQ0ZZ "));
@@ -138,27 +129,37 @@ void TestGlavnaya::captionAndFixedBorder()
     QCOMPARE(line->geometry(), QRect(16, 7, 360, 3));
 }
 
-void TestGlavnaya::buttons_data()
-{
+void TestGlavnaya::buttons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("row 1 left: amplifiers") << "Command1" << "Усилители мощности" << QPoint(16, 24);
-    QTest::newRow("row 1 middle: pi-network") << "Pik" << "П-контур" << QPoint(144, 24);
-    QTest::newRow("row 1 right: rectifier") << "Wyprjam" << "Выпрямитель" << QPoint(272, 24);
-    QTest::newRow("row 2 left: filters") << "Command5" << "Фильтры" << QPoint(16, 64);
-    QTest::newRow("row 2 middle: L components") << "Command2" << "L компоненты" << QPoint(144, 64);
-    QTest::newRow("row 2 right: transformers") << "Command3" << "Трансформаторы НЧ/ВЧ" << QPoint(272, 64);
-    QTest::newRow("row 3 left: converters") << "Command7" << "Преобразователи" << QPoint(16, 104);
-    QTest::newRow("row 3 middle: C components") << "Command8" << "С компоненты" << QPoint(144, 104);
-    QTest::newRow("row 3 right: miscellany") << "Command6" << "Разное" << QPoint(272, 104);
-    QTest::newRow("row 4 left: combination") << "Command4" << "Комбинационные частоты" << QPoint(16, 144);
-    QTest::newRow("row 4 middle: LC circuit") << "Command9" << "Колебательный контур" << QPoint(144, 144);
-    QTest::newRow("row 4 right: exit") << "Endkn" << "Выход" << QPoint(272, 144);
+    QTest::newRow("row 1 left: amplifiers") << "Command1"
+                                            << "Усилители мощности" << QPoint(16, 24);
+    QTest::newRow("row 1 middle: pi-network") << "Pik"
+                                              << "П-контур" << QPoint(144, 24);
+    QTest::newRow("row 1 right: rectifier") << "Wyprjam"
+                                            << "Выпрямитель" << QPoint(272, 24);
+    QTest::newRow("row 2 left: filters") << "Command5"
+                                         << "Фильтры" << QPoint(16, 64);
+    QTest::newRow("row 2 middle: L components") << "Command2"
+                                                << "L компоненты" << QPoint(144, 64);
+    QTest::newRow("row 2 right: transformers") << "Command3"
+                                               << "Трансформаторы НЧ/ВЧ" << QPoint(272, 64);
+    QTest::newRow("row 3 left: converters") << "Command7"
+                                            << "Преобразователи" << QPoint(16, 104);
+    QTest::newRow("row 3 middle: C components") << "Command8"
+                                                << "С компоненты" << QPoint(144, 104);
+    QTest::newRow("row 3 right: miscellany") << "Command6"
+                                             << "Разное" << QPoint(272, 104);
+    QTest::newRow("row 4 left: combination") << "Command4"
+                                             << "Комбинационные частоты" << QPoint(16, 144);
+    QTest::newRow("row 4 middle: LC circuit") << "Command9"
+                                              << "Колебательный контур" << QPoint(144, 144);
+    QTest::newRow("row 4 right: exit") << "Endkn"
+                                       << "Выход" << QPoint(272, 144);
 }
 
-void TestGlavnaya::buttons()
-{
+void TestGlavnaya::buttons() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QPoint, topLeft);
@@ -169,22 +170,28 @@ void TestGlavnaya::buttons()
     QCOMPARE(button->geometry(), QRect(topLeft, QSize(105, 33)));
 }
 
-void TestGlavnaya::menuButtonShowsItsPopup_data()
-{
+void TestGlavnaya::menuButtonShowsItsPopup_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("menu");
-    QTest::newRow("filters") << "Command5" << "a1";
-    QTest::newRow("L components") << "Command2" << "a2";
-    QTest::newRow("converters") << "Command7" << "a3";
-    QTest::newRow("amplifiers") << "Command1" << "a4";
-    QTest::newRow("miscellany") << "Command6" << "a5";
-    QTest::newRow("transformers") << "Command3" << "a6";
-    QTest::newRow("C components") << "Command8" << "a7";
-    QTest::newRow("LC circuit") << "Command9" << "a8";
+    QTest::newRow("filters") << "Command5"
+                             << "a1";
+    QTest::newRow("L components") << "Command2"
+                                  << "a2";
+    QTest::newRow("converters") << "Command7"
+                                << "a3";
+    QTest::newRow("amplifiers") << "Command1"
+                                << "a4";
+    QTest::newRow("miscellany") << "Command6"
+                                << "a5";
+    QTest::newRow("transformers") << "Command3"
+                                  << "a6";
+    QTest::newRow("C components") << "Command8"
+                                  << "a7";
+    QTest::newRow("LC circuit") << "Command9"
+                                << "a8";
 }
 
-void TestGlavnaya::menuButtonShowsItsPopup()
-{
+void TestGlavnaya::menuButtonShowsItsPopup() {
     QFETCH(QString, button);
     QFETCH(QString, menu);
     showMain();
@@ -199,23 +206,19 @@ void TestGlavnaya::menuButtonShowsItsPopup()
     popup->close();
 }
 
-void TestGlavnaya::popupItems_data()
-{
+void TestGlavnaya::popupItems_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("a1 filters") << "a1" << QStringList{"akpolfil", "aknivfil", "pasnivfil", "plf"}
-                                << QStringList{"Активный полосовой фильтр", "Активный ФНЧ/ФВЧ",
-                                               "Пассивный ФНЧ/ФВЧ", "Полосковый СВЧ фильтр"};
-    QTest::newRow("a2 L components") << "a2" << QStringList{"polos", "katus"}
-                                     << QStringList{"Полосковые", "Катушки"};
+                                << QStringList{"Активный полосовой фильтр", "Активный ФНЧ/ФВЧ", "Пассивный ФНЧ/ФВЧ",
+                                               "Полосковый СВЧ фильтр"};
+    QTest::newRow("a2 L components") << "a2" << QStringList{"polos", "katus"} << QStringList{"Полосковые", "Катушки"};
     QTest::newRow("katus coils") << "katus" << QStringList{"kod", "kor", "kbr"}
                                  << QStringList{"Катушки основные", "Катушка на торе", "Катушки броневые"};
     QTest::newRow("a3 converters") << "a3" << QStringList{"dc", "acp"} << QStringList{"DC-DC,DC-AC", "AC-DC"};
-    QTest::newRow("a4 amplifiers") << "a4" << QStringList{"trn", "lmp"}
-                                   << QStringList{"Транзисторные", "Ламповые"};
-    QTest::newRow("trn transistor") << "trn" << QStringList{"trnb", "trnp"}
-                                    << QStringList{"Биполярные", "Полевые"};
+    QTest::newRow("a4 amplifiers") << "a4" << QStringList{"trn", "lmp"} << QStringList{"Транзисторные", "Ламповые"};
+    QTest::newRow("trn transistor") << "trn" << QStringList{"trnb", "trnp"} << QStringList{"Биполярные", "Полевые"};
     QTest::newRow("lmp tube") << "lmp" << QStringList{"lmps", "lmpk"}
                               << QStringList{"С общей сеткой", "С общим катодом"};
     QTest::newRow("a5 miscellany") << "a5" << QStringList{"r1", "r2"} << QStringList{"1", "2"};
@@ -226,8 +229,7 @@ void TestGlavnaya::popupItems_data()
     QTest::newRow("a8 LC circuit") << "a8" << QStringList{"koleb"} << QStringList{"Колебательный контур"};
 }
 
-void TestGlavnaya::popupItems()
-{
+void TestGlavnaya::popupItems() {
     QFETCH(QString, menu);
     QFETCH(QStringList, names);
     QFETCH(QStringList, texts);
@@ -244,8 +246,7 @@ void TestGlavnaya::popupItems()
     QCOMPARE(shownTexts, texts);
 }
 
-void TestGlavnaya::commandsFollowTheWindowTable_data()
-{
+void TestGlavnaya::commandsFollowTheWindowTable_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("isButton");
     QTest::newRow("button Pik") << "Pik" << true;
@@ -256,8 +257,7 @@ void TestGlavnaya::commandsFollowTheWindowTable_data()
     QTest::newRow("item r2, the voltage divider") << "r2" << false;
 }
 
-void TestGlavnaya::commandsFollowTheWindowTable()
-{
+void TestGlavnaya::commandsFollowTheWindowTable() {
     QFETCH(QString, command);
     QFETCH(bool, isButton);
     // Only the command in the table gets a window; every other calculator command stays disabled.
@@ -267,9 +267,9 @@ void TestGlavnaya::commandsFollowTheWindowTable()
             return button->isEnabled();
         return glavnaya_->findChild<QAction*>(name)->isEnabled();
     };
-    const QStringList calculators{"Pik", "Wyprjam", "Command4", "akpolfil", "aknivfil", "pasnivfil", "plf",
-                                  "kod", "kor", "kbr", "dc", "acp", "trnb", "trnp", "lmps", "lmpk",
-                                  "r1", "r2", "tnch", "trvch", "Cpl", "Ckom", "koleb"};
+    const QStringList calculators{"Pik", "Wyprjam", "Command4", "akpolfil", "aknivfil", "pasnivfil", "plf",  "kod",
+                                  "kor", "kbr",     "dc",       "acp",      "trnb",     "trnp",      "lmps", "lmpk",
+                                  "r1",  "r2",      "tnch",     "trvch",    "Cpl",      "Ckom",      "koleb"};
     for (const QString& name : calculators)
         QCOMPARE(isEnabled(name), name == command);
 
@@ -281,14 +281,12 @@ void TestGlavnaya::commandsFollowTheWindowTable()
     QCOMPARE(visibleWindowsNamed(QStringLiteral("probe_") + command).size(), 1);
 }
 
-void TestGlavnaya::itemsDisabledForEver_data()
-{
+void TestGlavnaya::itemsDisabledForEver_data() {
     QTest::addColumn<QString>("item");
     QTest::newRow("Полосковые") << "polos";
 }
 
-void TestGlavnaya::itemsDisabledForEver()
-{
+void TestGlavnaya::itemsDisabledForEver() {
     QFETCH(QString, item);
     // Even with a window behind it the item cannot be chosen.
     showMain({probeEntry(item)});
@@ -299,8 +297,7 @@ void TestGlavnaya::itemsDisabledForEver()
     QVERIFY(visibleWindowsNamed(QStringLiteral("probe_") + item).isEmpty());
 }
 
-void TestGlavnaya::everyBuiltWindowOpensFromItsCommand()
-{
+void TestGlavnaya::everyBuiltWindowOpensFromItsCommand() {
     if (WindowOpener::suiteWindows().empty())
         QSKIP("no calculator window is built yet");
     showMain();
@@ -319,24 +316,38 @@ void TestGlavnaya::everyBuiltWindowOpensFromItsCommand()
     }
 }
 
-void TestGlavnaya::singleInstance_data()
-{
+void TestGlavnaya::singleInstance_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("suiteTable");
-    QTest::newRow("stand-in window") << "kor" << "probe_kor" << "field" << false;
-    QTest::newRow("toroidal coil") << "kor" << "Kattor" << "vytor" << true;
-    QTest::newRow("active band-pass filter") << "akpolfil" << "Aktivpf" << "fcentr" << true;
-    QTest::newRow("pot-core coil") << "kbr" << "Katbron" << "sart" << true;
-    QTest::newRow("air-core coils") << "kod" << "Katusod" << "dlkat" << true;
-    QTest::newRow("LC circuit") << "koleb" << "LCpar" << "data" << true;
-    QTest::newRow("planar capacitor") << "Cpl" << "Cplan" << "sekct" << true;
-    QTest::newRow("volume capacitors") << "Ckom" << "Cplos" << "plot" << true;
+    QTest::newRow("stand-in window") << "kor"
+                                     << "probe_kor"
+                                     << "field" << false;
+    QTest::newRow("toroidal coil") << "kor"
+                                   << "Kattor"
+                                   << "vytor" << true;
+    QTest::newRow("active band-pass filter") << "akpolfil"
+                                             << "Aktivpf"
+                                             << "fcentr" << true;
+    QTest::newRow("pot-core coil") << "kbr"
+                                   << "Katbron"
+                                   << "sart" << true;
+    QTest::newRow("air-core coils") << "kod"
+                                    << "Katusod"
+                                    << "dlkat" << true;
+    QTest::newRow("LC circuit") << "koleb"
+                                << "LCpar"
+                                << "data" << true;
+    QTest::newRow("planar capacitor") << "Cpl"
+                                      << "Cplan"
+                                      << "sekct" << true;
+    QTest::newRow("volume capacitors") << "Ckom"
+                                       << "Cplos"
+                                       << "plot" << true;
 }
 
-void TestGlavnaya::secondCommandBringsTheOpenWindowBack()
-{
+void TestGlavnaya::secondCommandBringsTheOpenWindowBack() {
     QFETCH(QString, item);
     QFETCH(QString, window);
     QFETCH(QString, field);
@@ -360,8 +371,7 @@ void TestGlavnaya::secondCommandBringsTheOpenWindowBack()
     QCOMPARE(typed->text(), QStringLiteral("5"));
 }
 
-void TestGlavnaya::closedWindowOpensAfresh()
-{
+void TestGlavnaya::closedWindowOpensAfresh() {
     QFETCH(QString, item);
     QFETCH(QString, window);
     QFETCH(QString, field);
@@ -381,8 +391,7 @@ void TestGlavnaya::closedWindowOpensAfresh()
     QCOMPARE(opened.front()->findChild<QLineEdit*>(field)->text(), QString());
 }
 
-void TestGlavnaya::enterPressesTheDefaultButton()
-{
+void TestGlavnaya::enterPressesTheDefaultButton() {
     showMain({probeEntry(QStringLiteral("Pik"))});
     // No button has the focus: Enter goes to the window, which presses the default button.
     glavnaya_->setFocus();
@@ -390,8 +399,7 @@ void TestGlavnaya::enterPressesTheDefaultButton()
     QCOMPARE(visibleWindowsNamed(QStringLiteral("probe_Pik")).size(), 1);
 }
 
-void TestGlavnaya::enterOpensThePiNetwork()
-{
+void TestGlavnaya::enterOpensThePiNetwork() {
     showMain();
     auto* pik = named<QPushButton>(QStringLiteral("Pik"));
     QVERIFY(pik->isEnabled());
@@ -400,8 +408,7 @@ void TestGlavnaya::enterOpensThePiNetwork()
     QCOMPARE(visibleWindowsNamed(QStringLiteral("Pkontur")).size(), 1);
 }
 
-void TestGlavnaya::enterPressesTheFocusedButton()
-{
+void TestGlavnaya::enterPressesTheFocusedButton() {
     showMain({probeEntry(QStringLiteral("Pik")), probeEntry(QStringLiteral("Command4"))});
     auto* combination = named<QPushButton>(QStringLiteral("Command4"));
     combination->setFocus();
@@ -410,8 +417,7 @@ void TestGlavnaya::enterPressesTheFocusedButton()
     QVERIFY(visibleWindowsNamed(QStringLiteral("probe_Pik")).isEmpty());
 }
 
-void TestGlavnaya::defaultButtonIsPik()
-{
+void TestGlavnaya::defaultButtonIsPik() {
     showMain();
     const QList<QPushButton*> buttons = glavnaya_->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 12);
@@ -425,8 +431,7 @@ void TestGlavnaya::defaultButtonIsPik()
     }
 }
 
-void TestGlavnaya::banner()
-{
+void TestGlavnaya::banner() {
     showMain();
     auto* banner = named<QLabel>(QStringLiteral("Label2"));
     QVERIFY(banner);
@@ -442,15 +447,13 @@ void TestGlavnaya::banner()
     QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic), qPrintable(family));
 }
 
-void TestGlavnaya::bannerAndAboutItemOpenAbout_data()
-{
+void TestGlavnaya::bannerAndAboutItemOpenAbout_data() {
     QTest::addColumn<bool>("byBanner");
     QTest::newRow("click on the banner") << true;
     QTest::newRow("menu О программе") << false;
 }
 
-void TestGlavnaya::bannerAndAboutItemOpenAbout()
-{
+void TestGlavnaya::bannerAndAboutItemOpenAbout() {
     QFETCH(bool, byBanner);
     showMain();
     QVERIFY(visibleWindowsNamed(QStringLiteral("zast")).isEmpty());
@@ -466,8 +469,7 @@ void TestGlavnaya::bannerAndAboutItemOpenAbout()
     QCOMPARE(visibleWindowsNamed(QStringLiteral("zast")).size(), 1);
 }
 
-void TestGlavnaya::helpOpensTheHelpFileFromTheCurrentFolder()
-{
+void TestGlavnaya::helpOpensTheHelpFileFromTheCurrentFolder() {
     showMain();
     QAction* help = named<QAction>(QStringLiteral("hlp"));
     QCOMPARE(help->text(), QStringLiteral("Справка"));
@@ -479,8 +481,7 @@ void TestGlavnaya::helpOpensTheHelpFileFromTheCurrentFolder()
     QVERIFY(platform_->messages.isEmpty());
 }
 
-void TestGlavnaya::exitClosesEveryWindow_data()
-{
+void TestGlavnaya::exitClosesEveryWindow_data() {
     QTest::addColumn<bool>("byButton");
     QTest::addColumn<bool>("suiteTable");
     QTest::newRow("button Выход, stand-in windows") << true << false;
@@ -489,8 +490,7 @@ void TestGlavnaya::exitClosesEveryWindow_data()
     QTest::newRow("close box, calculators") << false << true;
 }
 
-void TestGlavnaya::exitClosesEveryWindow()
-{
+void TestGlavnaya::exitClosesEveryWindow() {
     QFETCH(bool, byButton);
     QFETCH(bool, suiteTable);
     const QStringList commands{QStringLiteral("kor"), QStringLiteral("akpolfil"), QStringLiteral("Pik")};
@@ -519,8 +519,7 @@ void TestGlavnaya::exitClosesEveryWindow()
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
 
-void TestGlavnaya::exitClosesAPiNetworkWaitingForAnAnswer()
-{
+void TestGlavnaya::exitClosesAPiNetworkWaitingForAnAnswer() {
     showMain();
     named<QPushButton>(QStringLiteral("Pik"))->click();
     QPointer<CalculatorWindow> piNetwork =

@@ -1,9 +1,9 @@
 // The About window driven through its real widgets: texts, colours, fonts, the picture frame, and
 // which clicks and keys close it.
-#include "support/ScriptedPlatform.h"
 #include "kelvra_version.h"
 #include "shell/Glavnaya.h"
 #include "shell/zast.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,23 +40,20 @@ private:
     QWidget* child(const QString& name) const { return about_->findChild<QWidget*>(name); }
 };
 
-void TestZast::init()
-{
+void TestZast::init() {
     platform_ = &installScriptedPlatform();
     about_ = new zast();
     about_->show();
     QVERIFY(QTest::qWaitForWindowExposed(about_));
 }
 
-void TestZast::cleanup()
-{
+void TestZast::cleanup() {
     for (QWidget* window : QApplication::topLevelWidgets())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestZast::window()
-{
+void TestZast::window() {
     QCOMPARE(about_->objectName(), QStringLiteral("zast"));
     QCOMPARE(about_->windowTitle(), QStringLiteral("Kelvra from TAMIQ  QQ0ZZ "));
     QCOMPARE(about_->size(), QSize(323, 192));
@@ -66,8 +63,7 @@ void TestZast::window()
     QCOMPARE(about_->palette().color(QPalette::Window), QColor(107, 75, 81));
 }
 
-void TestZast::labels_data()
-{
+void TestZast::labels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
@@ -77,20 +73,20 @@ void TestZast::labels_data()
         << "Label1"
         << "Многофункциональная программа для расчета и анализа узлов и компонентов электронных схем."
         << QRect(16, 8, 305, 33) << inactiveBorder;
-    QTest::newRow("Label4 version") << "Label4" << "Версия 2.23" << QRect(16, 40, 113, 17) << inactiveBorder;
-    QTest::newRow("Label6 author caption") << "Label6" << "Автор:  " << QRect(16, 64, 41, 17)
-                                           << QColor(224, 224, 224);
-    QTest::newRow("Label2 author line") << "Label2" << QString::fromUtf8(KELVRA_AUTHOR_LINE)
-                                        << QRect(16, 80, 177, 41) << QColor(255, 0, 0);
-    QTest::newRow("Label7 request")
-        << "Label7" << "Обо всех замеченных неточностях и недостатках просьба писать по адресу:"
-        << QRect(16, 120, 185, 49) << QColor(255, 255, 128);
-    QTest::newRow("Label5 address") << "Label5" << QString::fromUtf8(KELVRA_SUPPORT_EMAIL)
-                                    << QRect(16, 160, 73, 17) << QColor(0, 255, 255);
+    QTest::newRow("Label4 version") << "Label4"
+                                    << "Версия 2.23" << QRect(16, 40, 113, 17) << inactiveBorder;
+    QTest::newRow("Label6 author caption") << "Label6"
+                                           << "Автор:  " << QRect(16, 64, 41, 17) << QColor(224, 224, 224);
+    QTest::newRow("Label2 author line") << "Label2" << QString::fromUtf8(KELVRA_AUTHOR_LINE) << QRect(16, 80, 177, 41)
+                                        << QColor(255, 0, 0);
+    QTest::newRow("Label7 request") << "Label7"
+                                    << "Обо всех замеченных неточностях и недостатках просьба писать по адресу:"
+                                    << QRect(16, 120, 185, 49) << QColor(255, 255, 128);
+    QTest::newRow("Label5 address") << "Label5" << QString::fromUtf8(KELVRA_SUPPORT_EMAIL) << QRect(16, 160, 73, 17)
+                                    << QColor(0, 255, 255);
 }
 
-void TestZast::labels()
-{
+void TestZast::labels() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
@@ -104,8 +100,7 @@ void TestZast::labels()
         QCOMPARE(label->height(), geometry.height());
         QVERIFY(label->width() >= geometry.width());
         QVERIFY(label->geometry().right() < about_->findChild<QWidget*>(QStringLiteral("Image1"))->x());
-        QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width()
-                || label->geometry().right() + 1 >= 196);
+        QVERIFY(label->fontMetrics().horizontalAdvance(text) <= label->width() || label->geometry().right() + 1 >= 196);
     } else {
         QCOMPARE(label->geometry(), geometry);
     }
@@ -116,8 +111,7 @@ void TestZast::labels()
     QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic), qPrintable(family));
 }
 
-void TestZast::pictureFrame()
-{
+void TestZast::pictureFrame() {
     auto* frame = qobject_cast<QLabel*>(child(QStringLiteral("Image1")));
     QVERIFY(frame);
     QCOMPARE(frame->geometry(), QRect(200, 48, 104, 126));
@@ -126,8 +120,7 @@ void TestZast::pictureFrame()
     QCOMPARE(!frame->pixmap().isNull(), QFile::exists(QStringLiteral(":/drawings/135.svg")));
 }
 
-void TestZast::closesOnClick_data()
-{
+void TestZast::closesOnClick_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QPoint>("position");
     QTest::newRow("background") << QString() << QPoint(310, 185);
@@ -139,8 +132,7 @@ void TestZast::closesOnClick_data()
     QTest::newRow("Image1") << "Image1" << QPoint(50, 60);
 }
 
-void TestZast::closesOnClick()
-{
+void TestZast::closesOnClick() {
     QFETCH(QString, target);
     QFETCH(QPoint, position);
     QWidget* clicked = target.isEmpty() ? about_.data() : child(target);
@@ -151,23 +143,20 @@ void TestZast::closesOnClick()
     QVERIFY(platform_->documents.isEmpty());
 }
 
-void TestZast::closesOnEsc()
-{
+void TestZast::closesOnEsc() {
     QTest::keyClick(about_, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!about_);
 }
 
-void TestZast::otherKeysKeepItOpen()
-{
+void TestZast::otherKeysKeepItOpen() {
     QTest::keyClick(about_, Qt::Key_Return);
     QTest::keyClick(about_, Qt::Key_A);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(about_ && about_->isVisible());
 }
 
-void TestZast::addressClickAsksForMailAndStaysOpen()
-{
+void TestZast::addressClickAsksForMailAndStaysOpen() {
     QTest::mouseClick(child(QStringLiteral("Label5")), Qt::LeftButton, {}, QPoint(5, 5));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(about_ && about_->isVisible());
@@ -176,8 +165,7 @@ void TestZast::addressClickAsksForMailAndStaysOpen()
     QVERIFY(platform_->messages.isEmpty());
 }
 
-void TestZast::closingBringsTheMainWindowBack()
-{
+void TestZast::closingBringsTheMainWindowBack() {
     Glavnaya glavnaya;
     glavnaya.show();
     QVERIFY(QTest::qWaitForWindowExposed(&glavnaya));

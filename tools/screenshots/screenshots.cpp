@@ -68,12 +68,15 @@ int saveResponsePlots(const QString& folder) {
         ResponseDesign design;
     };
     const Plotted plots[] = {
-        {"ResponsePlot-Passfil", true,
+        {"ResponsePlot-Passfil",
+         true,
          {ladderCircuit({FilterKind::LowPass, 5, 50, ladder.element, ladder.resonatingCapacitor_nF}), 1e6,
           ResponseShape::LowPass}},
-        {"ResponsePlot-Aktivfnv", false,
+        {"ResponsePlot-Aktivfnv",
+         false,
          {cascadeCircuit({FilterKind::HighPass, 4, 0.1, 0, cascade.resistor_kOhm}), 300, ResponseShape::HighPass}},
-        {"ResponsePlot-Aktivpf", false,
+        {"ResponsePlot-Aktivpf",
+         false,
          {bandPassCircuit(roundComponent(bandPass.r1_kOhm, 2), roundComponent(bandPass.r2_kOhm, 2),
                           roundComponent(bandPass.r3_kOhm, 3), 10),
           bandPass.centreFrequency_Hz, ResponseShape::BandPass}},
