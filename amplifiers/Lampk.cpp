@@ -6,7 +6,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Lampk",
     .frame = {.client = {0, 0, 13680, 9510}, .widenFor = "Label1"},
     .firstField = "Power",

@@ -6,7 +6,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Lamps",
     .frame = {.client = {0, 0, 11280, 8640}, .widenFor = "Label1"},
     .firstField = "Napan",

@@ -24,7 +24,7 @@ namespace kelvra {
 
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Pkontur",
     .frame = {.client = {0, 0, 11880, 8055}, .maximised = true, .pointSize = 8},
     .firstField = "Powertext",

@@ -7,7 +7,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Tranbi",
     .frame = {.client = {0, 0, 11280, 6900}, .widenFor = "Label1"},
     .firstField = "tranbox",

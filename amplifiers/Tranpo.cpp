@@ -9,7 +9,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Tranpo",
     .frame = {.client = {0, 0, 11280, 7770}, .widenFor = "Label1"},
     .firstField = "tranbox",

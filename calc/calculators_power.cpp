@@ -293,7 +293,7 @@ void lineTransformer(Run& run) {
 } // namespace
 
 void addPowerCalculators(std::vector<Calculator>& list) {
-    std::vector<InputSpec> mainsInputs{
+    std::vector<InputDefinition> mainsInputs{
         choiceInput("core-type", "Core type", mainsCoreChoices()),
         numberInput("mains-voltage-v", "Mains voltage, V"),
         numberInput("windings", "Number of secondary windings, 1 to 5"),

@@ -23,7 +23,7 @@ struct CommonOptions {
     QCommandLineOption answer{"answer", "Answer to the next question of the design (repeat in order).", "answer"};
 };
 
-QString inputHelp(const InputSpec& input) {
+QString inputHelp(const InputDefinition& input) {
     QString help = input.help;
     if (!input.choices.empty()) {
         QStringList words;
@@ -137,7 +137,7 @@ int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& o
     if (calculator && calculator->asksQuestions)
         parser.addOption(common.answer);
     if (calculator) {
-        for (const InputSpec& input : calculator->inputs)
+        for (const InputDefinition& input : calculator->inputs)
             parser.addOption(
                 QCommandLineOption(input.name, inputHelp(input), input.choices.empty() ? "number" : "choice"));
         parser.addPositionalArgument(calculator->name, "The calculator.");
@@ -167,7 +167,7 @@ int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& o
     }
     QJsonObject given;
     if (calculator)
-        for (const InputSpec& input : calculator->inputs)
+        for (const InputDefinition& input : calculator->inputs)
             if (parser.isSet(input.name))
                 given.insert(input.name, parser.value(input.name));
     if (parser.isSet(common.json)) {

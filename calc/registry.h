@@ -18,11 +18,11 @@ void addPowerCalculators(std::vector<Calculator>& list);
 void addMiscCalculators(std::vector<Calculator>& list);
 
 // A number input that every run must give.
-inline InputSpec numberInput(const char* name, const char* help) { return {name, help, {}, {}, false}; }
+inline InputDefinition numberInput(const char* name, const char* help) { return {name, help, {}, {}, false}; }
 // A number input of a later step, given together with the other inputs of that step or not at all.
-inline InputSpec stepInput(const char* name, const char* help) { return {name, help, {}, {}, true}; }
-inline InputSpec choiceInput(const char* name, const char* help, std::vector<Choice> choices,
-                             const char* defaultValue = "") {
+inline InputDefinition stepInput(const char* name, const char* help) { return {name, help, {}, {}, true}; }
+inline InputDefinition choiceInput(const char* name, const char* help, std::vector<Choice> choices,
+                                   const char* defaultValue = "") {
     return {name, help, std::move(choices), defaultValue, false};
 }
 

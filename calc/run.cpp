@@ -23,8 +23,8 @@ struct RunEnded {
 Run::Run(const Calculator& calculator, QJsonObject given, QStringList answers)
     : calculator_(calculator), given_(std::move(given)), answers_(std::move(answers)) {}
 
-const InputSpec& Run::spec(const QString& name) const {
-    for (const InputSpec& input : calculator_.inputs)
+const InputDefinition& Run::definition(const QString& name) const {
+    for (const InputDefinition& input : calculator_.inputs)
         if (input.name == name)
             return input;
     qFatal("calculator %s reads an undeclared input %s", qPrintable(calculator_.name), qPrintable(name));
@@ -40,7 +40,7 @@ bool Run::anyGiven(const QStringList& names) const {
 }
 
 QString Run::rawText(const QString& name) {
-    const InputSpec& input = spec(name);
+    const InputDefinition& input = definition(name);
     if (!given_.contains(name)) {
         if (input.defaultValue.isEmpty())
             badUsage(name, "the input is required");
@@ -73,7 +73,7 @@ double Run::positive(const QString& name) {
 }
 
 QString Run::item(const QString& name) {
-    const InputSpec& input = spec(name);
+    const InputDefinition& input = definition(name);
     const QString text = rawText(name);
     for (const Choice& choice : input.choices) {
         if (text == choice.word || text == choice.item) {
@@ -145,7 +145,7 @@ RunReport execute(const Calculator& calculator, const QJsonObject& given, const 
     try {
         for (auto it = given.begin(); it != given.end(); ++it) {
             bool known = false;
-            for (const InputSpec& input : calculator.inputs)
+            for (const InputDefinition& input : calculator.inputs)
                 known = known || input.name == it.key();
             if (!known)
                 run.badUsage(it.key(), "no such input of " + calculator.name);

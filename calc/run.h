@@ -26,7 +26,7 @@ struct Choice {
     QString item;
 };
 
-struct InputSpec {
+struct InputDefinition {
     QString name; // option name without the dashes, units in the name
     QString help;
     std::vector<Choice> choices; // empty for a number
@@ -71,7 +71,7 @@ public:
 
 private:
     friend RunReport execute(const Calculator&, const QJsonObject&, const QStringList&);
-    const InputSpec& spec(const QString& name) const;
+    const InputDefinition& definition(const QString& name) const;
     QString rawText(const QString& name);
 
     const Calculator& calculator_;
@@ -91,7 +91,7 @@ struct Calculator {
     QString name;
     QString title;       // what it computes, one line
     QString description; // more on its inputs and steps, for --help
-    std::vector<InputSpec> inputs;
+    std::vector<InputDefinition> inputs;
     void (*compute)(Run&) = nullptr;
     bool asksQuestions = false;
 };

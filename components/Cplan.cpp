@@ -10,7 +10,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Cplan",
     .frame = {.outer = {0, 0, 7920, 5040}, .centred = false, .widenFor = "Label1"},
     .firstField = "tipdit",

@@ -10,7 +10,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Cplos",
     .frame = {.outer = {0, 0, 8280, 5880}, .widenFor = "Label1"},
     .firstField = "tipdit",

@@ -10,7 +10,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Katbron",
     .frame = {.outer = {0, 0, 5430, 2640}, .resizable = true, .centred = false, .widenFor = "Label1"},
     .firstField = "sert",

@@ -8,7 +8,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Kattor",
     .frame = {.outer = {0, 0, 5970, 3345}, .widenFor = "Label1"},
     .firstField = "vytor",

@@ -13,7 +13,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Katusod",
     .frame = {.outer = {0, 0, 8700, 5280}, .widenFor = "Label1"},
     .firstField = "dlkat",

@@ -10,7 +10,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "LCpar",
     .frame = {.outer = {0, 0, 7350, 6300}, .pointSize = 8},
     .firstField = "data",

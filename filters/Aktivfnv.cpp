@@ -19,7 +19,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Aktivfnv",
     .frame = {.client = {0, 0, 10320, 5460}, .widenFor = "Label1"},
     .firstField = "rekos",

@@ -12,7 +12,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Aktivpf",
     .frame = {.client = {0, 0, 8400, 5340}},
     .firstField = "fcentr",

@@ -19,7 +19,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Passfil",
     .frame = {.client = {0, 0, 9840, 6420}, .widenFor = "Label1"},
     .firstField = "porfil",

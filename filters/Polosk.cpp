@@ -18,7 +18,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Polosk",
     .frame = {.client = {0, 0, 12240, 8160}, .widenFor = "Label1"},
     .firstField = "niz",

@@ -110,7 +110,8 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     helpAction_->setObjectName(QStringLiteral("hlp"));
     // Each window's help page is named after the window: Kattor's is kattor.htm.
     connect(helpAction_, &QAction::triggered, this, [this] {
-        openHelp(spec_.helpPage ? QString::fromUtf8(spec_.helpPage) : objectName().toLower() + QStringLiteral(".htm"));
+        openHelp(setup_.helpPage ? QString::fromUtf8(setup_.helpPage)
+                                 : objectName().toLower() + QStringLiteral(".htm"));
     });
 }
 
@@ -314,15 +315,15 @@ void CalculatorWindow::connectStartButton(QPushButton* button, int value, const 
 constexpr int kBorderWidth = 120;
 constexpr int kBorderHeight = 225;
 
-void CalculatorWindow::buildForm(const WindowSpec& spec, std::span<const Control> controls) {
-    spec_ = spec;
-    setObjectName(QString::fromUtf8(spec.name));
-    fileMenu_->setObjectName(QString::fromUtf8(spec.fileMenu));
-    exitAction_->setObjectName(QString::fromUtf8(spec.exitItem));
+void CalculatorWindow::buildForm(const WindowSetup& setup, std::span<const Control> controls) {
+    setup_ = setup;
+    setObjectName(QString::fromUtf8(setup.name));
+    fileMenu_->setObjectName(QString::fromUtf8(setup.fileMenu));
+    exitAction_->setObjectName(QString::fromUtf8(setup.exitItem));
     auto* body = new QWidget;
-    if (spec.frame.pointSize > 0) {
+    if (setup.frame.pointSize > 0) {
         QFont font = body->font();
-        font.setPointSizeF(spec.frame.pointSize);
+        font.setPointSizeF(setup.frame.pointSize);
         body->setFont(font);
     }
     form_.build(body, controls, this);
@@ -333,7 +334,7 @@ void CalculatorWindow::buildForm(const WindowSpec& spec, std::span<const Control
 // and frames the window: fixed or resizable, centred or system-placed, maximised with a scrolling
 // form.
 void CalculatorWindow::applyFrame(QWidget* body) {
-    const WindowFrame& frame = spec_.frame;
+    const WindowFrame& frame = setup_.frame;
     const TwipsRect client =
         frame.client.width ? frame.client
                            : TwipsRect{0, 0, frame.outer.width - kBorderWidth, frame.outer.height - kBorderHeight};
@@ -374,14 +375,14 @@ void CalculatorWindow::applyFrame(QWidget* body) {
 
 Cycle CalculatorWindow::cycle() {
     for (;;) {
-        const int taken = co_await waitStart(spec_.startValues);
+        const int taken = co_await waitStart(setup_.startValues);
         calculate(taken);
     }
 }
 
 void CalculatorWindow::calculate(int) {}
 
-QWidget* CalculatorWindow::firstField() const { return spec_.firstField ? get(spec_.firstField) : nullptr; }
+QWidget* CalculatorWindow::firstField() const { return setup_.firstField ? get(setup_.firstField) : nullptr; }
 
 // The field of a text box, or the text box of an editable list.
 static QLineEdit* editOf(QWidget* widget) {

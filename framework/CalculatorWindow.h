@@ -92,20 +92,20 @@ public:
 
     // "Справка": the help at page (a help page file such as "kattor.htm"; empty for the contents).
     static void openHelp(const QString& page = QString());
-    const WindowSpec& spec() const { return spec_; }
+    const WindowSetup& setup() const { return setup_; }
     // Brings the main window ("Glavnaya") to the front if it exists.
     static void raiseMainWindow();
 
 protected:
     // Builds the window from its tables: frame, caption of the objectName, the controls in order.
-    void buildForm(const WindowSpec& spec, std::span<const Control> controls);
+    void buildForm(const WindowSetup& setup, std::span<const Control> controls);
 
     // The window's calculation cycle, from its start to its waiting points. The default waits for
-    // one of the spec's start values and calls calculate with it, again and again.
+    // one of the setup's start values and calls calculate with it, again and again.
     virtual Cycle cycle();
     // One calculation of the default cycle.
     virtual void calculate(int startValue);
-    // The field that gets the focus after Esc: the spec's first field.
+    // The field that gets the focus after Esc: the setup's first field.
     virtual QWidget* firstField() const;
 
     // Reads the inputs in order, each checked at once; the first that fails is refused by the
@@ -154,7 +154,7 @@ private:
 
     [[noreturn]] static void missingControl(const char* name);
 
-    WindowSpec spec_{};
+    WindowSetup setup_{};
     Form form_;
     Cycle cycle_;
     StartValues accepted_;

@@ -1,5 +1,5 @@
 // The tables besides the control table that a calculator window is written as: what the window is
-// (WindowSpec), which inputs it reads and how they are checked (InputRead), how each outcome of its
+// (WindowSetup), which inputs it reads and how they are checked (InputRead), how each outcome of its
 // computation is refused (Refusal), and which results it shows (ShownResult).
 #pragma once
 
@@ -13,7 +13,7 @@
 namespace kelvra {
 
 // Everything a window says about itself besides its controls.
-struct WindowSpec {
+struct WindowSetup {
     const char* name; // the window's objectName
     WindowFrame frame;
     const char* firstField;         // the focus after Esc

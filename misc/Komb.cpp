@@ -11,7 +11,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Komb",
     .frame = {.client = {0, 0, 7200, 5700}, .widenFor = "Label1"},
     .firstField = "F1t",

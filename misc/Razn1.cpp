@@ -10,7 +10,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Razn1",
     // A small font, as the window packs two calculators and long labels into a narrow box.
     .frame = {.outer = {0, 0, 5295, 6360}, .pointSize = 8},
@@ -106,7 +106,7 @@ Razn1::Razn1(QWidget* parent) : CalculatorWindow(parent) {
 Cycle Razn1::cycle() {
     get<DrawingBox>("Image1")->setDrawing(115);
     for (;;)
-        calculate(co_await waitStart(spec().startValues));
+        calculate(co_await waitStart(setup().startValues));
 }
 
 void Razn1::calculate(int startValue) {

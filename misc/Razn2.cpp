@@ -8,7 +8,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Razn2",
     // A small font, as the window is small and its title sits above the first rule.
     .frame = {.outer = {0, 0, 5190, 3735}, .centred = false, .pointSize = 8},

@@ -6,7 +6,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "AC",
     .frame = {.client = {0, 0, 10320, 5280}},
     .firstField = "Napit",

@@ -11,7 +11,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "DCA",
     .frame = {.client = {0, 0, 9720, 7740}},
     .firstField = "vyxnap",

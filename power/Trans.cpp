@@ -17,7 +17,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Trans",
     .frame = {.client = {0, 0, 8760, 7140}},
     .firstField = "tipser",

@@ -14,7 +14,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Tvch",
     .frame = {.client = {0, 0, 11640, 5520}},
     .firstField = "ktst",

@@ -17,7 +17,7 @@
 namespace kelvra {
 namespace {
 
-const WindowSpec kWindow{
+const WindowSetup kWindow{
     .name = "Vyprjam",
     .frame = {.client = {0, 0, 10200, 5640}},
     .firstField = "tipwyp",
