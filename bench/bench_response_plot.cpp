@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     std::printf("АЧХ plot, %d points, %d runs each (median / slowest, ms)\n", ResponsePlot::kPoints, kRuns);
     bool met = true;
     for (const Case& c : cases) {
-        ResponsePlot plot(c.groupDelay, nullptr);
+        ResponsePlot plot(c.groupDelay, {}, nullptr);
         plot.show();
         QApplication::processEvents();
         QChartView* view = plot.chartView();

@@ -11,6 +11,8 @@ endfunction()
 # kelvra_engine_library(<folder> sources...): the Qt-free computation of one subsystem.
 function(kelvra_engine_library name)
   add_library(${name}_engine STATIC ${ARGN})
+  # Position-independent, as the loadable modules link some of the computations.
+  set_target_properties(${name}_engine PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${name}_engine PUBLIC ${PROJECT_SOURCE_DIR})
   if(NOT name STREQUAL "framework")
     target_link_libraries(${name}_engine PUBLIC framework_engine)

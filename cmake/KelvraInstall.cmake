@@ -7,7 +7,7 @@
 #   P/share/icons/hicolor          the icon set, 16 to 256 px and scalable
 
 install(TARGETS Kelvra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS kelvra_sound LIBRARY DESTINATION ${KELVRA_INSTALL_MODULEDIR}
+install(TARGETS kelvra_sound kelvra_plot LIBRARY DESTINATION ${KELVRA_INSTALL_MODULEDIR}
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # The update installer's own name, setup, is too general for a shared bin folder.
 install(PROGRAMS $<TARGET_FILE:setup> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME kelvra-setup)

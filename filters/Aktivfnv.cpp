@@ -1,6 +1,6 @@
 #include "filters/Aktivfnv.h"
 
-#include "filters/ResponsePlot.h"
+#include "filters/ResponsePlotCommand.h"
 
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"

@@ -1,6 +1,6 @@
 #include "filters/Aktivpf.h"
 
-#include "filters/ResponsePlot.h"
+#include "filters/ResponsePlotCommand.h"
 #include "filters/bandpass.h"
 #include "filters/component_value.h"
 #include "framework/Dialog.h"

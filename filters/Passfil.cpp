@@ -1,6 +1,6 @@
 #include "filters/Passfil.h"
 
-#include "filters/ResponsePlot.h"
+#include "filters/ResponsePlotCommand.h"
 #include "filters/passive_filter.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"

@@ -1,9 +1,6 @@
 #include "filters/ResponsePlot.h"
 
-#include "framework/CalculatorWindow.h"
-#include "framework/Dialog.h"
 #include "framework/Modul1.h"
-#include "framework/Platform.h"
 
 #include <QAction>
 #include <QChart>
@@ -63,8 +60,8 @@ constexpr double kFloor_dB = 120; // how far below the top of the gain axis its 
 
 } // namespace
 
-ResponsePlot::ResponsePlot(bool showsGroupDelay, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), showsGroupDelay_(showsGroupDelay) {
+ResponsePlot::ResponsePlot(bool showsGroupDelay, ResponseViewServices services, QWidget* owner)
+    : QMainWindow(owner, Qt::Window), showsGroupDelay_(showsGroupDelay), services_(std::move(services)) {
     setObjectName(QStringLiteral("ResponsePlot"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kCommonCaption));
@@ -82,7 +79,10 @@ ResponsePlot::ResponsePlot(bool showsGroupDelay, QWidget* owner)
     connect(close, &QAction::triggered, this, &QWidget::close);
     QAction* help = menuBar()->addAction(QStringLiteral("Справка"));
     help->setObjectName(QStringLiteral("plotHelp"));
-    connect(help, &QAction::triggered, this, [] { CalculatorWindow::openHelp(QStringLiteral("achh.htm")); });
+    connect(help, &QAction::triggered, this, [this] {
+        if (services_.showHelp)
+            services_.showHelp();
+    });
 
     buildChart();
     auto* body = new QWidget;
@@ -268,11 +268,8 @@ QByteArray ResponsePlot::csv() const {
 }
 
 void ResponsePlot::refuseWrite(const QString& path, const QString& reason) {
-    Modul1::errsound();
-    platform().showMessage(
-        QStringLiteral("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
-            .arg(path, reason),
-        MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+    if (services_.refuseWrite)
+        services_.refuseWrite(path, reason);
 }
 
 bool ResponsePlot::saveCsv(const QString& path) {
@@ -292,35 +289,10 @@ bool ResponsePlot::savePng(const QString& path) {
 }
 
 void ResponsePlot::saveCommand(bool png) {
-    if (!drawable(design_) || !runSaveDialog(this))
+    if (!drawable(design_) || !services_.askFileName)
         return;
-    png ? savePng(reportpath) : saveCsv(reportpath);
-}
-
-ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay)
-    : QObject(window), window_(window), showsGroupDelay_(showsGroupDelay) {
-    action_ = new QAction(QStringLiteral("АЧХ"), window);
-    action_->setObjectName(QStringLiteral("achh"));
-    window->menuBar()->insertAction(window->helpAction(), action_);
-    connect(action_, &QAction::triggered, this, [this] { open(); });
-}
-
-void ResponsePlotCommand::follow(ResponseDesign design) {
-    design_ = std::move(design);
-    if (plot_)
-        plot_->setDesign(*design_);
-}
-
-ResponsePlot* ResponsePlotCommand::open() {
-    if (!plot_) {
-        plot_ = new ResponsePlot(showsGroupDelay_, window_);
-        if (design_)
-            plot_->setDesign(*design_);
-    }
-    plot_->show();
-    plot_->raise();
-    plot_->activateWindow();
-    return plot_;
+    if (const std::optional<QString> path = services_.askFileName(this))
+        png ? savePng(*path) : saveCsv(*path);
 }
 
 } // namespace kelvra

@@ -1,14 +1,12 @@
 // The frequency response of a filter window's last computed design: gain in dB over a logarithmic
 // frequency axis (and, for the LC ladders, the group delay on a second axis), the requested cutoff
 // or centre frequency and the -3 dB level marked, a readout of the curve under the mouse, and the
-// curve saved as PNG or CSV. ResponsePlotCommand puts the menu item "АЧХ" into a filter window and
-// keeps its one plot window following the window's calculations.
+// curve saved as PNG or CSV. It is the window of the module kelvra_plot (filters/ResponseView.h).
 #pragma once
 
-#include "filters/frequency_response.h"
+#include "filters/ResponseView.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <optional>
 #include <vector>
 
@@ -22,26 +20,24 @@ class QValueAxis;
 
 namespace kelvra {
 
-class CalculatorWindow;
-
-class ResponsePlot : public QMainWindow {
+class ResponsePlot : public QMainWindow, public ResponseView {
     Q_OBJECT
 public:
     // Points of the drawn curve, evenly spaced in the logarithm of frequency.
     static constexpr int kPoints = 500;
 
-    ResponsePlot(bool showsGroupDelay, QWidget* owner);
+    ResponsePlot(bool showsGroupDelay, ResponseViewServices services, QWidget* owner);
 
-    // Draws the response of the design in place of what was drawn.
-    void setDesign(const ResponseDesign& design);
+    QMainWindow* window() override { return this; }
+    void setDesign(const ResponseDesign& design) override;
     bool hasDesign() const { return design_.has_value(); }
     // The drawn curve: frequency, gain, phase and group delay of each point.
     const std::vector<ResponsePoint>& points() const { return points_; }
 
     // The curve as CSV: a header line, then one line per point, CR LF ends.
     QByteArray csv() const;
-    // Write the picture or the curve; false (after errsound and a message naming the file) when the
-    // file cannot be written.
+    // Write the picture or the curve; false (after the owner's report of the file) when the file
+    // cannot be written.
     bool savePng(const QString& path);
     bool saveCsv(const QString& path);
 
@@ -60,6 +56,7 @@ private:
     void refuseWrite(const QString& path, const QString& reason);
 
     bool showsGroupDelay_;
+    ResponseViewServices services_;
     std::optional<ResponseDesign> design_;
     double passBand_dB_ = 0;
     std::vector<ResponsePoint> points_;
@@ -77,29 +74,6 @@ private:
     QLabel* readout_ = nullptr;
     QAction* savePng_ = nullptr;
     QAction* saveCsv_ = nullptr;
-};
-
-// The menu item "АЧХ" of a filter window (between "Файл" and "Справка"): opens the window's one
-// plot, modeless, or brings it to the front; the plot follows every design the window computes.
-class ResponsePlotCommand : public QObject {
-    Q_OBJECT
-public:
-    ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay);
-
-    // The design the window has just computed.
-    void follow(ResponseDesign design);
-    // Opens the plot or brings it to the front.
-    ResponsePlot* open();
-    // The plot window while it is open.
-    ResponsePlot* plot() const { return plot_; }
-    QAction* action() const { return action_; }
-
-private:
-    CalculatorWindow* window_;
-    bool showsGroupDelay_;
-    QAction* action_ = nullptr;
-    std::optional<ResponseDesign> design_;
-    QPointer<ResponsePlot> plot_;
 };
 
 } // namespace kelvra

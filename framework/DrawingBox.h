@@ -1,10 +1,10 @@
 // A bordered picture box that shows one of the suite's circuit drawings by its number. The drawing
-// is vector art, painted at the widget's device pixel ratio, so it stays sharp at any DPI, and keeps
+// is vector art, drawn at the widget's device pixel ratio, so it stays sharp at any DPI, and keeps
 // its aspect ratio inside the box.
 #pragma once
 
 #include <QFrame>
-#include <QSvgRenderer>
+#include <QImage>
 
 namespace kelvra {
 
@@ -24,8 +24,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer renderer_;
     int number_ = 0;
+    QSize naturalSize_;
+    QImage drawn_; // the drawing at the size last painted, in device pixels
 };
 
 } // namespace kelvra

@@ -1,6 +1,6 @@
 #include "framework/QtPlatform.h"
 
-#include "kelvra_install_dirs.h"
+#include "framework/Modules.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -51,11 +50,7 @@ QtPlatform::~QtPlatform() {
     delete effectOwner_.data();
 }
 
-QStringList QtPlatform::soundModuleCandidates() {
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.filePath(QStringLiteral("kelvra_sound")),
-            QDir::cleanPath(program.filePath(QStringLiteral(KELVRA_MODULE_DIR_FROM_BIN_DIR "/kelvra_sound")))};
-}
+QStringList QtPlatform::soundModuleCandidates() { return moduleCandidates(QStringLiteral("kelvra_sound")); }
 
 QString QtPlatform::cueResource(Cue cue) {
     switch (cue) {
@@ -95,19 +90,13 @@ void QtPlatform::loadCues() {
     if (!effectOwner_)
         return;
     const QStringList candidates = soundModule_.isEmpty() ? soundModuleCandidates() : QStringList{soundModule_};
-    for (const QString& candidate : candidates) {
-        QLibrary module(candidate);
-        if (!module.load())
-            continue;
-        const auto create = reinterpret_cast<CreateCuePlayerFunction>(module.resolve(kCreateCuePlayerSymbol));
-        if (!create)
-            continue;
-        QStringList clips;
-        for (const Cue cue : kCues)
-            clips << cueResource(cue);
-        player_.reset(create(effectOwner_.data(), clips));
+    const auto create = reinterpret_cast<CreateCuePlayerFunction>(moduleEntry(candidates, kCreateCuePlayerSymbol));
+    if (!create)
         return;
-    }
+    QStringList clips;
+    for (const Cue cue : kCues)
+        clips << cueResource(cue);
+    player_.reset(create(effectOwner_.data(), clips));
 }
 
 void QtPlatform::playCue(Cue cue) {

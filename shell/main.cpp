@@ -1,21 +1,27 @@
 // Starts Kelvra: installs the desktop platform and shows the main window.
 #include "framework/Help.h"
 #include "framework/QtPlatform.h"
+#include "kelvra_icon_pixels.h"
 #include "shell/DeferredIconStyle.h"
 #include "shell/Glavnaya.h"
 #include "shell/StartupReport.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(new kelvra::DeferredIconStyle);
     kelvra::installPlatform(std::make_unique<kelvra::QtPlatform>());
-    const QString icon = QStringLiteral(":/icons/kelvra.svg");
-    if (QFile::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    // The icon's pixels are compiled in: reading the SVG or a PNG would load the image plug-ins
+    // before the main window is shown.
+    QIcon icon;
+    for (const kelvra::WindowIconImage& image : kelvra::kWindowIconImages)
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(image.argb), image.size, image.size, QImage::Format_ARGB32)));
+    QApplication::setWindowIcon(icon);
     kelvra::Glavnaya glavnaya;
     if (kelvra::startupReportRequested())
         kelvra::reportWhenShown(glavnaya, {{QStringLiteral("help"), kelvra::helpFilePath()}});

@@ -3,6 +3,7 @@
 #include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
+#include "framework/VectorPicture.h"
 #include "framework/twips.h"
 #include "kelvra_version.h"
 #include "shell/CyrillicFont.h"
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QUrl>
 
 #include <algorithm>
@@ -91,13 +91,13 @@ void zast::addPicture() {
     frame->setAlignment(Qt::AlignCenter);
     if (!QFile::exists(kPicture))
         return;
-    QSvgRenderer drawing(kPicture);
     // Drawn at the screen's pixel density so the portrait stays sharp on high-DPI screens.
     const qreal density = devicePixelRatioF();
-    QPixmap picture(frame->contentsRect().size() * density);
+    const QSize pixels = frame->contentsRect().size() * density;
+    QPixmap picture(pixels);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    drawing.render(&painter);
+    painter.drawImage(QPoint(0, 0), vectorPicture(kPicture, pixels));
     painter.end();
     picture.setDevicePixelRatio(density);
     frame->setPixmap(picture);

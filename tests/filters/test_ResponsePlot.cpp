@@ -5,6 +5,7 @@
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
 #include "filters/ResponsePlot.h"
+#include "filters/ResponsePlotCommand.h"
 #include "framework/HelpViewer.h"
 #include "framework/Modul1.h"
 #include "framework/number_rules.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
@@ -99,7 +101,29 @@ class TestResponsePlot : public QObject {
     }
 
 private slots:
+    // The windows make their plots with the plot window linked into this test, so the test reaches
+    // the plot's own members.
+    void initTestCase() {
+        ResponsePlotCommand::usePlotMaker([](bool groupDelay, ResponseViewServices services, QWidget* owner) {
+            return static_cast<ResponseView*>(new ResponsePlot(groupDelay, std::move(services), owner));
+        });
+    }
     void cleanup() { driver.reset(); }
+
+    // The module the program loads at the first "АЧХ" makes the same window.
+    void moduleMakesThePlot() {
+        QLibrary module(QStringLiteral(BUILT_PLOT_MODULE));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        const auto make = reinterpret_cast<CreateResponseViewFunction>(module.resolve(kCreateResponseViewSymbol));
+        QVERIFY(make);
+        std::unique_ptr<ResponseView> view(make(false, {}, nullptr));
+        view->setDesign({bandPassCircuit(1, 1, 1, 1), 1000, ResponseShape::BandPass});
+        QMainWindow* window = view->window();
+        QCOMPARE(window->objectName(), QStringLiteral("ResponsePlot"));
+        QCOMPARE(window->windowTitle(), QString::fromUtf8(kCommonCaption));
+        QVERIFY(window->findChild<QLabel*>("note")->isHidden());
+        QVERIFY(window->findChild<QAction*>("saveCsv")->isEnabled());
+    }
 
     void menuItemOpensOneEmptyPlot_data() {
         QTest::addColumn<QString>("window");
@@ -353,7 +377,7 @@ private slots:
     // saying so, and nothing to save.
     void designBeyondTheNumbersIsNotDrawn() {
         QFETCH(double, marked_Hz);
-        ResponsePlot plot(false, nullptr);
+        ResponsePlot plot(false, {}, nullptr);
         plot.setDesign({bandPassCircuit(1, 1, 1, 1), marked_Hz, ResponseShape::BandPass});
         QLabel* note = plot.findChild<QLabel*>("note");
         QVERIFY(!note->isHidden());
@@ -378,6 +402,22 @@ private slots:
         QCOMPARE(driver->platform().cues, QList<Cue>{Cue::Error});
         QCOMPARE(driver->platform().messages.size(), 1);
         QVERIFY(driver->platform().messages[0].text.contains(path));
+    }
+
+    // Without the plot module (none lies beside this test or in an installed module folder): errsound,
+    // a message naming the module, and no plot window.
+    void missingModuleIsReported() {
+        ResponsePlotCommand::usePlotMaker(nullptr);
+        driver = std::make_unique<WindowDriver>();
+        CalculatorWindow* calculator = openWindow(*driver, "Aktivpf");
+        QVERIFY(calculator);
+        driver->platform().clear();
+        driver->press("achh");
+        QCOMPARE(driver->platform().cues, QList<Cue>{Cue::Error});
+        QCOMPARE(driver->platform().messages.size(), 1);
+        QVERIFY(driver->platform().messages[0].text.contains("kelvra_plot"));
+        QVERIFY(!calculator->findChild<QMainWindow*>("ResponsePlot"));
+        initTestCase();
     }
 };
 

@@ -1,13 +1,32 @@
 // Every drawing a window names is compiled in, renders to a non-empty picture of a sensible shape
 // and is shown by DrawingBox.
 #include "framework/DrawingBox.h"
+#include "framework/VectorPicture.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QTest>
 
 using kelvra::DrawingBox;
+
+namespace {
+
+// The share of dark pixels in the image laid on a white ground.
+double inkedShare(const QImage& picture) {
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return double(dark) / (image.width() * image.height());
+}
+
+} // namespace
 
 class TestDrawings : public QObject {
     Q_OBJECT
@@ -29,29 +48,25 @@ void TestDrawings::rendersEveryDrawing_data() {
 
 void TestDrawings::rendersEveryDrawing() {
     QFETCH(int, number);
-    QSvgRenderer renderer(DrawingBox::resourcePath(number));
-    QVERIFY(renderer.isValid());
-    const QSize size = renderer.defaultSize();
+    const QString path = DrawingBox::resourcePath(number);
+    const QSize size = kelvra::vectorPictureSize(path);
+    QVERIFY(!size.isEmpty());
     const double aspect = double(size.width()) / size.height();
     QVERIFY2(aspect > 0.5 && aspect < 4.0, qPrintable(QString::number(aspect)));
 
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128;
-    const double inked = double(dark) / (size.width() * size.height());
+    const QImage picture = kelvra::vectorPicture(path, size);
+    QCOMPARE(picture.size(), size);
+    const double inked = inkedShare(picture);
     QVERIFY2(inked > 0.01 && inked < 0.5, qPrintable(QString::number(inked)));
 }
 
 void TestDrawings::drawingBoxShowsKnownNumbersOnly() {
     DrawingBox box;
+    box.resize(300, 200);
+    const double blank = inkedShare(box.grab().toImage());
     box.setDrawing(116);
     QCOMPARE(box.drawing(), 116);
+    QVERIFY(inkedShare(box.grab().toImage()) > blank + 0.01);
     box.setDrawing(999);
     QCOMPARE(box.drawing(), 0);
     box.setDrawing(45);
@@ -60,9 +75,9 @@ void TestDrawings::drawingBoxShowsKnownNumbersOnly() {
 }
 
 void TestDrawings::applicationIconIsSquare() {
-    QSvgRenderer renderer(QStringLiteral(":/icons/kelvra.svg"));
-    QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.defaultSize().width(), renderer.defaultSize().height());
+    const QSize size = kelvra::vectorPictureSize(QStringLiteral(":/icons/kelvra.svg"));
+    QVERIFY(!size.isEmpty());
+    QCOMPARE(size.width(), size.height());
 }
 
 QTEST_MAIN(TestDrawings)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -73,6 +74,7 @@ private slots:
         QTest::newRow("command") << "bin/kelvra" << true;
         QTest::newRow("update installer") << "bin/kelvra-setup" << true;
         QTest::newRow("sound module") << "lib/kelvra/kelvra_sound.so" << false;
+        QTest::newRow("plot module") << "lib/kelvra/kelvra_plot.so" << false;
         QTest::newRow("help file") << "share/kelvra/KelvraHelp.chm" << false;
         QTest::newRow("licence") << "share/doc/kelvra/License.txt" << false;
         QTest::newRow("readme") << "share/doc/kelvra/Readmi.txt" << false;
@@ -148,6 +150,23 @@ private slots:
         const QString icon = entry.value(QStringLiteral("Icon")).toString();
         QVERIFY(QFileInfo::exists(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(icon))));
         QVERIFY(QFileInfo::exists(installed(QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(icon))));
+    }
+
+    // The installed modules load with the libraries they need and have their entry points.
+    void modulesLoad_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("sound") << "lib/kelvra/kelvra_sound.so"
+                               << "kelvraCreateCuePlayer";
+        QTest::newRow("plot") << "lib/kelvra/kelvra_plot.so"
+                              << "kelvraCreateResponseView";
+    }
+    void modulesLoad() {
+        QFETCH(QString, module);
+        QFETCH(QString, entry);
+        QLibrary library(installed(module));
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        QVERIFY(library.resolve(entry.toLatin1().constData()));
     }
 
     // Started by either name from a folder without a help file, and from one that has its own.

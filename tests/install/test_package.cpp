@@ -103,6 +103,8 @@ private slots:
                                           << "-rwxr-xr-x";
         QTest::newRow("sound module") << "./usr/lib/kelvra/kelvra_sound.so"
                                       << "-rw-r--r--";
+        QTest::newRow("plot module") << "./usr/lib/kelvra/kelvra_plot.so"
+                                     << "-rw-r--r--";
         QTest::newRow("help file") << "./usr/share/kelvra/KelvraHelp.chm"
                                    << "-rw-r--r--";
         QTest::newRow("desktop entry") << "./usr/share/applications/kelvra.desktop"

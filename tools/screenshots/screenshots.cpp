@@ -82,12 +82,12 @@ int saveResponsePlots(const QString& folder) {
           bandPass.centreFrequency_Hz, ResponseShape::BandPass}},
     };
     for (const Plotted& p : plots) {
-        ResponsePlot plot(p.groupDelay, nullptr);
+        ResponsePlot plot(p.groupDelay, {}, nullptr);
         plot.setDesign(p.design);
         plot.showReadout(p.design.markedFrequency_Hz);
         save(&plot, folder, QString::fromUtf8(p.name));
     }
-    ResponsePlot empty(false, nullptr);
+    ResponsePlot empty(false, {}, nullptr);
     save(&empty, folder, QStringLiteral("ResponsePlot-empty"));
     return 4;
 }

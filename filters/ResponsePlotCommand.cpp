@@ -1,0 +1,85 @@
+#include "filters/ResponsePlotCommand.h"
+
+#include "framework/CalculatorWindow.h"
+#include "framework/Dialog.h"
+#include "framework/Modul1.h"
+#include "framework/Modules.h"
+#include "framework/Platform.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace kelvra {
+namespace {
+
+CreateResponseViewFunction givenMaker = nullptr;
+
+CreateResponseViewFunction plotMaker() {
+    if (givenMaker)
+        return givenMaker;
+    static const auto moduleMaker = reinterpret_cast<CreateResponseViewFunction>(
+        moduleEntry(moduleCandidates(QStringLiteral("kelvra_plot")), kCreateResponseViewSymbol));
+    return moduleMaker;
+}
+
+void refuseWrite(const QString& path, const QString& reason) {
+    Modul1::errsound();
+    platform().showMessage(
+        QStringLiteral("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
+            .arg(path, reason),
+        MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+}
+
+ResponseViewServices plotServices() {
+    return {
+        .showHelp = [] { CalculatorWindow::openHelp(QStringLiteral("achh.htm")); },
+        .askFileName = [](QWidget* owner) -> std::optional<QString> {
+            if (!runSaveDialog(owner))
+                return std::nullopt;
+            return reportpath;
+        },
+        .refuseWrite = refuseWrite,
+    };
+}
+
+} // namespace
+
+void ResponsePlotCommand::usePlotMaker(CreateResponseViewFunction maker) { givenMaker = maker; }
+
+ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay)
+    : QObject(window), window_(window), showsGroupDelay_(showsGroupDelay) {
+    action_ = new QAction(QStringLiteral("АЧХ"), window);
+    action_->setObjectName(QStringLiteral("achh"));
+    window->menuBar()->insertAction(window->helpAction(), action_);
+    connect(action_, &QAction::triggered, this, [this] { open(); });
+}
+
+void ResponsePlotCommand::follow(ResponseDesign design) {
+    design_ = std::move(design);
+    if (ResponseView* view = plot())
+        view->setDesign(*design_);
+}
+
+ResponseView* ResponsePlotCommand::open() {
+    if (!plot()) {
+        const CreateResponseViewFunction make = plotMaker();
+        if (!make) {
+            Modul1::errsound();
+            platform().showMessage(QStringLiteral("График АЧХ недоступен: не найден модуль kelvra_plot.\n"
+                                                  "Переустановите программу."),
+                                   MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+            return nullptr;
+        }
+        plot_ = make(showsGroupDelay_, plotServices(), window_);
+        plotWindow_ = plot_->window();
+        if (design_)
+            plot_->setDesign(*design_);
+    }
+    plotWindow_->show();
+    plotWindow_->raise();
+    plotWindow_->activateWindow();
+    return plot_;
+}
+
+} // namespace kelvra

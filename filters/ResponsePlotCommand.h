@@ -1,0 +1,46 @@
+// The menu item "АЧХ" of a filter window (between "Файл" and "Справка"): opens the window's one
+// frequency-response plot, modeless, or brings it to the front; the plot follows every design the
+// window computes.
+#pragma once
+
+#include "filters/ResponseView.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+class QAction;
+class QMainWindow;
+
+namespace kelvra {
+
+class CalculatorWindow;
+
+class ResponsePlotCommand : public QObject {
+    Q_OBJECT
+public:
+    ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay);
+
+    // The design the window has just computed.
+    void follow(ResponseDesign design);
+    // Opens the plot or brings it to the front. Without the plot module: errsound, a message, and
+    // nullptr.
+    ResponseView* open();
+    // The plot while its window is open.
+    ResponseView* plot() const { return plotWindow_ ? plot_ : nullptr; }
+    QAction* action() const { return action_; }
+
+    // Plots are made by the module kelvra_plot, loaded at the first "АЧХ"; a program that has the
+    // plot window linked in (the tests) gives its own maker.
+    static void usePlotMaker(CreateResponseViewFunction maker);
+
+private:
+    CalculatorWindow* window_;
+    bool showsGroupDelay_;
+    QAction* action_ = nullptr;
+    std::optional<ResponseDesign> design_;
+    QPointer<QMainWindow> plotWindow_;
+    ResponseView* plot_ = nullptr;
+};
+
+} // namespace kelvra

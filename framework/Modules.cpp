@@ -1,0 +1,28 @@
+#include "framework/Modules.h"
+
+#include "kelvra_install_dirs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace kelvra {
+
+QStringList moduleCandidates(const QString& name) {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(name),
+            QDir::cleanPath(program.filePath(QStringLiteral(KELVRA_MODULE_DIR_FROM_BIN_DIR "/") + name))};
+}
+
+QFunctionPointer moduleEntry(const QStringList& candidates, const char* symbol) {
+    for (const QString& candidate : candidates) {
+        QLibrary module(candidate);
+        if (!module.load())
+            continue;
+        if (const QFunctionPointer entry = module.resolve(symbol))
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace kelvra
