@@ -8,10 +8,10 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev \
             libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
             qt6-image-formats-plugins fonts-dejavu-core python3 qt6-charts-dev \
-            libqt6opengl6-dev desktop-file-utils dpkg-dev file
+            libqt6opengl6-dev desktop-file-utils dpkg-dev file libfontconfig-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench install package clean
+.PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench bench-tools install package clean
 
 all: build
 
@@ -62,13 +62,21 @@ sanitize: bootstrap
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ASAN_OPTIONS=detect_leaks=$$leaks ctest --output-on-failure -j $(JOBS)
 
-# The installed program is timed, as a user starts it.
-bench: build
+# The installed program is timed, as a user starts it: in the desktop session where there is one,
+# else in an X server of its own (xvfb-run), and also without a window system (offscreen).
+STARTUP_BENCH = $(BUILD_DIR)/bench/bench_startup $(BUILD_DIR)/bench-install/bin/Kelvra
+bench: build bench-tools
 	cmake --build $(BUILD_DIR) --target bench_startup bench_calculation bench_response_plot
 	cmake --install $(BUILD_DIR) --prefix $(BUILD_DIR)/bench-install >/dev/null
-	$(BUILD_DIR)/bench/bench_startup $(BUILD_DIR)/bench-install/bin/Kelvra
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(STARTUP_BENCH); \
+	else xvfb-run -a -s "-screen 0 1366x768x24" $(STARTUP_BENCH); fi
+	env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen $(STARTUP_BENCH)
 	$(BUILD_DIR)/bench/bench_calculation
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./bench/bench_response_plot
+
+# An X server for the start-up benchmark on a machine without a desktop session.
+bench-tools: bootstrap
+	@command -v xvfb-run >/dev/null || DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends xvfb xauth
 
 # System-wide under /usr/local by default; `make install PREFIX=$$HOME/.local` for one user.
 PREFIX ?= /usr/local

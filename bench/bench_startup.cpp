@@ -1,10 +1,13 @@
 // Times start to main window shown, and peak memory, of the Kelvra program (the one given on the
-// command line, else the one in the build folder) and of a bare Qt window program, run in turns,
-// and prints the medians side by side with their ratios. Both programs report their shown window
-// through KELVRA_STARTUP_REPORT.
+// command line, else the one in the build folder), of a bare Qt window program and of the same bare
+// window with one line of text, run in turns, and prints the medians side by side with Kelvra's
+// ratios to the bare window. All three report their shown window through KELVRA_STARTUP_REPORT.
+// They run on the desktop's window system where there is one (DISPLAY or WAYLAND_DISPLAY), else on
+// QT_QPA_PLATFORM if set, else offscreen; the platform used is printed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -20,19 +23,26 @@ constexpr int kRuns = 21;
 struct Sample {
     double startMs;
     double peakKiB;
+    QString platform;
 };
 
-std::optional<Sample> runOnce(const QString& program) {
-    QProcess probe;
+QProcessEnvironment probeEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+    const bool desktop = !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+                         !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+    if (!desktop && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("KELVRA_STARTUP_REPORT"), QStringLiteral("1"));
-    probe.setProcessEnvironment(environment);
+    return environment;
+}
+
+std::optional<Sample> runOnce(const QString& program, const QStringList& arguments) {
+    QProcess probe;
+    probe.setProcessEnvironment(probeEnvironment());
     probe.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    probe.start(program, {});
+    probe.start(program, arguments);
     if (!probe.waitForStarted(10000))
         return std::nullopt;
     QByteArray output;
@@ -41,10 +51,16 @@ std::optional<Sample> runOnce(const QString& program) {
     const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     if (!probe.waitForFinished(30000))
         probe.kill();
-    const QList<QByteArray> words = output.left(output.indexOf('\n')).split(' ');
-    if (words.size() != 2 || words[0] != "shown")
+    output += probe.readAllStandardOutput();
+    QMap<QByteArray, QByteArray> report;
+    for (const QByteArray& line : output.split('\n')) {
+        const qsizetype blank = line.indexOf(' ');
+        if (blank > 0)
+            report.insert(line.left(blank), line.mid(blank + 1));
+    }
+    if (!output.startsWith("shown ") || !report.contains("shown"))
         return std::nullopt;
-    return Sample{elapsed, words[1].toDouble()};
+    return Sample{elapsed, report.value("shown").toDouble(), QString::fromUtf8(report.value("platform"))};
 }
 
 double median(std::vector<double> values) {
@@ -55,8 +71,10 @@ double median(std::vector<double> values) {
 struct Program {
     const char* label;
     QString path;
+    QStringList arguments;
     std::vector<double> times;
     std::vector<double> peaks;
+    QString platform;
 };
 
 } // namespace
@@ -65,19 +83,22 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QString kelvra =
         argc > 1 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() : QStringLiteral(BUILT_KELVRA);
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_start");
     Program programs[] = {
-        {"Kelvra", kelvra, {}, {}},
-        {"bare Qt window", QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_start"), {}, {}},
+        {"Kelvra", kelvra, {}, {}, {}, {}},
+        {"bare Qt window", bare, {}, {}, {}, {}},
+        {"  with one text line", bare, {QStringLiteral("--text")}, {}, {}, {}},
     };
-    // One unmeasured start each fills the file cache; then the two take turns, so a change in the
-    // machine's load touches both alike.
+    // One unmeasured start each fills the file cache; then the programs take turns, so a change in
+    // the machine's load touches all alike.
     for (int run = -1; run < kRuns; ++run) {
         for (Program& program : programs) {
-            const std::optional<Sample> sample = runOnce(program.path);
+            const std::optional<Sample> sample = runOnce(program.path, program.arguments);
             if (!sample) {
                 std::fprintf(stderr, "bench_startup: %s did not report its window shown\n", qPrintable(program.path));
                 return 1;
             }
+            program.platform = sample->platform;
             if (run < 0)
                 continue;
             program.times.push_back(sample->startMs);
@@ -85,14 +106,15 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("%s\n", qPrintable(kelvra));
-    std::printf("Start to main window shown and peak resident memory, medians of %d runs each:\n", kRuns);
-    double time[2];
-    double peak[2];
-    for (int i = 0; i < 2; ++i) {
-        time[i] = median(programs[i].times);
-        peak[i] = median(programs[i].peaks);
-        std::printf("  %-16s %9.1f ms %9.0f KiB\n", programs[i].label, time[i], peak[i]);
+    std::printf("Start to main window shown and peak resident memory, medians of %d runs each, on the %s platform:\n",
+                kRuns, qPrintable(programs[0].platform));
+    std::vector<double> time;
+    std::vector<double> peak;
+    for (const Program& program : programs) {
+        time.push_back(median(program.times));
+        peak.push_back(median(program.peaks));
+        std::printf("  %-22s %9.1f ms %9.0f KiB\n", program.label, time.back(), peak.back());
     }
-    std::printf("  %-16s %9.2f x  %9.2f x\n", "ratio", time[0] / time[1], peak[0] / peak[1]);
+    std::printf("  %-22s %9.2f x  %9.2f x\n", "Kelvra / bare window", time[0] / time[1], peak[0] / peak[1]);
     return 0;
 }

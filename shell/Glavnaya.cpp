@@ -198,6 +198,9 @@ void Glavnaya::buildPopupMenus() {
 }
 
 void Glavnaya::buildMenuBar() {
+    // The menu bar has the buttons' font, as on the dialog-font desktop the window comes from; one
+    // font fewer to load before the window shows.
+    menuBar()->setFont(centralWidget()->font());
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("prg"));
     connect(about, &QAction::triggered, this, &Glavnaya::showAbout);

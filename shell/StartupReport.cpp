@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -39,6 +40,7 @@ private:
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("shown %ld\n", usage.ru_maxrss);
+        std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
         for (const auto& [name, value] : details_)
             std::printf("%s %s\n", qPrintable(name), qPrintable(value));
         std::fflush(stdout);

@@ -1,6 +1,7 @@
 // Start-up measurement without a command line: with KELVRA_STARTUP_REPORT set in its environment a
 // program shows its main window, prints "shown <peak resident KiB>" once the window is on screen
-// and painted, prints a few "name value" lines of what it found, and quits. `make bench` and the
+// and painted, prints a few "name value" lines (the window system it ran on, what it found), and
+// quits. `make bench` and the
 // installation test start the real program this way.
 #pragma once
 

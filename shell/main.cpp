@@ -3,6 +3,7 @@
 #include "framework/QtPlatform.h"
 #include "kelvra_icon_pixels.h"
 #include "shell/DeferredIconStyle.h"
+#include "shell/FontConfiguration.h"
 #include "shell/Glavnaya.h"
 #include "shell/StartupReport.h"
 
@@ -12,6 +13,8 @@
 #include <QPixmap>
 
 int main(int argc, char* argv[]) {
+    // Read while the application object is made; waited for before the main window needs a font.
+    kelvra::FontConfigurationReader fonts;
     QApplication app(argc, argv);
     QApplication::setStyle(new kelvra::DeferredIconStyle);
     kelvra::installPlatform(std::make_unique<kelvra::QtPlatform>());
@@ -22,6 +25,7 @@ int main(int argc, char* argv[]) {
         icon.addPixmap(QPixmap::fromImage(
             QImage(reinterpret_cast<const uchar*>(image.argb), image.size, image.size, QImage::Format_ARGB32)));
     QApplication::setWindowIcon(icon);
+    fonts.wait();
     kelvra::Glavnaya glavnaya;
     if (kelvra::startupReportRequested())
         kelvra::reportWhenShown(glavnaya, {{QStringLiteral("help"), kelvra::helpFilePath()}});
