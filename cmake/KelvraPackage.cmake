@@ -27,8 +27,9 @@ Kelvra - набор расчетных программ для конструи�
 колебательные контуры, трансформаторы, выпрямители и преобразователи,
 комбинационные частоты.")
 # The libraries the programs link are found by dpkg-shlibdeps; the Qt packages are named as well,
-# because they also carry the plug-ins Kelvra loads at run time (the X11 platform, the SVG icon
-# engine, the audio backends).
+# because they also carry the plug-ins Kelvra loads at run time (the X11 platform, the SVG image
+# plug-in that reads the drawings, the audio backends). The plot module's Qt Charts is found by
+# dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6multimedia6 (>= 6.4)")

@@ -72,8 +72,8 @@ private slots:
 
     void dependsOnTheQtRuntime_data() {
         QTest::addColumn<QString>("dependency");
-        for (const char* name :
-             {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "libqt6multimedia6", "libc6", "libstdc++6"})
+        for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "libqt6multimedia6",
+                                 "libqt6charts6", "libc6", "libstdc++6"})
             QTest::newRow(name) << name;
     }
     void dependsOnTheQtRuntime() {
