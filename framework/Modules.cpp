@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace kelvra {
@@ -12,6 +13,16 @@ QStringList moduleCandidates(const QString& name) {
     const QDir program(QCoreApplication::applicationDirPath());
     return {program.filePath(name),
             QDir::cleanPath(program.filePath(QStringLiteral(KELVRA_MODULE_DIR_FROM_BIN_DIR "/") + name))};
+}
+
+QString moduleFile(const QString& name) {
+    for (const QString& candidate : moduleCandidates(name)) {
+        for (const QString& file : {candidate, candidate + QStringLiteral(".so")}) {
+            if (QFileInfo(file).isFile() && QLibrary::isLibrary(file))
+                return file;
+        }
+    }
+    return {};
 }
 
 QFunctionPointer moduleEntry(const QStringList& candidates, const char* symbol) {

@@ -12,6 +12,10 @@ namespace kelvra {
 // module folder.
 QStringList moduleCandidates(const QString& name);
 
+// The file of the module `name` that would be loaded: the first candidate that exists, with the
+// platform's suffix; empty when there is none.
+QString moduleFile(const QString& name);
+
 // The entry point `symbol` of the first of `candidates` that loads and has it; nullptr when none
 // does. A loaded module stays loaded to the end of the process.
 QFunctionPointer moduleEntry(const QStringList& candidates, const char* symbol);

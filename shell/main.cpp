@@ -1,5 +1,6 @@
 // Starts Kelvra: installs the desktop platform and shows the main window.
 #include "framework/Help.h"
+#include "framework/Modules.h"
 #include "framework/QtPlatform.h"
 #include "kelvra_icon_pixels.h"
 #include "shell/DeferredIconStyle.h"
@@ -28,7 +29,10 @@ int main(int argc, char* argv[]) {
     fonts.wait();
     kelvra::Glavnaya glavnaya;
     if (kelvra::startupReportRequested())
-        kelvra::reportWhenShown(glavnaya, {{QStringLiteral("help"), kelvra::helpFilePath()}});
+        kelvra::reportWhenShown(glavnaya,
+                                {{QStringLiteral("help"), kelvra::helpFilePath()},
+                                 {QStringLiteral("sound-module"), kelvra::moduleFile(QStringLiteral("kelvra_sound"))},
+                                 {QStringLiteral("plot-module"), kelvra::moduleFile(QStringLiteral("kelvra_plot"))}});
     else
         glavnaya.show();
     return QApplication::exec();

@@ -169,15 +169,16 @@ private slots:
         QVERIFY(library.resolve(entry.toLatin1().constData()));
     }
 
-    // Started by either name from a folder without a help file, and from one that has its own.
-    void installedProgramFindsItsHelp_data() {
+    // Started by either name from a folder without a help file, and from one that has its own: the
+    // help file and the modules it finds.
+    void installedProgramFindsItsFiles_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("helpInCurrentFolder");
         QTest::newRow("Kelvra from another folder") << "bin/Kelvra" << false;
         QTest::newRow("kelvra from another folder") << "bin/kelvra" << false;
         QTest::newRow("Kelvra from a folder with a help file") << "bin/Kelvra" << true;
     }
-    void installedProgramFindsItsHelp() {
+    void installedProgramFindsItsFiles() {
         QFETCH(QString, program);
         QFETCH(bool, helpInCurrentFolder);
         QTemporaryDir elsewhere;
@@ -195,6 +196,8 @@ private slots:
         QVERIFY2(report.contains(QStringLiteral("shown")), kelvra.output.constData());
         QCOMPARE(report.value(QStringLiteral("help")),
                  helpInCurrentFolder ? ownHelp : installed(QStringLiteral("share/kelvra/KelvraHelp.chm")));
+        QCOMPARE(report.value(QStringLiteral("sound-module")), installed(QStringLiteral("lib/kelvra/kelvra_sound.so")));
+        QCOMPARE(report.value(QStringLiteral("plot-module")), installed(QStringLiteral("lib/kelvra/kelvra_plot.so")));
     }
 };
 
