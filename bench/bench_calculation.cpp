@@ -5,7 +5,10 @@
 #include "amplifiers/bipolar_amplifier.h"
 #include "amplifiers/cutoff_angle_tables.h"
 #include "amplifiers/fet_amplifier.h"
+#include "amplifiers/pi_network.h"
 #include "amplifiers/transistor_tables.h"
+#include "amplifiers/tube_common_cathode.h"
+#include "amplifiers/tube_common_grid.h"
 #include "components/coils.h"
 #include "components/lc_circuit.h"
 #include "components/planar_capacitor.h"
@@ -16,13 +19,21 @@
 #include "filters/bandpass.h"
 #include "filters/passive_filter.h"
 #include "filters/stripline_filter.h"
+#include "framework/number_rules.h"
 #include "misc/combination_frequencies.h"
 #include "misc/reactance.h"
 #include "misc/voltage_divider.h"
 #include "misc/zener_stabiliser.h"
+#include "power/half_bridge_converter.h"
+#include "power/line_transformer.h"
+#include "power/mains_transformer.h"
+#include "power/push_pull_converter.h"
+#include "power/rectifier.h"
+#include "power/transformer_cores.h"
 #include "tests/fuzz_inputs.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -60,6 +71,17 @@ T pickOf(fuzz::InputSource& in, std::initializer_list<T> values) {
     return *(values.begin() + in.pick(static_cast<int>(values.size())));
 }
 
+template <class T, std::size_t N>
+T pickOf(fuzz::InputSource& in, const std::array<T, N>& values) {
+    return values[static_cast<std::size_t>(in.pick(static_cast<int>(N)))];
+}
+
+// A value of either sign, for the fields a window reads unchecked (bias and grid voltages).
+double signedNext(fuzz::InputSource& in) {
+    const double sign = pickOf(in, {-1.0, 1.0});
+    return sign * in.next();
+}
+
 BipolarAmplifierInputs bipolarInputs(std::string_view type, double supply, double frequency, double power) {
     return {supply, frequency, power, findBipolarTransistor(type).value_or(BipolarTransistor{}),
             findBipolarCutoffAngle("90'").value_or(BipolarCutoffCoefficients{})};
@@ -70,8 +92,147 @@ FetAmplifierInputs fetInputs(std::string_view type, double supply, double freque
             findFieldEffectCutoffAngle("90'").value_or(FieldEffectCutoffCoefficients{})};
 }
 
+// A Start of the Pkontur window: the inputs it refuses go no further than the check.
+double startPiNetwork(const PiNetworkInputs& input) {
+    if (firstRefusedInput(input) != PiNetworkInput::None)
+        return -1;
+    PiNetworkDesigner designer;
+    return static_cast<double>(designer.start(input));
+}
+
+PiNetworkDesigner startedPiNetwork(const PiNetworkInputs& input) {
+    PiNetworkDesigner designer;
+    designer.start(input);
+    return designer;
+}
+
+// The step a Pkontur answer to a design limit runs; none where the design ends with the limit's
+// explanation. The window asks for a new filtration until it lies in 10..60 dB and for a Q reserve
+// until it lies in 1.3..1.8, so the answers are picked from those ranges.
+using PiNetworkAnswer = std::function<PiNetworkOutcome(PiNetworkDesigner&)>;
+
+PiNetworkAnswer piNetworkAnswer(PiNetworkOutcome outcome, fuzz::InputSource& in) {
+    const double filtration = pickOf(in, {10.0, 25.0, 40.0, 60.0});
+    const double reserve = pickOf(in, {1.3, 1.5, 1.8});
+    const PiNetworkAnswer newFiltration = [filtration](PiNetworkDesigner& d) {
+        return d.restartWithFiltration(filtration);
+    };
+    switch (outcome) {
+    case PiNetworkOutcome::FiltrationNotReachable:
+        return newFiltration;
+    case PiNetworkOutcome::LowEfficiencyAtFiltrationQ:
+        if (in.pick(2) == 0)
+            return newFiltration;
+        return [](PiNetworkDesigner& d) { return d.acceptFiltrationQ(); };
+    case PiNetworkOutcome::BelowCriticalQ:
+    case PiNetworkOutcome::CloseToCriticalQ:
+    case PiNetworkOutcome::ReserveNotReachable:
+        return [reserve](PiNetworkDesigner& d) { return d.designWithReserve(reserve); };
+    case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance:
+        return [](PiNetworkDesigner& d) { return d.acceptMinimumCapacitance(); };
+    default:
+        return {};
+    }
+}
+
+PiNetworkInputs piNetworkInputs(fuzz::InputSource& in) {
+    return {in.next(), in.next(), in.next(), in.next(), in.next(),
+            in.next(), in.next(), in.next(), in.next(), in.next()};
+}
+
+CommonCathodeStage1Inputs commonCathodeInputs(fuzz::InputSource& in) {
+    const double p0 = in.next(), iq = in.next(), ua = in.next(), ug2 = in.next(), iem = in.next(), pdop = in.next();
+    const double kz = pickOf(in, {3.0, 5.0, 8.0, 10.0, 15.0, 20.0});
+    const double us = signedNext(in);
+    return {p0, iq, ua, ug2, iem, pdop, kz, us, pickOf(in, tubeCutoffAngles()).coefficients};
+}
+
+CommonGridStage1Inputs commonGridInputs(fuzz::InputSource& in) {
+    const double pdop = in.next(), iq = in.next(), ua = in.next(), ug2 = in.next();
+    const double us = signedNext(in);
+    return {pdop, iq, ua, ug2, us, in.next(), in.next(), in.next()};
+}
+
 std::vector<Calculator> calculators() {
+    // The stage-1 inputs of the tube amplifiers' worked examples, and the stage-1 designs their
+    // Start 2 works on.
+    const CommonCathodeStage1Inputs commonCathode{
+        500, 0.06, 1500, 400, 2, 250, 5, -65, findTubeCutoffAngle("90'").value_or(TubeCutoffCoefficients{})};
+    const CommonCathodeStage1Design commonCathodeStage1 = designCommonCathodeStage1(commonCathode).design;
+    const CommonGridStage1Inputs commonGrid{250, 0.06, 1500, 300, -65, 500, 1, 20};
+    const CommonGridStage1Design commonGridStage1 = designCommonGridStage1(commonGrid).design;
+    // The states the second commands of the power windows work on: a designed rectifier, a mains
+    // transformer with its winding entered, the converters' first steps.
+    RectifierState rectifier;
+    designRectifier(rectifier, "Мостовой", "Ленточный (ШЛ)", 12, 1, 1);
+    MainsTransformerState mainsTransformer;
+    enterMainsWinding(mainsTransformer, "Ш", "1 обм.", 220, 12, 2);
+    const PushPullStep1 pushPull = designPushPullStep1({12, 1, 0.3, 20, 12, 0.8, 20});
+    const HalfBridgeStep1 halfBridge = designHalfBridgeStep1({12, 5, 0.2, 50, 310, 1});
+    LineTransformerInputs lineTransformer;
+    lineTransformer.ratio = lineTransformerRatio("1:4").value_or(LineTransformerRatio{});
+    lineTransformer.inputImpedance_Ohm = 50;
+    lineTransformer.wireDiameter_mm = 0.5;
+    lineTransformer.highFrequency_MHz = 30;
+    lineTransformer.lowFrequency_MHz = 1.8;
+    lineTransformer.outerDiameter_mm = 20;
+    lineTransformer.innerDiameter_mm = 12;
+    lineTransformer.height_mm = 6;
+    lineTransformer.permeability = 400;
+    lineTransformer.throughPower_W = 100;
+    LineTransformerInputs lineTransformerWithoutPower = lineTransformer;
+    lineTransformerWithoutPower.throughPower_W.reset();
+
     return {
+        // Inputs: P W, Ua V, f MHz, xi, Rn Ohm, theta deg, Qx, C0 pF, F dB, A dB.
+        {"Pkontur",
+         {[] {
+              sink = startPiNetwork({1000, 1500, 3.6, 0.95, 50, 90, 250, 20, 40, 1.5});
+          },
+          [] {
+              sink = startPiNetwork({1000, 1500, 14.175, 0.95, 50, 90, 250, 20, 40, 1.5});
+          },
+          // Each answer works on a copy of the designer as the first step left it.
+          [designer = startedPiNetwork({1000, 1500, 3.6, 0.95, 50, 90, 20, 20, 50, 1.5})] {
+              PiNetworkDesigner d = designer;
+              sink = static_cast<double>(d.restartWithFiltration(30));
+          },
+          [designer = startedPiNetwork({1000, 1500, 3.6, 0.95, 50, 90, 30, 20, 40, 1.5})] {
+              PiNetworkDesigner d = designer;
+              sink = static_cast<double>(d.acceptFiltrationQ());
+          },
+          [designer = startedPiNetwork({1000, 1500, 3.6, 0.95, 79, 90, 150, 20, 20, 1.5})] {
+              PiNetworkDesigner d = designer;
+              sink = static_cast<double>(d.designWithReserve(1.5));
+          },
+          [designer = startedPiNetwork({30, 1000, 3.6, 0.95, 600, 100, 100, 200, 45, 1.5})] {
+              PiNetworkDesigner d = designer;
+              sink = static_cast<double>(d.acceptMinimumCapacitance());
+          }},
+         [](fuzz::InputSource& in) -> Start {
+             // Few random sets pass the window's input check, so the inputs are drawn again (a
+             // bounded number of times) until they do, and the design itself is reached.
+             PiNetworkInputs input = piNetworkInputs(in);
+             for (int draw = 0; draw < 1000 && firstRefusedInput(input) != PiNetworkInput::None; ++draw)
+                 input = piNetworkInputs(in);
+             if (firstRefusedInput(input) != PiNetworkInput::None || in.pick(2) == 0)
+                 return [input] { sink = startPiNetwork(input); };
+             // A few answers to the design's limits; the last one is timed.
+             PiNetworkDesigner designer;
+             PiNetworkOutcome outcome = designer.start(input);
+             for (int answers = 0;; ++answers) {
+                 const PiNetworkAnswer answer = piNetworkAnswer(outcome, in);
+                 if (!answer)
+                     return [input] { sink = startPiNetwork(input); };
+                 if (answers == 3 || in.pick(2) == 0) {
+                     return [designer, answer] {
+                         PiNetworkDesigner d = designer;
+                         sink = static_cast<double>(answer(d));
+                     };
+                 }
+                 outcome = answer(designer);
+             }
+         }},
         {"Tranbi",
          {[] { sink = static_cast<double>(designBipolarAmplifier(bipolarInputs("KT903", 24, 30, 10)).outcome); }},
          [](fuzz::InputSource& in) -> Start {
@@ -83,6 +244,41 @@ std::vector<Calculator> calculators() {
          [](fuzz::InputSource& in) -> Start {
              const FetAmplifierInputs input = fetInputs("КП901", in.next(), in.next(), in.next());
              return [input] { sink = static_cast<double>(designFetAmplifier(input).outcome); };
+         }},
+        {"Lampk",
+         {[commonCathode] { sink = static_cast<double>(designCommonCathodeStage1(commonCathode).outcome); },
+          [commonCathode, commonCathodeStage1] {
+              sink =
+                  static_cast<double>(designCommonCathodeStage2(commonCathode, commonCathodeStage1, {60, 160}).outcome);
+          }},
+         [](fuzz::InputSource& in) -> Start {
+             const CommonCathodeStage1Inputs stage1 = commonCathodeInputs(in);
+             const CommonCathodeStage1Result result = designCommonCathodeStage1(stage1);
+             // Start 2 follows only a stage 1 that passed; otherwise the window waits for Start 1.
+             if (result.outcome != CommonCathodeStage1Outcome::Passed || in.pick(2) == 0)
+                 return [stage1] { sink = static_cast<double>(designCommonCathodeStage1(stage1).outcome); };
+             const double ug1max = signedNext(in);
+             const CommonCathodeStage2Inputs stage2{ug1max, in.next()};
+             return [stage1, design = result.design, stage2] {
+                 sink = static_cast<double>(designCommonCathodeStage2(stage1, design, stage2).outcome);
+             };
+         }},
+        {"Lamps",
+         {[commonGrid] { sink = static_cast<double>(designCommonGridStage1(commonGrid).outcome); },
+          [commonGrid, commonGridStage1] {
+              sink = static_cast<double>(designCommonGridStage2(commonGrid, commonGridStage1, {160, 60}).outcome);
+          }},
+         [](fuzz::InputSource& in) -> Start {
+             const CommonGridStage1Inputs stage1 = commonGridInputs(in);
+             const CommonGridStage1Result result = designCommonGridStage1(stage1);
+             // Start 2 follows only a completed stage 1.
+             if (result.outcome != CommonGridStage1Outcome::Passed || in.pick(2) == 0)
+                 return [stage1] { sink = static_cast<double>(designCommonGridStage1(stage1).outcome); };
+             const double uost = in.next();
+             const CommonGridStage2Inputs stage2{uost, signedNext(in)};
+             return [stage1, design = result.design, stage2] {
+                 sink = static_cast<double>(designCommonGridStage2(stage1, design, stage2).outcome);
+             };
          }},
         {"Passfil",
          {[] {
@@ -207,6 +403,120 @@ std::vector<Calculator> calculators() {
              const double coefficient = in.next();
              const double value = in.next();
              return [=] { sink = static_cast<double>(computePotCore(mode, coefficient, value).outcome); };
+         }},
+        {"Vyprjam",
+         {[] {
+              RectifierState state;
+              sink = static_cast<double>(designRectifier(state, "Мостовой", "Ленточный (ШЛ)", 12, 1, 1));
+          },
+          [] {
+              RectifierState state;
+              sink = static_cast<double>(designRectifier(state, "С удвоением", "Тороидальный (ОЛ)", 300, 5, 0.1));
+          },
+          [] {
+              RectifierState state;
+              sink = static_cast<double>(designRectifier(state, "Двухполупериодный", "Ленточный (ПЛ)", 24, 2, 2));
+          },
+          [rectifier] {
+              RectifierState state = rectifier;
+              sink = static_cast<double>(computeLoadCharacteristic(state, 0.5));
+          }},
+         [](fuzz::InputSource& in) -> Start {
+             const std::string_view circuit = pickOf(in, rectifierCircuits).item;
+             const std::string_view core = pickOf(in, rectifierCoreItems);
+             const double u0 = in.next(), ripple = in.next(), i0 = in.next();
+             if (in.pick(2) == 0) {
+                 return [=] {
+                     RectifierState state;
+                     sink = static_cast<double>(designRectifier(state, circuit, core, u0, ripple, i0));
+                 };
+             }
+             RectifierState designed;
+             designRectifier(designed, circuit, core, u0, ripple, i0);
+             // A multiple of the design's load current, so that some fall within the 0.1..2 I0 the
+             // window accepts.
+             const double current = designed.loadCurrent_A * in.next();
+             return [designed, current] {
+                 RectifierState state = designed;
+                 sink = static_cast<double>(computeLoadCharacteristic(state, current));
+             };
+         }},
+        {"Trans",
+         {[] {
+              MainsTransformerState state;
+              sink = enterMainsWinding(state, "Ш", "1 обм.", 220, 12, 2).overallPower_W;
+          },
+          [mainsTransformer] {
+              MainsTransformerState state = mainsTransformer;
+              sink = static_cast<double>(designMainsTransformer(state, 10).outcome);
+          }},
+         [](fuzz::InputSource& in) -> Start {
+             const std::string_view coreType = pickOf(in, mainsCoreTypeItems);
+             const std::string_view windingCount = pickOf(in, mainsWindingCountItems);
+             const double mains = in.next(), voltage = in.next(), current = in.next();
+             if (in.pick(2) == 0) {
+                 return [=] {
+                     MainsTransformerState state;
+                     sink = enterMainsWinding(state, coreType, windingCount, mains, voltage, current).overallPower_W;
+                 };
+             }
+             MainsTransformerState entered;
+             enterMainsWinding(entered, coreType, windingCount, mains, voltage, current);
+             const double section = in.next();
+             return [entered, section] {
+                 MainsTransformerState state = entered;
+                 sink = static_cast<double>(designMainsTransformer(state, section).outcome);
+             };
+         }},
+        {"Tvch",
+         {[lineTransformer] { sink = static_cast<double>(designLineTransformer(lineTransformer).outcome); },
+          [lineTransformerWithoutPower] {
+              sink = static_cast<double>(designLineTransformer(lineTransformerWithoutPower).outcome);
+          }},
+         [](fuzz::InputSource& in) -> Start {
+             LineTransformerInputs input;
+             input.ratio = lineTransformerRatio(pickOf(in, lineTransformerRatioItems)).value_or(LineTransformerRatio{});
+             input.inputImpedance_Ohm = in.next();
+             input.wireDiameter_mm = in.next();
+             input.highFrequency_MHz = in.next();
+             input.lowFrequency_MHz = in.next();
+             input.outerDiameter_mm = in.next();
+             input.innerDiameter_mm = in.next();
+             input.height_mm = in.next();
+             input.permeability = in.next();
+             if (in.pick(2) == 0)
+                 input.throughPower_W = in.next();
+             return [input] { sink = static_cast<double>(designLineTransformer(input).outcome); };
+         }},
+        {"DCA",
+         {[] {
+              sink = static_cast<double>(designPushPullStep1({12, 1, 0.3, 20, 12, 0.8, 20}).outcome);
+          },
+          [pushPull] { sink = static_cast<double>(designPushPullStep2(pushPull, 0.5, 0.8).outcome); }},
+         [](fuzz::InputSource& in) -> Start {
+             const PushPullInputs input{in.next(), in.next(), in.next(),
+                                        in.next(), in.next(), val(pickOf(in, pushPullEfficiencyItems)),
+                                        in.next()};
+             const PushPullStep1 step1 = designPushPullStep1(input);
+             // Step 2 follows only a step 1 that succeeded.
+             if (step1.outcome != PushPullStep1Outcome::Designed || in.pick(2) == 0)
+                 return [input] { sink = static_cast<double>(designPushPullStep1(input).outcome); };
+             const double section = in.next(), baseEmitter = in.next();
+             return [=] { sink = static_cast<double>(designPushPullStep2(step1, section, baseEmitter).outcome); };
+         }},
+        {"AC",
+         {[] {
+              sink = static_cast<double>(designHalfBridgeStep1({12, 5, 0.2, 50, 310, 1}).outcome);
+          },
+          [halfBridge] { sink = static_cast<double>(designHalfBridgeStep2(halfBridge, 1.5, 1).outcome); }},
+         [](fuzz::InputSource& in) -> Start {
+             const HalfBridgeInputs input{in.next(), in.next(), in.next(), in.next(), in.next(), in.next()};
+             const HalfBridgeStep1 step1 = designHalfBridgeStep1(input);
+             // Step 2 follows only a step 1 that succeeded.
+             if (step1.outcome != HalfBridgeStep1Outcome::Designed || in.pick(2) == 0)
+                 return [input] { sink = static_cast<double>(designHalfBridgeStep1(input).outcome); };
+             const double windowArea = in.next(), section = in.next();
+             return [=] { sink = static_cast<double>(designHalfBridgeStep2(step1, windowArea, section).outcome); };
          }},
         {"LCpar",
          {[] { sink = static_cast<double>(computeLcCircuit(LcUnknown::Capacitance, 10, 3.5).outcome); },
