@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     }
     std::printf("%s\n", qPrintable(kelvra));
     std::printf("Start to main window shown and peak resident memory, medians of %d runs each, on the %s platform:\n",
-                kRuns, qPrintable(programs[0].platform));
+                kRuns, qPrintable(programs[1].platform));
     std::vector<double> time;
     std::vector<double> peak;
     for (const Program& program : programs) {
