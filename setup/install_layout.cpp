@@ -8,9 +8,13 @@ namespace {
 
 #ifdef _WIN32
 constexpr std::string_view kProgramFile = "Kelvra.exe";
+constexpr std::string_view kSoundModuleFile = "kelvra_sound.dll";
+constexpr std::string_view kPlotModuleFile = "kelvra_plot.dll";
 constexpr std::string_view kDefaultFolder = "C:\\Program Files\\Kelvra";
 #else
 constexpr std::string_view kProgramFile = "Kelvra";
+constexpr std::string_view kSoundModuleFile = "kelvra_sound.so";
+constexpr std::string_view kPlotModuleFile = "kelvra_plot.so";
 constexpr std::string_view kDefaultFolder = "/opt/Kelvra";
 #endif
 
@@ -22,12 +26,15 @@ std::string_view programFileName() { return kProgramFile; }
 
 std::string_view defaultInstallPath() { return kDefaultFolder; }
 
-const std::array<PayloadFile, 4>& payloadFiles() {
-    static const std::array<PayloadFile, 4> files = {{
+const std::array<PayloadFile, 6>& payloadFiles() {
+    static const std::array<PayloadFile, 6> files = {{
         {"101", kProgramFile, 20},
         {"102", "KelvraHelp.chm", 30},
         {"103", "License.txt", 50},
         {"104", "Readmi.txt", 70},
+        // The program's modules (sound cues, the АЧХ plot), beside it, where it looks first.
+        {"105", kSoundModuleFile, 80},
+        {"106", kPlotModuleFile, 90},
     }};
     return files;
 }

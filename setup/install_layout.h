@@ -22,7 +22,7 @@ struct PayloadFile {
     int progressAfterLoad;      // percent
 };
 
-const std::array<PayloadFile, 4>& payloadFiles();
+const std::array<PayloadFile, 6>& payloadFiles();
 
 // Progress shown before the first file is loaded and after the last one is written.
 inline constexpr int kProgressStart = 10;

@@ -54,11 +54,13 @@ void TestInstallLayout::payloadInOrder() {
     QCOMPARE(files[1].writtenAs, std::string_view("KelvraHelp.chm"));
     QCOMPARE(files[2].writtenAs, std::string_view("License.txt"));
     QCOMPARE(files[3].writtenAs, std::string_view("Readmi.txt"));
+    QCOMPARE(files[4].writtenAs, std::string_view("kelvra_sound.so"));
+    QCOMPARE(files[5].writtenAs, std::string_view("kelvra_plot.so"));
     QList<int> progress{kProgressStart};
     for (const PayloadFile& file : files)
         progress << file.progressAfterLoad;
     progress << kProgressDone;
-    QCOMPARE(progress, (QList<int>{10, 20, 30, 50, 70, 100}));
+    QCOMPARE(progress, (QList<int>{10, 20, 30, 50, 70, 80, 90, 100}));
 }
 
 void TestInstallLayout::writtenNamesStayInTheFolder() {

@@ -161,13 +161,15 @@ void TestSetup::installsIntoFolderWithOldFiles() {
     child<QPushButton>(works, QStringLiteral("Command2"))->click();
 
     expectMessages({});
-    QCOMPARE(seen, (QList<int>{10, 20, 30, 50, 70, 100}));
+    QCOMPARE(seen, (QList<int>{10, 20, 30, 50, 70, 80, 90, 100}));
     QStringList left = folder.entryList(QDir::Files, QDir::Name);
     QStringList expected{programName(),
                          QStringLiteral("Kelvra.ini"),
                          QStringLiteral("KelvraHelp.chm"),
                          QStringLiteral("License.txt"),
                          QStringLiteral("Readmi.txt"),
+                         QStringLiteral("kelvra_sound.so"),
+                         QStringLiteral("kelvra_plot.so"),
                          QStringLiteral("notes.txt")};
     expected.sort();
     left.sort();
@@ -177,9 +179,27 @@ void TestSetup::installsIntoFolderWithOldFiles() {
     QCOMPARE(contents(folder.filePath(QStringLiteral("KelvraHelp.chm"))), contents(QStringLiteral(BUILT_HELP)));
     QCOMPARE(contents(folder.filePath(QStringLiteral("License.txt"))), contents(QStringLiteral(BUILT_LICENSE)));
     QCOMPARE(contents(folder.filePath(QStringLiteral("Readmi.txt"))), contents(QStringLiteral(BUILT_README)));
+    QCOMPARE(contents(folder.filePath(QStringLiteral("kelvra_sound.so"))),
+             contents(QStringLiteral(BUILT_SOUND_MODULE)));
+    QCOMPARE(contents(folder.filePath(QStringLiteral("kelvra_plot.so"))), contents(QStringLiteral(BUILT_PLOT_MODULE)));
     QVERIFY(contents(QStringLiteral(BUILT_PROGRAM)).size() > 100000);
     QVERIFY(QFileInfo(folder.filePath(programName())).isExecutable());
     QCOMPARE(contents(folder.filePath(QStringLiteral("notes.txt"))), userNotes);
+
+    // The program written there starts and finds its help file and both modules beside it.
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KELVRA_STARTUP_REPORT"), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    const QTemporaryDir elsewhere; // a current folder without a help file
+    program.setWorkingDirectory(elsewhere.path());
+    program.start(folder.filePath(programName()), {});
+    QVERIFY(program.waitForFinished(30000));
+    const QString report = QString::fromUtf8(program.readAllStandardOutput());
+    for (const QString& line : {QStringLiteral("help ") + folder.filePath(QStringLiteral("KelvraHelp.chm")),
+                                QStringLiteral("sound-module ") + folder.filePath(QStringLiteral("kelvra_sound.so")),
+                                QStringLiteral("plot-module ") + folder.filePath(QStringLiteral("kelvra_plot.so"))})
+        QVERIFY2(report.split('\n').contains(line), qPrintable(report));
 
     // Installed: the window only waits for its timer.
     auto* timer = child<QTimer>(works, QStringLiteral("Timer1"));
@@ -213,10 +233,15 @@ void TestSetup::refusals_data() {
     QTest::newRow("program name taken") << "." << program << kBadPath << 20 << QStringList{};
     QTest::newRow("help name taken") << "."
                                      << "KelvraHelp.chm" << kBadPath << 30 << QStringList{program};
-    QTest::newRow("readme name taken, last write")
+    QTest::newRow("readme name taken") << "."
+                                       << "Readmi.txt" << kBadPath << 70
+                                       << QStringList{program, QStringLiteral("KelvraHelp.chm"),
+                                                      QStringLiteral("License.txt")};
+    QTest::newRow("plot module name taken, last write")
         << "."
-        << "Readmi.txt" << kBadPath << 70
-        << QStringList{program, QStringLiteral("KelvraHelp.chm"), QStringLiteral("License.txt")};
+        << "kelvra_plot.so" << kBadPath << 90
+        << QStringList{program, QStringLiteral("KelvraHelp.chm"), QStringLiteral("License.txt"),
+                       QStringLiteral("Readmi.txt"), QStringLiteral("kelvra_sound.so")};
 }
 
 void TestSetup::refusals() {
