@@ -23,12 +23,15 @@ CreateResponseViewFunction plotMaker() {
     return moduleMaker;
 }
 
-void refuseWrite(const QString& path, const QString& reason) {
+// errsound, then the message in a box with the program's title.
+void refuse(const QString& message) {
     Modul1::errsound();
-    platform().showMessage(
-        QStringLiteral("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
-            .arg(path, reason),
-        MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+    platform().showMessage(message, MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+}
+
+void refuseWrite(const QString& path, const QString& reason) {
+    refuse(QStringLiteral("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
+               .arg(path, reason));
 }
 
 ResponseViewServices plotServices() {
@@ -65,10 +68,8 @@ ResponseView* ResponsePlotCommand::open() {
     if (!plot()) {
         const CreateResponseViewFunction make = plotMaker();
         if (!make) {
-            Modul1::errsound();
-            platform().showMessage(QStringLiteral("График АЧХ недоступен: не найден модуль kelvra_plot.\n"
-                                                  "Переустановите программу."),
-                                   MessageIcon::Stop, QString::fromUtf8(kApplicationTitle));
+            refuse(QStringLiteral("График АЧХ недоступен: не найден модуль kelvra_plot.\n"
+                                  "Переустановите программу."));
             return nullptr;
         }
         plot_ = make(showsGroupDelay_, plotServices(), window_);
