@@ -22,8 +22,10 @@ bootstrap:
 	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# ccache, where a developer has it, makes rebuilds in several checkouts cheap; CI builds without it.
+CCACHE := $(shell command -v ccache)
 configure: bootstrap
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
