@@ -90,7 +90,7 @@ void mainsTransformer(Run& run) {
 
 constexpr OutcomeRefusal<RectifierOutcome> kRectifierRefusals[] = {
     {RectifierOutcome::NoCircuit, "circuit", "no circuit chosen"},
-    {RectifierOutcome::NoCore, "core", "no core chosen"},
+    {RectifierOutcome::NoCore, "core-type", "no core chosen"},
     {RectifierOutcome::RectifiedVoltageNotPositive, "rectified-voltage-v", "must be greater than 0"},
     {RectifierOutcome::RippleBelowOnePercent, "ripple-percent", "must be at least 1 %"},
     {RectifierOutcome::LoadCurrentNotPositive, "load-current-a", "must be greater than 0"},
@@ -112,7 +112,7 @@ constexpr OutcomeRefusal<LoadCharacteristicOutcome> kCharacteristicRefusals[] = 
 
 void rectifier(Run& run) {
     const QString circuit = run.item("circuit");
-    const QString core = run.item("core");
+    const QString core = run.item("core-type");
     const double voltage = run.number("rectified-voltage-v");
     const double ripple = run.number("ripple-percent");
     const double current = run.number("load-current-a");
@@ -121,8 +121,8 @@ void rectifier(Run& run) {
     RectifierState state;
     refuseOutcome(run, designRectifier(state, circuit.toStdString(), core.toStdString(), voltage, ripple, current),
                   kRectifierRefusals);
-    if (characteristic)
-        refuseOutcome(run, computeLoadCharacteristic(state, characteristicCurrent), kCharacteristicRefusals);
+    // The design's results stand whatever becomes of the characteristic, as in the window, where
+    // the characteristic is a second command.
     const RectifierResultSet shown = rectifierResultSet(state);
     run.show("winding-voltage", shown.windingVoltage_V, 1, "V");
     run.show("winding-current", shown.windingCurrent_A, 3, "A");
@@ -131,8 +131,10 @@ void rectifier(Run& run) {
     run.show("effective-diode-current", shown.effectiveDiodeCurrent_A, 3, "A");
     run.show("capacitance", shown.capacitance_uF, 0, "uF");
     run.show("transformer-power", shown.power_W, 0, "W");
-    if (characteristic)
-        run.show("characteristic-voltage", shown.characteristicVoltage_V, 1, "V");
+    if (characteristic) {
+        refuseOutcome(run, computeLoadCharacteristic(state, characteristicCurrent), kCharacteristicRefusals);
+        run.show("characteristic-voltage", state.characteristicVoltage_V, 1, "V");
+    }
     run.setOutcome("designed");
 }
 
@@ -313,18 +315,22 @@ void addPowerCalculators(std::vector<Calculator>& list) {
     for (std::size_t i = 0; i < rectifierCircuits.size(); ++i)
         circuits.push_back({circuitWords[i], fromView(rectifierCircuits[i].item)});
     std::vector<Choice> cores;
-    const char* const coreWords[] = {"strip-pl", "strip-shl", "toroidal"};
+    // The words of the mains transformer's core types; the earlier words are kept for one version.
+    const char* const coreWords[] = {"pl", "shl", "ol"};
+    const char* const oldCoreWords[] = {"strip-pl", "strip-shl", "toroidal"};
     for (std::size_t i = 0; i < rectifierCoreItems.size(); ++i)
-        cores.push_back({coreWords[i], fromView(rectifierCoreItems[i])});
+        cores.push_back({coreWords[i], fromView(rectifierCoreItems[i]), {}, oldCoreWords[i]});
     list.push_back(
         {"rectifier",
          "Mains rectifier with a capacitor input filter",
          "Winding voltage and current, diode currents, filter capacitor and transformer power; with "
          "--characteristic-current-a, the output voltage at that load current too.",
-         {choiceInput("circuit", "Rectifier circuit", circuits), choiceInput("core", "Transformer core", cores),
+         {choiceInput("circuit", "Rectifier circuit", circuits),
+          choiceInput("core-type", "Transformer core type", cores),
           numberInput("rectified-voltage-v", "Rectified voltage, V"), numberInput("ripple-percent", "Ripple, %"),
           numberInput("load-current-a", "Load current, A"),
-          stepInput("characteristic-current-a", "Load characteristic: another load current, A")},
+          stepInput("characteristic-current-a", "Load characteristic: another load current, A"),
+          oldName("core", "core-type")},
          rectifier});
     list.push_back(
         {"push-pull-converter",
