@@ -246,15 +246,15 @@ constexpr OutcomeRefusal<LineTransformerOutcome> kLineRefusals[] = {
     {LineTransformerOutcome::RatioNotChosen, "ratio", "no ratio chosen"},
     {LineTransformerOutcome::InputImpedanceInvalid, "input-impedance-ohm", "must be greater than 0"},
     {LineTransformerOutcome::WireDiameterInvalid, "wire-diameter-mm", "must be greater than 0"},
-    {LineTransformerOutcome::HighFrequencyInvalid, "high-frequency-mhz", "must be greater than 0"},
-    {LineTransformerOutcome::LowFrequencyInvalid, "low-frequency-mhz",
+    {LineTransformerOutcome::HighFrequencyInvalid, "upper-frequency-mhz", "must be greater than 0"},
+    {LineTransformerOutcome::LowFrequencyInvalid, "lower-frequency-mhz",
      "must be greater than 0 and not above the highest frequency"},
     {LineTransformerOutcome::OuterDiameterInvalid, "outer-diameter-mm", "must be greater than 0"},
     {LineTransformerOutcome::InnerDiameterInvalid, "inner-diameter-mm", "must be greater than 0 and below the outer"},
     {LineTransformerOutcome::HeightInvalid, "height-mm", "must be greater than 0"},
     {LineTransformerOutcome::PermeabilityInvalid, "permeability", "must be greater than 0"},
     {LineTransformerOutcome::PowerInvalid, "through-power-w", "must be greater than 0"},
-    {LineTransformerOutcome::LineTooLong, "high-frequency-mhz",
+    {LineTransformerOutcome::LineTooLong, "upper-frequency-mhz",
      "the line exceeds 0.15 wavelength at the highest frequency", "line-too-long"},
 };
 
@@ -263,8 +263,8 @@ void lineTransformer(Run& run) {
     in.ratio = *lineTransformerRatio(run.item("ratio").toStdString());
     in.inputImpedance_Ohm = run.number("input-impedance-ohm");
     in.wireDiameter_mm = run.number("wire-diameter-mm");
-    in.highFrequency_MHz = run.number("high-frequency-mhz");
-    in.lowFrequency_MHz = run.number("low-frequency-mhz");
+    in.highFrequency_MHz = run.number("upper-frequency-mhz");
+    in.lowFrequency_MHz = run.number("lower-frequency-mhz");
     in.outerDiameter_mm = run.number("outer-diameter-mm");
     in.innerDiameter_mm = run.number("inner-diameter-mm");
     in.height_mm = run.number("height-mm");
@@ -368,13 +368,14 @@ void addPowerCalculators(std::vector<Calculator>& list) {
          "section recommended for it.",
          {choiceInput("ratio", "Impedance ratio", ratios), numberInput("input-impedance-ohm", "Input impedance, Ohm"),
           numberInput("wire-diameter-mm", "Wire diameter, mm"),
-          numberInput("high-frequency-mhz", "Highest frequency, MHz"),
-          numberInput("low-frequency-mhz", "Lowest frequency, MHz"),
+          numberInput("upper-frequency-mhz", "Highest frequency of the band, MHz"),
+          numberInput("lower-frequency-mhz", "Lowest frequency of the band, MHz"),
           numberInput("outer-diameter-mm", "Outer diameter of the ring, mm"),
           numberInput("inner-diameter-mm", "Inner diameter of the ring, mm"),
           numberInput("height-mm", "Height of the ring, mm"),
           numberInput("permeability", "Relative permeability of the ferrite"),
-          stepInput("through-power-w", "Through power, W (leave out for none)")},
+          stepInput("through-power-w", "Through power, W (leave out for none)"),
+          oldName("high-frequency-mhz", "upper-frequency-mhz"), oldName("low-frequency-mhz", "lower-frequency-mhz")},
          lineTransformer});
 }
 

@@ -15,21 +15,6 @@ const std::vector<Calculator>& calculators() {
     return list;
 }
 
-namespace {
-
-// The Latin letters typed for the Cyrillic letters of device and core names: the look-alikes, and П
-// as P, which has none.
-QString latinSpelling(const QString& name) {
-    static const QString cyrillic = QString::fromUtf8("АВЕКМНОРСТХПаеокрсх");
-    static const QString latin = QStringLiteral("ABEKMHOPCTXPaeokpcx");
-    QString spelled = name;
-    for (QChar& c : spelled)
-        if (const qsizetype at = cyrillic.indexOf(c); at >= 0)
-            c = latin.at(at);
-    return spelled;
-}
-
-} // namespace
 
 std::vector<Choice> withLatinSpellings(std::vector<Choice> choices) {
     for (Choice& choice : choices) {

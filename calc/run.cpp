@@ -123,6 +123,16 @@ double Run::positive(const QString& name) {
     return value;
 }
 
+QString latinSpelling(const QString& name) {
+    static const QString cyrillic = QString::fromUtf8("АВЕКМНОРСТХПаеокрсх");
+    static const QString latin = QStringLiteral("ABEKMHOPCTXPaeokpcx");
+    QString spelled = name;
+    for (QChar& c : spelled)
+        if (const qsizetype at = cyrillic.indexOf(c); at >= 0)
+            c = latin.at(at);
+    return spelled;
+}
+
 namespace {
 
 bool accepts(const Choice& choice, const QString& text) {
@@ -143,6 +153,19 @@ QString Run::item(const QString& name) {
             inputs_.insert(name, choice.word);
             return choice.item;
         }
+    }
+    // Latin and Cyrillic look-alikes mixed in any way name the one choice they spell.
+    const QString spelled = latinSpelling(text);
+    const Choice* match = nullptr;
+    int matches = 0;
+    for (const Choice& choice : input.choices)
+        if (latinSpelling(choice.item) == spelled) {
+            match = &choice;
+            ++matches;
+        }
+    if (matches == 1) {
+        inputs_.insert(name, match->word);
+        return match->item;
     }
     QStringList words;
     for (const Choice& choice : input.choices)

@@ -47,6 +47,10 @@ struct InputDefinition {
 // finite number.
 bool readStrictNumber(const QString& text, double* value, QString* reason);
 
+// A device or core name with each Cyrillic letter that has a Latin look-alike written in Latin
+// (and П as P, which has none): the spelling typed on a Latin keyboard.
+QString latinSpelling(const QString& name);
+
 struct Calculator;
 struct RunReport;
 RunReport execute(const Calculator& calculator, const QJsonObject& given, const QStringList& answers);
