@@ -161,6 +161,7 @@ int runBatch(QIODevice& source, const Shared& shared, bool text, QTextStream& ou
         if (report.json.contains("error")) {
             QJsonObject error = report.json.value("error").toObject();
             error.insert("line", lineNumber);
+            error.insert("reason", QString("line %1: %2").arg(lineNumber).arg(error.value("reason").toString()));
             report.json.insert("error", error);
         }
         if (text && lineNumber > 1)

@@ -313,7 +313,8 @@ RunReport execute(const Calculator& calculator, const QJsonObject& givenAsNamed,
 RunReport usageReport(const QString& calculator, const QString& input, const QString& reason) {
     QJsonObject error{{"reason", reason}};
     error.insert("input", input.isEmpty() ? QJsonValue() : QJsonValue(input));
-    QJsonObject json{{"outcome", "bad-usage"}, {"error", error}};
+    // The same keys as a run's report, so that a script reads every output alike.
+    QJsonObject json{{"outcome", "bad-usage"}, {"error", error}, {"results", QJsonArray()}, {"values", QJsonObject()}};
     json.insert("calculator", calculator.isEmpty() ? QJsonValue() : QJsonValue(calculator));
     return {json, kExitBadUsage};
 }

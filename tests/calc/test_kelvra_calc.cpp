@@ -657,7 +657,7 @@ void TestKelvraCalc::batchOnStandardInput() {
     }
     QCOMPARE(parsed(out[2]).value("outcome").toString(), QString("bad-usage"));
     QCOMPARE(parsed(out[2]).value("error").toObject().value("line").toInt(), 3);
-    QVERIFY(parsed(out[2]).value("error").toObject().value("reason").toString().contains("blank"));
+    QVERIFY(parsed(out[2]).value("error").toObject().value("reason").toString().startsWith("line 3: the line is blank"));
     QCOMPARE(parsed(out[3]).value("error").toObject().value("input").toString(), QString("zener-current-ma"));
     QCOMPARE(parsed(out[3]).value("error").toObject().value("line").toInt(), 4);
 
