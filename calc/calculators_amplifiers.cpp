@@ -29,7 +29,7 @@ std::vector<Choice> typeChoices(const Row& rows) {
         const QString type = QString::fromUtf8(row.type.data(), qsizetype(row.type.size()));
         choices.push_back({type, type});
     }
-    return choices;
+    return withLatinSpellings(choices);
 }
 
 QString figure(double x) { return QString::fromStdString(displayRounded(x, 2)); }
@@ -130,7 +130,7 @@ std::optional<PiNetworkOutcome> answerLimit(Run& run, PiNetworkDesigner& designe
         return designer.designWithReserve(run.askNumber(
             "q-reserve",
             "The loaded Q " + figure(f.filtrationQ) + " is close to the critical Q QK = " + figure(f.criticalQ) +
-                " (KQ = " + figure(f.reserve) + ", efficiency " + figure(f.circuitEfficiency_percent) +
+                " (KQ = " + figure(f.reserve) + ", efficiency " + figure(f.searchEfficiency_percent) +
                 " %); raise it to QK * KQ. Q reserve KQ (1.3 - 1.8)",
             kQReserveMin, kQReserveMax));
     case PiNetworkOutcome::ReserveNotReachable:
@@ -299,7 +299,7 @@ constexpr OutcomeRefusal<CommonCathodeStage2Outcome> kCathodeStage2Refusals[] = 
      "the drive (peak grid voltage minus bias) must be greater than 0"},
     {CommonCathodeStage2Outcome::ResidualVoltageNotServed, "residual-anode-voltage-v",
      "must be below the anode voltage"},
-    {CommonCathodeStage2Outcome::AnodeDissipationExceeded, "permitted-dissipation-w",
+    {CommonCathodeStage2Outcome::AnodeDissipationExceeded, "permitted-anode-dissipation-w",
      "the anode dissipation exceeds the permitted one"},
 };
 
@@ -312,16 +312,13 @@ void tubeCommonCathode(Run& run) {
     in.anodeVoltage_V = run.positive("anode-voltage-v");
     in.screenVoltage_V = run.positive("screen-voltage-v");
     in.emissionCurrent_A = run.positive("emission-current-a");
-    in.permittedDissipation_W = run.positive("permitted-dissipation-w");
+    in.permittedDissipation_W = run.positive("permitted-anode-dissipation-w");
     in.driveMarginFactor = run.number("drive-margin");
     in.biasVoltage_V = run.number("bias-voltage-v");
     in.angle = *findTubeCutoffAngle(run.item("cutoff-angle-deg").toStdString());
     const bool stage2 = run.anyGiven(kStage2Names);
-    CommonCathodeStage2Inputs in2;
-    if (stage2) {
-        in2.peakGridVoltage_V = run.number("peak-grid-voltage-v");
-        in2.residualAnodeVoltage_V = run.positive("residual-anode-voltage-v");
-    }
+    if (stage2)
+        run.expect(kStage2Names);
     const CommonCathodeStage1Result r1 = designCommonCathodeStage1(in);
     if (r1.outcome != CommonCathodeStage1Outcome::Passed && r1.outcome != CommonCathodeStage1Outcome::EmissionExceeded)
         refuseOutcome(run, r1.outcome, kCathodeStage1Refusals);
@@ -335,6 +332,10 @@ void tubeCommonCathode(Run& run) {
         run.setOutcome("stage-1-passed");
         return;
     }
+    // Stage 2 reads its inputs after stage 1 is shown, as the window's second Start does.
+    CommonCathodeStage2Inputs in2;
+    in2.peakGridVoltage_V = run.number("peak-grid-voltage-v");
+    in2.residualAnodeVoltage_V = run.positive("residual-anode-voltage-v");
     const CommonCathodeStage2Result r2 = designCommonCathodeStage2(in, d1, in2);
     refuseOutcome(run, r2.outcome, kCathodeStage2Refusals);
     const CommonCathodeStage2Design& d = r2.design;
@@ -393,11 +394,8 @@ void tubeCommonGrid(Run& run) {
     in.permittedGridDissipation_W = run.positive("permitted-grid-dissipation-w");
     in.permittedScreenDissipation_W = run.positive("permitted-screen-dissipation-w");
     const bool stage2 = run.anyGiven(kStage2Names);
-    CommonGridStage2Inputs in2;
-    if (stage2) {
-        in2.peakGridVoltage_V = run.number("peak-grid-voltage-v");
-        in2.residualAnodeVoltage_V = run.positive("residual-anode-voltage-v");
-    }
+    if (stage2)
+        run.expect(kStage2Names);
     const CommonGridStage1Result r1 = designCommonGridStage1(in);
     refuseOutcome(run, r1.outcome, kGridStage1Refusals);
     run.show("quiescent-dissipation", r1.design.quiescentDissipation_W, 1, "W");
@@ -407,6 +405,9 @@ void tubeCommonGrid(Run& run) {
         run.setOutcome("stage-1-passed");
         return;
     }
+    CommonGridStage2Inputs in2;
+    in2.peakGridVoltage_V = run.number("peak-grid-voltage-v");
+    in2.residualAnodeVoltage_V = run.positive("residual-anode-voltage-v");
     const CommonGridStage2Result r2 = designCommonGridStage2(in, r1.design, in2);
     refuseOutcome(run, r2.outcome, kGridStage2Refusals);
     const CommonGridStage2Design& d = r2.design;
@@ -473,13 +474,14 @@ void addAmplifierCalculators(std::vector<Calculator>& list) {
          {numberInput("input-power-w", "DC input power, W"), numberInput("quiescent-current-a", "Quiescent current, A"),
           numberInput("anode-voltage-v", "Anode voltage, V"), numberInput("screen-voltage-v", "Screen grid voltage, V"),
           numberInput("emission-current-a", "Largest cathode emission current, A"),
-          numberInput("permitted-dissipation-w", "Permitted anode dissipation, W"),
+          numberInput("permitted-anode-dissipation-w", "Permitted anode dissipation, W"),
           choiceInput("drive-margin", "Drive margin factor",
                       {{"3", "3"}, {"5", "5"}, {"8", "8"}, {"10", "10"}, {"15", "15"}, {"20", "20"}}, "5"),
           numberInput("bias-voltage-v", "Control grid bias, V (normally negative)"),
           choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices(), "90"),
           stepInput("peak-grid-voltage-v", "Stage 2: peak control grid voltage, V"),
-          stepInput("residual-anode-voltage-v", "Stage 2: residual anode voltage, V")},
+          stepInput("residual-anode-voltage-v", "Stage 2: residual anode voltage, V"),
+          oldName("permitted-dissipation-w", "permitted-anode-dissipation-w")},
          tubeCommonCathode});
     list.push_back(
         {"tube-common-grid",

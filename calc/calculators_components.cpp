@@ -166,9 +166,13 @@ void coil(Run& run) {
     if (r.lengthShown)
         run.show("length", r.length_mm, kind == CoilKind::Multilayer && mode == CoilMode::Turns ? 6 : kShownAsComputed,
                  "mm");
+    // The window writes the Q estimate in sign-position form, and "---" for a printed coil's
+    // inductance, where no estimate is made.
     if (r.qualityEstimated) {
-        run.show("quality", r.quality, kShownAsComputed, "");
+        run.showSigned("quality", r.quality, "");
         run.show("quality-frequency", r.qualityFrequency_MHz, kShownAsComputed, "MHz");
+    } else if (kind == CoilKind::Printed && mode == CoilMode::Inductance) {
+        run.showText("quality", "---");
     }
     run.setOutcome("computed");
 }

@@ -60,7 +60,7 @@ void activeFilter(Run& run) {
     const QString characteristic = run.item("characteristic");
     const double cutoff = run.positive("cutoff-frequency-hz");
     const double order = run.positive("order");
-    const char* fixedName = kind == FilterKind::LowPass ? "resistor-kohm" : "capacitor-uf";
+    const char* fixedName = kind == FilterKind::LowPass ? "resistance-kohm" : "capacitance-uf";
     const double fixed = run.positive(fixedName);
     const ActiveCharacteristic chosen = characteristic == "bessel"      ? ActiveCharacteristic::Bessel
                                         : characteristic == "chebyshev" ? ActiveCharacteristic::Chebyshev
@@ -183,14 +183,15 @@ void addFilterCalculators(std::vector<Calculator>& list) {
     list.push_back(
         {"active-filter",
          "Active low- or high-pass filter of order 2 to 6",
-         "Low-pass: all resistors equal (--resistor-kohm), the capacitors follow. High-pass: all "
-         "capacitors equal (--capacitor-uf), the resistors follow.",
+         "Low-pass: all resistors equal (--resistance-kohm), the capacitors follow. High-pass: all "
+         "capacitors equal (--capacitance-uf), the resistors follow.",
          {choiceInput("kind", "Filter type", kKinds, "low-pass"),
           choiceInput("characteristic", "Characteristic (low-pass)",
                       {{"bessel", "bessel"}, {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}}, "bessel"),
           numberInput("order", "Order, 2 to 6"), numberInput("cutoff-frequency-hz", "Cutoff frequency, Hz"),
-          numberInput("resistor-kohm", "Low-pass: the resistors, kOhm"),
-          numberInput("capacitor-uf", "High-pass: the capacitors, uF")},
+          numberInput("resistance-kohm", "Low-pass: the resistors, kOhm"),
+          numberInput("capacitance-uf", "High-pass: the capacitors, uF"), oldName("resistor-kohm", "resistance-kohm"),
+          oldName("capacitor-uf", "capacitance-uf")},
          activeFilter});
     list.push_back(
         {"band-pass-filter",

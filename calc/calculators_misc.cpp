@@ -37,8 +37,8 @@ void combinationFrequencies(Run& run) {
     }
     run.show("output-lower", r.outputLower_kHz, 0, "kHz");
     run.show("output-upper", r.outputUpper_kHz, 0, "kHz");
-    run.showText("output-range", QString::fromStdString(r.outputRangeText).trimmed(), "kHz");
-    run.showText("products", QString::fromStdString(r.products).trimmed());
+    run.showText("output-range", QString::fromStdString(r.outputRangeText), "kHz");
+    run.showText("products", QString::fromStdString(r.products));
     run.setOutcome("computed");
 }
 
@@ -55,18 +55,79 @@ void stabiliser(Run& run) {
     run.setOutcome("computed");
 }
 
+// The frequency and the element value each carry their unit in the option's name; the unit of the
+// frequency chooses the window's unit option, and each frequency unit pairs with its element units.
+struct FrequencyOption {
+    const char* name;
+    FrequencyUnit unit;
+};
+constexpr FrequencyOption kFrequencyOptions[] = {
+    {"frequency-hz", FrequencyUnit::Hz}, {"frequency-khz", FrequencyUnit::kHz}, {"frequency-mhz", FrequencyUnit::MHz}};
+
+struct ElementOption {
+    const char* name;
+    ReactiveElement element;
+    FrequencyUnit unit;
+    FrequencyUnit alsoWith; // a capacitance in uF serves both Hz and kHz
+};
+constexpr ElementOption kElementOptions[] = {
+    {"capacitance-uf", ReactiveElement::Capacitor, FrequencyUnit::Hz, FrequencyUnit::kHz},
+    {"capacitance-pf", ReactiveElement::Capacitor, FrequencyUnit::MHz, FrequencyUnit::MHz},
+    {"inductance-h", ReactiveElement::Inductor, FrequencyUnit::Hz, FrequencyUnit::Hz},
+    {"inductance-mh", ReactiveElement::Inductor, FrequencyUnit::kHz, FrequencyUnit::kHz},
+    {"inductance-uh", ReactiveElement::Inductor, FrequencyUnit::MHz, FrequencyUnit::MHz},
+};
+
+template <class Option, std::size_t N>
+const Option* givenOption(Run& run, const Option (&options)[N], const QString& missing) {
+    const Option* found = nullptr;
+    for (const Option& option : options) {
+        if (!run.given(option.name))
+            continue;
+        if (found)
+            run.badUsage(option.name, QString("give one of ") + missing + ", not both --" + found->name +
+                                          " and --" + option.name);
+        found = &option;
+    }
+    if (!found)
+        run.noteMissing(missing);
+    return found;
+}
+
+const char* const kOldReactanceInputs[] = {"element", "frequency-unit", "frequency", "element-value"};
+
 void reactance(Run& run) {
-    const ReactiveElement element =
-        run.item("element") == "inductor" ? ReactiveElement::Inductor : ReactiveElement::Capacitor;
-    const QString unitText = run.item("frequency-unit");
-    const FrequencyUnit unit = unitText == "mhz"   ? FrequencyUnit::MHz
-                               : unitText == "khz" ? FrequencyUnit::kHz
-                                                   : FrequencyUnit::Hz;
-    const double frequency = run.positive("frequency");
-    const double value = run.positive("element-value");
+    ReactiveElement element = ReactiveElement::Capacitor;
+    FrequencyUnit unit = FrequencyUnit::Hz;
+    double frequency = 0;
+    double value = 0;
+    QString frequencyName = "frequency";
+    if (run.anyGiven({kOldReactanceInputs[0], kOldReactanceInputs[1], kOldReactanceInputs[2], kOldReactanceInputs[3]})) {
+        element = run.item("element") == "inductor" ? ReactiveElement::Inductor : ReactiveElement::Capacitor;
+        const QString unitText = run.item("frequency-unit");
+        unit = unitText == "mhz" ? FrequencyUnit::MHz : unitText == "khz" ? FrequencyUnit::kHz : FrequencyUnit::Hz;
+        frequency = run.positive("frequency");
+        value = run.positive("element-value");
+    } else {
+        const FrequencyOption* f =
+            givenOption(run, kFrequencyOptions, "--frequency-hz, --frequency-khz or --frequency-mhz");
+        const ElementOption* e = givenOption(run, kElementOptions,
+                                             "--capacitance-uf, --capacitance-pf, --inductance-h, --inductance-mh or "
+                                             "--inductance-uh");
+        run.endIfMissing();
+        if (e->unit != f->unit && e->alsoWith != f->unit)
+            run.badUsage(e->name, QString("does not pair with --") + f->name +
+                                      ": capacitance-uf goes with hz and khz, capacitance-pf with mhz, inductance-h "
+                                      "with hz, inductance-mh with khz, inductance-uh with mhz");
+        element = e->element;
+        unit = f->unit;
+        frequencyName = f->name;
+        frequency = run.positive(f->name);
+        value = run.positive(e->name);
+    }
     const ReactanceResult r = computeReactance(element, unit, frequency, value);
     if (r.outcome != ReactanceOutcome::Computed)
-        run.refuse("frequency", "the reactance is beyond the range of numbers");
+        run.refuse(frequencyName, "the reactance is beyond the range of numbers");
     const bool kiloOhm = (element == ReactiveElement::Capacitor && unit == FrequencyUnit::MHz) ||
                          (element == ReactiveElement::Inductor && unit == FrequencyUnit::kHz);
     run.show("reactance", r.reactance, r.decimals, kiloOhm ? "kOhm" : "Ohm");
@@ -121,12 +182,20 @@ void addMiscCalculators(std::vector<Calculator>& list) {
     list.push_back(
         {"reactance",
          "Reactance of a capacitor or an inductor",
-         "Units by frequency unit: capacitor uF (hz, khz) or pF (mhz); inductor H (hz), mH (khz) or uH "
-         "(mhz). The reactance is in Ohm, or kOhm for a capacitor in MHz and an inductor in kHz.",
-         {choiceInput("element", "Element", {{"capacitor", "capacitor"}, {"inductor", "inductor"}}, "capacitor"),
-          choiceInput("frequency-unit", "Unit of the frequency", {{"hz", "hz"}, {"khz", "khz"}, {"mhz", "mhz"}}, "hz"),
-          numberInput("frequency", "Frequency, in the unit chosen"),
-          numberInput("element-value", "Capacitance or inductance, in the unit paired with the frequency")},
+         "Give one frequency and one element value; the units pair as in the window: a capacitance in uF "
+         "with Hz or kHz, in pF with MHz; an inductance in H with Hz, mH with kHz, uH with MHz. The "
+         "reactance is in Ohm, or kOhm for a capacitor in MHz and an inductor in kHz.",
+         {stepInput("frequency-hz", "Frequency, Hz"), stepInput("frequency-khz", "Frequency, kHz"),
+          stepInput("frequency-mhz", "Frequency, MHz"), stepInput("capacitance-uf", "Capacitance, uF (Hz, kHz)"),
+          stepInput("capacitance-pf", "Capacitance, pF (MHz)"), stepInput("inductance-h", "Inductance, H (Hz)"),
+          stepInput("inductance-mh", "Inductance, mH (kHz)"), stepInput("inductance-uh", "Inductance, uH (MHz)"),
+          {"element", "Old: the element", {{"capacitor", "capacitor"}, {"inductor", "inductor"}}, "capacitor", true,
+           "a capacitance or inductance option"},
+          {"frequency-unit", "Old: the unit of --frequency", {{"hz", "hz"}, {"khz", "khz"}, {"mhz", "mhz"}}, "hz", true,
+           "the unit in the frequency option's name"},
+          {"frequency", "Old: frequency in the unit chosen", {}, {}, true, "frequency-hz, frequency-khz or frequency-mhz"},
+          {"element-value", "Old: capacitance or inductance", {}, {}, true,
+           "capacitance-uf, capacitance-pf, inductance-h, inductance-mh or inductance-uh"}},
          reactance});
     list.push_back(
         {"voltage-divider",

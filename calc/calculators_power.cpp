@@ -90,7 +90,7 @@ void mainsTransformer(Run& run) {
 
 constexpr OutcomeRefusal<RectifierOutcome> kRectifierRefusals[] = {
     {RectifierOutcome::NoCircuit, "circuit", "no circuit chosen"},
-    {RectifierOutcome::NoCore, "core", "no core chosen"},
+    {RectifierOutcome::NoCore, "core-type", "no core chosen"},
     {RectifierOutcome::RectifiedVoltageNotPositive, "rectified-voltage-v", "must be greater than 0"},
     {RectifierOutcome::RippleBelowOnePercent, "ripple-percent", "must be at least 1 %"},
     {RectifierOutcome::LoadCurrentNotPositive, "load-current-a", "must be greater than 0"},
@@ -112,7 +112,7 @@ constexpr OutcomeRefusal<LoadCharacteristicOutcome> kCharacteristicRefusals[] = 
 
 void rectifier(Run& run) {
     const QString circuit = run.item("circuit");
-    const QString core = run.item("core");
+    const QString core = run.item("core-type");
     const double voltage = run.number("rectified-voltage-v");
     const double ripple = run.number("ripple-percent");
     const double current = run.number("load-current-a");
@@ -121,8 +121,8 @@ void rectifier(Run& run) {
     RectifierState state;
     refuseOutcome(run, designRectifier(state, circuit.toStdString(), core.toStdString(), voltage, ripple, current),
                   kRectifierRefusals);
-    if (characteristic)
-        refuseOutcome(run, computeLoadCharacteristic(state, characteristicCurrent), kCharacteristicRefusals);
+    // The design's results stand whatever becomes of the characteristic, as in the window, where
+    // the characteristic is a second command.
     const RectifierResultSet shown = rectifierResultSet(state);
     run.show("winding-voltage", shown.windingVoltage_V, 1, "V");
     run.show("winding-current", shown.windingCurrent_A, 3, "A");
@@ -131,8 +131,10 @@ void rectifier(Run& run) {
     run.show("effective-diode-current", shown.effectiveDiodeCurrent_A, 3, "A");
     run.show("capacitance", shown.capacitance_uF, 0, "uF");
     run.show("transformer-power", shown.power_W, 0, "W");
-    if (characteristic)
-        run.show("characteristic-voltage", shown.characteristicVoltage_V, 1, "V");
+    if (characteristic) {
+        refuseOutcome(run, computeLoadCharacteristic(state, characteristicCurrent), kCharacteristicRefusals);
+        run.show("characteristic-voltage", state.characteristicVoltage_V, 1, "V");
+    }
     run.setOutcome("designed");
 }
 
@@ -244,15 +246,15 @@ constexpr OutcomeRefusal<LineTransformerOutcome> kLineRefusals[] = {
     {LineTransformerOutcome::RatioNotChosen, "ratio", "no ratio chosen"},
     {LineTransformerOutcome::InputImpedanceInvalid, "input-impedance-ohm", "must be greater than 0"},
     {LineTransformerOutcome::WireDiameterInvalid, "wire-diameter-mm", "must be greater than 0"},
-    {LineTransformerOutcome::HighFrequencyInvalid, "high-frequency-mhz", "must be greater than 0"},
-    {LineTransformerOutcome::LowFrequencyInvalid, "low-frequency-mhz",
+    {LineTransformerOutcome::HighFrequencyInvalid, "upper-frequency-mhz", "must be greater than 0"},
+    {LineTransformerOutcome::LowFrequencyInvalid, "lower-frequency-mhz",
      "must be greater than 0 and not above the highest frequency"},
     {LineTransformerOutcome::OuterDiameterInvalid, "outer-diameter-mm", "must be greater than 0"},
     {LineTransformerOutcome::InnerDiameterInvalid, "inner-diameter-mm", "must be greater than 0 and below the outer"},
     {LineTransformerOutcome::HeightInvalid, "height-mm", "must be greater than 0"},
     {LineTransformerOutcome::PermeabilityInvalid, "permeability", "must be greater than 0"},
     {LineTransformerOutcome::PowerInvalid, "through-power-w", "must be greater than 0"},
-    {LineTransformerOutcome::LineTooLong, "high-frequency-mhz",
+    {LineTransformerOutcome::LineTooLong, "upper-frequency-mhz",
      "the line exceeds 0.15 wavelength at the highest frequency", "line-too-long"},
 };
 
@@ -261,8 +263,8 @@ void lineTransformer(Run& run) {
     in.ratio = *lineTransformerRatio(run.item("ratio").toStdString());
     in.inputImpedance_Ohm = run.number("input-impedance-ohm");
     in.wireDiameter_mm = run.number("wire-diameter-mm");
-    in.highFrequency_MHz = run.number("high-frequency-mhz");
-    in.lowFrequency_MHz = run.number("low-frequency-mhz");
+    in.highFrequency_MHz = run.number("upper-frequency-mhz");
+    in.lowFrequency_MHz = run.number("lower-frequency-mhz");
     in.outerDiameter_mm = run.number("outer-diameter-mm");
     in.innerDiameter_mm = run.number("inner-diameter-mm");
     in.height_mm = run.number("height-mm");
@@ -313,18 +315,22 @@ void addPowerCalculators(std::vector<Calculator>& list) {
     for (std::size_t i = 0; i < rectifierCircuits.size(); ++i)
         circuits.push_back({circuitWords[i], fromView(rectifierCircuits[i].item)});
     std::vector<Choice> cores;
-    const char* const coreWords[] = {"strip-pl", "strip-shl", "toroidal"};
+    // The words of the mains transformer's core types; the earlier words are kept for one version.
+    const char* const coreWords[] = {"pl", "shl", "ol"};
+    const char* const oldCoreWords[] = {"strip-pl", "strip-shl", "toroidal"};
     for (std::size_t i = 0; i < rectifierCoreItems.size(); ++i)
-        cores.push_back({coreWords[i], fromView(rectifierCoreItems[i])});
+        cores.push_back({coreWords[i], fromView(rectifierCoreItems[i]), {}, oldCoreWords[i]});
     list.push_back(
         {"rectifier",
          "Mains rectifier with a capacitor input filter",
          "Winding voltage and current, diode currents, filter capacitor and transformer power; with "
          "--characteristic-current-a, the output voltage at that load current too.",
-         {choiceInput("circuit", "Rectifier circuit", circuits), choiceInput("core", "Transformer core", cores),
+         {choiceInput("circuit", "Rectifier circuit", circuits),
+          choiceInput("core-type", "Transformer core type", cores),
           numberInput("rectified-voltage-v", "Rectified voltage, V"), numberInput("ripple-percent", "Ripple, %"),
           numberInput("load-current-a", "Load current, A"),
-          stepInput("characteristic-current-a", "Load characteristic: another load current, A")},
+          stepInput("characteristic-current-a", "Load characteristic: another load current, A"),
+          oldName("core", "core-type")},
          rectifier});
     list.push_back(
         {"push-pull-converter",
@@ -362,13 +368,14 @@ void addPowerCalculators(std::vector<Calculator>& list) {
          "section recommended for it.",
          {choiceInput("ratio", "Impedance ratio", ratios), numberInput("input-impedance-ohm", "Input impedance, Ohm"),
           numberInput("wire-diameter-mm", "Wire diameter, mm"),
-          numberInput("high-frequency-mhz", "Highest frequency, MHz"),
-          numberInput("low-frequency-mhz", "Lowest frequency, MHz"),
+          numberInput("upper-frequency-mhz", "Highest frequency of the band, MHz"),
+          numberInput("lower-frequency-mhz", "Lowest frequency of the band, MHz"),
           numberInput("outer-diameter-mm", "Outer diameter of the ring, mm"),
           numberInput("inner-diameter-mm", "Inner diameter of the ring, mm"),
           numberInput("height-mm", "Height of the ring, mm"),
           numberInput("permeability", "Relative permeability of the ferrite"),
-          stepInput("through-power-w", "Through power, W (leave out for none)")},
+          stepInput("through-power-w", "Through power, W (leave out for none)"),
+          oldName("high-frequency-mhz", "upper-frequency-mhz"), oldName("low-frequency-mhz", "lower-frequency-mhz")},
          lineTransformer});
 }
 

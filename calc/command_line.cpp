@@ -16,27 +16,65 @@ const QString kProgram = "kelvra-calc";
 
 struct CommonOptions {
     QCommandLineOption help{{"h", "help"}, "Show the inputs of the calculator, or this help."};
+    QCommandLineOption version{"version", "Show the version of kelvra-calc."};
     QCommandLineOption list{"list", "List the calculators."};
     QCommandLineOption text{"text", "Print aligned lines instead of JSON."};
     QCommandLineOption json{"json", "Read designs as JSON objects, one a line, from <file> (- for standard input).",
                             "file"};
-    QCommandLineOption answer{"answer", "Answer to the next question of the design (repeat in order).", "answer"};
+    QCommandLineOption answer{"answer",
+                              "Answer to the next question of the design (repeat in order); with --json, for "
+                              "every line that gives no \"answers\".",
+                              "answer"};
 };
+
+// The options that take no value; every other option is followed by its value.
+const QStringList kFlags{"-h", "--help", "-help", "--version", "-version", "--list", "-list", "--text", "-text"};
+
+QString choiceText(const Choice& choice) {
+    return choice.alsoAccepted.isEmpty() ? choice.word : choice.word + " (" + choice.alsoAccepted.join(", ") + ")";
+}
 
 QString inputHelp(const InputDefinition& input) {
     QString help = input.help;
     if (!input.choices.empty()) {
         QStringList words;
         for (const Choice& choice : input.choices)
-            words << choice.word;
+            words << choiceText(choice);
         help += ": " + words.join(", ");
     }
     if (!input.defaultValue.isEmpty())
         help += " (default " + input.defaultValue + ")";
     if (input.optional)
-        help += " (optional step)";
+        help += " (optional)";
     return help;
 }
+
+// The names of an earlier version still accepted, for the end of a calculator's help.
+QString oldNamesHelp(const Calculator& calculator) {
+    QString text;
+    for (const InputDefinition& input : calculator.inputs) {
+        if (input.renamedTo.isEmpty())
+            continue;
+        bool moved = false;
+        for (const InputDefinition& other : calculator.inputs)
+            moved = moved || other.name == input.renamedTo;
+        text += "  --" + input.name + "  now " + (moved ? "--" + input.renamedTo : input.renamedTo) + "\n";
+    }
+    for (const InputDefinition& input : calculator.inputs)
+        for (const Choice& choice : input.choices)
+            if (!choice.oldWord.isEmpty())
+                text += "  --" + input.name + " " + choice.oldWord + "  now " + choice.word + "\n";
+    return text.isEmpty() ? QString()
+                          : "\nOld names, accepted in this version and gone in the next one:\n" + text;
+}
+
+const QString kNumbersHelp =
+    "\nNumbers: digits with a full stop or a decimal comma (1.5 or 1,5) and an exponent (2.2e-3); no "
+    "thousands separators (1,000 is refused as ambiguous), no nan or inf. The unit is part of each "
+    "option's name; options without one take a pure number (--total of voltage-divider takes any unit).\n"
+    "\nOutput: results holds each result as the window shows it: text exactly as the window's field "
+    "(leading blanks included) and value, the shown rounding; values maps each result name to the "
+    "number as computed, at full precision (null for a result that is a text only, such as \"---\").\n";
 
 void writeReport(QTextStream& out, const RunReport& report, bool text, bool compact) {
     if (text)
@@ -58,70 +96,111 @@ QString listText() {
 
 QString generalHelp(QCommandLineParser& parser) {
     return parser.helpText() + "\nCalculators (kelvra-calc <calculator> --help shows the inputs of one):\n" +
-           listText() +
+           listText() + kNumbersHelp +
+           "\nBatches (--json): one JSON object a line, with the option names as keys, \"calculator\" where "
+           "the command line names none, \"answers\": [...] for the questions and \"id\" (any JSON value, "
+           "echoed). Output line N answers input line N: a blank or broken line gives an error; every "
+           "output of a batch carries its \"line\".\n"
            "\nExit codes: 0 computed, 2 bad usage, 3 refused design, 4 a question left without an answer.\n";
 }
 
+struct Shared {
+    const Calculator* calculator = nullptr;
+    QJsonObject inputs;  // given on the command line
+    QStringList answers; // given on the command line
+};
+
 // One design of a batch: a JSON object of inputs, with "calculator" when the command line names
-// none and "answers" for the questions. Inputs given on the command line hold for every line that
-// does not give its own.
-RunReport runLine(const QByteArray& line, int lineNumber, const Calculator* fixed, const QJsonObject& shared) {
+// none, "answers" for the questions and "id" to be echoed. Inputs and answers given on the command
+// line hold for every line that does not give its own.
+RunReport runLine(const QByteArray& line, const Shared& shared) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    const QString where = QString("line %1: ").arg(lineNumber);
+    const QString calculatorName = shared.calculator ? shared.calculator->name : QString();
+    if (line.isEmpty())
+        return usageReport(calculatorName, {}, "the line is blank: give a design as a JSON object");
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return usageReport(fixed ? fixed->name : QString(), {},
-                           where + (document.isNull() ? error.errorString() : "a design is a JSON object"));
+        return usageReport(calculatorName, {}, document.isNull() ? error.errorString() : "a design is a JSON object");
     QJsonObject given = document.object();
-    const Calculator* calculator = fixed;
+    const QJsonValue id = given.take("id");
+    const Calculator* calculator = shared.calculator;
     if (given.contains("calculator")) {
         calculator = findCalculator(given.take("calculator").toString());
         if (!calculator)
-            return usageReport({}, "calculator", where + "no such calculator");
+            return usageReport({}, "calculator", "no such calculator");
     }
     if (!calculator)
-        return usageReport({}, "calculator", where + "no calculator named");
-    if (calculator == fixed)
-        for (auto it = shared.begin(); it != shared.end(); ++it)
+        return usageReport({}, "calculator", "no calculator named");
+    if (calculator == shared.calculator)
+        for (auto it = shared.inputs.begin(); it != shared.inputs.end(); ++it)
             if (!given.contains(it.key()))
                 given.insert(it.key(), it.value());
-    QStringList answers;
-    const QJsonValue answerValue = given.take("answers");
-    for (const QJsonValue& answer : answerValue.toArray())
-        answers << (answer.isDouble() ? QString::number(answer.toDouble(), 'g', 17) : answer.toString());
-    return execute(*calculator, given, answers);
+    QStringList answers = shared.answers;
+    if (given.contains("answers")) {
+        answers.clear();
+        for (const QJsonValue& answer : given.take("answers").toArray())
+            answers << (answer.isDouble() ? QString::number(answer.toDouble(), 'g', 17) : answer.toString());
+    }
+    RunReport report = execute(*calculator, given, answers);
+    if (!id.isUndefined())
+        report.json.insert("id", id);
+    return report;
 }
 
-int runBatch(QIODevice& source, const Calculator* calculator, const QJsonObject& shared, bool text, QTextStream& out) {
+int runBatch(QIODevice& source, const Shared& shared, bool text, QTextStream& out) {
     int exitCode = kExitOk;
     int lineNumber = 0;
-    bool first = true;
     while (!source.atEnd()) {
-        const QByteArray line = source.readLine().trimmed();
+        const QByteArray raw = source.readLine();
+        if (raw.isEmpty()) // the end of a stream that atEnd() could not foresee
+            break;
+        const QByteArray line = raw.trimmed();
         ++lineNumber;
-        if (line.isEmpty())
-            continue;
-        const RunReport report = runLine(line, lineNumber, calculator, shared);
-        if (text && !first)
+        RunReport report = runLine(line, shared);
+        report.json.insert("line", lineNumber);
+        if (report.json.contains("error")) {
+            QJsonObject error = report.json.value("error").toObject();
+            error.insert("line", lineNumber);
+            error.insert("reason", QString("line %1: %2").arg(lineNumber).arg(error.value("reason").toString()));
+            report.json.insert("error", error);
+        }
+        if (text && lineNumber > 1)
             out << '\n';
-        first = false;
         writeReport(out, report, text, true);
         exitCode = std::max(exitCode, report.exitCode);
     }
     return exitCode;
 }
 
+// The calculator may stand anywhere among the arguments: it is the first argument that is neither
+// an option nor an option's value. Returns its position, or 0 for none.
+qsizetype calculatorPosition(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == "--") // everything after it is positional
+            return i + 1 < arguments.size() ? i + 1 : 0;
+        if (!argument.startsWith('-') || argument == "-")
+            return i;
+        if (!kFlags.contains(argument) && !argument.contains('='))
+            ++i; // the option's value
+    }
+    return 0;
+}
+
 } // namespace
 
-int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {
+int runCommandLine(const QStringList& givenArguments, QTextStream& in, QTextStream& out, QTextStream& err) {
+    QStringList arguments = givenArguments;
+    const bool text = arguments.contains("--text") || arguments.contains("-text");
     const Calculator* calculator = nullptr;
-    if (arguments.size() > 1 && !arguments.at(1).startsWith('-')) {
-        calculator = findCalculator(arguments.at(1));
+    if (const qsizetype at = calculatorPosition(arguments); at > 0) {
+        calculator = findCalculator(arguments.at(at));
         if (!calculator) {
-            writeReport(out, usageReport(arguments.at(1), "calculator", "no such calculator; --list lists them"),
-                        arguments.contains("--text"), false);
+            writeReport(out, usageReport(arguments.at(at), "calculator", "no such calculator; --list lists them"),
+                        text, false);
             return kExitBadUsage;
         }
+        arguments.removeAt(at);
     }
 
     QCommandLineParser parser;
@@ -130,63 +209,74 @@ int runCommandLine(const QStringList& arguments, QTextStream& in, QTextStream& o
                                                   "the suite, with JSON output.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const CommonOptions common;
-    parser.addOption(common.help);
-    parser.addOption(common.list);
-    parser.addOption(common.text);
-    parser.addOption(common.json);
-    if (calculator && calculator->asksQuestions)
+    for (const QCommandLineOption& option : {common.help, common.version, common.list, common.text, common.json})
+        parser.addOption(option);
+    if (!calculator || calculator->asksQuestions)
         parser.addOption(common.answer);
     if (calculator) {
-        for (const InputDefinition& input : calculator->inputs)
-            parser.addOption(
-                QCommandLineOption(input.name, inputHelp(input), input.choices.empty() ? "number" : "choice"));
-        parser.addPositionalArgument(calculator->name, "The calculator.");
+        for (const InputDefinition& input : calculator->inputs) {
+            QCommandLineOption option(input.name, inputHelp(input), input.choices.empty() ? "number" : "choice");
+            if (!input.renamedTo.isEmpty())
+                option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        parser.addPositionalArgument(calculator->name, "The calculator (anywhere among the arguments).");
     } else {
-        parser.addPositionalArgument("calculator", "One of the calculators --list shows.");
+        parser.addPositionalArgument("calculator", "One of the calculators --list shows, anywhere among the arguments.");
     }
 
-    const bool text = arguments.contains("--text");
     if (!parser.parse(arguments)) {
         writeReport(out, usageReport(calculator ? calculator->name : QString(), {}, parser.errorText()), text, false);
         return kExitBadUsage;
     }
     if (parser.isSet(common.help)) {
-        out << (calculator ? parser.helpText() : generalHelp(parser));
+        out << (calculator ? parser.helpText() + oldNamesHelp(*calculator) + kNumbersHelp : generalHelp(parser));
+        return kExitOk;
+    }
+    if (parser.isSet(common.version)) {
+        out << kProgram << ' ' << KELVRA_VERSION << '\n';
         return kExitOk;
     }
     if (parser.isSet(common.list)) {
         out << listText();
         return kExitOk;
     }
-    if (parser.positionalArguments().size() > (calculator ? 1 : 0)) {
+    if (!parser.positionalArguments().isEmpty()) {
         writeReport(out,
                     usageReport(calculator ? calculator->name : QString(), {},
-                                "unexpected argument " + parser.positionalArguments().last()),
+                                "unexpected argument " + parser.positionalArguments().first()),
                     text, false);
         return kExitBadUsage;
     }
-    QJsonObject given;
+    Shared shared;
+    shared.calculator = calculator;
     if (calculator)
         for (const InputDefinition& input : calculator->inputs)
             if (parser.isSet(input.name))
-                given.insert(input.name, parser.value(input.name));
+                shared.inputs.insert(input.name, parser.value(input.name));
+    if (!calculator || calculator->asksQuestions)
+        shared.answers = parser.values(common.answer);
     if (parser.isSet(common.json)) {
         const QString path = parser.value(common.json);
         if (path == "-")
-            return runBatch(*in.device(), calculator, given, text, out);
+            return runBatch(*in.device(), shared, text, out);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             writeReport(out, usageReport({}, "json", "cannot read " + path + ": " + file.errorString()), text, false);
             return kExitBadUsage;
         }
-        return runBatch(file, calculator, given, text, out);
+        return runBatch(file, shared, text, out);
     }
     if (!calculator) {
+        if (parser.isSet(common.answer)) {
+            writeReport(out, usageReport({}, "answer", "--answer needs a calculator, or --json with designs"), text,
+                        false);
+            return kExitBadUsage;
+        }
         err << generalHelp(parser);
         return kExitBadUsage;
     }
-    const RunReport report =
-        execute(*calculator, given, calculator->asksQuestions ? parser.values(common.answer) : QStringList());
+    const RunReport report = execute(*calculator, shared.inputs, shared.answers);
     writeReport(out, report, text, false);
     return report.exitCode;
 }

@@ -15,6 +15,21 @@ const std::vector<Calculator>& calculators() {
     return list;
 }
 
+
+std::vector<Choice> withLatinSpellings(std::vector<Choice> choices) {
+    for (Choice& choice : choices) {
+        const QString spelled = latinSpelling(choice.item);
+        if (spelled == choice.item || spelled == choice.word)
+            continue;
+        bool unique = true;
+        for (const Choice& other : choices)
+            unique = unique && (&other == &choice || latinSpelling(other.item) != spelled);
+        if (unique)
+            choice.alsoAccepted << spelled;
+    }
+    return choices;
+}
+
 const Calculator* findCalculator(const QString& name) {
     for (const Calculator& calculator : calculators())
         if (calculator.name == name)

@@ -21,6 +21,13 @@ void addMiscCalculators(std::vector<Calculator>& list);
 inline InputDefinition numberInput(const char* name, const char* help) { return {name, help, {}, {}, false}; }
 // A number input of a later step, given together with the other inputs of that step or not at all.
 inline InputDefinition stepInput(const char* name, const char* help) { return {name, help, {}, {}, true}; }
+// A name of an earlier version, kept for one more version and listed apart in --help.
+inline InputDefinition oldName(const char* name, const char* renamedTo) {
+    return {name, QString("Old name of --") + renamedTo, {}, {}, true, renamedTo};
+}
+// The choices with the Latin spelling of each Cyrillic name accepted too (KT920A for KT920А, KP901
+// for КП901), where that spelling names one choice only.
+std::vector<Choice> withLatinSpellings(std::vector<Choice> choices);
 inline InputDefinition choiceInput(const char* name, const char* help, std::vector<Choice> choices,
                                    const char* defaultValue = "") {
     return {name, help, std::move(choices), defaultValue, false};

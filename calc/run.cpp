@@ -3,6 +3,7 @@
 #include "framework/number_rules.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -39,11 +40,38 @@ bool Run::anyGiven(const QStringList& names) const {
     return false;
 }
 
-QString Run::rawText(const QString& name) {
+void Run::expect(const QStringList& names) {
+    for (const QString& name : names)
+        if (!given(name) && definition(name).defaultValue.isEmpty())
+            noteMissing(name);
+}
+
+void Run::noteMissing(const QString& description) {
+    if (!missing_.contains(description))
+        missing_ << description;
+}
+
+void Run::endIfMissing() {
+    if (missing_.isEmpty())
+        return;
+    QJsonObject error{{"input", missing_.first()},
+                      {"reason", (missing_.size() == 1 ? "the input is required: " : "the inputs are required: ") +
+                                     missing_.join(", ")},
+                      {"missing", QJsonArray::fromStringList(missing_)}};
+    results_ = {};
+    values_ = {};
+    throw RunEnded{kExitBadUsage, "bad-usage", error, "error"};
+}
+
+QString Run::rawText(const QString& name, bool* missing) {
     const InputDefinition& input = definition(name);
+    *missing = false;
     if (!given_.contains(name)) {
-        if (input.defaultValue.isEmpty())
-            badUsage(name, "the input is required");
+        if (input.defaultValue.isEmpty()) {
+            // The run goes on reading, so that every missing input is named at once.
+            noteMissing(name);
+            *missing = true;
+        }
         return input.defaultValue;
     }
     const QJsonValue value = given_.value(name);
@@ -54,13 +82,36 @@ QString Run::rawText(const QString& name) {
     badUsage(name, "give a number or a text");
 }
 
+bool readStrictNumber(const QString& text, double* value, QString* reason) {
+    static const QRegularExpression form(QStringLiteral("^[+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+)(?:[eE][+-]?\\d+)?$"));
+    static const QRegularExpression grouping(QStringLiteral("^[+-]?[1-9]\\d*,\\d{3}(?:[eE]|$)"));
+    if (!form.match(text).hasMatch()) {
+        *reason = QString("\"%1\" is not a number").arg(text);
+        return false;
+    }
+    if (grouping.match(text).hasMatch()) {
+        *reason = QString("\"%1\" is ambiguous: a comma before three digits reads as a thousands separator; "
+                          "write the number without it, or with a full stop for the decimals")
+                      .arg(text);
+        return false;
+    }
+    *value = QString(text).replace(',', '.').toDouble();
+    if (!std::isfinite(*value)) {
+        *reason = QString("\"%1\" is beyond the range of numbers").arg(text);
+        return false;
+    }
+    return true;
+}
+
 double Run::number(const QString& name) {
-    const QString text = rawText(name);
-    bool ok = false;
-    // A decimal comma is read as the windows read it.
-    const double value = QString(text).replace(',', '.').toDouble(&ok);
-    if (!ok)
-        badUsage(name, QString("\"%1\" is not a number").arg(text));
+    bool missing = false;
+    const QString text = rawText(name, &missing);
+    if (missing)
+        return 1; // stands in for the missing input until every input is read
+    double value = 0;
+    QString reason;
+    if (!readStrictNumber(text, &value, &reason))
+        badUsage(name, reason);
     inputs_.insert(name, value);
     return value;
 }
@@ -72,14 +123,49 @@ double Run::positive(const QString& name) {
     return value;
 }
 
+QString latinSpelling(const QString& name) {
+    static const QString cyrillic = QString::fromUtf8("АВЕКМНОРСТХПаеокрсх");
+    static const QString latin = QStringLiteral("ABEKMHOPCTXPaeokpcx");
+    QString spelled = name;
+    for (QChar& c : spelled)
+        if (const qsizetype at = cyrillic.indexOf(c); at >= 0)
+            c = latin.at(at);
+    return spelled;
+}
+
+namespace {
+
+bool accepts(const Choice& choice, const QString& text) {
+    return text == choice.word || text == choice.item || choice.alsoAccepted.contains(text) ||
+           (!choice.oldWord.isEmpty() && text == choice.oldWord);
+}
+
+} // namespace
+
 QString Run::item(const QString& name) {
     const InputDefinition& input = definition(name);
-    const QString text = rawText(name);
+    bool missing = false;
+    const QString text = rawText(name, &missing);
+    if (missing)
+        return input.choices.front().item;
     for (const Choice& choice : input.choices) {
-        if (text == choice.word || text == choice.item) {
+        if (accepts(choice, text)) {
             inputs_.insert(name, choice.word);
             return choice.item;
         }
+    }
+    // Latin and Cyrillic look-alikes mixed in any way name the one choice they spell.
+    const QString spelled = latinSpelling(text);
+    const Choice* match = nullptr;
+    int matches = 0;
+    for (const Choice& choice : input.choices)
+        if (latinSpelling(choice.item) == spelled) {
+            match = &choice;
+            ++matches;
+        }
+    if (matches == 1) {
+        inputs_.insert(name, match->word);
+        return match->item;
     }
     QStringList words;
     for (const Choice& choice : input.choices)
@@ -87,32 +173,54 @@ QString Run::item(const QString& name) {
     badUsage(name, QString("\"%1\" is not one of: %2").arg(text, words.join(", ")));
 }
 
+void Run::addResult(const QString& name, const QString& text, const QJsonValue& shown, const QJsonValue& full,
+                    const QString& unit) {
+    endIfMissing();
+    QJsonObject result{{"name", name}, {"unit", unit}, {"text", text}};
+    if (!shown.isNull())
+        result.insert("value", shown);
+    results_.append(result);
+    values_.insert(name, full);
+}
+
+namespace {
+
+QJsonValue finiteOrNull(double x) { return std::isfinite(x) ? QJsonValue(x) : QJsonValue(); }
+
+} // namespace
+
 void Run::show(const QString& name, double value, int decimals, const QString& unit) {
     const double shown = decimals == kShownAsComputed ? value : roundHalfEven(value, decimals);
     const std::string text = decimals == kShownAsComputed ? displayText(value) : displayRounded(value, decimals);
-    QJsonObject result{{"name", name}, {"unit", unit}, {"text", QString::fromStdString(text)}};
-    if (std::isfinite(shown))
-        result.insert("value", shown);
-    results_.append(result);
+    addResult(name, QString::fromStdString(text), finiteOrNull(shown), finiteOrNull(value), unit);
+}
+
+void Run::showSigned(const QString& name, double value, const QString& unit) {
+    addResult(name, QString::fromStdString(signPositionText(value)), finiteOrNull(value), finiteOrNull(value), unit);
 }
 
 void Run::showText(const QString& name, const QString& text, const QString& unit) {
-    results_.append(QJsonObject{{"name", name}, {"unit", unit}, {"text", text}});
+    addResult(name, text, QJsonValue(), QJsonValue(), unit);
 }
 
 void Run::refuse(const QString& input, const QString& reason, const QString& outcome) {
+    endIfMissing();
     QJsonObject error{{"reason", reason}};
     error.insert("input", input.isEmpty() ? QJsonValue() : QJsonValue(input));
     throw RunEnded{kExitRefused, outcome, error, "error"};
 }
 
 void Run::badUsage(const QString& input, const QString& reason) {
+    // Bad usage designs nothing: results of an earlier step are not kept.
+    results_ = {};
+    values_ = {};
     QJsonObject error{{"reason", reason}};
     error.insert("input", input.isEmpty() ? QJsonValue() : QJsonValue(input));
     throw RunEnded{kExitBadUsage, "bad-usage", error, "error"};
 }
 
 QString Run::ask(const QString& id, const QString& text, const QStringList& choices) {
+    endIfMissing();
     QJsonObject question{{"id", id}, {"text", text}};
     if (!choices.isEmpty())
         question.insert("choices", QJsonArray::fromStringList(choices));
@@ -128,29 +236,59 @@ QString Run::ask(const QString& id, const QString& text, const QStringList& choi
 
 double Run::askNumber(const QString& id, const QString& text, double min, double max) {
     const QString answer = ask(id, text, {});
-    bool ok = false;
-    const double value = QString(answer).replace(',', '.').toDouble(&ok);
-    if (!ok)
-        badUsage("answer", QString("\"%1\" is not a number").arg(answer));
+    double value = 0;
+    QString reason;
+    if (!readStrictNumber(answer, &value, &reason))
+        badUsage("answer", reason);
     if (!(value >= min && value <= max))
         refuse("answer", QString("%1 must lie from %2 to %3").arg(id).arg(min).arg(max));
     return value;
 }
 
-RunReport execute(const Calculator& calculator, const QJsonObject& given, const QStringList& answers) {
+namespace {
+
+const InputDefinition* inputNamed(const Calculator& calculator, const QString& name) {
+    for (const InputDefinition& input : calculator.inputs)
+        if (input.name == name)
+            return &input;
+    return nullptr;
+}
+
+} // namespace
+
+// The inputs given under a name of an earlier version move to their present name.
+static QJsonObject presentNames(const Calculator& calculator, const QJsonObject& given, QString* clash) {
+    QJsonObject renamed = given;
+    for (auto it = given.begin(); it != given.end(); ++it) {
+        const InputDefinition* input = inputNamed(calculator, it.key());
+        if (!input || input->renamedTo.isEmpty() || !inputNamed(calculator, input->renamedTo))
+            continue;
+        if (given.contains(input->renamedTo)) {
+            *clash = it.key();
+            continue;
+        }
+        renamed.remove(it.key());
+        renamed.insert(input->renamedTo, it.value());
+    }
+    return renamed;
+}
+
+RunReport execute(const Calculator& calculator, const QJsonObject& givenAsNamed, const QStringList& answers) {
+    QString clash;
+    const QJsonObject given = presentNames(calculator, givenAsNamed, &clash);
     Run run(calculator, given, answers);
     RunReport report;
     QJsonObject ending;
     QString endingKey;
     try {
-        for (auto it = given.begin(); it != given.end(); ++it) {
-            bool known = false;
-            for (const InputDefinition& input : calculator.inputs)
-                known = known || input.name == it.key();
-            if (!known)
+        for (auto it = given.begin(); it != given.end(); ++it)
+            if (!inputNamed(calculator, it.key()))
                 run.badUsage(it.key(), "no such input of " + calculator.name);
-        }
+        if (!clash.isEmpty())
+            run.badUsage(clash, "given twice: under its old name and as --" +
+                                    inputNamed(calculator, clash)->renamedTo);
         calculator.compute(run);
+        run.endIfMissing();
     } catch (const RunEnded& ended) {
         report.exitCode = ended.exitCode;
         run.outcome_ = ended.outcome;
@@ -163,6 +301,7 @@ RunReport execute(const Calculator& calculator, const QJsonObject& given, const 
     if (calculator.asksQuestions)
         json.insert("questions", run.questions_);
     json.insert("results", run.results_);
+    json.insert("values", run.values_);
     for (auto it = run.extra_.begin(); it != run.extra_.end(); ++it)
         json.insert(it.key(), it.value());
     json.insert("outcome", run.outcome_);
@@ -174,7 +313,8 @@ RunReport execute(const Calculator& calculator, const QJsonObject& given, const 
 RunReport usageReport(const QString& calculator, const QString& input, const QString& reason) {
     QJsonObject error{{"reason", reason}};
     error.insert("input", input.isEmpty() ? QJsonValue() : QJsonValue(input));
-    QJsonObject json{{"outcome", "bad-usage"}, {"error", error}};
+    // The same keys as a run's report, so that a script reads every output alike.
+    QJsonObject json{{"outcome", "bad-usage"}, {"error", error}, {"results", QJsonArray()}, {"values", QJsonObject()}};
     json.insert("calculator", calculator.isEmpty() ? QJsonValue() : QJsonValue(calculator));
     return {json, kExitBadUsage};
 }
@@ -196,8 +336,9 @@ void appendAligned(QStringList& lines, const std::vector<std::pair<QString, QStr
     qsizetype width = 0;
     for (const auto& row : rows)
         width = std::max(width, row.first.size());
+    // The text stands as it is, leading blanks included; only an empty text leaves no blanks behind.
     for (const auto& [name, text] : rows)
-        lines << (indent + name.leftJustified(width) + "  " + text).trimmed().prepend(indent);
+        lines << (text.isEmpty() ? indent + name : indent + name.leftJustified(width) + "  " + text);
 }
 
 } // namespace
@@ -206,6 +347,15 @@ QString reportText(const QJsonObject& report) {
     QStringList lines;
     std::vector<std::pair<QString, QString>> head;
     head.emplace_back("calculator", valueText(report.value("calculator")));
+    if (report.contains("line"))
+        head.emplace_back("line", valueText(report.value("line")));
+    if (report.contains("id"))
+        head.emplace_back("id", report.value("id").isString()
+                                    ? QString::fromUtf8(QJsonDocument(QJsonArray{report.value("id")})
+                                                            .toJson(QJsonDocument::Compact))
+                                          .chopped(1)
+                                          .mid(1)
+                                    : valueText(report.value("id")));
     head.emplace_back("outcome", valueText(report.value("outcome")));
     appendAligned(lines, head, "");
     const QJsonObject inputs = report.value("inputs").toObject();

@@ -20,10 +20,14 @@ enum ExitCode {
     kExitUnanswered = 4, // a question of the design had no answer left
 };
 
-// A word accepted by a choice input, and the list text of the window it stands for.
+// A word accepted by a choice input, and the list text of the window it stands for. `alsoAccepted`
+// holds other spellings (the Latin look-alike of a Cyrillic name); `oldWord` the word of an earlier
+// version, kept for one more version.
 struct Choice {
     QString word;
     QString item;
+    QStringList alsoAccepted = {};
+    QString oldWord = {};
 };
 
 struct InputDefinition {
@@ -32,7 +36,20 @@ struct InputDefinition {
     std::vector<Choice> choices; // empty for a number
     QString defaultValue;        // used when the input is not given; empty: the input is required
     bool optional = false;       // may be left out altogether (a later step of the design)
+    // Set for a name of an earlier version, kept for one more version: the input now to give. When
+    // it names an input of the calculator the value given is moved there.
+    QString renamedTo = {};
 };
+
+// Reads a number typed on the command line or given as a JSON text: a sign, digits with one full
+// stop or one decimal comma, an exponent; nothing else. A comma before exactly three digits reads
+// like a thousands separator and is refused as ambiguous. False with the reason when the text is no
+// finite number.
+bool readStrictNumber(const QString& text, double* value, QString* reason);
+
+// A device or core name with each Cyrillic letter that has a Latin look-alike written in Latin
+// (and П as P, which has none): the spelling typed on a Latin keyboard.
+QString latinSpelling(const QString& name);
 
 struct Calculator;
 struct RunReport;
@@ -51,10 +68,21 @@ public:
     bool given(const QString& name) const;
     // True when any of the inputs is given; then all of them are required.
     bool anyGiven(const QStringList& names) const;
+    // Notes as missing every one of these inputs that is not given, so that all missing inputs are
+    // named at once, before the run reads them.
+    void expect(const QStringList& names);
+    // Notes a missing input described in words (one of several options).
+    void noteMissing(const QString& description);
+    // Ends the run as bad usage naming every missing input, when any is missing.
+    void endIfMissing();
 
     // A result rounded half to even to `decimals` as the window shows it (kShownAsComputed: as
     // computed, in the display form).
     void show(const QString& name, double value, int decimals, const QString& unit);
+    // A result whose number is shown in sign-position form: a blank before a value that is not
+    // negative, no zero before the point below 1 (the window's texts of a few results).
+    void showSigned(const QString& name, double value, const QString& unit);
+    // A result shown as a text only; its value is null.
     void showText(const QString& name, const QString& text, const QString& unit = {});
     void note(const QString& key, const QJsonValue& value) { extra_.insert(key, value); }
 
@@ -65,14 +93,20 @@ public:
     QString ask(const QString& id, const QString& text, const QStringList& choices);
     double askNumber(const QString& id, const QString& text, double min, double max);
 
-    void setOutcome(const QString& outcome) { outcome_ = outcome; }
+    void setOutcome(const QString& outcome) {
+        endIfMissing();
+        outcome_ = outcome;
+    }
 
     const Calculator& calculator() const { return calculator_; }
 
 private:
     friend RunReport execute(const Calculator&, const QJsonObject&, const QStringList&);
     const InputDefinition& definition(const QString& name) const;
-    QString rawText(const QString& name);
+    // The text of an input, or an empty text for a required input not given (noted as missing).
+    QString rawText(const QString& name, bool* missing);
+    void addResult(const QString& name, const QString& text, const QJsonValue& shown, const QJsonValue& full,
+                   const QString& unit);
 
     const Calculator& calculator_;
     QJsonObject given_;
@@ -80,6 +114,8 @@ private:
     int answersUsed_ = 0;
     QJsonObject inputs_;
     QJsonArray results_;
+    QJsonObject values_; // result name: full-precision number, null for a text
+    QStringList missing_;
     QJsonArray questions_;
     QJsonObject extra_;
     QString outcome_ = "computed";

@@ -1,15 +1,23 @@
 // The command line and the windows agree to the digit: the same inputs, chosen off the worked
 // examples so that the results need rounding, typed into the real window offscreen and given to
 // kelvra-calc in-process; every result the window shows reads the same as the command line's text.
+#include "amplifiers/Lampk.h"
+#include "amplifiers/Lamps.h"
 #include "amplifiers/Pkontur.h"
 #include "amplifiers/Tranbi.h"
+#include "amplifiers/Tranpo.h"
 #include "calc/command_line.h"
 #include "calc/run.h"
+#include "components/Cplan.h"
+#include "components/Cplos.h"
+#include "components/Katbron.h"
 #include "components/Kattor.h"
 #include "components/Katusod.h"
 #include "components/LCpar.h"
+#include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
+#include "misc/Komb.h"
 #include "misc/Razn1.h"
 #include "misc/Razn2.h"
 #include "power/AC.h"
@@ -47,7 +55,50 @@ struct Agreement {
     QStringList arguments;                                  // of kelvra-calc
     std::vector<std::pair<const char*, const char*>> shown; // window field, command-line result
     bool refused = false;                                   // both refuse the design, after showing these results
+    // A later step both refuse: its window field stays empty and the command line gives no result.
+    std::vector<std::pair<const char*, const char*>> notShown = {};
 };
+
+// The inputs of the worked tube stages, typed into the window and given to kelvra-calc.
+const std::vector<Step> kCathodeStage1Steps{
+    {'t', "Power", "513"},  {'t', "napan", "1530"}, {'c', "ugol", "90'"},  {'t', "pokoy", "0.061"}, {'t', "smes", "-67"},
+    {'c', "tip", "5"},      {'t', "naset2", "410"}, {'t', "eman", "2.1"}, {'t', "doppow", "260"},  {'p', "strt1", ""}};
+const QStringList kCathodeStage1Arguments{
+    "tube-common-cathode", "--input-power-w", "513", "--anode-voltage-v", "1530", "--cutoff-angle-deg", "90",
+    "--quiescent-current-a", "0.061", "--bias-voltage-v", "-67", "--drive-margin", "5", "--screen-voltage-v", "410",
+    "--emission-current-a", "2.1", "--permitted-anode-dissipation-w", "260"};
+const std::vector<std::pair<const char*, const char*>> kCathodeStage1Shown{{"txtPowras", "quiescent-dissipation"},
+                                                                           {"txtTokapos", "anode-direct-current"},
+                                                                           {"txtTokamax", "peak-anode-current"},
+                                                                           {"txtTokgaran", "anode-current-amplitude"}};
+const std::vector<Step> kGridStage1Steps{{'t', "Napan", "1530"}, {'t', "Podpow", "513"},  {'t', "Doppow", "260"},
+                                         {'t', "Powset1", "1.1"},  {'t', "Powset2", "21"},  {'t', "Naset2", "310"},
+                                         {'t', "Smes", "-67"},     {'t', "Tokpok", "0.061"}, {'p', "Command1", ""}};
+const QStringList kGridStage1Arguments{"tube-common-grid",
+                                       "--anode-voltage-v",
+                                       "1530",
+                                       "--input-power-w",
+                                       "513",
+                                       "--permitted-anode-dissipation-w",
+                                       "260",
+                                       "--permitted-grid-dissipation-w",
+                                       "1.1",
+                                       "--permitted-screen-dissipation-w",
+                                       "21",
+                                       "--screen-voltage-v",
+                                       "310",
+                                       "--bias-voltage-v",
+                                       "-67",
+                                       "--quiescent-current-a",
+                                       "0.061"};
+const std::vector<std::pair<const char*, const char*>> kGridStage1Shown{
+    {"txtRaspokan", "quiescent-dissipation"}, {"txtMaxtokan", "peak-anode-current"}, {"txtTokpost", "anode-direct-current"}};
+
+template <class T>
+std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 template <class W>
 bool openWindow(WindowDriver& driver) {
@@ -227,7 +278,7 @@ const std::vector<Agreement>& agreements() {
           {'p', "start", ""},
           {'t', "tokn", "0.93"}},
          "naghar",
-         {"rectifier", "--circuit", "bridge", "--core", "strip-shl", "--rectified-voltage-v", "13.7",
+         {"rectifier", "--circuit", "bridge", "--core-type", "shl", "--rectified-voltage-v", "13.7",
           "--ripple-percent", "2.3", "--load-current-a", "1.37", "--characteristic-current-a", "0.93"},
          {{"napob", "winding-voltage"},
           {"tokob", "winding-current"},
@@ -245,7 +296,7 @@ const std::vector<Agreement>& agreements() {
           {'t', "puls", "3.7"},
           {'t', "toknag", "0.29"}},
          "start",
-         {"rectifier", "--circuit", "doubler", "--core", "toroidal", "--rectified-voltage-v", "47.3",
+         {"rectifier", "--circuit", "doubler", "--core-type", "ol", "--rectified-voltage-v", "47.3",
           "--ripple-percent", "3.7", "--load-current-a", "0.29"},
          {{"napob", "winding-voltage"},
           {"tokob", "winding-current"},
@@ -313,8 +364,8 @@ const std::vector<Agreement>& agreements() {
           {'t', "vyst", "6.7"},
           {'t', "pront", "97"}},
          "Strt",
-         {"line-transformer", "--ratio", "1:9", "--input-impedance-ohm", "37.3", "--low-frequency-mhz", "1.83",
-          "--high-frequency-mhz", "29.7", "--wire-diameter-mm", "0.63", "--outer-diameter-mm", "17.3",
+         {"line-transformer", "--ratio", "1:9", "--input-impedance-ohm", "37.3", "--lower-frequency-mhz", "1.83",
+          "--upper-frequency-mhz", "29.7", "--wire-diameter-mm", "0.63", "--outer-diameter-mm", "17.3",
           "--inner-diameter-mm", "9.1", "--height-mm", "6.7", "--permeability", "97"},
          {{"ktnt", "voltage-ratio"},
           {"vitt", "turns"},
@@ -340,9 +391,9 @@ const std::vector<Agreement>& agreements() {
           "4:9",
           "--input-impedance-ohm",
           "23.7",
-          "--low-frequency-mhz",
+          "--lower-frequency-mhz",
           "3.3",
-          "--high-frequency-mhz",
+          "--upper-frequency-mhz",
           "27.3",
           "--wire-diameter-mm",
           "0.71",
@@ -374,8 +425,8 @@ const std::vector<Agreement>& agreements() {
           {'t', "vyst", "6.7"},
           {'t', "pront", "97"}},
          "Strt",
-         {"line-transformer", "--ratio", "1:9", "--input-impedance-ohm", "37.3", "--low-frequency-mhz", "1.83",
-          "--high-frequency-mhz", "197.3", "--wire-diameter-mm", "0.63", "--outer-diameter-mm", "17.3",
+         {"line-transformer", "--ratio", "1:9", "--input-impedance-ohm", "37.3", "--lower-frequency-mhz", "1.83",
+          "--upper-frequency-mhz", "197.3", "--wire-diameter-mm", "0.63", "--outer-diameter-mm", "17.3",
           "--inner-diameter-mm", "9.1", "--height-mm", "6.7", "--permeability", "97"},
          {{"secht", "recommended-section"}},
          true},
@@ -397,9 +448,9 @@ const std::vector<Agreement>& agreements() {
           "1:9",
           "--input-impedance-ohm",
           "37.3",
-          "--low-frequency-mhz",
+          "--lower-frequency-mhz",
           "1.83",
-          "--high-frequency-mhz",
+          "--upper-frequency-mhz",
           "197.3",
           "--wire-diameter-mm",
           "0.63",
@@ -432,6 +483,256 @@ const std::vector<Agreement>& agreements() {
           "--window-area-cm2", "0.73", "--core-section-cm2", "0.61"},
          {{"rasgab", "overall-power"}},
          true},
+
+        {"field-effect КП901 at 120 degrees",
+         openWindow<kelvra::Tranpo>,
+         {{'c', "tranbox", "КП901"}, {'c', "ubox", "120'"}, {'t', "Napit", "27.3"}, {'t', "Hifi", "23.7"},
+          {'t', "Kolpow", "2.3"}},
+         "strt",
+         {"fet-amplifier", "--transistor", "KP901", "--cutoff-angle-deg", "120", "--supply-voltage-v", "27.3",
+          "--upper-frequency-mhz", "23.7", "--output-power-w", "2.3"},
+         {{"txtNapgar", "drain-voltage-amplitude"},
+          {"txtMaxnapst", "peak-drain-voltage"},
+          {"txtMaxtokst", "peak-drain-current"},
+          {"txtTokgar", "drain-current-amplitude"},
+          {"txtTokpos", "drain-direct-current"},
+          {"txtPowpod", "supply-power"},
+          {"txtKpd", "drain-efficiency"},
+          {"txtPowras", "drain-dissipation"},
+          {"txtNag", "load-resistance"},
+          {"txtNapkan", "gate-voltage-amplitude"},
+          {"txtNapsmes", "gate-bias"},
+          {"txtMaxnapzat", "peak-gate-voltage"},
+          {"txtAmptokzat", "gate-current-amplitude"},
+          {"txtVxodsoprez", "input-resistance"},
+          {"txtVxodsoprea", "input-reactance"},
+          {"txtVoz", "drive-power"},
+          {"txtUsil", "power-gain"},
+          {"txtPowrast", "transistor-dissipation"}}},
+        {"grounded cathode, stage 1",
+         openWindow<kelvra::Lampk>,
+         std::vector<Step>(kCathodeStage1Steps.begin(), kCathodeStage1Steps.end() - 1),
+         "strt1",
+         kCathodeStage1Arguments,
+         kCathodeStage1Shown},
+        {"grounded cathode, stage 2",
+         openWindow<kelvra::Lampk>,
+         kCathodeStage1Steps + std::vector<Step>{{'t', "maxs1", "61"}, {'t', "mina", "163"}},
+         "strt2",
+         kCathodeStage1Arguments +
+             QStringList{"--peak-grid-voltage-v", "61", "--residual-anode-voltage-v", "163"},
+         kCathodeStage1Shown + std::vector<std::pair<const char*, const char*>>{
+                                   {"txtPowkolsr", "average-output-power"},
+                                   {"txtPowpod", "average-input-power"},
+                                   {"txtPowsred", "average-dissipation"},
+                                   {"txtPowmax", "peak-dissipation"},
+                                   {"txtPowkol", "output-power"},
+                                   {"txtNapamp", "anode-voltage-amplitude"},
+                                   {"txtSopan", "anode-load"},
+                                   {"txtNapvoz", "drive-amplitude"},
+                                   {"txtTokposset1", "grid-direct-current"},
+                                   {"txtTokgarset", "grid-current-amplitude"},
+                                   {"txtPowrass1", "grid-dissipation"},
+                                   {"txtPowvoz", "drive-power"},
+                                   {"txtKPD", "efficiency"},
+                                   {"txtRezsop", "grid-load-resistor"},
+                                   {"txtSops1", "grid-equivalent-resistance"},
+                                   {"txtKoefus", "power-gain"},
+                                   {"txtKomb", "intermodulation-level"},
+                                   {"txtTokmaxs2", "peak-screen-current"},
+                                   {"txtPosttoks2", "screen-direct-current"},
+                                   {"txtPowrass2", "screen-dissipation"}}},
+        {"grounded cathode, stage 2 refuses a negative residual voltage",
+         openWindow<kelvra::Lampk>,
+         kCathodeStage1Steps + std::vector<Step>{{'t', "maxs1", "61"}, {'t', "mina", "-1"}},
+         "strt2",
+         kCathodeStage1Arguments + QStringList{"--peak-grid-voltage-v", "61", "--residual-anode-voltage-v", "-1"},
+         kCathodeStage1Shown,
+         true,
+         {{"txtPowkolsr", "average-output-power"}, {"txtKPD", "efficiency"}}},
+        {"grounded grid, stage 1",
+         openWindow<kelvra::Lamps>,
+         std::vector<Step>(kGridStage1Steps.begin(), kGridStage1Steps.end() - 1),
+         "Command1",
+         kGridStage1Arguments,
+         kGridStage1Shown},
+        {"grounded grid, stage 2",
+         openWindow<kelvra::Lamps>,
+         kGridStage1Steps + std::vector<Step>{{'t', "Ostnap", "163"}, {'t', "Maxset1", "61"}},
+         "Command2",
+         kGridStage1Arguments + QStringList{"--residual-anode-voltage-v", "163", "--peak-grid-voltage-v", "61"},
+         kGridStage1Shown + std::vector<std::pair<const char*, const char*>>{{"txtRasmaxan", "anode-dissipation"},
+                                                                             {"txtAmpan", "anode-voltage-amplitude"},
+                                                                             {"txtTokangar", "anode-current-amplitude"},
+                                                                             {"txtAmpkat", "cathode-drive-amplitude"},
+                                                                             {"txtPowvoz", "drive-power"},
+                                                                             {"txtSopvx", "input-resistance"},
+                                                                             {"txtPowotd", "output-power"},
+                                                                             {"txtPowproh", "passed-drive-power"},
+                                                                             {"txtAnnagr", "anode-load"},
+                                                                             {"txtKPD", "efficiency"},
+                                                                             {"txtPowset1", "grid-dissipation"},
+                                                                             {"txtPowset2", "screen-dissipation"}}},
+        {"grounded grid, stage 2 refuses a negative residual voltage",
+         openWindow<kelvra::Lamps>,
+         kGridStage1Steps + std::vector<Step>{{'t', "Ostnap", "-1"}, {'t', "Maxset1", "61"}},
+         "Command2",
+         kGridStage1Arguments + QStringList{"--residual-anode-voltage-v", "-1", "--peak-grid-voltage-v", "61"},
+         kGridStage1Shown,
+         true,
+         {{"txtRasmaxan", "anode-dissipation"}, {"txtKPD", "efficiency"}}},
+        {"grounded grid, stage 2 beyond the permitted anode dissipation",
+         openWindow<kelvra::Lamps>,
+         kGridStage1Steps + std::vector<Step>{{'t', "Ostnap", "900"}, {'t', "Maxset1", "61"}},
+         "Command2",
+         kGridStage1Arguments + QStringList{"--residual-anode-voltage-v", "900", "--peak-grid-voltage-v", "61"},
+         kGridStage1Shown,
+         true,
+         {{"txtRasmaxan", "anode-dissipation"}}},
+        {"active low-pass Butterworth 4",
+         openWindow<kelvra::Aktivfnv>,
+         {{'c', "Option2", ""}, {'t', "fsr", "1370"}, {'c', "porf", "4"}, {'t', "rekos", "4.7"}},
+         "start",
+         {"active-filter", "--characteristic", "butterworth", "--cutoff-frequency-hz", "1370", "--order", "4",
+          "--resistance-kohm", "4.7"},
+         {{"rzt", "r1"}, {"koret(1)", "c1"}, {"koret(2)", "c2"}, {"koret(3)", "c3"}, {"koret(4)", "c4"}}},
+        {"active high-pass Chebyshev 5",
+         openWindow<kelvra::Aktivfnv>,
+         {{'c', "per2", ""}, {'c', "Option3", ""}, {'t', "fsr", "317"}, {'c', "porf", "5"}, {'t', "rekos", "0.033"}},
+         "start",
+         {"active-filter", "--kind", "high-pass", "--characteristic", "chebyshev", "--cutoff-frequency-hz", "317",
+          "--order", "5", "--capacitance-uf", "0.033"},
+         {{"koret(1)", "r1"}, {"koret(2)", "r2"}, {"koret(3)", "r3"}, {"koret(4)", "r4"}, {"koret(5)", "r5"}}},
+        {"pot core СБ-23-11а, inductance",
+         openWindow<kelvra::Katbron>,
+         {{'c', "Opt2", ""}, {'c', "sert", "СБ-23-11а"}, {'t', "sart", "37"}},
+         "Command1",
+         {"pot-core", "--mode", "inductance", "--core", "СБ-23-11а", "--turns", "37"},
+         {{"vyx", "inductance"}}},
+        {"pot core СБ-12а, turns",
+         openWindow<kelvra::Katbron>,
+         {{'c', "sert", "СБ-12а"}, {'t', "sart", "137"}},
+         "Command1",
+         {"pot-core", "--core", "СБ-12а", "--inductance-uh", "137"},
+         {{"vyx", "turns"}}},
+        {"multilayer coil, turns",
+         openWindow<kelvra::Katusod>,
+         {{'c', "Option2", ""},
+          {'t', "dlkat", "21"},
+          {'t', "diamkat", "23"},
+          {'t', "diamkat1", "11"},
+          {'t', "dipro", "0.31"},
+          {'t', "inkat", "137"}},
+         "Command1",
+         {"coil", "--kind", "multilayer", "--length-mm", "21", "--outer-diameter-mm", "23", "--inner-diameter-mm", "11",
+          "--wire-diameter-mm", "0.31", "--inductance-uh", "137"},
+         {{"chivit", "turns"}, {"redlin", "length"}}},
+        {"multilayer coil, inductance with its Q",
+         openWindow<kelvra::Katusod>,
+         {{'c', "Option2", ""},
+          {'c', "Opt2", ""},
+          {'t', "dlkat", "21"},
+          {'t', "diamkat", "23"},
+          {'t', "diamkat1", "11"},
+          {'t', "inkat", "77"}},
+         "Command1",
+         {"coil", "--kind", "multilayer", "--mode", "inductance", "--length-mm", "21", "--outer-diameter-mm", "23",
+          "--inner-diameter-mm", "11", "--turns", "77"},
+         {{"chivit", "inductance"}, {"dobrot", "quality"}, {"chast", "quality-frequency"}}},
+        {"printed coil, inductance: no Q",
+         openWindow<kelvra::Katusod>,
+         {{'c', "Option3", ""}, {'c', "Opt2", ""}, {'t', "diamkat", "31"}, {'t', "diamkat1", "9"}, {'t', "inkat", "7"}},
+         "Command1",
+         {"coil", "--kind", "printed", "--mode", "inductance", "--outer-diameter-mm", "31", "--inner-diameter-mm", "9",
+          "--turns", "7"},
+         {{"chivit", "inductance"}, {"dobrot", "quality"}}},
+        {"printed coil, turns",
+         openWindow<kelvra::Katusod>,
+         {{'c', "Option3", ""}, {'t', "diamkat", "31"}, {'t', "diamkat1", "9"}, {'t', "inkat", "1.7"}},
+         "Command1",
+         {"coil", "--kind", "printed", "--outer-diameter-mm", "31", "--inner-diameter-mm", "9", "--inductance-uh",
+          "1.7"},
+         {{"chivit", "turns"}}},
+        {"planar comb capacitor",
+         openWindow<kelvra::Cplan>,
+         {{'t', "diprot", "4.7"},
+          {'t', "sekct", "0.55"},
+          {'t', "zazt", "0.45"},
+          {'t', "dlint", "11.3"},
+          {'t', "chist", "13"},
+          {'t', "tolt", "1.6"}},
+         "Command1",
+         {"planar-capacitor", "--permittivity", "4.7", "--finger-width-mm", "0.55", "--gap-mm", "0.45",
+          "--finger-length-mm", "11.3", "--sections", "13", "--substrate-thickness-mm", "1.6"},
+         {{"emk", "capacitance"}}},
+        {"flat capacitor",
+         openWindow<kelvra::Cplos>,
+         {{'t', "diprot", "6.3"}, {'t', "kolobt", "7"}, {'t', "tolt", "0.37"}, {'t', "plot", "13.7"}},
+         "Command1",
+         {"flat-capacitor", "--permittivity", "6.3", "--plates", "7", "--thickness-mm", "0.37", "--plate-area-cm2",
+          "13.7"},
+         {{"emkt", "capacitance"}}},
+        {"cylindrical capacitor",
+         openWindow<kelvra::Cplos>,
+         {{'t', "diprot", "2.3"}, {'t', "vnut", "12.7"}, {'t', "vnest", "7.3"}, {'t', "kocilt", "3"}, {'t', "dlicilt", "47"}},
+         "Command2",
+         {"cylindrical-capacitor", "--permittivity", "2.3", "--outer-diameter-mm", "12.7", "--inner-diameter-mm", "7.3",
+          "--cylinders", "3", "--length-mm", "47"},
+         {{"kont", "capacitance"}}},
+        {"combination sum, F1 variable",
+         openWindow<kelvra::Komb>,
+         {{'c', "Optsl", ""}, {'t', "F1t", "453"}, {'t', "Fobt", "547"}, {'t', "F2t", "1013"}},
+         "start",
+         {"combination-frequencies", "--output", "sum", "--f1-from-khz", "453", "--f1-to-khz", "547", "--f2-khz",
+          "1013"},
+         {{"Fv", "output-range"}, {"Infk", "products"}}},
+        {"combination difference, F2 variable",
+         openWindow<kelvra::Komb>,
+         {{'c', "OptF2", ""}, {'t', "F2t", "3017"}, {'t', "F1t", "1130"}, {'t', "Fobt", "2270"}},
+         "start",
+         {"combination-frequencies", "--variable", "f2", "--f2-to-khz", "3017", "--f1-khz", "1130", "--f2-from-khz",
+          "2270"},
+         {{"Fv", "output-range"}, {"Infk", "products"}}},
+        {"rectifier characteristic refused, the design kept",
+         openWindow<kelvra::Vyprjam>,
+         {{'c', "tipwyp", "Мостовой"},
+          {'t', "volt", "13.7"},
+          {'c', "tip", "Ленточный (ШЛ)"},
+          {'t', "puls", "2.3"},
+          {'t', "toknag", "1.37"},
+          {'p', "start", ""},
+          {'t', "tokn", "3.1"}},
+         "naghar",
+         {"rectifier", "--circuit", "bridge", "--core-type", "shl", "--rectified-voltage-v", "13.7",
+          "--ripple-percent", "2.3", "--load-current-a", "1.37", "--characteristic-current-a", "3.1"},
+         {{"napob", "winding-voltage"},
+          {"tokob", "winding-current"},
+          {"tdmax", "peak-diode-current"},
+          {"tdsr", "average-diode-current"},
+          {"tdef", "effective-diode-current"},
+          {"konfil", "capacitance"},
+          {"power", "transformer-power"}},
+         true,
+         {{"nap", "characteristic-voltage"}}},
+        {"push-pull step 2 refused, step 1 kept",
+         openWindow<kelvra::DCA>,
+         {{'t', "vyxnap", "13.7"},
+          {'t', "toknag", "1.23"},
+          {'t', "indnas", "0.27"},
+          {'t', "chastpre", "23.3"},
+          {'t', "stat", "27"},
+          {'t', "Napit", "12.6"},
+          {'c', "kpol", "0.75"},
+          {'p', "start1", ""},
+          {'t', "vodplo", "0.13"},
+          {'t', "napnas", "0.77"}},
+         "start2",
+         {"push-pull-converter", "--output-voltage-v", "13.7", "--load-current-a", "1.23", "--saturation-induction-t",
+          "0.27", "--frequency-khz", "23.3", "--current-gain", "27", "--supply-voltage-v", "12.6", "--efficiency",
+          "0.75", "--core-section-cm2", "0.13", "--base-emitter-voltage-v", "0.77"},
+         {{"rasplo", "required-section"}, {"tokkol", "peak-collector-current"}, {"naptran", "peak-collector-voltage"}},
+         true,
+         {{"rr1", "r1"}, {"ww1", "w1-turns"}}},
     };
     return rows;
 }
@@ -484,13 +785,51 @@ private slots:
         QMap<QString, QString> texts;
         for (const QJsonValue& result : report.value("results").toArray())
             texts.insert(result.toObject().value("name").toString(), result.toObject().value("text").toString());
+        // The texts agree exactly, leading blanks included.
         for (const auto& [field, result] : a.shown) {
-            const QString windowText = driver.text(field).trimmed();
-            QVERIFY2(!windowText.isEmpty(), field);
+            const QString windowText = driver.text(field);
+            QVERIFY2(!windowText.trimmed().isEmpty(), field);
             QVERIFY2(texts.value(result) == windowText,
                      qPrintable(QString("%1: the window shows \"%2\", %3 reads \"%4\"")
                                     .arg(field, windowText, result, texts.value(result))));
         }
+        for (const auto& [field, result] : a.notShown) {
+            QVERIFY2(driver.text(field).trimmed().isEmpty(), field);
+            QVERIFY2(!texts.contains(result), result);
+        }
+    }
+
+    // The Q-reserve question quotes the figures of the filtration search, as the window's
+    // explanation does ("В данном случае имеем :KQ= 0 и КПД КП= 98.83%").
+    void piNetworkQuestionQuotesTheWindowsFigures() {
+        WindowDriver driver;
+        QVERIFY(driver.open<kelvra::Pkontur>() != nullptr);
+        const std::pair<const char*, const char*> typed[] = {
+            {"Powertext", "400"}, {"Volttext", "2000"}, {"Emkosttext", "20"}, {"Soptext", "100"},
+            {"Ugoltext", "100"},  {"Dobrottext", "500"}, {"Koeftext", "0.85"}, {"Frectext", "7.05"},
+            {"Filtrtext", "10"},  {"oslab", "4"}};
+        QStringList arguments{"pi-network"};
+        const char* const options[] = {"--output-power-w",    "--anode-voltage-v",       "--output-capacitance-pf",
+                                       "--load-resistance-ohm", "--cutoff-angle-deg",    "--unloaded-q",
+                                       "--voltage-utilisation", "--frequency-mhz",       "--filtration-db",
+                                       "--band-edge-attenuation-db"};
+        for (std::size_t i = 0; i < std::size(typed); ++i) {
+            driver.type(typed[i].first, QString::fromUtf8(typed[i].second));
+            arguments << options[i] << typed[i].second;
+        }
+        driver.press("start");
+        const QRegularExpressionMatch window =
+            QRegularExpression(QString::fromUtf8("KQ=\\s*(\\S+) и КПД КП=\\s*(\\S+)%")).match(driver.text("Obyav"));
+        QVERIFY2(window.hasMatch(), qPrintable(driver.text("Obyav")));
+        int exitCode = -1;
+        const QJsonObject report = runInProcess(arguments, &exitCode);
+        QCOMPARE(exitCode, int(kelvra::cli::kExitUnanswered));
+        const QString question = report.value("question").toObject().value("text").toString();
+        const QRegularExpressionMatch cli = QRegularExpression("KQ = (\\S+), efficiency (\\S+) %").match(question);
+        QVERIFY2(cli.hasMatch(), qPrintable(question));
+        QCOMPARE(cli.captured(1).toDouble(), window.captured(1).toDouble());
+        QCOMPARE(cli.captured(2).toDouble(), window.captured(2).toDouble());
+        QVERIFY(window.captured(2).toDouble() > 90);
     }
 };
 

@@ -69,7 +69,7 @@ QStringList with(QStringList pairs, const QStringList& changes) {
 
 const QStringList kCathodeStage1{"input-power-w=500",        "anode-voltage-v=1500", "cutoff-angle-deg=90",
                                  "quiescent-current-a=0.06", "bias-voltage-v=-65",   "drive-margin=5",
-                                 "screen-voltage-v=400",     "emission-current-a=2", "permitted-dissipation-w=250"};
+                                 "screen-voltage-v=400",     "emission-current-a=2", "permitted-anode-dissipation-w=250"};
 const QStringList kGridStage1{"anode-voltage-v=1500",
                               "input-power-w=500",
                               "permitted-anode-dissipation-w=250",
@@ -83,8 +83,8 @@ const QStringList kHalfBridge{"output-voltage-v=12", "load-current-a=5",     "in
 const QStringList kLineTransformer{"ratio=1:4",
                                    "input-impedance-ohm=50",
                                    "wire-diameter-mm=0.5",
-                                   "high-frequency-mhz=30",
-                                   "low-frequency-mhz=1.8",
+                                   "upper-frequency-mhz=30",
+                                   "lower-frequency-mhz=1.8",
                                    "outer-diameter-mm=20",
                                    "inner-diameter-mm=12",
                                    "height-mm=6",
@@ -106,6 +106,27 @@ private slots:
     void batchOnStandardInput();
     void textOutputIsAligned();
     void listAndHelpNameEveryCalculatorAndInput();
+    void laterStepRefusalKeepsEarlierResults_data();
+    void laterStepRefusalKeepsEarlierResults();
+    void piNetworkReserveQuestionQuotesTheSearch();
+    void calculatorAnywhereAmongTheArguments_data();
+    void calculatorAnywhereAmongTheArguments();
+    void answersHoldForEveryBatchLine();
+    void valuesKeepFullPrecision_data();
+    void valuesKeepFullPrecision();
+    void valuesHoldTheDesignsRelations();
+    void batchIdsAreEchoed();
+    void oldNamesStillServe_data();
+    void oldNamesStillServe();
+    void oldNamesAreListedInHelp();
+    void latinSpellingsOfNames_data();
+    void latinSpellingsOfNames();
+    void numbersAreReadStrictly_data();
+    void numbersAreReadStrictly();
+    void versionIsShown();
+    void everyMissingInputIsNamed();
+    void textKeepsTheWindowsBlanks();
+    void everyNumberOptionNamesItsUnit();
 };
 
 void TestKelvraCalc::workedExamples_data() {
@@ -252,11 +273,11 @@ void TestKelvraCalc::workedExamples_data() {
                        "c8-resonating=1.53"};
     QTest::newRow("active low-pass Butterworth 2")
         << "active-filter"
-        << QStringList{"characteristic=butterworth", "order=2", "resistor-kohm=10", "cutoff-frequency-hz=1000"}
+        << QStringList{"characteristic=butterworth", "order=2", "resistance-kohm=10", "cutoff-frequency-hz=1000"}
         << "designed" << QStringList{"r1=16.7", "c1=0.0337", "c2=0.00748"};
     QTest::newRow("active high-pass Chebyshev 5")
         << "active-filter"
-        << QStringList{"kind=high-pass", "characteristic=chebyshev", "order=5", "capacitor-uf=0.022",
+        << QStringList{"kind=high-pass", "characteristic=chebyshev", "order=5", "capacitance-uf=0.022",
                        "cutoff-frequency-hz=300"}
         << "designed" << QStringList{"r1=3.46", "r2=1.46", "r3=397.6", "r4=3.77", "r5=66.3"};
     QTest::newRow("band-pass Q 10") << "band-pass-filter"
@@ -314,7 +335,7 @@ void TestKelvraCalc::workedExamples_data() {
                        "bandwidth=237"};
     QTest::newRow("single-layer coil turns")
         << "coil" << QStringList{"length-mm=20", "outer-diameter-mm=10", "wire-diameter-mm=0.5", "inductance-uh=10"}
-        << "computed" << QStringList{"turns=64", "length=35", "quality-frequency=5", "quality=166"};
+        << "computed" << QStringList{"turns=64", "length=35", "quality-frequency=5", "quality= 166"};
     QTest::newRow("multilayer coil turns")
         << "coil" << QStringList{"kind=multilayer",      "length-mm=20",         "outer-diameter-mm=20",
                                  "inner-diameter-mm=10", "wire-diameter-mm=0.3", "inductance-uh=100"}
@@ -322,7 +343,7 @@ void TestKelvraCalc::workedExamples_data() {
     QTest::newRow("printed coil inductance")
         << "coil"
         << QStringList{"kind=printed", "mode=inductance", "outer-diameter-mm=30", "inner-diameter-mm=10", "turns=5"}
-        << "computed" << QStringList{"inductance=0.89"};
+        << "computed" << QStringList{"inductance=0.89", "quality=---"};
     QTest::newRow("planar capacitor, glass-fibre board")
         << "planar-capacitor" << QStringList{"permittivity=4.8",           "finger-width-mm=0.5", "gap-mm=0.5",
                                              "substrate-thickness-mm=1.5", "finger-length-mm=10", "sections=10"}
@@ -345,7 +366,7 @@ void TestKelvraCalc::workedExamples_data() {
                                      "winding-1-turns=44",
                                      "winding-1-wire-diameter=0.85"};
     QTest::newRow("rectifier bridge with its load characteristic")
-        << "rectifier" << QStringList{"circuit=bridge",   "core=strip-shl",   "rectified-voltage-v=12",
+        << "rectifier" << QStringList{"circuit=bridge",   "core-type=shl",     "rectified-voltage-v=12",
                                       "ripple-percent=1", "load-current-a=1", "characteristic-current-a=0.5"}
         << "designed"
         << QStringList{"winding-voltage=12.3",      "winding-current=1.529",         "peak-diode-current=2.936",
@@ -380,8 +401,8 @@ void TestKelvraCalc::workedExamples_data() {
     QTest::newRow("combination sum, F1 450 to 550")
         << "combination-frequencies" << QStringList{"output=sum", "f1-from-khz=450", "f1-to-khz=550", "f2-khz=1000"}
         << "computed"
-        << QStringList{"output-lower=1450", "output-upper=1550", "output-range=1450 - 1550",
-                       "products=[3-го порядка 3F1, 2F2-F1] [6-го порядка 5F1-F2, 3F2-3F1] [9-го порядка 4F2-5F1]"};
+        << QStringList{"output-lower=1450", "output-upper=1550", "output-range= 1450 - 1550",
+                       "products= [3-го порядка 3F1, 2F2-F1] [6-го порядка 5F1-F2, 3F2-3F1] [9-го порядка 4F2-5F1]"};
     QTest::newRow("combination difference, F2 variable")
         << "combination-frequencies" << QStringList{"variable=f2", "f1-khz=1000", "f2-from-khz=900", "f2-to-khz=1000"}
         << "computed" << QStringList{"output-range=-100 - 0"};
@@ -524,8 +545,8 @@ void TestKelvraCalc::refusals_data() {
         << "core-section-cm2"
         << "core-too-small" << QStringList{"overall-power=78", "core-power=66.7"};
     QTest::newRow("line too long for the highest frequency")
-        << "line-transformer" << with(kLineTransformer + QStringList{"through-power-w=100"}, {"high-frequency-mhz=300"})
-        << "high-frequency-mhz"
+        << "line-transformer" << with(kLineTransformer + QStringList{"through-power-w=100"}, {"upper-frequency-mhz=300"})
+        << "upper-frequency-mhz"
         << "line-too-long" << QStringList{"recommended-section=1"};
     QTest::newRow("a single section cannot serve")
         << "pi-network" << with(kPiNetworkPresets, {"unloaded-q=30"}) + QStringList{"answer=3"} << "filtration-db"
@@ -622,17 +643,23 @@ void TestKelvraCalc::batchOnStandardInput() {
                              "{\"input-voltage-v\": 12, \"zener-voltage-v\": 5, \"zener-current-ma\": -1, "
                              "\"load-current-ma\": 2}\n";
     const Finished run = runCalc({"stabiliser", "--json", "-"}, lines);
-    // The worst of the designs sets the exit code: one refused.
+    // The worst of the designs sets the exit code: one refused, so 3 over the blank line's 2.
     QCOMPARE(run.exitCode, 3);
     const QList<QByteArray> out = run.out.trimmed().split('\n');
-    QCOMPARE(out.size(), 3);
-    const QStringList expected{"0.1", "2.333", ""};
-    for (int i = 0; i < 3; ++i) {
+    // Output line N answers input line N, the blank line too.
+    QCOMPARE(out.size(), 4);
+    const QStringList expected{"0.1", "2.333", "", ""};
+    for (int i = 0; i < 4; ++i) {
         const QJsonObject report = parsed(out[i]);
         QCOMPARE(report.value("calculator").toString(), QString("stabiliser"));
+        QCOMPARE(report.value("line").toInt(), i + 1);
         QCOMPARE(resultNamed(report, "ballast-resistance").value("text").toString(), expected[i]);
     }
-    QCOMPARE(parsed(out[2]).value("error").toObject().value("input").toString(), QString("zener-current-ma"));
+    QCOMPARE(parsed(out[2]).value("outcome").toString(), QString("bad-usage"));
+    QCOMPARE(parsed(out[2]).value("error").toObject().value("line").toInt(), 3);
+    QVERIFY(parsed(out[2]).value("error").toObject().value("reason").toString().startsWith("line 3: the line is blank"));
+    QCOMPARE(parsed(out[3]).value("error").toObject().value("input").toString(), QString("zener-current-ma"));
+    QCOMPARE(parsed(out[3]).value("error").toObject().value("line").toInt(), 4);
 
     // Inputs on the command line hold for every line that does not give its own.
     const Finished variants =
@@ -664,6 +691,7 @@ void TestKelvraCalc::batchOnStandardInput() {
     QCOMPARE(resultNamed(parsed(mixedOut[0]), "turns").value("text").toString(), QString("3"));
     QCOMPARE(parsed(mixedOut[1]).value("outcome").toString(), QString("designed"));
     QCOMPARE(parsed(mixedOut[2]).value("outcome").toString(), QString("bad-usage"));
+    QCOMPARE(parsed(mixedOut[2]).value("error").toObject().value("line").toInt(), 3);
 }
 
 void TestKelvraCalc::textOutputIsAligned() {
@@ -713,9 +741,418 @@ void TestKelvraCalc::listAndHelpNameEveryCalculatorAndInput() {
     const Finished help = runCalc({"rectifier", "--help"});
     QCOMPARE(help.exitCode, 0);
     for (const char* option :
-         {"--circuit <choice>", "--core <choice>", "--rectified-voltage-v <number>", "--ripple-percent <number>",
+         {"--circuit <choice>", "--core-type <choice>", "--rectified-voltage-v <number>", "--ripple-percent <number>",
           "--load-current-a <number>", "--characteristic-current-a <number>", "half-wave, full-wave,"})
         QVERIFY2(help.out.contains(option), option);
+}
+
+
+void TestKelvraCalc::laterStepRefusalKeepsEarlierResults_data() {
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("input");   // the later step's input refused
+    QTest::addColumn<QStringList>("kept"); // the earlier step's results, as the window keeps them
+    QTest::addColumn<QString>("absent");  // the later step's result, not shown
+    const QStringList bridge{"circuit=bridge",   "core-type=shl",    "rectified-voltage-v=12",
+                             "ripple-percent=1", "load-current-a=1"};
+    // 2.5 A lies outside 0.1 to 2 times the 1 A load current.
+    QTest::newRow("rectifier characteristic out of range")
+        << "rectifier" << bridge + QStringList{"characteristic-current-a=2.5"} << "characteristic-current-a"
+        << QStringList{"winding-voltage=12.3", "winding-current=1.529", "peak-diode-current=2.936",
+                       "average-diode-current=0.5", "effective-diode-current=1.081", "capacitance=31597",
+                       "transformer-power=19"}
+        << "characteristic-voltage";
+    QTest::newRow("grounded grid, negative residual voltage")
+        << "tube-common-grid" << kGridStage1 + QStringList{"residual-anode-voltage-v=-1", "peak-grid-voltage-v=60"}
+        << "residual-anode-voltage-v"
+        << QStringList{"quiescent-dissipation=90", "peak-anode-current=1.05", "anode-direct-current=0.33"}
+        << "anode-dissipation";
+    QTest::newRow("grounded cathode, negative residual voltage")
+        << "tube-common-cathode"
+        << kCathodeStage1 + QStringList{"peak-grid-voltage-v=60", "residual-anode-voltage-v=-1"}
+        << "residual-anode-voltage-v"
+        << QStringList{"quiescent-dissipation=300", "anode-direct-current=0.33", "peak-anode-current=1.03",
+                       "anode-current-amplitude=0.52"}
+        << "average-output-power";
+    QTest::newRow("grounded cathode, residual voltage above the anode voltage")
+        << "tube-common-cathode"
+        << kCathodeStage1 + QStringList{"peak-grid-voltage-v=60", "residual-anode-voltage-v=1600"}
+        << "residual-anode-voltage-v" << QStringList{"quiescent-dissipation=300", "peak-anode-current=1.03"}
+        << "average-output-power";
+    // Step 1 asks for a section of at least 0.4 cm2; 0.1 cm2 is refused.
+    QTest::newRow("push-pull converter, core section below the required one")
+        << "push-pull-converter"
+        << QStringList{"output-voltage-v=12", "load-current-a=1",     "saturation-induction-t=0.3",
+                       "frequency-khz=20",    "supply-voltage-v=12",  "efficiency=0.8",
+                       "current-gain=20",     "core-section-cm2=0.1", "base-emitter-voltage-v=0.8"}
+        << "core-section-cm2"
+        << QStringList{"peak-collector-voltage=30", "peak-collector-current=1.82", "required-section=0.4"} << "r1";
+}
+
+void TestKelvraCalc::laterStepRefusalKeepsEarlierResults() {
+    QFETCH(QString, calculator);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, input);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, absent);
+    const Finished run = runCalc(QStringList{calculator} + options(inputs));
+    QCOMPARE(run.exitCode, 3);
+    const QJsonObject report = parsed(run.out);
+    QCOMPARE(report.value("error").toObject().value("input").toString(), input);
+    for (const QString& pair : kept) {
+        const qsizetype at = pair.indexOf('=');
+        QCOMPARE(resultNamed(report, pair.left(at)).value("text").toString(), pair.mid(at + 1));
+        QVERIFY(report.value("values").toObject().value(pair.left(at)).isDouble());
+    }
+    QVERIFY(resultNamed(report, absent).isEmpty());
+    QVERIFY(!report.value("values").toObject().contains(absent));
+}
+
+// The search's figures: the window says "KQ= 0 и КПД КП= 98.83%" here.
+void TestKelvraCalc::piNetworkReserveQuestionQuotesTheSearch() {
+    const QStringList inputs{"output-power-w=400",     "anode-voltage-v=2000",      "output-capacitance-pf=20",
+                             "load-resistance-ohm=100", "cutoff-angle-deg=100",     "unloaded-q=500",
+                             "voltage-utilisation=0.85", "frequency-mhz=7.05",      "filtration-db=10",
+                             "band-edge-attenuation-db=4"};
+    const Finished run = runCalc(QStringList{"pi-network"} + options(inputs));
+    QCOMPARE(run.exitCode, 4);
+    const QJsonObject question = parsed(run.out).value("question").toObject();
+    QCOMPARE(question.value("id").toString(), QString("q-reserve"));
+    const QString text = question.value("text").toString();
+    QVERIFY2(text.contains("efficiency 98.83 %") && text.contains("KQ = 0,"), qPrintable(text));
+    QVERIFY2(text.contains("QK = 5.74"), qPrintable(text));
+}
+
+void TestKelvraCalc::calculatorAnywhereAmongTheArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    const QStringList stabiliser =
+        options({"zener-current-ma=1", "load-current-ma=2", "input-voltage-v=12", "zener-voltage-v=5"});
+    QTest::newRow("after a flag") << QStringList{"--text", "stabiliser"} + stabiliser << QByteArray();
+    QTest::newRow("after options with values") << stabiliser.mid(0, 4) + QStringList{"stabiliser"} + stabiliser.mid(4)
+                                               << QByteArray();
+    QTest::newRow("last") << stabiliser + QStringList{"stabiliser"} << QByteArray();
+    QTest::newRow("after --json -") << QStringList{"--json", "-", "stabiliser"}
+                                    << QByteArray("{\"zener-current-ma\": 1, \"load-current-ma\": 2, "
+                                                  "\"input-voltage-v\": 12, \"zener-voltage-v\": 5}\n");
+    QTest::newRow("after --opt=value") << QStringList{"--zener-current-ma=1", "stabiliser"} + stabiliser.mid(2)
+                                       << QByteArray();
+}
+
+void TestKelvraCalc::calculatorAnywhereAmongTheArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    const Finished run = runCalc(arguments, input);
+    QCOMPARE(run.exitCode, 0);
+    if (arguments.contains("--text")) {
+        QVERIFY2(run.out.contains("ballast-resistance  2.333 kOhm"), run.out.constData());
+        return;
+    }
+    QCOMPARE(resultNamed(parsed(run.out), "ballast-resistance").value("text").toString(), QString("2.333"));
+}
+
+// Answers on the command line hold for every line that gives none; a line's own answers replace them.
+void TestKelvraCalc::answersHoldForEveryBatchLine() {
+    QStringList arguments{"pi-network", "--json", "-", "--answer", "1"};
+    arguments += options(with(kPiNetworkPresets, {"unloaded-q=30"}));
+    const Finished run = runCalc(arguments, "{}\n{\"answers\": [\"3\"]}\n{\"filtration-db\": 45}\n");
+    QCOMPARE(run.exitCode, 3);
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    const QStringList outcomes{"designed", "two-section-network", "designed"};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject report = parsed(lines[i]);
+        QCOMPARE(report.value("outcome").toString(), outcomes[i]);
+        QCOMPARE(report.value("questions").toArray().first().toObject().value("answer").toString(),
+                 QString(i == 1 ? "3" : "1"));
+    }
+}
+
+void TestKelvraCalc::valuesKeepFullPrecision_data() {
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<double>("expected"); // hand-computed, or NaN for a text-only result (null)
+    QTest::addColumn<double>("shown");    // the rounded value of results
+    // The cosine-pulse coefficients at a cutoff angle of 90 degrees: a0 = 1/pi, a2 = 2/(3 pi).
+    QTest::newRow("pi-network k0 = 1/pi") << "pi-network" << kPiNetworkPresets << "k0" << 1 / M_PI << 0.318;
+    QTest::newRow("pi-network k2 = 2/(3 pi)")
+        << "pi-network" << kPiNetworkPresets << "k2" << 2 / (3 * M_PI) << 0.212;
+    QTest::newRow("printed coil: no Q, a text") << "coil"
+                                                << QStringList{"kind=printed", "mode=inductance", "outer-diameter-mm=30",
+                                                               "inner-diameter-mm=10", "turns=5"}
+                                                << "quality" << qQNaN() << qQNaN();
+    QTest::newRow("line transformer without power: \"Нет\"")
+        << "line-transformer" << kLineTransformer << "recommended-section" << qQNaN() << qQNaN();
+}
+
+void TestKelvraCalc::valuesKeepFullPrecision() {
+    QFETCH(QString, calculator);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, result);
+    QFETCH(double, expected);
+    QFETCH(double, shown);
+    const Finished run = runCalc(QStringList{calculator} + options(inputs));
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject report = parsed(run.out);
+    const QJsonObject values = report.value("values").toObject();
+    // One value for each result, and nothing else.
+    QCOMPARE(values.size(), report.value("results").toArray().size());
+    QVERIFY(values.contains(result));
+    if (qIsNaN(expected)) {
+        QVERIFY(values.value(result).isNull());
+        QVERIFY(!resultNamed(report, result).contains("value"));
+        return;
+    }
+    QVERIFY(qAbs(values.value(result).toDouble() - expected) <= 1e-12 * qAbs(expected));
+    QCOMPARE(resultNamed(report, result).value("value").toDouble(), shown);
+}
+
+// At full precision the results keep the relations of the design, which their rounded values lose:
+// the pi-network's dissipation is its input less its output power (352.3 is not 1387.6 - 1035.4),
+// and a transistor stage dissipates its supply power less the 10 W it gives.
+void TestKelvraCalc::valuesHoldTheDesignsRelations() {
+    const QJsonObject pi = parsed(runCalc(QStringList{"pi-network"} + options(kPiNetworkPresets)).out);
+    const QJsonObject v = pi.value("values").toObject();
+    const auto close = [](double a, double b) { return qAbs(a - b) <= 1e-9 * qAbs(b); };
+    QVERIFY(close(v.value("dissipated-power").toDouble(),
+                  v.value("input-power").toDouble() - v.value("stage-output-power").toDouble()));
+    QVERIFY(!close(resultNamed(pi, "dissipated-power").value("value").toDouble(),
+                   resultNamed(pi, "input-power").value("value").toDouble() -
+                       resultNamed(pi, "stage-output-power").value("value").toDouble()));
+    QVERIFY(close(v.value("total-efficiency").toDouble(),
+                  v.value("circuit-efficiency").toDouble() * v.value("stage-efficiency").toDouble() / 100));
+    const QJsonObject bipolar =
+        parsed(runCalc(QStringList{"bipolar-amplifier"} + options({"transistor=KT903", "supply-voltage-v=24",
+                                                                    "upper-frequency-mhz=30", "cutoff-angle-deg=90",
+                                                                    "output-power-w=10"}))
+                   .out)
+            .value("values")
+            .toObject();
+    QVERIFY(close(bipolar.value("collector-dissipation").toDouble(), bipolar.value("supply-power").toDouble() - 10));
+}
+
+void TestKelvraCalc::batchIdsAreEchoed() {
+    const QByteArray lines = "{\"id\": \"first\", \"input-voltage-v\": 12}\n"
+                             "{\"id\": 17, \"input-voltage-v\": 15}\n"
+                             "{\"id\": {\"run\": 3}, \"input-voltage-v\": \"x\"}\n"
+                             "{\"input-voltage-v\": 12}\n"
+                             "not json\n";
+    const Finished run = runCalc(QStringList{"stabiliser", "--json", "-"} +
+                                     options({"zener-voltage-v=5", "zener-current-ma=1", "load-current-ma=2"}),
+                                 lines);
+    QCOMPARE(run.exitCode, 2);
+    const QList<QByteArray> out = run.out.trimmed().split('\n');
+    QCOMPARE(out.size(), 5);
+    QCOMPARE(parsed(out[0]).value("id").toString(), QString("first"));
+    QCOMPARE(parsed(out[1]).value("id").toInt(), 17);
+    QCOMPARE(parsed(out[2]).value("id").toObject().value("run").toInt(), 3);
+    QVERIFY(!parsed(out[3]).contains("id"));
+    // The id is no input: it is not read, not echoed among the inputs, and not refused as unknown.
+    QVERIFY(!parsed(out[0]).value("inputs").toObject().contains("id"));
+    QCOMPARE(resultNamed(parsed(out[1]), "ballast-resistance").value("text").toString(), QString("3.333"));
+    const QJsonObject badNumber = parsed(out[2]).value("error").toObject();
+    QCOMPARE(badNumber.value("input").toString(), QString("input-voltage-v"));
+    QCOMPARE(badNumber.value("line").toInt(), 3);
+    QCOMPARE(parsed(out[4]).value("error").toObject().value("line").toInt(), 5);
+}
+
+void TestKelvraCalc::oldNamesStillServe_data() {
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("old");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("grounded cathode: permitted-dissipation-w")
+        << "tube-common-cathode" << kCathodeStage1
+        << with(kCathodeStage1, {"permitted-anode-dissipation-w="}).filter(QRegularExpression("=.")) +
+               QStringList{"permitted-dissipation-w=250"}
+        << "quiescent-dissipation";
+    const QStringList rectifier{"circuit=bridge", "rectified-voltage-v=12", "ripple-percent=1", "load-current-a=1"};
+    QTest::newRow("rectifier: --core strip-shl") << "rectifier" << rectifier + QStringList{"core-type=shl"}
+                                                 << rectifier + QStringList{"core=strip-shl"} << "transformer-power";
+    QTest::newRow("rectifier: --core-type toroidal") << "rectifier" << rectifier + QStringList{"core-type=ol"}
+                                                     << rectifier + QStringList{"core-type=toroidal"}
+                                                     << "transformer-power";
+    QTest::newRow("active filter: resistor-kohm")
+        << "active-filter" << QStringList{"order=2", "resistance-kohm=10", "cutoff-frequency-hz=1000"}
+        << QStringList{"order=2", "resistor-kohm=10", "cutoff-frequency-hz=1000"} << "c1";
+    QTest::newRow("line transformer: high- and low-frequency-mhz")
+        << "line-transformer" << kLineTransformer
+        << with(kLineTransformer, {"upper-frequency-mhz=", "lower-frequency-mhz="}).filter(QRegularExpression("=.")) +
+               QStringList{"high-frequency-mhz=30", "low-frequency-mhz=1.8"}
+        << "turns";
+    QTest::newRow("reactance: element, frequency-unit, frequency, element-value")
+        << "reactance" << QStringList{"inductance-uh=10", "frequency-mhz=7"}
+        << QStringList{"element=inductor", "frequency-unit=mhz", "element-value=10", "frequency=7"} << "reactance";
+}
+
+void TestKelvraCalc::oldNamesStillServe() {
+    QFETCH(QString, calculator);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, old);
+    QFETCH(QString, result);
+    const Finished now = runCalc(QStringList{calculator} + options(present));
+    const Finished before = runCalc(QStringList{calculator} + options(old));
+    QCOMPARE(now.exitCode, 0);
+    QCOMPARE(before.exitCode, 0);
+    const QJsonObject a = parsed(now.out);
+    const QJsonObject b = parsed(before.out);
+    QVERIFY(!resultNamed(a, result).isEmpty());
+    QCOMPARE(b.value("results"), a.value("results"));
+    QCOMPARE(b.value("values"), a.value("values"));
+    // The inputs are echoed under their present names (the reactance's old inputs were not renamed
+    // one for one and are echoed as given).
+    if (calculator != "reactance")
+        QCOMPARE(b.value("inputs").toObject().keys(), a.value("inputs").toObject().keys());
+}
+
+void TestKelvraCalc::oldNamesAreListedInHelp() {
+    const Finished help = runCalc({"tube-common-cathode", "--help"});
+    QCOMPARE(help.exitCode, 0);
+    const QString text = QString::fromUtf8(help.out);
+    const qsizetype old = text.indexOf("Old names");
+    QVERIFY(old > 0);
+    QVERIFY(text.indexOf("--permitted-dissipation-w  now --permitted-anode-dissipation-w") > old);
+    QVERIFY(text.contains("--permitted-anode-dissipation-w <number>"));
+    QVERIFY(!text.contains("--permitted-dissipation-w <number>"));
+    const Finished rectifier = runCalc({"rectifier", "--help"});
+    QVERIFY(rectifier.out.contains("--core  now --core-type"));
+    QVERIFY(rectifier.out.contains("--core-type strip-shl  now shl"));
+    // Both names at once are bad usage.
+    const Finished both = runCalc(QStringList{"tube-common-cathode"} + options(kCathodeStage1) +
+                                  QStringList{"--permitted-dissipation-w", "250"});
+    QCOMPARE(both.exitCode, 2);
+    QCOMPARE(parsed(both.out).value("error").toObject().value("input").toString(),
+             QString("permitted-dissipation-w"));
+}
+
+void TestKelvraCalc::latinSpellingsOfNames_data() {
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named"); // the window's list text
+    QTest::addColumn<QStringList>("inputs");
+    const QStringList bipolar{"supply-voltage-v=12", "upper-frequency-mhz=30", "cutoff-angle-deg=90",
+                              "output-power-w=2"};
+    const QStringList fet{"supply-voltage-v=28", "upper-frequency-mhz=30", "cutoff-angle-deg=90", "output-power-w=2"};
+    QTest::newRow("KT920A, all Latin") << "bipolar-amplifier" << "transistor" << "KT920A" << "KT920А" << bipolar;
+    QTest::newRow("КТ920А, all Cyrillic") << "bipolar-amplifier" << "transistor" << "КТ920А" << "KT920А" << bipolar;
+    QTest::newRow("KT922B for KT922В") << "bipolar-amplifier" << "transistor" << "KT922B" << "KT922В" << bipolar;
+    QTest::newRow("KP901") << "fet-amplifier" << "transistor" << "KP901" << "КП901" << fet;
+}
+
+void TestKelvraCalc::latinSpellingsOfNames() {
+    QFETCH(QString, calculator);
+    QFETCH(QString, option);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    QFETCH(QStringList, inputs);
+    const Finished typedRun = runCalc(QStringList{calculator, "--" + option, typed} + options(inputs));
+    const Finished namedRun = runCalc(QStringList{calculator, "--" + option, named} + options(inputs));
+    QCOMPARE(typedRun.exitCode, 0);
+    QCOMPARE(namedRun.exitCode, 0);
+    QCOMPARE(parsed(typedRun.out).value("inputs").toObject().value(option).toString(), named);
+    QCOMPARE(parsed(typedRun.out).value("values"), parsed(namedRun.out).value("values"));
+    // Both spellings are listed.
+    const Finished help = runCalc({calculator, "--help"});
+    const QString latin = QString(named).replace(QString::fromUtf8("А"), "A").replace(QString::fromUtf8("В"), "B")
+                              .replace(QString::fromUtf8("К"), "K").replace(QString::fromUtf8("П"), "P");
+    QVERIFY2(QString::fromUtf8(help.out).simplified().contains(named + " (" + latin + ")"), qPrintable(latin));
+}
+
+void TestKelvraCalc::numbersAreReadStrictly_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<double>("read"); // when accepted
+    QTest::newRow("thousands separator") << "1,000" << 2 << 0.0;
+    QTest::newRow("trailing letters") << "12abc" << 2 << 0.0;
+    QTest::newRow("nan") << "nan" << 2 << 0.0;
+    QTest::newRow("inf") << "inf" << 2 << 0.0;
+    QTest::newRow("overflow") << "1e999" << 2 << 0.0;
+    QTest::newRow("two separators") << "1.2.3" << 2 << 0.0;
+    QTest::newRow("hexadecimal of the windows") << "&H10" << 2 << 0.0;
+    QTest::newRow("decimal comma") << "1,5" << 0 << 1.5;
+    QTest::newRow("decimal comma before four digits") << "1,2345" << 0 << 1.2345;
+    QTest::newRow("zero and a comma before three digits") << "0,125" << 0 << 0.125;
+    QTest::newRow("exponent") << "2.5e1" << 0 << 25.0;
+}
+
+void TestKelvraCalc::numbersAreReadStrictly() {
+    QFETCH(QString, typed);
+    QFETCH(int, exitCode);
+    QFETCH(double, read);
+    const QStringList rest = options({"load-current-ma=2", "input-voltage-v=120", "zener-voltage-v=5"});
+    const Finished run = runCalc(QStringList{"stabiliser", "--zener-current-ma", typed} + rest);
+    QCOMPARE(run.exitCode, exitCode);
+    const QJsonObject report = parsed(run.out);
+    if (exitCode == 2) {
+        QCOMPARE(report.value("error").toObject().value("input").toString(), QString("zener-current-ma"));
+        QVERIFY(report.value("error").toObject().value("reason").toString().contains(typed));
+    } else {
+        QCOMPARE(report.value("inputs").toObject().value("zener-current-ma").toDouble(), read);
+    }
+    // A JSON text in a batch is read by the same rule.
+    const Finished batch = runCalc(QStringList{"stabiliser", "--json", "-"} + rest,
+                                   QJsonDocument(QJsonObject{{"zener-current-ma", typed}}).toJson(QJsonDocument::Compact) +
+                                       "\n");
+    QCOMPARE(batch.exitCode, exitCode);
+}
+
+void TestKelvraCalc::versionIsShown() {
+    const Finished run = runCalc({"--version"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(QRegularExpression("^kelvra-calc \\d+\\.\\d+").match(QString::fromUtf8(run.out)).hasMatch(),
+             run.out.constData());
+}
+
+void TestKelvraCalc::everyMissingInputIsNamed() {
+    const Finished run = runCalc({"stabiliser", "--input-voltage-v", "12"});
+    QCOMPARE(run.exitCode, 2);
+    const QJsonObject error = parsed(run.out).value("error").toObject();
+    QCOMPARE(error.value("missing").toArray().toVariantList(),
+             (QVariantList{"zener-current-ma", "load-current-ma", "zener-voltage-v"}));
+    for (const char* name : {"zener-current-ma", "load-current-ma", "zener-voltage-v"})
+        QVERIFY(error.value("reason").toString().contains(name));
+    // Missing inputs of a later step are named with those of the first one.
+    const Finished tube = runCalc(QStringList{"tube-common-grid", "--peak-grid-voltage-v", "60"} +
+                                  options(kGridStage1.mid(1)));
+    QCOMPARE(tube.exitCode, 2);
+    QCOMPARE(parsed(tube.out).value("error").toObject().value("missing").toArray().toVariantList(),
+             (QVariantList{"anode-voltage-v", "residual-anode-voltage-v"}));
+    QVERIFY(parsed(tube.out).value("results").toArray().isEmpty());
+}
+
+// The coil's Q estimate and the combination range are written by the windows with a leading blank.
+void TestKelvraCalc::textKeepsTheWindowsBlanks() {
+    const Finished coil = runCalc(QStringList{"coil", "--text"} + options({"length-mm=20", "outer-diameter-mm=10",
+                                                                            "wire-diameter-mm=0.5", "inductance-uh=10"}));
+    QCOMPARE(coil.exitCode, 0);
+    QVERIFY2(QString::fromUtf8(coil.out).split('\n').contains("  quality             166"), coil.out.constData());
+    const Finished range = runCalc(QStringList{"combination-frequencies", "--text"} +
+                                   options({"output=sum", "f1-from-khz=450", "f1-to-khz=550", "f2-khz=1000"}));
+    QVERIFY2(QString::fromUtf8(range.out).split('\n').contains("  output-range   1450 - 1550 kHz"),
+             range.out.constData());
+}
+
+// Every number option carries its unit in its name, unless it is a pure number.
+void TestKelvraCalc::everyNumberOptionNamesItsUnit() {
+    static const QRegularExpression unit("-(w|v|a|ma|hz|khz|mhz|pf|nf|uf|h|mh|uh|mm|cm2|ohm|kohm|deg|db|percent|t)$");
+    const QStringList pure{"voltage-utilisation", "unloaded-q", "order", "gain", "permeability", "permittivity",
+                           "sections", "plates", "cylinders", "turns", "efficiency", "current-gain", "windings",
+                           "total"};
+    const Finished list = runCalc({"--list"});
+    int checked = 0;
+    for (const QByteArray& line : list.out.trimmed().split('\n')) {
+        const QString calculator = QString::fromUtf8(line).section(' ', 0, 0);
+        const Finished help = runCalc({calculator, "--help"});
+        static const QRegularExpression number("--([a-z0-9-]+) <number>");
+        for (auto it = number.globalMatch(QString::fromUtf8(help.out)); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            QVERIFY2(unit.match(name).hasMatch() || pure.contains(name), qPrintable(calculator + ": " + name));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 90);
 }
 
 QTEST_GUILESS_MAIN(TestKelvraCalc)
