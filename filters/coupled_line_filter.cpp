@@ -26,16 +26,10 @@ Pair product(const Pair& x, const Pair& y) {
     return r;
 }
 
-} // namespace
-
-ChainMatrix operator*(const ChainMatrix& l, const ChainMatrix& r) {
-    return {l.a * r.a + l.b * r.c, l.a * r.b + l.b * r.d, l.c * r.a + l.d * r.c, l.c * r.b + l.d * r.d};
-}
-
 // The open-circuit impedance matrix of a symmetric coupled pair from its even and odd modes (ports:
 // 1 strip 1 near, 2 strip 2 near, 3 strip 2 far, 4 strip 1 far). With ports 2 and 4 loaded, the
 // two-port between 1 and 3 is Z13-block - Zab (Zbb + Zend)^-1 Zba, then turned into a chain matrix.
-ChainMatrix coupledSectionChain(double ze, double zo, double te, double to, Complex endImpedance) {
+ChainMatrix modeChain(double ze, double zo, double te, double to, Complex endImpedance) {
     const Complex j{0, 1};
     const double cotE = 1 / std::tan(te), cotO = 1 / std::tan(to);
     const double cscE = 1 / std::sin(te), cscO = 1 / std::sin(to);
@@ -53,25 +47,56 @@ ChainMatrix coupledSectionChain(double ze, double zo, double te, double to, Comp
     return {z11 / z21, (z11 * z22 - z12 * z21) / z21, 1.0 / z21, z22 / z21};
 }
 
-Complex CoupledLineFilter::transfer(double frequency_Hz) const {
-    const double h = substrateThickness_mm;
+} // namespace
+
+ChainMatrix operator*(const ChainMatrix& l, const ChainMatrix& r) {
+    return {l.a * r.a + l.b * r.c, l.a * r.b + l.b * r.d, l.c * r.a + l.d * r.c, l.c * r.b + l.d * r.d};
+}
+
+CoupledLineFilter::PreparedSection CoupledLineFilter::prepare(const CoupledLineSection& s, const Substrate& substrate) {
+    const double h = substrate.thickness_mm, er = substrate.permittivity;
+    PreparedSection p;
+    p.u = s.width_mm / h;
+    p.g = s.gap_mm / h;
+    p.length_m = s.length_mm / 1000;
+    p.pair = coupledMicrostrip(p.u, p.g, er, 0);
+    // An open end stores the field of a line extension dl: a capacitance dl sqrt(eeff) / (c Z0).
+    const MicrostripLine strip = singleMicrostrip(p.u, er, substrate.foil_mm / h);
+    const double extension_m = h * openEndExtension(p.u, er, strip.effectivePermittivity) / 1000;
+    p.endCapacitance_F = extension_m * std::sqrt(strip.effectivePermittivity) / (kLightSpeed_m_s * strip.impedance_ohm);
+    return p;
+}
+
+ChainMatrix CoupledLineFilter::chainAt(PreparedSection& p, const Substrate& substrate, double frequency_Hz) {
     const double w = 2 * std::numbers::pi * frequency_Hz;
-    ChainMatrix chain;
-    for (const CoupledLineSection& s : sections) {
-        const double u = s.width_mm / h, g = s.gap_mm / h;
-        const CoupledMicrostrip c = coupledMicrostrip(u, g, permittivity, frequency_Hz / 1e9 * h);
-        const double length_m = s.length_mm / 1000;
-        const double te = w * length_m * std::sqrt(c.evenPermittivity) / kLightSpeed_m_s;
-        const double to = w * length_m * std::sqrt(c.oddPermittivity) / kLightSpeed_m_s;
-        // An open end stores the field of a line extension Δl: a capacitance Δl sqrt(eeff) / (c Z0).
-        const MicrostripLine strip = singleMicrostrip(u, permittivity, foilThickness_mm / h);
-        const double extension_m = h * openEndExtension(u, permittivity, strip.effectivePermittivity) / 1000;
-        const double capacitance = extension_m * std::sqrt(strip.effectivePermittivity) / (kLightSpeed_m_s * strip.impedance_ohm);
-        const Complex endImpedance = 1.0 / Complex(0, w * capacitance);
-        chain = chain * coupledSectionChain(c.evenImpedance_ohm, c.oddImpedance_ohm, te, to, endImpedance);
-    }
+    disperse(p.pair, p.u, p.g, substrate.permittivity, frequency_Hz / 1e9 * substrate.thickness_mm);
+    const double te = w * p.length_m * std::sqrt(p.pair.evenPermittivity) / kLightSpeed_m_s;
+    const double to = w * p.length_m * std::sqrt(p.pair.oddPermittivity) / kLightSpeed_m_s;
+    return modeChain(p.pair.evenImpedance_ohm, p.pair.oddImpedance_ohm, te, to, 1.0 / Complex(0, w * p.endCapacitance_F));
+}
+
+ChainMatrix coupledSectionChain(const CoupledLineSection& s, const Substrate& substrate, double frequency_Hz) {
+    CoupledLineFilter::PreparedSection p = CoupledLineFilter::prepare(s, substrate);
+    return CoupledLineFilter::chainAt(p, substrate, frequency_Hz);
+}
+
+Complex CoupledLineFilter::transfer(double frequency_Hz) const { return transfers({frequency_Hz}).front(); }
+
+std::vector<Complex> CoupledLineFilter::transfers(const std::vector<double>& frequencies_Hz) const {
+    std::vector<PreparedSection> prepared;
+    prepared.reserve(sections.size());
+    for (const CoupledLineSection& s : sections)
+        prepared.push_back(prepare(s, substrate));
+    std::vector<Complex> result;
+    result.reserve(frequencies_Hz.size());
     const double r = loadResistance_ohm;
-    return 2.0 / (chain.a + chain.b / r + chain.c * r + chain.d);
+    for (double f : frequencies_Hz) {
+        ChainMatrix chain;
+        for (PreparedSection& p : prepared)
+            chain = chain * chainAt(p, substrate, f);
+        result.push_back(2.0 / (chain.a + chain.b / r + chain.c * r + chain.d));
+    }
+    return result;
 }
 
 } // namespace kelvra

@@ -1,5 +1,6 @@
 #include "filters/coupled_section.h"
 
+#include "filters/coupled_line_filter.h"
 #include "filters/microstrip.h"
 #include "framework/number_rules.h"
 
@@ -24,6 +25,8 @@ CoupledSectionOutcome checkInput(const CoupledSectionInput& in) {
         return CoupledSectionOutcome::PermittivityCannotBeServed;
     if (!finitePositive(in.centreFrequency_Hz))
         return CoupledSectionOutcome::CentreFrequencyCannotBeServed;
+    if (!(in.fractionalBandwidth >= 0 && in.fractionalBandwidth < 2))
+        return CoupledSectionOutcome::BandwidthCannotBeServed;
     if (in.permittivity > kCoupledModelRange.maxPermittivity)
         return CoupledSectionOutcome::PermittivityOutsideModels;
     if (in.centreFrequency_Hz / 1e9 * in.substrateThickness_mm > kCoupledModelRange.maxFrequencyTimesHeight)
@@ -127,7 +130,7 @@ CoupledSectionOutcome limitBroken(double width_mm, double gap_mm, double u, doub
 // at the centre frequency (Kirschning and Jansen, 1984), less the open-end extension of a strip of
 // the section's width (Kirschning, Jansen and Koster, 1981; the strip's own permittivity with the
 // foil correction of Hammerstad and Jensen, 1980).
-void length(const CoupledSectionInput& in, double u, double g, CoupledSectionResult& r) {
+void quarterWave(const CoupledSectionInput& in, double u, double g, CoupledSectionResult& r) {
     const double h = in.substrateThickness_mm;
     const CoupledMicrostrip c = coupledMicrostrip(u, g, in.permittivity, in.centreFrequency_Hz / 1e9 * h);
     r.evenPermittivity = c.evenPermittivity;
@@ -135,7 +138,41 @@ void length(const CoupledSectionInput& in, double u, double g, CoupledSectionRes
     const double mean = (c.evenPermittivity + c.oddPermittivity) / 2;
     const MicrostripLine strip = singleMicrostrip(u, in.permittivity, in.foilThickness_mm / h);
     r.openEndExtension_mm = h * openEndExtension(u, in.permittivity, strip.effectivePermittivity);
-    r.solvedLength_mm = kLightSpeed_mm_s / (4 * in.centreFrequency_Hz * std::sqrt(mean)) - r.openEndExtension_mm;
+    r.quarterWaveLength_mm = kLightSpeed_mm_s / (4 * in.centreFrequency_Hz * std::sqrt(mean)) - r.openEndExtension_mm;
+}
+
+// The quarter wave is exact only where both modes travel alike. On microstrip the odd mode is the
+// faster, and a section of that length is a little off the inverter the design asks for, which
+// detunes the resonators (ripple grows in narrow bands). At a quarter wave a coupled section's chain
+// matrix has A = 0, and A changes sign symmetrically about the centre of the band; the length is
+// trimmed until A at the two band edges is equal and opposite (A = 0 at f0 without a band), on the
+// section as shown and with its open ends, by a bounded secant search from the quarter wave.
+bool trimmedLength(const CoupledSectionInput& in, double width_mm, double gap_mm, double start_mm, double& length_mm) {
+    const Substrate substrate{in.substrateThickness_mm, in.foilThickness_mm, in.permittivity};
+    const double half = in.fractionalBandwidth / 2;
+    auto balance = [&](double length) {
+        const CoupledLineSection s{width_mm, gap_mm, length};
+        if (!(half > 0))
+            return coupledSectionChain(s, substrate, in.centreFrequency_Hz).a.real();
+        return coupledSectionChain(s, substrate, in.centreFrequency_Hz * (1 - half)).a.real() +
+               coupledSectionChain(s, substrate, in.centreFrequency_Hz * (1 + half)).a.real();
+    };
+    double x0 = start_mm, x1 = start_mm * 1.001;
+    double b0 = balance(x0), b1 = balance(x1);
+    for (int i = 0; i < 40; ++i) {
+        if (std::fabs(x1 - x0) < 1e-9 * start_mm || b1 == 0) {
+            length_mm = x1;
+            return std::isfinite(x1) && std::fabs(x1 - start_mm) < 0.2 * start_mm;
+        }
+        const double x2 = x1 - b1 * (x1 - x0) / (b1 - b0);
+        if (!std::isfinite(x2))
+            return false;
+        x0 = x1;
+        b0 = b1;
+        x1 = x2;
+        b1 = balance(x1);
+    }
+    return false;
 }
 
 } // namespace
@@ -163,13 +200,17 @@ CoupledSectionResult synthesizeCoupledSection(const CoupledSectionInput& input) 
         result.outcome = broken;
         return result;
     }
-    length(input, u, g, result);
-    if (!(result.solvedLength_mm > 0)) {
-        result.outcome = CoupledSectionOutcome::NoSolution;
-        return result;
-    }
+    quarterWave(input, u, g, result);
     result.width_mm = roundHalfEven(result.solvedWidth_mm, 2);
     result.gap_mm = roundHalfEven(result.solvedGap_mm, 2);
+    if (!(result.quarterWaveLength_mm > 0) ||
+        !trimmedLength(input, result.width_mm, result.gap_mm, result.quarterWaveLength_mm, result.solvedLength_mm) ||
+        !(result.solvedLength_mm > 0)) {
+        result = CoupledSectionResult{.outcome = CoupledSectionOutcome::NoSolution,
+                                      .solvedWidth_mm = result.solvedWidth_mm,
+                                      .solvedGap_mm = result.solvedGap_mm};
+        return result;
+    }
     result.length_mm = roundHalfEven(result.solvedLength_mm, 2);
     return result;
 }

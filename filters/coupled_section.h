@@ -1,7 +1,8 @@
 // Synthesis of one coupled microstrip section: the strip width and gap of an edge-coupled pair that
 // realise a given even- and odd-mode impedance on a substrate, solved from the coupled-microstrip
 // model (filters/microstrip.h) by a bounded two-variable Newton iteration, and the length: a quarter
-// of the guided wavelength at the centre frequency, less the open-end extension of the strips.
+// of the guided wavelength at the centre frequency, less the open-end extension of the strips, then
+// trimmed so that the section is an inverter centred on the pass band.
 #pragma once
 
 namespace kelvra {
@@ -13,6 +14,7 @@ struct CoupledSectionInput {
     double foilThickness_mm = 0;      // t
     double permittivity = 0;          // relative permittivity of the substrate
     double centreFrequency_Hz = 0;
+    double fractionalBandwidth = 0; // (upper - lower edge) / centre; 0: the section is centred on f0 alone
 };
 
 enum class CoupledSectionOutcome {
@@ -22,6 +24,7 @@ enum class CoupledSectionOutcome {
     FoilThicknessCannotBeServed,      // not finite positive, or t >= 4 h
     PermittivityCannotBeServed,       // not finite, or below 1 (no dielectric is slower than vacuum)
     CentreFrequencyCannotBeServed,    // not a finite positive value
+    BandwidthCannotBeServed,          // a fractional bandwidth not in 0..2
     PermittivityOutsideModels,        // above the coupled-line model's range
     FrequencyOutsideModels,           // f h above the dispersion model's range
     NoSolution,                       // no width and gap give both impedances (odd mode not below even)
@@ -48,6 +51,7 @@ struct CoupledSectionResult {
     double evenPermittivity = 0; // effective, at the centre frequency
     double oddPermittivity = 0;
     double openEndExtension_mm = 0;
+    double quarterWaveLength_mm = 0; // the quarter wave at the mean permittivity less the open end
     int iterations = 0; // Newton steps taken
 };
 

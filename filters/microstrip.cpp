@@ -46,13 +46,17 @@ DispersionTerms dispersionTerms(double u, double er, double fn) {
             1 + 2.751 * (1 - std::exp(-std::pow(er / 15.916, 8)))};
 }
 
-// Kirschning and Jansen (1984): the even-mode effective permittivity, static and with dispersion.
-double evenPermittivity(double u, double g, double er, double fn) {
+// Kirschning and Jansen (1984): the static even-mode effective permittivity ...
+double evenPermittivityStatic(double u, double g, double er) {
     const double v = u * (20 + g * g) / (10 + g * g) + g * std::exp(-g);
     const double v4 = v * v * v * v;
     const double a = 1 + std::log((v4 + (v / 52) * (v / 52)) / (v4 + 0.432)) / 49 + std::log(1 + std::pow(v / 18.1, 3)) / 18.7;
     const double b = 0.564 * std::pow((er - 0.9) / (er + 3), 0.053);
-    const double static0 = (er + 1) / 2 + (er - 1) / 2 * std::pow(1 + 10 / v, -a * b);
+    return (er + 1) / 2 + (er - 1) / 2 * std::pow(1 + 10 / v, -a * b);
+}
+
+// ... and its dispersion.
+double evenPermittivity(double static0, double u, double g, double er, double fn) {
     if (!(fn > 0))
         return static0;
     const DispersionTerms p = dispersionTerms(u, er, fn);
@@ -63,14 +67,18 @@ double evenPermittivity(double u, double g, double er, double fn) {
     return er - (er - static0) / (1 + fe);
 }
 
-// Kirschning and Jansen (1984): the odd-mode effective permittivity, static and with dispersion;
-// single0 is the static value of one strip of the same width.
-double oddPermittivity(double u, double g, double er, double fn, double single0) {
+// Kirschning and Jansen (1984): the static odd-mode effective permittivity (single0: the static
+// value of one strip of the same width) ...
+double oddPermittivityStatic(double u, double g, double er, double single0) {
     const double ao = 0.7287 * (single0 - (er + 1) / 2) * (1 - std::exp(-0.179 * u));
     const double bo = 0.747 * er / (0.15 + er);
     const double co = bo - (bo - 0.207) * std::exp(-0.414 * u);
     const double d = 0.593 + 0.694 * std::exp(-0.562 * u);
-    const double static0 = ((er + 1) / 2 + ao - single0) * std::exp(-co * std::pow(g, d)) + single0;
+    return ((er + 1) / 2 + ao - single0) * std::exp(-co * std::pow(g, d)) + single0;
+}
+
+// ... and its dispersion.
+double oddPermittivity(double static0, double u, double g, double er, double fn) {
     if (!(fn > 0))
         return static0;
     const DispersionTerms p = dispersionTerms(u, er, fn);
@@ -117,17 +125,23 @@ CoupledMicrostrip coupledMicrostrip(double u, double g, double permittivity, dou
     const double er = permittivity;
     const double single0 = effectivePermittivityThin(u, er);
     const double singleZ = airImpedance(u) / std::sqrt(single0);
-    const double even0 = evenPermittivity(u, g, er, 0);
-    const double odd0 = oddPermittivity(u, g, er, 0, single0);
+    const double even0 = evenPermittivityStatic(u, g, er);
+    const double odd0 = oddPermittivityStatic(u, g, er, single0);
     double q4 = 0, q10 = 0;
     couplingTerms(u, g, q4, q10);
     const double load = singleZ / freeSpaceImpedance * std::sqrt(single0);
     CoupledMicrostrip c;
     c.evenImpedance_ohm = singleZ * std::sqrt(single0 / even0) / (1 - load * q4);
     c.oddImpedance_ohm = singleZ * std::sqrt(single0 / odd0) / (1 - load * q10);
-    c.evenPermittivity = frequencyTimesHeight > 0 ? evenPermittivity(u, g, er, frequencyTimesHeight) : even0;
-    c.oddPermittivity = frequencyTimesHeight > 0 ? oddPermittivity(u, g, er, frequencyTimesHeight, single0) : odd0;
+    c.staticEvenPermittivity = even0;
+    c.staticOddPermittivity = odd0;
+    disperse(c, u, g, er, frequencyTimesHeight);
     return c;
+}
+
+void disperse(CoupledMicrostrip& c, double u, double g, double permittivity, double frequencyTimesHeight) {
+    c.evenPermittivity = evenPermittivity(c.staticEvenPermittivity, u, g, permittivity, frequencyTimesHeight);
+    c.oddPermittivity = oddPermittivity(c.staticOddPermittivity, u, g, permittivity, frequencyTimesHeight);
 }
 
 double openEndExtension(double u, double permittivity, double effectivePermittivity) {

@@ -21,6 +21,8 @@ struct CoupledMicrostrip {
     double oddImpedance_ohm = 0;
     double evenPermittivity = 0; // effective, at the frequency asked for
     double oddPermittivity = 0;
+    double staticEvenPermittivity = 0;
+    double staticOddPermittivity = 0;
 };
 
 // Kirschning and Jansen (1984), strips of no thickness: the quasi-static impedances and the
@@ -28,6 +30,8 @@ struct CoupledMicrostrip {
 // static values). Their stated range: 0.1 <= u <= 10, 0.1 <= g <= 10, 1 <= er <= 18, f h up to
 // 25 GHz mm; within it the impedances agree with full-wave results to about 1 %.
 CoupledMicrostrip coupledMicrostrip(double u, double g, double permittivity, double frequencyTimesHeight);
+// The effective permittivities of the same pair at another frequency, from its static values.
+void disperse(CoupledMicrostrip& pair, double u, double g, double permittivity, double frequencyTimesHeight);
 
 struct CoupledModelRange {
     double minU = 0.1, maxU = 10;

@@ -91,7 +91,8 @@ StriplineFilterResult designStriplineFilter(const StriplineFilterInput& input) {
     for (int k = 0; k <= result.order; ++k) {
         const CoupledSectionResult section = synthesizeCoupledSection(
             {result.evenModeImpedance_ohm[k], result.oddModeImpedance_ohm[k], input.substrateThickness_mm,
-             input.foilThickness_mm, input.permittivity, result.centreFrequency_Hz});
+             input.foilThickness_mm, input.permittivity, result.centreFrequency_Hz,
+             (result.upperEdge_Hz - result.lowerEdge_Hz) / result.centreFrequency_Hz});
         if (section.outcome != CoupledSectionOutcome::Converged) {
             result.outcome = StriplineFilterOutcome::SectionCannotBeMade;
             result.refusedSection = k;
@@ -176,9 +177,7 @@ std::string sectionRefusalText(const StriplineFilterResult& r) {
 
 CoupledLineFilter shownFilter(const StriplineFilterInput& input, const StriplineFilterResult& result) {
     CoupledLineFilter filter;
-    filter.substrateThickness_mm = input.substrateThickness_mm;
-    filter.foilThickness_mm = input.foilThickness_mm;
-    filter.permittivity = input.permittivity;
+    filter.substrate = {input.substrateThickness_mm, input.foilThickness_mm, input.permittivity};
     filter.loadResistance_ohm = input.loadResistance_ohm;
     for (const StriplineSection& s : result.sections)
         filter.sections.push_back({s.width_mm, s.gap_mm, s.length_mm});
