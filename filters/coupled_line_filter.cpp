@@ -29,7 +29,9 @@ Pair product(const Pair& x, const Pair& y) {
 // The open-circuit impedance matrix of a symmetric coupled pair from its even and odd modes (ports:
 // 1 strip 1 near, 2 strip 2 near, 3 strip 2 far, 4 strip 1 far). With ports 2 and 4 loaded, the
 // two-port between 1 and 3 is Z13-block - Zab (Zbb + Zend)^-1 Zba, then turned into a chain matrix.
-ChainMatrix modeChain(double ze, double zo, double te, double to, Complex endImpedance) {
+} // namespace
+
+ChainMatrix coupledPairChain(double ze, double zo, double te, double to, Complex endImpedance) {
     const Complex j{0, 1};
     const double cotE = 1 / std::tan(te), cotO = 1 / std::tan(to);
     const double cscE = 1 / std::sin(te), cscO = 1 / std::sin(to);
@@ -46,8 +48,6 @@ ChainMatrix modeChain(double ze, double zo, double te, double to, Complex endImp
     const Complex z21 = zaa[1][0] - loaded[1][0], z22 = zaa[1][1] - loaded[1][1];
     return {z11 / z21, (z11 * z22 - z12 * z21) / z21, 1.0 / z21, z22 / z21};
 }
-
-} // namespace
 
 ChainMatrix operator*(const ChainMatrix& l, const ChainMatrix& r) {
     return {l.a * r.a + l.b * r.c, l.a * r.b + l.b * r.d, l.c * r.a + l.d * r.c, l.c * r.b + l.d * r.d};
@@ -72,7 +72,7 @@ ChainMatrix CoupledLineFilter::chainAt(PreparedSection& p, const Substrate& subs
     disperse(p.pair, p.u, p.g, substrate.permittivity, frequency_Hz / 1e9 * substrate.thickness_mm);
     const double te = w * p.length_m * std::sqrt(p.pair.evenPermittivity) / kLightSpeed_m_s;
     const double to = w * p.length_m * std::sqrt(p.pair.oddPermittivity) / kLightSpeed_m_s;
-    return modeChain(p.pair.evenImpedance_ohm, p.pair.oddImpedance_ohm, te, to, 1.0 / Complex(0, w * p.endCapacitance_F));
+    return coupledPairChain(p.pair.evenImpedance_ohm, p.pair.oddImpedance_ohm, te, to, 1.0 / Complex(0, w * p.endCapacitance_F));
 }
 
 ChainMatrix coupledSectionChain(const CoupledLineSection& s, const Substrate& substrate, double frequency_Hz) {

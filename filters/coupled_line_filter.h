@@ -51,6 +51,11 @@ struct CoupledLineFilter {
 };
 
 
+// A coupled pair of even- and odd-mode impedances and electrical lengths (radians) between strip 1
+// near end and strip 2 far end, the other two ends each loaded by endImpedance.
+ChainMatrix coupledPairChain(double evenImpedance, double oddImpedance, double evenTheta, double oddTheta,
+                             Complex endImpedance);
+
 // One coupled section at a frequency, between its input (strip 1, near end) and output (strip 2,
 // far end); the other two ends open.
 ChainMatrix coupledSectionChain(const CoupledLineSection& section, const Substrate& substrate, double frequency_Hz);

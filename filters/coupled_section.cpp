@@ -40,7 +40,7 @@ CoupledSectionOutcome checkInput(const CoupledSectionInput& in) {
 // outside the range is still found there and named by the limit it breaks.
 constexpr double kLowest = -4.6, kHighest = 4.6; // ln 0.01, ln 100
 constexpr int kGrid = 12;
-constexpr int kIterationLimit = 60;
+constexpr int kIterationLimit = coupledSectionIterationLimit;
 constexpr double kTolerance = 1e-11; // on the logarithm of each impedance
 
 using Vec = std::array<double, 2>;

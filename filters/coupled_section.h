@@ -40,6 +40,9 @@ enum class CoupledSectionOutcome {
 inline constexpr double kMinimumWidth_mm = 0.1;
 inline constexpr double kMinimumGap_mm = 0.05;
 
+// The Newton steps the width-and-gap solve may take before it reports what it reached.
+inline constexpr int coupledSectionIterationLimit = 60;
+
 struct CoupledSectionResult {
     CoupledSectionOutcome outcome = CoupledSectionOutcome::NoSolution;
     double width_mm = 0; // shown values, 2 decimals

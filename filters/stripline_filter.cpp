@@ -2,6 +2,7 @@
 
 #include "framework/number_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -150,8 +151,11 @@ std::string sectionRefusalText(const StriplineFilterResult& r) {
         return {};
     const int k = r.refusedSection;
     const CoupledSectionResult& s = r.refusal;
+    // An outcome without a wording of its own is a section with no solution.
+    const bool worded = std::any_of(std::begin(kWordings), std::end(kWordings),
+                                    [&](const RefusalWording& w) { return w.outcome == s.outcome; });
     for (const RefusalWording& w : kWordings) {
-        if (w.outcome != s.outcome)
+        if (w.outcome != (worded ? s.outcome : CoupledSectionOutcome::NoSolution))
             continue;
         const bool gap = s.outcome == CoupledSectionOutcome::GapBelowEtchLimit;
         std::string text;
