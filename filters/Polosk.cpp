@@ -178,15 +178,15 @@ void Polosk::calculate(int) {
     const StriplineFilterResult r = designStriplineFilter(input);
     if (refuse<StriplineFilterOutcome>(kRefusals, r.outcome))
         return;
-    // A section that cannot be made: errsound and the message naming the section and its limit;
-    // no row is shown.
+    Modul1::donesound();
+    showResult(get<QLineEdit>("centf"), r.centreFrequencyShown_MHz, kUnrounded);
+    // A section that cannot be made: after the centre frequency, errsound and the message naming the
+    // section and its limit; no row is shown.
     if (r.outcome == StriplineFilterOutcome::SectionCannotBeMade) {
         const std::string text = sectionRefusalText(r);
         applyRefusal(nullptr, {.text = text.c_str()}, RefusalCue::BeforeMessage, nullptr);
         return;
     }
-    Modul1::donesound();
-    showResult(get<QLineEdit>("centf"), r.centreFrequencyShown_MHz, kUnrounded);
     for (int k = 0; k < int(r.sections.size()); ++k) {
         const StriplineSection& s = r.sections[std::size_t(k)];
         for (const auto& [array, value] : {std::pair{"zw", s.width_mm}, {"zaz", s.gap_mm}, {"dw", s.length_mm}}) {
