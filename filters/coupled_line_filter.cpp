@@ -83,17 +83,31 @@ ChainMatrix coupledSectionChain(const CoupledLineSection& s, const Substrate& su
 Complex CoupledLineFilter::transfer(double frequency_Hz) const { return transfers({frequency_Hz}).front(); }
 
 std::vector<Complex> CoupledLineFilter::transfers(const std::vector<double>& frequencies_Hz) const {
+    // A designed filter is symmetric: each section after the middle repeats one before it, whose
+    // chain matrix at the frequency serves both.
     std::vector<PreparedSection> prepared;
-    prepared.reserve(sections.size());
-    for (const CoupledLineSection& s : sections)
+    std::vector<std::size_t> sameAs(sections.size());
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const CoupledLineSection& s = sections[k];
+        sameAs[k] = k;
+        for (std::size_t j = 0; j < k; ++j)
+            if (sections[j].width_mm == s.width_mm && sections[j].gap_mm == s.gap_mm &&
+                sections[j].length_mm == s.length_mm) {
+                sameAs[k] = j;
+                break;
+            }
         prepared.push_back(prepare(s, substrate));
+    }
+    std::vector<ChainMatrix> chains(sections.size());
     std::vector<Complex> result;
     result.reserve(frequencies_Hz.size());
     const double r = loadResistance_ohm;
     for (double f : frequencies_Hz) {
         ChainMatrix chain;
-        for (PreparedSection& p : prepared)
-            chain = chain * chainAt(p, substrate, f);
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            chains[k] = sameAs[k] == k ? chainAt(prepared[k], substrate, f) : chains[sameAs[k]];
+            chain = chain * chains[k];
+        }
         result.push_back(2.0 / (chain.a + chain.b / r + chain.c * r + chain.d));
     }
     return result;
