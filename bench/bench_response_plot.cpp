@@ -6,6 +6,7 @@
 #include "filters/active_filter.h"
 #include "filters/bandpass.h"
 #include "filters/passive_filter.h"
+#include "filters/stripline_filter.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     const ActiveFilterResult cascade =
         designActiveFilter({FilterKind::LowPass, ActiveCharacteristic::Chebyshev, 6, 1000, 10});
     const BandPassDesign bandPass = designBandPass({10, 1, 4, 10}).design;
+    const StriplineFilterInput strip{StriplineCharacteristic::Chebyshev, 9, 50, 2350, 2450, 0.035, 0.635, 9.8};
+    const StriplineFilterResult stripDesign = designStriplineFilter(strip);
     struct Case {
         const char* name;
         bool groupDelay;
@@ -57,6 +60,13 @@ int main(int argc, char* argv[]) {
          false,
          {bandPassCircuit(bandPass.r1_kOhm, bandPass.r2_kOhm, bandPass.r3_kOhm, 10), bandPass.centreFrequency_Hz,
           ResponseShape::BandPass}},
+        {"Polosk, Chebyshev order 9",
+         false,
+         {.circuit = {},
+          .markedFrequency_Hz = stripDesign.centreFrequency_Hz,
+          .shape = ResponseShape::BandPass,
+          .coupledLines = shownFilter(strip, stripDesign),
+          .bandEdges_Hz = {stripDesign.lowerEdge_Hz, stripDesign.upperEdge_Hz}}},
     };
     std::printf("АЧХ plot, %d points, %d runs each (median / slowest, ms)\n", ResponsePlot::kPoints, kRuns);
     bool met = true;

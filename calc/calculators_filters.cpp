@@ -111,8 +111,6 @@ constexpr OutcomeRefusal<StriplineFilterOutcome> kStriplineRefusals[] = {
      "must be less than four times the substrate thickness"},
     {StriplineFilterOutcome::SubstrateThicknessCannotBeServed, "substrate-thickness-mm", "cannot be served"},
     {StriplineFilterOutcome::PermittivityCannotBeServed, "permittivity", "must be 1 or more"},
-    {StriplineFilterOutcome::SectionSearchGaveUp, nullptr,
-     "the search for a section's width and gap gave up; the sections before it are shown", "section-search-gave-up"},
 };
 
 void striplineFilter(Run& run) {
@@ -127,8 +125,10 @@ void striplineFilter(Run& run) {
     in.substrateThickness_mm = run.positive("substrate-thickness-mm");
     in.permittivity = run.positive("permittivity");
     const StriplineFilterResult r = designStriplineFilter(in);
-    if (r.outcome != StriplineFilterOutcome::Designed && r.outcome != StriplineFilterOutcome::SectionSearchGaveUp)
-        refuseOutcome(run, r.outcome, kStriplineRefusals);
+    refuseOutcome(run, r.outcome, kStriplineRefusals);
+    // The window's own message, naming the section and its limit.
+    if (r.outcome == StriplineFilterOutcome::SectionCannotBeMade)
+        run.refuse(QString(), QString::fromStdString(sectionRefusalText(r)), "section-cannot-be-made");
     run.show("centre-frequency", r.centreFrequencyShown_MHz, kShownAsComputed, "MHz");
     for (std::size_t k = 0; k < r.sections.size(); ++k) {
         const StriplineSection& s = r.sections[k];
@@ -136,18 +136,17 @@ void striplineFilter(Run& run) {
         run.show(QString("w%1-length").arg(k), s.length_mm, kShownAsComputed, "mm");
         run.show(QString("s%1-gap").arg(k), s.gap_mm, kShownAsComputed, "mm");
     }
-    refuseOutcome(run, r.outcome, kStriplineRefusals);
     run.setOutcome("designed");
 }
 
 constexpr OutcomeRefusal<CoupledSectionOutcome> kCoupledRefusals[] = {
-    {CoupledSectionOutcome::SearchGaveUp, nullptr, "no width and gap realise these impedances", "search-gave-up"},
     {CoupledSectionOutcome::ImpedanceCannotBeServed, nullptr, "an impedance cannot be served"},
     {CoupledSectionOutcome::SubstrateThicknessCannotBeServed, "substrate-thickness-mm", "cannot be served"},
     {CoupledSectionOutcome::FoilThicknessCannotBeServed, "foil-thickness-mm",
      "must be less than four times the substrate thickness"},
     {CoupledSectionOutcome::PermittivityCannotBeServed, "permittivity", "must be 1 or more"},
     {CoupledSectionOutcome::CentreFrequencyCannotBeServed, "centre-frequency-mhz", "cannot be served"},
+    {CoupledSectionOutcome::BandwidthCannotBeServed, "bandwidth-mhz", "must be below twice the centre frequency"},
 };
 
 void coupledSection(Run& run) {
@@ -158,8 +157,19 @@ void coupledSection(Run& run) {
     in.foilThickness_mm = run.positive("foil-thickness-mm");
     in.permittivity = run.positive("permittivity");
     in.centreFrequency_Hz = run.positive("centre-frequency-mhz") * 1e6;
+    in.fractionalBandwidth = run.number("bandwidth-mhz") * 1e6 / in.centreFrequency_Hz;
     const CoupledSectionResult r = synthesizeCoupledSection(in);
     refuseOutcome(run, r.outcome, kCoupledRefusals);
+    // A section that cannot be made: the same message as the filter gives for its first section.
+    if (r.outcome != CoupledSectionOutcome::Converged) {
+        StriplineFilterResult one;
+        one.outcome = StriplineFilterOutcome::SectionCannotBeMade;
+        one.refusedSection = 0;
+        one.refusal = r;
+        one.evenModeImpedance_ohm[0] = in.evenModeImpedance_ohm;
+        one.oddModeImpedance_ohm[0] = in.oddModeImpedance_ohm;
+        run.refuse(QString(), QString::fromStdString(sectionRefusalText(one)), "section-cannot-be-made");
+    }
     run.show("width", r.width_mm, 2, "mm");
     run.show("gap", r.gap_mm, 2, "mm");
     run.show("length", r.length_mm, 2, "mm");
@@ -221,7 +231,8 @@ void addFilterCalculators(std::vector<Calculator>& list) {
                      numberInput("substrate-thickness-mm", "Substrate thickness, mm"),
                      numberInput("foil-thickness-mm", "Foil thickness, mm"),
                      numberInput("permittivity", "Relative permittivity of the substrate"),
-                     numberInput("centre-frequency-mhz", "Centre frequency, MHz")},
+                     numberInput("centre-frequency-mhz", "Centre frequency, MHz"),
+                     InputDefinition{"bandwidth-mhz", "Pass band the section serves, MHz; 0: length trimmed at the centre", {}, "0", false}},
                     coupledSection});
 }
 

@@ -1,5 +1,6 @@
 #include "filters/Polosk.h"
 
+#include "filters/ResponsePlotCommand.h"
 #include "filters/stripline_filter.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
@@ -109,6 +110,7 @@ Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
     }
     buildForm(kWindow, controls);
     addSaveCommand([this] { saveCommand(); }, QStringLiteral("savpl"));
+    responsePlot_ = new ResponsePlotCommand(this, false);
 
     connect(get<QComboBox>("matpod"), &QComboBox::activated, this, [this] {
         if (const std::optional<double> permittivity = substratePermittivity(textOf("matpod").toStdString())) {
@@ -172,11 +174,19 @@ void Polosk::calculate(int) {
     if (!readInputs(
             {{"sopnag", &rn}, {"niz", &fniz}, {"verx", &fverx}, {"tolfol", &tf}, {"tolpod", &hs}, {"dipro", &er}}))
         return;
-    const StriplineFilterResult r = designStriplineFilter({characteristic, int(nf), rn, fniz, fverx, tf, hs, er});
+    const StriplineFilterInput input{characteristic, int(nf), rn, fniz, fverx, tf, hs, er};
+    const StriplineFilterResult r = designStriplineFilter(input);
     if (refuse<StriplineFilterOutcome>(kRefusals, r.outcome))
         return;
     Modul1::donesound();
     showResult(get<QLineEdit>("centf"), r.centreFrequencyShown_MHz, kUnrounded);
+    // A section that cannot be made: after the centre frequency, errsound and the message naming the
+    // section and its limit; no row is shown.
+    if (r.outcome == StriplineFilterOutcome::SectionCannotBeMade) {
+        const std::string text = sectionRefusalText(r);
+        applyRefusal(nullptr, {.text = text.c_str()}, RefusalCue::BeforeMessage, nullptr);
+        return;
+    }
     for (int k = 0; k < int(r.sections.size()); ++k) {
         const StriplineSection& s = r.sections[std::size_t(k)];
         for (const auto& [array, value] : {std::pair{"zw", s.width_mm}, {"zaz", s.gap_mm}, {"dw", s.length_mm}}) {
@@ -184,9 +194,11 @@ void Polosk::calculate(int) {
             setTextOf(indexed(array, k).c_str(), QString::fromStdString(signPositionText(value)));
         }
     }
-    // A section whose search gave up ends the Start with the clear cue; the rows before it stay.
-    if (r.outcome == StriplineFilterOutcome::SectionSearchGaveUp)
-        Modul1::clearsound();
+    responsePlot_->follow({.circuit = {},
+                           .markedFrequency_Hz = r.centreFrequency_Hz,
+                           .shape = ResponseShape::BandPass,
+                           .coupledLines = shownFilter(input, r),
+                           .bandEdges_Hz = {r.lowerEdge_Hz, r.upperEdge_Hz}});
 }
 
 void Polosk::saveCommand() {

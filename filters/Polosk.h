@@ -1,6 +1,7 @@
 // The stripline band-pass filter window: parallel-coupled quarter-wave strip resonators on a
 // substrate, from the pass band, order, characteristic, load and substrate; the centre frequency
-// and the width, length and gap of each coupled section, a layout drawing and a report.
+// and the width, length and gap of each coupled section, a layout drawing and a report; "АЧХ" plots
+// the response of the filter as shown.
 #pragma once
 
 #include "framework/CalculatorWindow.h"
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace kelvra {
+
+class ResponsePlotCommand;
 
 class Polosk : public CalculatorWindow {
     Q_OBJECT
@@ -37,6 +40,7 @@ private:
     double hs = 0;     // substrate thickness, mm
     double er = 0;     // relative permittivity
     std::string xname; // characteristic word of the report, once a Start has chosen its table
+    ResponsePlotCommand* responsePlot_ = nullptr;
 };
 
 } // namespace kelvra

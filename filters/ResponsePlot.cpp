@@ -138,6 +138,8 @@ void ResponsePlot::buildChart() {
     dashed.setColor(QColor(110, 110, 110));
     halfPower_ = addSeries(QStringLiteral("−3 дБ"), dashed, gainAxis_);
     halfPower_->setObjectName(QStringLiteral("halfPower"));
+    bandEdges_ = addSeries(QStringLiteral("Заданная полоса"), QPen(QColor(200, 120, 0), 1, Qt::DotLine), gainAxis_);
+    bandEdges_->setObjectName(QStringLiteral("bandEdges"));
 
     view_ = new QChartView(chart_);
     view_->setObjectName(QStringLiteral("chart"));
@@ -158,8 +160,8 @@ namespace {
 bool drawable(const std::optional<ResponseDesign>& design) {
     if (!design)
         return false;
-    const double f = design->markedFrequency_Hz;
-    return f / kResponseSpan > 0 && std::isfinite(f * kResponseSpan);
+    const auto [from, to] = responseSpan(*design);
+    return from > 0 && std::isfinite(to);
 }
 
 } // namespace
@@ -178,14 +180,14 @@ void ResponsePlot::redraw() {
     readout_->clear();
     if (!shown) {
         points_.clear();
-        for (QLineSeries* s : {gain_, delay_, marker_, halfPower_})
+        for (QLineSeries* s : {gain_, delay_, marker_, halfPower_, bandEdges_})
             if (s)
                 s->clear();
         return;
     }
     const double marked = design_->markedFrequency_Hz;
-    const double from = marked / kResponseSpan, to = marked * kResponseSpan;
-    points_ = frequencyResponse(design_->circuit, logSpacedFrequencies(from, to, kPoints));
+    const auto [from, to] = responseSpan(*design_);
+    points_ = frequencyResponse(*design_, logSpacedFrequencies(from, to, kPoints));
     passBand_dB_ = passBandGain_dB(*design_);
 
     const Unit& f = unitFor(marked, kFrequencyUnits);
@@ -212,6 +214,13 @@ void ResponsePlot::redraw() {
     gain_->replace(gain);
     marker_->setName(markerName(design_->shape));
     marker_->replace({{marked / f.scale, bottom}, {marked / f.scale, top}});
+    // The band edges asked for, as one bracket over the plot.
+    QList<QPointF> edges;
+    if (design_->bandEdges_Hz.size() == 2)
+        for (double y : {bottom, top, top, bottom})
+            edges.append({design_->bandEdges_Hz[edges.size() < 2 ? 0 : 1] / f.scale, y});
+    bandEdges_->replace(edges);
+    bandEdges_->setVisible(!edges.isEmpty());
     const double level = passBand_dB_ - kHalfPower_dB;
     halfPower_->replace({{from / f.scale, level}, {to / f.scale, level}});
 
@@ -237,7 +246,7 @@ void ResponsePlot::redraw() {
 void ResponsePlot::showReadout(double frequency_Hz) {
     if (!drawable(design_) || !(frequency_Hz > 0))
         return;
-    const ResponsePoint p = responseAt(design_->circuit, frequency_Hz);
+    const ResponsePoint p = responseAt(*design_, frequency_Hz);
     QString text = QStringLiteral("Частота %1,  усиление %2 дБ")
                        .arg(withUnit(frequency_Hz, kFrequencyUnits), readoutNumber(p.gain_dB));
     if (showsGroupDelay_)

@@ -67,6 +67,7 @@ private:
     QLineSeries* delay_ = nullptr;
     QLineSeries* marker_ = nullptr;
     QLineSeries* halfPower_ = nullptr;
+    QLineSeries* bandEdges_ = nullptr; // the band edges a strip filter was designed for
     QLogValueAxis* frequencyAxis_ = nullptr;
     QValueAxis* gainAxis_ = nullptr;
     QValueAxis* delayAxis_ = nullptr;

@@ -34,8 +34,57 @@ std::vector<ResponsePoint> frequencyResponse(const FilterCircuit& circuit, const
     return points;
 }
 
+namespace {
+
+// The group delay of a strip filter from its phase either side of each frequency; their mean is the
+// transfer at the frequency to within (relative step)^2.
+constexpr double kDelayStep = 1e-6;
+
+std::vector<ResponsePoint> stripResponse(const CoupledLineFilter& filter, const std::vector<double>& frequencies_Hz) {
+    std::vector<double> either;
+    either.reserve(2 * frequencies_Hz.size());
+    for (double f : frequencies_Hz) {
+        either.push_back(f * (1 - kDelayStep));
+        either.push_back(f * (1 + kDelayStep));
+    }
+    const std::vector<Complex> h = filter.transfers(either);
+    std::vector<ResponsePoint> points;
+    points.reserve(frequencies_Hz.size());
+    for (std::size_t i = 0; i < frequencies_Hz.size(); ++i) {
+        const Complex below = h[2 * i], above = h[2 * i + 1], mean = (below + above) / 2.0;
+        ResponsePoint p;
+        p.frequency_Hz = frequencies_Hz[i];
+        p.gain_dB = decibels(mean);
+        p.phase_deg = std::arg(mean) * 180 / std::numbers::pi;
+        p.groupDelay_s = -std::arg(above / below) / (2 * std::numbers::pi * frequencies_Hz[i] * 2 * kDelayStep);
+        points.push_back(p);
+    }
+    return points;
+}
+
+} // namespace
+
+ResponsePoint responseAt(const ResponseDesign& design, double frequency_Hz) {
+    return design.coupledLines ? stripResponse(*design.coupledLines, {frequency_Hz}).front()
+                               : responseAt(design.circuit, frequency_Hz);
+}
+
+std::vector<ResponsePoint> frequencyResponse(const ResponseDesign& design, const std::vector<double>& frequencies_Hz) {
+    return design.coupledLines ? stripResponse(*design.coupledLines, frequencies_Hz)
+                               : frequencyResponse(design.circuit, frequencies_Hz);
+}
+
+std::pair<double, double> responseSpan(const ResponseDesign& design) {
+    const double f = design.markedFrequency_Hz;
+    if (design.coupledLines)
+        return {f * (1 - kStripResponseSpan), f * (1 + kStripResponseSpan)};
+    return {f / kResponseSpan, f * kResponseSpan};
+}
+
 double passBandGain_dB(const ResponseDesign& design) {
     double f = design.markedFrequency_Hz;
+    if (design.coupledLines)
+        return decibels(design.coupledLines->transfer(f));
     if (design.shape == ResponseShape::LowPass)
         f /= 1000;
     else if (design.shape == ResponseShape::HighPass)

@@ -2,8 +2,11 @@
 // evenly on a logarithmic scale, and the span and reference level a plot of it uses.
 #pragma once
 
+#include "filters/coupled_line_filter.h"
 #include "filters/filter_circuits.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kelvra {
@@ -26,15 +29,28 @@ std::vector<ResponsePoint> frequencyResponse(const FilterCircuit& circuit, const
 enum class ResponseShape { LowPass, HighPass, BandPass };
 
 // A design as a plot shows it: its circuit, the requested cutoff or centre frequency and the shape
-// that says where its pass band lies.
+// that says where its pass band lies. A filter of coupled strip sections takes the circuit's place
+// and brings the band edges it was designed for.
 struct ResponseDesign {
     FilterCircuit circuit;
     double markedFrequency_Hz = 0;
     ResponseShape shape = ResponseShape::LowPass;
+    std::optional<CoupledLineFilter> coupledLines = std::nullopt;
+    std::vector<double> bandEdges_Hz = {};
 };
+
+// The response of a design at one frequency and at many.
+ResponsePoint responseAt(const ResponseDesign& design, double frequency_Hz);
+std::vector<ResponsePoint> frequencyResponse(const ResponseDesign& design, const std::vector<double>& frequencies_Hz);
 
 // How far either side of the marked frequency a plot reaches: 20 times, well over a decade.
 inline constexpr double kResponseSpan = 20;
+// A strip filter repeats its pass band at three times its centre frequency (and has a spurious one
+// near twice it), so its plot keeps to half to one and a half times the centre frequency.
+inline constexpr double kStripResponseSpan = 0.5;
+
+// The lowest and highest frequency a plot of the design shows.
+std::pair<double, double> responseSpan(const ResponseDesign& design);
 
 // The gain of the pass band that the -3 dB level is counted from: the gain far inside the pass
 // band of a low- or high-pass filter (a thousandth or a thousand times the cutoff frequency), the

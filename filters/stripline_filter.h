@@ -1,12 +1,15 @@
 // Band-pass filter of parallel-coupled quarter-wave strip resonators: from the pass band, order,
 // characteristic, load resistance and substrate, the admittance inverters, the even- and odd-mode
-// impedances of the n + 1 coupled sections and the width, gap and length of each section.
+// impedances of the n + 1 coupled sections and the width, gap and length of each section, or the
+// section that cannot be made and why; and the filter as shown, ready for its response.
 #pragma once
 
+#include "filters/coupled_line_filter.h"
 #include "filters/coupled_section.h"
 #include "filters/filter_tables.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kelvra {
@@ -25,7 +28,7 @@ struct StriplineFilterInput {
 // Input outcomes come in the order the inputs are read.
 enum class StriplineFilterOutcome {
     Designed,
-    SectionSearchGaveUp,      // a section did not converge; the sections before it are kept
+    SectionCannotBeMade,      // a section breaks a limit (refusedSection, sectionOutcome say which)
     OrderCannotBeServed,      // not 2..9
     CharacteristicNotChosen,  // neither Butterworth nor Chebyshev chosen
     ChebyshevBelowThirdOrder, // Chebyshev of order 2 (message 9)
@@ -55,9 +58,18 @@ struct StriplineFilterResult {
     PrototypeCells inverter{};              // cell k: J(k, k+1), k = 0..n
     PrototypeCells evenModeImpedance_ohm{}; // cell k: section k, k = 0..n
     PrototypeCells oddModeImpedance_ohm{};
-    std::vector<StriplineSection> sections; // sections 0.. in order, up to the first that gave up
+    std::vector<StriplineSection> sections; // sections 0..n; empty when a section cannot be made
+    int refusedSection = -1;                // the first section that cannot be made, from 0
+    CoupledSectionResult refusal;           // its synthesis, with the outcome that names the limit
 };
 
 StriplineFilterResult designStriplineFilter(const StriplineFilterInput& input);
+
+// The message for a section that cannot be made: the section as the window numbers it (from 1), the
+// limit and a remedy. Empty for any other outcome.
+std::string sectionRefusalText(const StriplineFilterResult& result);
+
+// The filter as shown (the rounded widths, gaps and lengths) between the load resistances.
+CoupledLineFilter shownFilter(const StriplineFilterInput& input, const StriplineFilterResult& result);
 
 } // namespace kelvra

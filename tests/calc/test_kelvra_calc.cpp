@@ -294,8 +294,8 @@ void TestKelvraCalc::workedExamples_data() {
                        "substrate-thickness-mm=1.5",
                        "permittivity=4.8"}
         << "designed"
-        << QStringList{"centre-frequency=1000", "w0-width=2.25", "w0-length=36.86", "s0-gap=0.06", "w1-width=3.1",
-                       "w1-length=37.35",       "s1-gap=0.94",   "w3-width=2.25",   "s3-gap=0.06"};
+        << QStringList{"centre-frequency=1000", "w0-width=1.89", "w0-length=39.59", "s0-gap=0.27", "w1-width=2.61",
+                       "w1-length=39.1",        "s1-gap=1.72",   "w3-width=1.89",   "s3-gap=0.27"};
     QTest::newRow("coupled outer section") << "coupled-section"
                                            << QStringList{"even-mode-impedance-ohm=77.67",
                                                           "odd-mode-impedance-ohm=38.04",
@@ -303,7 +303,7 @@ void TestKelvraCalc::workedExamples_data() {
                                                           "foil-thickness-mm=0.035",
                                                           "permittivity=4.8",
                                                           "centre-frequency-mhz=1000"}
-                                           << "designed" << QStringList{"width=2.25", "gap=0.06", "length=36.86"};
+                                           << "designed" << QStringList{"width=1.89", "gap=0.27", "length=39.56"};
     const QStringList ring{"outer-diameter-mm=20", "inner-diameter-mm=10", "height-mm=5"};
     QTest::newRow("toroid turns") << "toroid" << ring + QStringList{"inductance-uh=10", "permeability=2000"}
                                   << "computed" << QStringList{"turns=3"};

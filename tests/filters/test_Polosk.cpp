@@ -41,10 +41,13 @@ const QStringList kInputs{"niz", "verx", "tolfol", "tolpod", "sopnag", "dipro"};
 // 1.5 mm, permittivity 4.8.
 const QStringList kExample{"950", "1050", "0.035", "1.5", "50", "4.8"};
 
-// Rows of the example as the window writes them: the searched width, gap and quarter wavelength
-// (2.253 and 0.059 mm for the outer sections, 3.103 and 0.940 mm for the inner ones).
-const QStringList kOuterRow{" 2.25", " 36.86", " .06"};
-const QStringList kInnerRow{" 3.1", " 37.35", " .94"};
+// Rows of the example as the window writes them: width, length and gap of coupled microstrip that
+// realise the even/odd impedances 77.67/38.04 and 56.17/45.06 ohm (the round trip and the band of
+// this geometry, 950 to 1050 MHz within 1 % of f0, are checked in test_stripline_filter,
+// test_coupled_line_filter and test_ResponsePlot). Near the 50 ohm width of 1.5 mm FR4 (2.7 mm),
+// the tight outer pair narrower; lengths near the quarter wave at er,eff about 3.5 (40 mm).
+const QStringList kOuterRow{" 1.89", " 39.59", " .27"};
+const QStringList kInnerRow{" 2.61", " 39.1", " 1.72"};
 
 } // namespace
 
@@ -190,9 +193,10 @@ private slots:
         QTest::newRow("Chebyshev 4 on sapphire-like substrate, 75 ohm")
             << "Opt2"
             << "4" << QStringList{"400.5", "451", "0.018", "0.8", "75", "10"} << "425.75";
+        // Narrow enough for the outer gaps of the ninth order on this substrate.
         QTest::newRow("Butterworth 9, 50 ohm")
             << "Opt1"
-            << "9" << QStringList{"1900", "2100", "0.035", "1", "50", "2.3"} << "2000";
+            << "9" << QStringList{"1970", "2030", "0.035", "1", "50", "2.3"} << "2000";
         QTest::newRow("Chebyshev 7") << "Opt2"
                                      << "7" << QStringList{"430", "440", "0.035", "1.5", "50", "4.8"} << "435";
     }
@@ -356,18 +360,20 @@ private slots:
         QVERIFY(window->isWaiting());
     }
 
-    // A section whose search does not converge ends the Start with the clear cue and no message; the
-    // rows before it stay.
-    void sectionSearchGivingUp() {
-        design("Opt1", "5", QStringList{"10", "1000", "0.035", "1.5", "50", "4.8"});
-        QCOMPARE(edit("centf")->text(), QString("505"));
-        QCOMPARE(filledRows(), 1);
+    // A section that cannot be made: errsound and the message naming the section and its limit; no
+    // row is shown; as at every Start that passed its checks, donesound and the centre frequency first.
+    void sectionCannotBeMade() {
+        design("Opt1", "5", QStringList{"900", "1100", "0.035", "1.5", "50", "4.8"});
+        QCOMPARE(edit("centf")->text(), QString("1000"));
+        QCOMPARE(filledRows(), 0);
         const StriplineFilterResult r =
-            designStriplineFilter({StriplineCharacteristic::Butterworth, 5, 50, 10, 1000, 0.035, 1.5, 4.8});
-        QCOMPARE(r.outcome, StriplineFilterOutcome::SectionSearchGaveUp);
-        QCOMPARE(row(0)[0], QString::fromStdString(signPositionText(r.sections[0].width_mm)));
-        QCOMPARE(scripted->cues, (QList<Cue>{Cue::Done, Cue::Clear}));
-        QVERIFY(scripted->messages.isEmpty());
+            designStriplineFilter({StriplineCharacteristic::Butterworth, 5, 50, 900, 1100, 0.035, 1.5, 4.8});
+        QCOMPARE(r.outcome, StriplineFilterOutcome::SectionCannotBeMade);
+        QCOMPARE(scripted->cues, (QList<Cue>{Cue::Done, Cue::Error}));
+        QCOMPARE(scripted->messages.size(), 1);
+        QVERIFY(scripted->messages[0].text.startsWith("Отрезок W1 выполнить нельзя: зазор S1 получается"));
+        QCOMPARE(scripted->messages[0].text, QString::fromStdString(sectionRefusalText(r)));
+        QCOMPARE(scripted->messages[0].title, QString("Kelvra"));
         QVERIFY(window->isWaiting());
     }
 

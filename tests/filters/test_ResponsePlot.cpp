@@ -4,6 +4,7 @@
 #include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
+#include "filters/Polosk.h"
 #include "filters/ResponsePlot.h"
 #include "filters/ResponsePlotCommand.h"
 #include "framework/HelpViewer.h"
@@ -56,6 +57,8 @@ CalculatorWindow* openWindow(WindowDriver& driver, const QString& name) {
         return driver.open<Passfil>();
     if (name == "Aktivfnv")
         return driver.open<Aktivfnv>();
+    if (name == "Polosk")
+        return driver.open<Polosk>();
     return driver.open<Aktivpf>();
 }
 
@@ -111,6 +114,7 @@ private slots:
     void cleanup() { driver.reset(); }
 
     // The module the program loads at the first "АЧХ" makes the same window.
+    void striplineFilterShowsItsBand();
     void moduleMakesThePlot() {
         QLibrary module(QStringLiteral(BUILT_PLOT_MODULE));
         QVERIFY2(module.load(), qPrintable(module.errorString()));
@@ -131,6 +135,7 @@ private slots:
         QTest::newRow("Passfil") << "Passfil" << true;
         QTest::newRow("Aktivfnv") << "Aktivfnv" << false;
         QTest::newRow("Aktivpf") << "Aktivpf" << false;
+        QTest::newRow("Polosk") << "Polosk" << false;
     }
     // "АЧХ" stands between "Файл" and "Справка"; it opens one modeless plot window with the common
     // caption, empty with a note until the first Start, and opens the same one again.
@@ -420,6 +425,46 @@ private slots:
         initTestCase();
     }
 };
+
+// The stripline filter of the worked example (Butterworth 3, 50 ohm, 950 to 1050 MHz on 1.5 mm
+// FR4): the plot spans 500 to 1500 MHz, brackets the band asked for, passes f0 with under 0.5 dB
+// loss and crosses -3 dB within 1 % of f0 of each asked edge; the curve goes to CSV.
+void TestResponsePlot::striplineFilterShowsItsBand() {
+    driver = std::make_unique<WindowDriver>();
+    QVERIFY(openWindow(*driver, "Polosk"));
+    ResponsePlot* plot = openPlot();
+    QVERIFY(plot);
+    play(*driver, {"choose Opt1", "choose pofil 3", "type niz 950", "type verx 1050", "type tolfol 0.035",
+                   "type tolpod 1.5", "type sopnag 50", "type dipro 4.8", "press strt"});
+    QCOMPARE(driver->platform().cues.last(), Cue::Done);
+    const std::vector<ResponsePoint>& points = plot->points();
+    QCOMPARE(int(points.size()), ResponsePlot::kPoints);
+    QVERIFY(std::fabs(points.front().frequency_Hz / 500e6 - 1) < 1e-12);
+    QVERIFY(std::fabs(points.back().frequency_Hz / 1500e6 - 1) < 1e-12);
+    const QLineSeries* edges = series(plot, "bandEdges");
+    QVERIFY(edges && edges->isVisible());
+    QCOMPARE(edges->count(), 4);
+    QCOMPARE(edges->at(0).x(), 0.95); // GHz, the unit of a 1 GHz plot
+    QCOMPARE(edges->at(3).x(), 1.05);
+    QVERIFY(drawnGainAt(points, 1e9) > -0.5);
+    double lower = 0, upper = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const bool above = points[i].gain_dB > -3.0103, wasAbove = points[i - 1].gain_dB > -3.0103;
+        if (above && !wasAbove && lower == 0)
+            lower = points[i].frequency_Hz;
+        if (!above && wasAbove)
+            upper = points[i - 1].frequency_Hz;
+    }
+    QVERIFY2(std::fabs(lower - 950e6) < 10e6 && std::fabs(upper - 1050e6) < 10e6,
+             qPrintable(QStringLiteral("%1 %2").arg(lower).arg(upper)));
+    QCOMPARE(plot->csv().count("\r\n"), ResponsePlot::kPoints + 1);
+    // The other filters' plots bracket no band.
+    driver = std::make_unique<WindowDriver>();
+    QVERIFY(openWindow(*driver, "Passfil"));
+    ResponsePlot* ladder = openPlot();
+    play(*driver, kPassfilButterworth);
+    QVERIFY(!series(ladder, "bandEdges")->isVisible());
+}
 
 QTEST_MAIN(TestResponsePlot)
 #include "test_ResponsePlot.moc"

@@ -1,5 +1,6 @@
 #include "filters/stripline_filter.h"
 
+#include "filters/microstrip.h"
 #include "framework/number_rules.h"
 
 #include <QTest>
@@ -41,33 +42,48 @@ private slots:
     void symmetricRows();
     void filterOutcomes_data();
     void filterOutcomes();
-    void searchGivingUpKeepsEarlierSections();
+    void sectionRefused();
 };
 
+// The solved width and gap, analysed again by the coupled-line model, give back the impedances
+// asked for; the shown values are those rounded to 0.01 mm; the length lies within 2 % of the
+// quarter wave at the mean effective permittivity less the open end, from which it is trimmed.
 void TestStriplineFilter::sectionSynthesis_data() {
     QTest::addColumn<double>("even");
     QTest::addColumn<double>("odd");
-    QTest::addColumn<double>("searchedWidth");
-    QTest::addColumn<double>("searchedGap");
-    QTest::addColumn<QList<double>>("shown");
-    QTest::newRow("outer section of the third-order example")
-        << 77.67 << 38.04 << 2.253 << 0.059 << QList<double>{2.25, 0.06, 36.86};
-    QTest::newRow("inner section of the third-order example")
-        << 56.17 << 45.06 << 3.103 << 0.940 << QList<double>{3.1, 0.94, 37.35};
+    QTest::addColumn<double>("substrate");
+    QTest::addColumn<double>("permittivity");
+    QTest::addColumn<double>("frequency");
+    QTest::newRow("outer section of the third-order example") << 77.67 << 38.04 << 1.5 << 4.8 << 1e9;
+    QTest::newRow("inner section of the third-order example") << 56.17 << 45.06 << 1.5 << 4.8 << 1e9;
+    QTest::newRow("loose coupling on alumina") << 52.4 << 47.8 << 0.635 << 9.8 << 2.4e9;
+    QTest::newRow("tight coupling on alumina") << 62.6 << 41.7 << 0.635 << 9.8 << 2.4e9;
+    QTest::newRow("75 ohm on the 3.38 laminate") << 95.3 << 62.1 << 0.508 << 3.38 << 5e9;
+    QTest::newRow("thin FR4 at 150 MHz") << 70.0 << 40.0 << 0.8 << 4.8 << 150e6;
 }
 
 void TestStriplineFilter::sectionSynthesis() {
     QFETCH(double, even);
     QFETCH(double, odd);
-    QFETCH(double, searchedWidth);
-    QFETCH(double, searchedGap);
-    QFETCH(QList<double>, shown);
-    const CoupledSectionResult r = synthesizeCoupledSection({even, odd, 1.5, 0.035, 4.8, 1000000000});
+    QFETCH(double, substrate);
+    QFETCH(double, permittivity);
+    QFETCH(double, frequency);
+    const CoupledSectionResult r = synthesizeCoupledSection({even, odd, substrate, 0.035, permittivity, frequency});
     QCOMPARE(r.outcome, CoupledSectionOutcome::Converged);
-    QCOMPARE(roundHalfEven(r.searchedWidth_mm, 3), searchedWidth);
-    QCOMPARE(roundHalfEven(r.searchedGap_mm, 3), searchedGap);
-    QCOMPARE((QList<double>{r.width_mm, r.gap_mm, r.length_mm}), shown);
-    QVERIFY(r.passes > 0 && r.passes <= coupledSectionPassLimit);
+    QVERIFY(r.iterations <= coupledSectionIterationLimit);
+    const CoupledMicrostrip back =
+        coupledMicrostrip(r.solvedWidth_mm / substrate, r.solvedGap_mm / substrate, permittivity, 0);
+    QVERIFY2(std::fabs(back.evenImpedance_ohm / even - 1) < 0.005, qPrintable(QString::number(back.evenImpedance_ohm)));
+    QVERIFY2(std::fabs(back.oddImpedance_ohm / odd - 1) < 0.005, qPrintable(QString::number(back.oddImpedance_ohm)));
+    QCOMPARE(r.width_mm, roundHalfEven(r.solvedWidth_mm, 2));
+    QCOMPARE(r.gap_mm, roundHalfEven(r.solvedGap_mm, 2));
+    QCOMPARE(r.length_mm, roundHalfEven(r.solvedLength_mm, 2));
+    // The quarter wave in free space over the root of the mean permittivity, by hand.
+    const double quarter = 299792458e3 / (4 * frequency * std::sqrt((r.evenPermittivity + r.oddPermittivity) / 2));
+    QVERIFY(r.evenPermittivity > r.oddPermittivity && r.oddPermittivity > 1 && r.evenPermittivity < permittivity);
+    QVERIFY(std::fabs(r.quarterWaveLength_mm - (quarter - r.openEndExtension_mm)) < 1e-9 * quarter);
+    QVERIFY(r.openEndExtension_mm > 0.2 * substrate && r.openEndExtension_mm < 0.5 * substrate);
+    QVERIFY2(std::fabs(r.solvedLength_mm / r.quarterWaveLength_mm - 1) < 0.02, qPrintable(QString::number(r.solvedLength_mm)));
 }
 
 void TestStriplineFilter::sectionOutcomes_data() {
@@ -79,15 +95,25 @@ void TestStriplineFilter::sectionOutcomes_data() {
     QTest::addColumn<double>("frequency");
     QTest::addColumn<CoupledSectionOutcome>("expected");
     using O = CoupledSectionOutcome;
-    QTest::newRow("odd mode above even mode: no geometry, pass limit")
-        << 50.0 << 100.0 << 1.5 << 0.035 << 4.8 << 1e9 << O::SearchGaveUp;
+    QTest::newRow("odd mode above even mode") << 50.0 << 100.0 << 1.5 << 0.035 << 4.8 << 1e9 << O::NoSolution;
+    QTest::newRow("equal modes") << 50.0 << 50.0 << 1.5 << 0.035 << 4.8 << 1e9 << O::NoSolution;
+    // The outer section of a 20 % Butterworth of order 3: S / h about .05 on 1.5 mm FR4.
+    QTest::newRow("tight coupling on a thick board") << 101.0 << 33.0 << 1.5 << 0.035 << 4.8 << 1e9 << O::GapBelowModels;
+    QTest::newRow("the same on a thin board: the gap cannot be etched")
+        << 101.0 << 33.0 << 0.508 << 0.035 << 4.8 << 1e9 << O::GapBelowEtchLimit;
+    QTest::newRow("150 ohm pair on thin laminate: strip too narrow")
+        << 170.0 << 140.0 << 0.508 << 0.035 << 3.38 << 1e9 << O::WidthBelowEtchLimit;
+    QTest::newRow("150 ohm pair on a thick board: W / h below .1")
+        << 165.0 << 135.0 << 1.5 << 0.035 << 4.8 << 1e9 << O::WidthBelowModels;
+    QTest::newRow("8 ohm pair: W / h above 10") << 8.5 << 7.5 << 1.5 << 0.035 << 4.8 << 1e9 << O::WidthAboveModels;
+    QTest::newRow("almost no coupling: S / h above 10") << 50.01 << 49.99 << 1.5 << 0.035 << 4.8 << 1e9 << O::GapAboveModels;
     QTest::newRow("foil of four times the substrate")
         << 77.67 << 38.04 << 1.5 << 6.0 << 4.8 << 1e9 << O::FoilThicknessCannotBeServed;
-    QTest::newRow("foil thicker than four times the substrate")
-        << 77.67 << 38.04 << 1.5 << 7.0 << 4.8 << 1e9 << O::FoilThicknessCannotBeServed;
-    QTest::newRow("foil just below four times the substrate")
-        << 77.67 << 38.04 << 1.5 << 5.99 << 4.8 << 1e9 << O::SearchGaveUp;
-    QTest::newRow("permittivity of vacuum is served") << 77.67 << 38.04 << 1.5 << 0.035 << 1.0 << 1e9 << O::Converged;
+    QTest::newRow("permittivity of vacuum is served") << 56.17 << 45.06 << 1.5 << 0.035 << 1.0 << 1e9 << O::Converged;
+    QTest::newRow("permittivity above the models' 18")
+        << 77.67 << 38.04 << 1.5 << 0.035 << 18.5 << 1e9 << O::PermittivityOutsideModels;
+    QTest::newRow("f h above the dispersion model's 25 GHz mm")
+        << 77.67 << 38.04 << 1.5 << 0.035 << 4.8 << 17e9 << O::FrequencyOutsideModels;
     QTest::newRow("permittivity below 1")
         << 77.67 << 38.04 << 1.5 << 0.035 << 0.5 << 1e9 << O::PermittivityCannotBeServed;
     QTest::newRow("zero even-mode impedance")
@@ -109,17 +135,25 @@ void TestStriplineFilter::sectionOutcomes() {
     QFETCH(CoupledSectionOutcome, expected);
     const CoupledSectionResult r = synthesizeCoupledSection({even, odd, substrate, foil, permittivity, frequency});
     QCOMPARE(r.outcome, expected);
-    QVERIFY(r.passes <= coupledSectionPassLimit);
-    // A search that never matches gives up after exactly its 10000 passes, not before.
-    if (expected == CoupledSectionOutcome::SearchGaveUp)
-        QCOMPARE(r.passes, 10000);
+    QVERIFY(r.iterations <= coupledSectionIterationLimit);
     if (expected == CoupledSectionOutcome::Converged)
         QVERIFY(r.width_mm > 0 && r.gap_mm > 0 && std::isfinite(r.length_mm));
     else
         QCOMPARE((QList<double>{r.width_mm, r.gap_mm, r.length_mm}), (QList<double>{0, 0, 0}));
+    // A limit is named with the geometry that breaks it.
+    if (expected == CoupledSectionOutcome::GapBelowEtchLimit)
+        QVERIFY(r.solvedGap_mm < kMinimumGap_mm);
+    if (expected == CoupledSectionOutcome::WidthBelowEtchLimit)
+        QVERIFY(r.solvedWidth_mm < kMinimumWidth_mm);
+    if (expected == CoupledSectionOutcome::GapBelowModels)
+        QVERIFY(r.solvedGap_mm < 0.1 * substrate && r.solvedGap_mm >= kMinimumGap_mm);
+    if (expected == CoupledSectionOutcome::WidthBelowModels)
+        QVERIFY(r.solvedWidth_mm < 0.1 * substrate && r.solvedWidth_mm >= kMinimumWidth_mm);
 }
 
-// Butterworth order 3, 50 ohm, 950 to 1050 MHz, foil 0.035 mm, substrate 1.5 mm, permittivity 4.8.
+// Butterworth order 3, 50 ohm, 950 to 1050 MHz, foil 0.035 mm, substrate 1.5 mm, permittivity 4.8:
+// the inverters and mode impedances of the design equations; the geometry as shown passes the band
+// (checked by its response in test_coupled_line_filter).
 void TestStriplineFilter::thirdOrderExample() {
     const StriplineFilterResult r = designStriplineFilter(example());
     QCOMPARE(r.outcome, StriplineFilterOutcome::Designed);
@@ -133,10 +167,21 @@ void TestStriplineFilter::thirdOrderExample() {
     QCOMPARE(r.inverter[0], std::pow(3.14159265358979 / 10 / 2, 0.5));
     QCOMPARE(r.inverter[1], (3.14159265358979 / 10 / 2) / std::pow(2.0, 0.5));
     QCOMPARE(int(r.sections.size()), 4);
-    QCOMPARE(row(r.sections[0]), (QList<double>{2.25, 0.06, 36.86}));
-    QCOMPARE(row(r.sections[1]), (QList<double>{3.1, 0.94, 37.35}));
-    QCOMPARE(row(r.sections[2]), (QList<double>{3.1, 0.94, 37.35}));
-    QCOMPARE(row(r.sections[3]), (QList<double>{2.25, 0.06, 36.86}));
+    QCOMPARE(row(r.sections[0]), row(r.sections[3]));
+    QCOMPARE(row(r.sections[1]), row(r.sections[2]));
+    // Each row is its section's synthesis, trimmed for the 10 % band.
+    for (int k = 0; k < 2; ++k) {
+        const CoupledSectionResult s = synthesizeCoupledSection(
+            {r.evenModeImpedance_ohm[k], r.oddModeImpedance_ohm[k], 1.5, 0.035, 4.8, 1e9, 0.1});
+        QCOMPARE(row(r.sections[k]), (QList<double>{s.width_mm, s.gap_mm, s.length_mm}));
+    }
+    // The tighter outer section has the narrower gap; both strips are near the 50 ohm width on
+    // 1.5 mm FR4 (2.7 mm) and the lengths near a quarter wave (about 40 mm at er,eff 3.5).
+    QVERIFY(r.sections[0].gap_mm < r.sections[1].gap_mm);
+    for (const StriplineSection& s : r.sections) {
+        QVERIFY(s.width_mm > 1.5 && s.width_mm < 3);
+        QVERIFY(s.length_mm > 37 && s.length_mm < 42);
+    }
 }
 
 void TestStriplineFilter::symmetricRows_data() {
@@ -155,6 +200,10 @@ void TestStriplineFilter::symmetricRows() {
     StriplineFilterInput in = example();
     in.order = order;
     in.characteristic = chebyshev ? StriplineCharacteristic::Chebyshev : StriplineCharacteristic::Butterworth;
+    // 5 % on 0.8 mm FR4, where every order can be made.
+    in.lowerEdge_MHz = 975;
+    in.upperEdge_MHz = 1025;
+    in.substrateThickness_mm = 0.8;
     const StriplineFilterResult r = designStriplineFilter(in);
     QCOMPARE(r.outcome, StriplineFilterOutcome::Designed);
     QCOMPARE(int(r.sections.size()), order + 1);
@@ -180,7 +229,8 @@ void TestStriplineFilter::filterOutcomes_data() {
     QTest::newRow("zero lower edge") << 3 << 0.0 << O::LowerEdgeCannotBeServed;
     QTest::newRow("upper edge equal to lower") << 4 << 950.0 << O::UpperEdgeCannotBeServed;
     QTest::newRow("upper edge below lower") << 4 << 900.0 << O::UpperEdgeCannotBeServed;
-    QTest::newRow("upper edge just above lower") << 4 << 950.001 << O::Designed;
+    // A band of 1 kHz needs strips practically uncoupled: a gap far above 10 substrate thicknesses.
+    QTest::newRow("upper edge just above lower") << 4 << 950.001 << O::SectionCannotBeMade;
     QTest::newRow("zero foil") << 5 << 0.0 << O::FoilThicknessCannotBeServed;
     QTest::newRow("foil of four times the substrate") << 5 << 6.0 << O::FoilThicknessCannotBeServed;
     QTest::newRow("zero substrate") << 6 << 0.0 << O::SubstrateThicknessCannotBeServed;
@@ -231,21 +281,27 @@ void TestStriplineFilter::filterOutcomes() {
         QVERIFY(r.sections.empty());
 }
 
-// 10 to 1000 MHz at order 5: the first section converges, the second does not; the first row stays.
-void TestStriplineFilter::searchGivingUpKeepsEarlierSections() {
+// 900 to 1100 MHz at order 5 on 1.5 mm FR4: the outer sections need a gap below a tenth of the
+// substrate; the first is refused, named in the message with its gap, and no row is given.
+void TestStriplineFilter::sectionRefused() {
     StriplineFilterInput in = example();
     in.order = 5;
-    in.lowerEdge_MHz = 10;
-    in.upperEdge_MHz = 1000;
+    in.lowerEdge_MHz = 900;
+    in.upperEdge_MHz = 1100;
     const StriplineFilterResult r = designStriplineFilter(in);
-    QCOMPARE(r.outcome, StriplineFilterOutcome::SectionSearchGaveUp);
-    QCOMPARE(int(r.sections.size()), 1);
-    const CoupledSectionResult first = synthesizeCoupledSection(
-        {r.evenModeImpedance_ohm[0], r.oddModeImpedance_ohm[0], 1.5, 0.035, 4.8, r.centreFrequency_Hz});
-    QCOMPARE(row(r.sections[0]), (QList<double>{first.width_mm, first.gap_mm, first.length_mm}));
-    const CoupledSectionResult second = synthesizeCoupledSection(
-        {r.evenModeImpedance_ohm[1], r.oddModeImpedance_ohm[1], 1.5, 0.035, 4.8, r.centreFrequency_Hz});
-    QCOMPARE(second.outcome, CoupledSectionOutcome::SearchGaveUp);
+    QCOMPARE(r.outcome, StriplineFilterOutcome::SectionCannotBeMade);
+    QCOMPARE(r.refusedSection, 0);
+    QVERIFY(r.sections.empty());
+    QCOMPARE(r.refusal.outcome, CoupledSectionOutcome::GapBelowModels);
+    const std::string gap = signPositionText(roundHalfEven(r.refusal.solvedGap_mm, 3));
+    QCOMPARE(QString::fromStdString(sectionRefusalText(r)),
+             QString::fromStdString("Отрезок W1 выполнить нельзя: зазор S1 получается" + gap +
+                                    " мм, меньше .1 толщины подложки: формулы связанных линий здесь неприменимы ! "
+                                    "Уменьшите ширину полосы пропускания !"));
+    // A narrower band on the same board is made.
+    in.lowerEdge_MHz = 960;
+    in.upperEdge_MHz = 1040;
+    QCOMPARE(designStriplineFilter(in).outcome, StriplineFilterOutcome::Designed);
 }
 
 QTEST_GUILESS_MAIN(TestStriplineFilter)

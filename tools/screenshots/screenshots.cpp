@@ -8,6 +8,7 @@
 #include "filters/bandpass.h"
 #include "filters/component_value.h"
 #include "filters/passive_filter.h"
+#include "filters/stripline_filter.h"
 #include "framework/Dialog.h"
 #include "framework/HelpViewer.h"
 #include "framework/QtPlatform.h"
@@ -62,6 +63,8 @@ int saveResponsePlots(const QString& folder) {
     const ActiveFilterResult cascade =
         designActiveFilter({FilterKind::HighPass, ActiveCharacteristic::Chebyshev, 4, 300, 0.1});
     const BandPassDesign bandPass = designBandPass({10, 2, 4, 10}).design;
+    const StriplineFilterInput strip{StriplineCharacteristic::Butterworth, 3, 50, 950, 1050, 0.035, 1.5, 4.8};
+    const StriplineFilterResult stripDesign = designStriplineFilter(strip);
     struct Plotted {
         const char* name;
         bool groupDelay;
@@ -80,6 +83,13 @@ int saveResponsePlots(const QString& folder) {
          {bandPassCircuit(roundComponent(bandPass.r1_kOhm, 2), roundComponent(bandPass.r2_kOhm, 2),
                           roundComponent(bandPass.r3_kOhm, 3), 10),
           bandPass.centreFrequency_Hz, ResponseShape::BandPass}},
+        {"ResponsePlot-Polosk",
+         false,
+         {.circuit = {},
+          .markedFrequency_Hz = stripDesign.centreFrequency_Hz,
+          .shape = ResponseShape::BandPass,
+          .coupledLines = shownFilter(strip, stripDesign),
+          .bandEdges_Hz = {stripDesign.lowerEdge_Hz, stripDesign.upperEdge_Hz}}},
     };
     for (const Plotted& p : plots) {
         ResponsePlot plot(p.groupDelay, {}, nullptr);
@@ -89,7 +99,7 @@ int saveResponsePlots(const QString& folder) {
     }
     ResponsePlot empty(false, {}, nullptr);
     save(&empty, folder, QStringLiteral("ResponsePlot-empty"));
-    return 4;
+    return 5;
 }
 
 } // namespace
