@@ -126,15 +126,16 @@ void striplineFilter(Run& run) {
     in.permittivity = run.positive("permittivity");
     const StriplineFilterResult r = designStriplineFilter(in);
     refuseOutcome(run, r.outcome, kStriplineRefusals);
-    // The window's own message, naming the section and its limit.
+    run.show("centre-frequency", r.centreFrequencyShown_MHz, kShownAsComputed, "MHz");
+    // The window's own message, naming the section and its limit; the centre frequency stays shown.
     if (r.outcome == StriplineFilterOutcome::SectionCannotBeMade)
         run.refuse(QString(), QString::fromStdString(sectionRefusalText(r)), "section-cannot-be-made");
-    run.show("centre-frequency", r.centreFrequencyShown_MHz, kShownAsComputed, "MHz");
+    // The rows are shown in sign-position form, as the window writes them.
     for (std::size_t k = 0; k < r.sections.size(); ++k) {
         const StriplineSection& s = r.sections[k];
-        run.show(QString("w%1-width").arg(k), s.width_mm, kShownAsComputed, "mm");
-        run.show(QString("w%1-length").arg(k), s.length_mm, kShownAsComputed, "mm");
-        run.show(QString("s%1-gap").arg(k), s.gap_mm, kShownAsComputed, "mm");
+        run.showSigned(QString("w%1-width").arg(k), s.width_mm, "mm");
+        run.showSigned(QString("w%1-length").arg(k), s.length_mm, "mm");
+        run.showSigned(QString("s%1-gap").arg(k), s.gap_mm, "mm");
     }
     run.setOutcome("designed");
 }

@@ -17,6 +17,7 @@
 #include "filters/Aktivfnv.h"
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
+#include "filters/Polosk.h"
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
 #include "misc/Razn2.h"
@@ -217,6 +218,34 @@ const std::vector<Agreement>& agreements() {
           {"el(5)", "c5"},
           {"el(6)", "l6"},
           {"el(7)", "c7"}}},
+        {"stripline Chebyshev 5, 430 to 450 MHz",
+         openWindow<kelvra::Polosk>,
+         {{'c', "Opt2", ""}, {'c', "pofil", "5"}, {'t', "sopnag", "75"}, {'t', "niz", "430"}, {'t', "verx", "450"},
+          {'t', "tolfol", "0.035"}, {'t', "tolpod", "1.5"}, {'t', "dipro", "4.8"}},
+         "strt",
+         {"stripline-filter", "--characteristic", "chebyshev", "--order", "5", "--load-resistance-ohm", "75",
+          "--lower-edge-mhz", "430", "--upper-edge-mhz", "450", "--foil-thickness-mm", "0.035",
+          "--substrate-thickness-mm", "1.5", "--permittivity", "4.8"},
+         {{"centf", "centre-frequency"},
+          {"zw(0)", "w0-width"},
+          {"dw(0)", "w0-length"},
+          {"zaz(0)", "s0-gap"},
+          {"zw(2)", "w2-width"},
+          {"dw(2)", "w2-length"},
+          {"zaz(2)", "s2-gap"},
+          {"zw(5)", "w5-width"},
+          {"zaz(5)", "s5-gap"}}},
+        {"stripline section that cannot be made",
+         openWindow<kelvra::Polosk>,
+         {{'c', "Opt1", ""}, {'c', "pofil", "5"}, {'t', "sopnag", "50"}, {'t', "niz", "900"}, {'t', "verx", "1100"},
+          {'t', "tolfol", "0.035"}, {'t', "tolpod", "1.5"}, {'t', "dipro", "4.8"}},
+         "strt",
+         {"stripline-filter", "--characteristic", "butterworth", "--order", "5", "--load-resistance-ohm", "50",
+          "--lower-edge-mhz", "900", "--upper-edge-mhz", "1100", "--foil-thickness-mm", "0.035",
+          "--substrate-thickness-mm", "1.5", "--permittivity", "4.8"},
+         {{"centf", "centre-frequency"}},
+         true,
+         {{"zw(0)", "w0-width"}, {"zaz(0)", "s0-gap"}}},
         {"reactance of 3.3 mH at 12.7 kHz",
          openWindow<kelvra::Razn1>,
          {{'c', "Opt2", ""}, {'c', "Op2", ""}, {'t', "det", "3.3"}, {'t', "chast", "12.7"}},

@@ -294,8 +294,8 @@ void TestKelvraCalc::workedExamples_data() {
                        "substrate-thickness-mm=1.5",
                        "permittivity=4.8"}
         << "designed"
-        << QStringList{"centre-frequency=1000", "w0-width=1.89", "w0-length=39.59", "s0-gap=0.27", "w1-width=2.61",
-                       "w1-length=39.1",        "s1-gap=1.72",   "w3-width=1.89",   "s3-gap=0.27"};
+        << QStringList{"centre-frequency=1000", "w0-width= 1.89", "w0-length= 39.59", "s0-gap= .27", "w1-width= 2.61",
+                       "w1-length= 39.1",       "s1-gap= 1.72",   "w3-width= 1.89",   "s3-gap= .27"};
     QTest::newRow("coupled outer section") << "coupled-section"
                                            << QStringList{"even-mode-impedance-ohm=77.67",
                                                           "odd-mode-impedance-ohm=38.04",
