@@ -48,15 +48,15 @@ int main(int argc, char* argv[]) {
         {"Passfil, Cauer order 9 with group delay",
          true,
          {ladderCircuit({FilterKind::LowPass, 9, 50, ladder.element, ladder.resonatingCapacitor_nF}), 1e6,
-          ResponseShape::LowPass}},
+          ResponseShape::LowPass, "Пассивный ФНЧ Кауэра, 9 порядок"}},
         {"Aktivfnv, Chebyshev order 6",
          false,
          {cascadeCircuit({FilterKind::LowPass, 6, 10, cascade.biasResistor_kOhm, cascade.capacitor_uF}), 1000,
-          ResponseShape::LowPass}},
+          ResponseShape::LowPass, "Активный ФНЧ Чебышева, 6 порядок"}},
         {"Aktivpf, band-pass",
          false,
          {bandPassCircuit(bandPass.r1_kOhm, bandPass.r2_kOhm, bandPass.r3_kOhm, 10), bandPass.centreFrequency_Hz,
-          ResponseShape::BandPass}},
+          ResponseShape::BandPass, "Активный полосовой фильтр"}},
     };
     std::printf("АЧХ plot, %d points, %d runs each (median / slowest, ms)\n", ResponsePlot::kPoints, kRuns);
     bool met = true;

@@ -108,7 +108,7 @@ Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
         controls.push_back(result(t[6].c_str(), {9600, top, 1200, 315}).label(t[7].c_str(), t[8].c_str(), 6960));
     }
     buildForm(kWindow, controls);
-    addSaveCommand([this] { saveCommand(); }, QStringLiteral("savpl"));
+    addReportSaveCommand(QStringLiteral("savpl"), [this] { return reportLines(); });
 
     connect(get<QComboBox>("matpod"), &QComboBox::activated, this, [this] {
         if (const std::optional<double> permittivity = substratePermittivity(textOf("matpod").toStdString())) {
@@ -187,12 +187,9 @@ void Polosk::calculate(int) {
     // A section whose search gave up ends the Start with the clear cue; the rows before it stay.
     if (r.outcome == StriplineFilterOutcome::SectionSearchGaveUp)
         Modul1::clearsound();
+    keepReport();
 }
 
-void Polosk::saveCommand() {
-    if (runSaveDialog(this))
-        writeReport(reportpath, reportLines());
-}
 
 std::vector<std::string> Polosk::reportLines() const {
     const std::string underscores(58, '_');

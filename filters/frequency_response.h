@@ -2,6 +2,8 @@
 // evenly on a logarithmic scale, and the span and reference level a plot of it uses.
 #pragma once
 
+#include <string>
+
 #include "filters/filter_circuits.h"
 
 #include <vector>
@@ -25,12 +27,14 @@ std::vector<ResponsePoint> frequencyResponse(const FilterCircuit& circuit, const
 
 enum class ResponseShape { LowPass, HighPass, BandPass };
 
-// A design as a plot shows it: its circuit, the requested cutoff or centre frequency and the shape
-// that says where its pass band lies.
+// A design as a plot shows it: its circuit, the requested cutoff or centre frequency, the shape
+// that says where its pass band lies, and what the design is, in the words of the window that
+// computed it (UTF-8, e.g. "Пассивный ФНЧ Чебышева, 7 порядок"), for the plot's title.
 struct ResponseDesign {
     FilterCircuit circuit;
     double markedFrequency_Hz = 0;
     ResponseShape shape = ResponseShape::LowPass;
+    std::string title;
 };
 
 // How far either side of the marked frequency a plot reaches: 20 times, well over a decade.

@@ -9,11 +9,13 @@
 #include "support/ScriptedPlatform.h"
 #include "support/WindowDriver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -96,6 +98,8 @@ private slots:
     void refusedDesignExplainsAndKeepsResults();
     void inputBoxBoundaries_data();
     void inputBoxBoundaries();
+    void questionShowsWhole_data();
+    void questionShowsWhole();
     void escInAnyState_data();
     void escInAnyState();
     void memoryAndSaveUsableWhileAQuestionWaits();
@@ -766,6 +770,47 @@ void TestPkontur::inputBoxBoundaries() {
         QVERIFY(asked.title.isEmpty() && asked.defaultText.isEmpty());
     }
     QCOMPARE(combo("Filtrtext")->currentText(), filtrationText);
+}
+
+void TestPkontur::questionShowsWhole_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("yes/no question") << QStringList{"Filtrtext=55", "Dobrottext=30"} << QStringList{"yes", "no"};
+    QTest::newRow("three choices") << QStringList{"Dobrottext=30"} << QStringList{"yes", "dopol", "no"};
+    QTest::newRow("acknowledgement") << QStringList{"Soptext=79", "Dobrottext=150", "Filtrtext=20"}
+                                     << QStringList{"dopol"};
+}
+
+// A question shows whole in its area: nothing to scroll, its text's height within the area; the
+// area keeps its place and width, and no other control moves.
+void TestPkontur::questionShowsWhole() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, buttons);
+    QHash<QWidget*, QRect> places;
+    for (QWidget* control : obyav()->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != obyav())
+            places.insert(control, control->geometry());
+    const QRect area = obyav()->geometry();
+    pressStart(combosFrom(inputs));
+    QVERIFY(questionShown(buttons));
+    QPlainTextEdit* question = obyav();
+    QCOMPARE(question->verticalScrollBar()->maximum(), 0);
+    QTextDocument* document = question->document();
+    qreal text = 0;
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        text += document->documentLayout()->blockBoundingRect(block).height();
+        lines += block.layout()->lineCount();
+    }
+    QVERIFY2(lines > 3, qPrintable(QString::number(lines)));
+    QVERIFY2(text + 2 * document->documentMargin() <= question->viewport()->height(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(text).arg(question->viewport()->height())));
+    QCOMPARE(question->geometry().topLeft(), area.topLeft());
+    QCOMPARE(question->width(), area.width());
+    QVERIFY(question->height() > area.height());
+    QVERIFY(question->parentWidget()->rect().contains(question->geometry()));
+    for (auto it = places.begin(); it != places.end(); ++it)
+        QCOMPARE(it.key()->geometry(), it.value());
 }
 
 // Esc empties every text box, keeps the combo boxes and the shown or hidden dialogue area, moves

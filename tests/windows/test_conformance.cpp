@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 
@@ -428,6 +429,8 @@ private slots:
     void emptyFirstInputIsRefused();
     void everyControlIsThere();
     void fuzzedInputsNeverShowNonsense();
+    void resultFieldsShowTheirWholeText_data();
+    void resultFieldsShowTheirWholeText();
 
 private:
     const WindowRow& row() const;
@@ -552,6 +555,55 @@ void TestConformance::fuzzedInputsNeverShowNonsense() {
         driver.key(Qt::Key_Escape);
         QVERIFY2(driver.window()->isWaiting(), qPrintable(QStringLiteral("no answer to Esc, round %1").arg(round)));
         QCOMPARE(driver.focused(), QString::fromUtf8(window.escFocus));
+    }
+}
+
+// The longest texts the display form gives (15 significant digits, a sign, the separator, and the
+// leading zeros or the exponent), and an ordinary long result; every result field of the window's
+// control table, each result in its locale form, must show each whole.
+void TestConformance::resultFieldsShowTheirWholeText_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("fixed, 15 digits after leading zeros") << "C" << -0.0000888888888888888 << kUnrounded;
+    QTest::newRow("exponent below 1E-99") << "C" << -8.88888888888888e-100 << kUnrounded;
+    QTest::newRow("exponent above 1E+99") << "C" << -8.88888888888888e+100 << kUnrounded;
+    QTest::newRow("integer and fraction, 15 digits") << "C" << -88888888.8888888 << kUnrounded;
+    QTest::newRow("comma locale") << "ru_RU" << -8888888888888.88 << 2;
+    QTest::newRow("the toroid's inductance as seen") << "C" << 3008.33 << 2;
+}
+
+void TestConformance::resultFieldsShowTheirWholeText() {
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    WindowDriver driver;
+    QVERIFY(driver.showAndWait(row().create()));
+    QLocale::setDefault(QLocale(locale));
+    const QString text = CalculatorWindow::resultText(value, decimals);
+    QVERIFY(!text.isEmpty());
+    const QList<ResultField*> fields = driver.window()->findChildren<ResultField*>();
+    for (ResultField* field : fields) {
+        const QRect place = field->geometry();
+        const QFont type = field->font();
+        // The neighbours it could reach: every other control beside it in its row.
+        QList<QWidget*> neighbours;
+        for (QWidget* other : field->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != field && !other->geometry().intersects(place))
+                neighbours << other;
+        CalculatorWindow::showResult(field, value, decimals);
+        const QString name = field->objectName() + QStringLiteral(" showing ") + text;
+        QCOMPARE(field->text(), text);
+        QVERIFY2(field->textWidth() <= field->textRoom(),
+                 qPrintable(name + QStringLiteral(": %1 px of text in %2 px").arg(field->textWidth()).arg(field->textRoom())));
+        QVERIFY2(field->parentWidget()->rect().contains(field->geometry()), qPrintable(name + QStringLiteral(" leaves its frame")));
+        for (QWidget* other : neighbours)
+            QVERIFY2(!other->geometry().intersects(field->geometry()),
+                     qPrintable(name + QStringLiteral(" covers ") + other->objectName()));
+        // An empty field is back at its place and in its type.
+        field->clear();
+        QCOMPARE(field->geometry(), place);
+        QCOMPARE(field->font(), type);
     }
 }
 
