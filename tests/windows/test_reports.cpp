@@ -68,7 +68,7 @@ const std::vector<ReportRow>& rows() {
              d.choose("opfv");
              d.type("sopnag", "75");
          },
-         "savpass", nullptr, QStringLiteral("Пассивный ФНЧ Чебышева,  7 порядка.")},
+         "savpass", nullptr, QStringLiteral("Пассивный ФНЧ Чебышева, 7 порядка.")},
         {"Aktivfnv", make<Aktivfnv>,
          [](WindowDriver& d) {
              d.choose("per1");
@@ -85,7 +85,7 @@ const std::vector<ReportRow>& rows() {
              d.type("fsr", "abc");
              d.press("start");
          },
-         "sva", nullptr, QStringLiteral("Данные расчета для ФНЧ")},
+         "sva", nullptr, QStringLiteral("Данные расчета для ФНЧ Баттеворта, 2 порядка")},
         {"Aktivpf", make<Aktivpf>,
          [](WindowDriver& d) {
              typeAll(d, {"fcentr", "fpol", "koper", "kond"}, {"1", "0.1", "1", "10"});
@@ -95,7 +95,7 @@ const std::vector<ReportRow>& rows() {
              typeAll(d, {"fcentr", "fpol"}, {"5", "abc"});
              d.press("strt");
          },
-         "svpl", nullptr, QStringLiteral("      Полосовой фильтр")},
+         "svpl", nullptr, QStringLiteral("Полосовой фильтр")},
         {"Polosk", make<Polosk>,
          [](WindowDriver& d) {
              d.choose("pofil", "4");
@@ -110,7 +110,7 @@ const std::vector<ReportRow>& rows() {
              d.type("sopnag", "abc");
              d.press("strt");
          },
-         "savpl", nullptr, QStringLiteral("Фильтр на полосковых резонаторах, Чебышева,  4 порядка.")},
+         "savpl", nullptr, QStringLiteral("Фильтр на полосковых резонаторах, Чебышева, 4 порядка.")},
         {"DCA", make<DCA>,
          [](WindowDriver& d) {
              typeAll(d, {"vyxnap", "toknag", "indnas", "chastpre", "stat", "Napit"},
@@ -140,7 +140,7 @@ const std::vector<ReportRow>& rows() {
              d.choose("tipser", QStringLiteral("ПЛ"));
              d.type("okno", "25");
          },
-         "savf", nullptr, QStringLiteral("Тип сердечника -             Ш")},
+         "savf", nullptr, QStringLiteral("Тип сердечника - Ш")},
         {"Vyprjam", make<Vyprjam>,
          [](WindowDriver& d) {
              d.choose("tipwyp", QStringLiteral("Мостовой"));
@@ -155,7 +155,7 @@ const std::vector<ReportRow>& rows() {
              d.type("tokn", "abc");
              d.press("naghar");
          },
-         "savwyp", "Writ", QStringLiteral("Ток нагрузки, А -             5 ")},
+         "savwyp", "Writ", QStringLiteral("Ток нагрузки, А - 5")},
         {"Pkontur", make<Pkontur>, [](WindowDriver& d) { d.press("start"); },
          // Another frequency in a Start whose power is refused.
          [](WindowDriver& d) {
@@ -163,9 +163,17 @@ const std::vector<ReportRow>& rows() {
              d.type("Powertext", "abc");
              d.press("start");
          },
-         "save1", "writ", QStringLiteral("Частота, МГц -  3.6 ")},
+         "save1", "writ", QStringLiteral("Частота, МГц - 3.6")},
     };
     return table;
+}
+
+// The lines of a report with their runs of blanks (the print zones) closed up.
+QStringList linesOf(const QByteArray& report) {
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(report).split(QStringLiteral("\r\n")))
+        lines << line.simplified();
+    return lines;
 }
 
 QByteArray readAll(const QString& path) {
@@ -209,7 +217,7 @@ private slots:
         const ReportRow& row = rows()[std::size_t(index)];
         const QByteArray computed = report(row, {row.compute}, QStringLiteral("%1-a.txt").arg(row.name));
         const QByteArray later = report(row, {row.compute, row.afterwards}, QStringLiteral("%1-b.txt").arg(row.name));
-        QVERIFY2(QString::fromUtf8(computed).contains(row.expectedLine), computed.constData());
+        QVERIFY2(linesOf(computed).contains(row.expectedLine), computed.constData());
         QCOMPARE(QString::fromUtf8(later), QString::fromUtf8(computed));
     }
 
@@ -223,10 +231,11 @@ private slots:
         driver.choose("opbat");
         answerSaveDialog(folder.filePath(QStringLiteral("passfil.txt")));
         driver.press("savpass");
-        const QString text = QString::fromUtf8(readAll(folder.filePath(QStringLiteral("passfil.txt"))));
-        QVERIFY2(text.startsWith(QStringLiteral("Пассивный ФНЧ Чебышева")), qPrintable(text));
-        QVERIFY(!text.contains(QStringLiteral("Баттерворта")));
-        QVERIFY2(text.contains(element + QLatin1Char(' ')), qPrintable(text));
+        const QByteArray report = readAll(folder.filePath(QStringLiteral("passfil.txt")));
+        const QStringList lines = linesOf(report);
+        QCOMPARE(lines.value(0), QStringLiteral("Пассивный ФНЧ Чебышева, 7 порядка."));
+        QVERIFY(!report.contains("Баттерворта"));
+        QVERIFY2(lines.contains(QStringLiteral("Индуктивность мкГ, EL2 ") + element), report.constData());
     }
 
     // A refused load current is neither stored nor paired with the voltage computed for 5 A.
@@ -241,9 +250,9 @@ private slots:
         driver.press("Writ");
         answerSaveDialog(folder.filePath(QStringLiteral("vyprjam.txt")));
         driver.press("savwyp");
-        const QString text = QString::fromUtf8(readAll(folder.filePath(QStringLiteral("vyprjam.txt"))));
-        QVERIFY2(text.contains(QStringLiteral("Ток нагрузки, А -             5 \r\n")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral(" ") + voltage + QStringLiteral(" \r\n")), qPrintable(text));
+        const QByteArray report = readAll(folder.filePath(QStringLiteral("vyprjam.txt")));
+        QVERIFY2(linesOf(report).contains(QStringLiteral("Ток нагрузки, А - 5")), report.constData());
+        QVERIFY2(linesOf(report).contains(QStringLiteral("Напряжение на нагрузке, В - ") + voltage), report.constData());
     }
 
     // A new design forgets the load characteristic of the one before, in the field and the memory.
@@ -257,9 +266,9 @@ private slots:
         driver.press("Writ");
         answerSaveDialog(folder.filePath(QStringLiteral("vyprjam-new.txt")));
         driver.press("savwyp");
-        const QString text = QString::fromUtf8(readAll(folder.filePath(QStringLiteral("vyprjam-new.txt"))));
-        QVERIFY2(text.contains(QStringLiteral("Ток нагрузки, А -             0 \r\n")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Напряжение на нагрузке, В -   0 \r\n")), qPrintable(text));
+        const QByteArray report = readAll(folder.filePath(QStringLiteral("vyprjam-new.txt")));
+        QVERIFY2(linesOf(report).contains(QStringLiteral("Ток нагрузки, А - 0")), report.constData());
+        QVERIFY2(linesOf(report).contains(QStringLiteral("Напряжение на нагрузке, В - 0")), report.constData());
     }
 
     void emptyMemoryIsNotSaved_data() {
