@@ -104,11 +104,11 @@ void keepInsideScreen(QWidget* window) {
             return;
     }
     const QRect placed = placedInside(frame, available);
-    if (placed.topLeft() == frame.topLeft())
+    const QPoint inner = placed.topLeft() + QPoint(margins.left(), margins.top());
+    if (inner == window->geometry().topLeft())
         return;
     // move() takes the outer position of a framed window and the inner one of a window the
     // desktop has not framed yet; the difference of geometry() and pos() covers both.
-    const QPoint inner = placed.topLeft() + QPoint(margins.left(), margins.top());
     window->move(inner - (window->geometry().topLeft() - window->pos()));
 }
 

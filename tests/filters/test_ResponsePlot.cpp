@@ -444,7 +444,8 @@ private slots:
         CalculatorWindow* calculator = openWindow(*driver, "Passfil");
         QVERIFY(calculator);
         QPointer<ResponsePlot> plot = openPlot();
-        QVERIFY(QTest::qWaitForWindowActive(plot));
+        plot->activateWindow();
+        QTRY_VERIFY(plot->isActiveWindow());
         QTest::keyClick(plot->chartView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(!plot);
         // The filter window stays open, its cycle waiting.

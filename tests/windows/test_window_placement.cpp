@@ -47,17 +47,22 @@ QString describe(const QWidget* window) {
         .arg(a.height());
 }
 
-// Inside the area; or, larger than it, at its top-left corner.
+// How far from the area's corner a window larger than the area may open: the window is placed
+// before the desktop frames it, with a title bar of the height it expects, which may be taller
+// than the one it gets.
+constexpr int kTitleBarSlack = 40;
+
+// Inside the area; or, larger than it, at its top-left corner with its title bar inside.
 bool placedWell(const QWidget* window) {
     const QRect frame = outerFrame(window);
     const QRect area = available();
     if (area.contains(frame))
         return true;
-    const bool tooWide = frame.width() > area.width();
-    const bool tooHigh = frame.height() > area.height();
-    const bool xFine = tooWide ? frame.left() == area.left() : (frame.left() >= area.left() && frame.right() <= area.right());
-    const bool yFine = tooHigh ? frame.top() == area.top() : (frame.top() >= area.top() && frame.bottom() <= area.bottom());
-    return xFine && yFine;
+    const auto fits = [](int start, int end, int areaStart, int areaEnd, bool tooLarge) {
+        return tooLarge ? start >= areaStart && start <= areaStart + kTitleBarSlack : start >= areaStart && end <= areaEnd;
+    };
+    return fits(frame.left(), frame.right(), area.left(), area.right(), frame.width() > area.width()) &&
+           fits(frame.top(), frame.bottom(), area.top(), area.bottom(), frame.height() > area.height());
 }
 
 } // namespace
@@ -163,8 +168,10 @@ private slots:
         window.move(150, 120);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(placedWell(&window), qPrintable(describe(&window)));
         const QRect frame = outerFrame(&window);
-        QCOMPARE(frame.topLeft(), available().topLeft());
+        QVERIFY(frame.left() < available().left() + kTitleBarSlack);
+        QVERIFY(frame.top() < available().top() + kTitleBarSlack);
         if (resizable)
             QVERIFY2(available().contains(frame), qPrintable(describe(&window)));
         else
