@@ -24,6 +24,8 @@ namespace {
 constexpr int kNeighbourGap = 4;
 // The smallest type a result is drawn in before any digit is hidden.
 constexpr double kSmallestPointSize = 4;
+// The narrowest setting of the letters, in per cent of their width.
+constexpr int kNarrowestStretch = 40;
 // QLineEdit's own margin each side of its text.
 constexpr int kLineEditMargin = 2;
 } // namespace
@@ -49,6 +51,21 @@ bool ResultField::event(QEvent* event) {
     return handled;
 }
 
+namespace {
+// The part of a neighbour a widened field must not cover: a label's text, not the empty part of
+// its box; all of any other control.
+QRect occupiedBy(const QWidget* neighbour) {
+    const auto* label = qobject_cast<const QLabel*>(neighbour);
+    if (!label || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+        return neighbour->geometry();
+    if (label->text().isEmpty())
+        return {};
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    return text.translated(label->pos()).adjusted(-1, 0, 1, 0) & neighbour->geometry();
+}
+} // namespace
+
 // How far the field may reach left and right of `at` before a neighbour or its parent's edge.
 QPair<int, int> ResultField::freeRoom(const QRect& at) const {
     QWidget* parent = parentWidget();
@@ -65,7 +82,9 @@ QPair<int, int> ResultField::freeRoom(const QRect& at) const {
         auto* neighbour = qobject_cast<QWidget*>(child);
         if (!neighbour || neighbour == this || neighbour->isWindow())
             continue;
-        const QRect other = neighbour->geometry();
+        const QRect other = occupiedBy(neighbour);
+        if (other.isEmpty())
+            continue;
         if (other.bottom() < at.top() || other.top() > at.bottom() || other.intersects(at))
             continue;
         if (other.right() < at.left())
@@ -107,6 +126,11 @@ void ResultField::fitText() {
         QFont smaller = type_;
         while (textWidth() > textRoom() && smaller.pointSizeF() > kSmallestPointSize) {
             smaller.setPointSizeF(std::max(kSmallestPointSize, smaller.pointSizeF() - 0.5));
+            setFont(smaller);
+        }
+        // At the smallest type the letters are set narrower still.
+        for (int stretch = QFont::SemiCondensed; textWidth() > textRoom() && stretch >= kNarrowestStretch; stretch -= 5) {
+            smaller.setStretch(stretch);
             setFont(smaller);
         }
     }

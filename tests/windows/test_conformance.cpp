@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -586,20 +587,30 @@ void TestConformance::resultFieldsShowTheirWholeText() {
     for (ResultField* field : fields) {
         const QRect place = field->geometry();
         const QFont type = field->font();
-        // The neighbours it could reach: every other control beside it in its row.
-        QList<QWidget*> neighbours;
-        for (QWidget* other : field->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != field && !other->geometry().intersects(place))
-                neighbours << other;
+        // What it could cover: every other control beside it, of a label its text.
+        QList<QPair<QString, QRect>> neighbours;
+        for (QWidget* other : field->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QRect occupied = other->geometry();
+            if (auto* label = qobject_cast<QLabel*>(other)) {
+                const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+                occupied = label->text().isEmpty() ? QRect()
+                                                   : label->fontMetrics()
+                                                             .boundingRect(label->contentsRect(), flags, label->text())
+                                                             .translated(label->pos()) &
+                                                         label->geometry();
+            }
+            if (other != field && !occupied.isEmpty() && !occupied.intersects(place))
+                neighbours.append({other->objectName(), occupied});
+        }
         CalculatorWindow::showResult(field, value, decimals);
         const QString name = field->objectName() + QStringLiteral(" showing ") + text;
         QCOMPARE(field->text(), text);
         QVERIFY2(field->textWidth() <= field->textRoom(),
                  qPrintable(name + QStringLiteral(": %1 px of text in %2 px").arg(field->textWidth()).arg(field->textRoom())));
         QVERIFY2(field->parentWidget()->rect().contains(field->geometry()), qPrintable(name + QStringLiteral(" leaves its frame")));
-        for (QWidget* other : neighbours)
-            QVERIFY2(!other->geometry().intersects(field->geometry()),
-                     qPrintable(name + QStringLiteral(" covers ") + other->objectName()));
+        for (const auto& [otherName, occupied] : neighbours)
+            QVERIFY2(!occupied.intersects(field->geometry()), qPrintable(name + QStringLiteral(" covers ") + otherName));
+        QVERIFY2(field->font().pointSizeF() >= 4, qPrintable(name + QStringLiteral(" in type below 4 points")));
         // An empty field is back at its place and in its type.
         field->clear();
         QCOMPARE(field->geometry(), place);
