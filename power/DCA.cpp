@@ -136,6 +136,8 @@ bool DCA::runStep1() {
     }
     step1_ = step;
     haveStep1_ = true;
+    // Step 2 of the design before was computed from that design's step 1.
+    haveStep2_ = false;
     showResults({{"rasplo", step.requiredSection_cm2, 2},
                  {"tokkol", step.peakCollectorCurrent_A, 2},
                  {"naptran", step.peakCollectorVoltage_V, 0}});

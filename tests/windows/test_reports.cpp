@@ -271,6 +271,22 @@ private slots:
         QVERIFY2(linesOf(report).contains(QStringLiteral("Напряжение на нагрузке, В - 0")), report.constData());
     }
 
+    // A new step 1 starts a new design: the step 2 values of the one before are not written with it.
+    void dcaNewStep1LeavesStep2Empty() {
+        WindowDriver driver;
+        QVERIFY(driver.showAndWait(new DCA));
+        rows()[4].compute(driver);
+        QVERIFY(!driver.text("rr1").isEmpty());
+        driver.type("vyxnap", "15");
+        driver.press("start1");
+        answerSaveDialog(folder.filePath(QStringLiteral("dca.txt")));
+        driver.press("sv");
+        const QStringList lines = linesOf(readAll(folder.filePath(QStringLiteral("dca.txt"))));
+        QVERIFY2(lines.contains(QStringLiteral("Выходное напряжение, В - 15")), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("Резистор R1, Ом -")), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("Обмотка W1, вит. -")), qPrintable(lines.join('|')));
+    }
+
     void emptyMemoryIsNotSaved_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("afterASave");
