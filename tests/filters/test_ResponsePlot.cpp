@@ -293,7 +293,9 @@ private slots:
         // Where the curve crosses the cutoff, 100 kHz (the plot is drawn in kHz).
         const QPointF inChart = view->chart()->mapToPosition(QPointF(100, -3), gain);
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
-        QTest::mouseMove(view->viewport(), at);
+        // To the plot's own window: it opens over its filter window, and a move by the cursor's
+        // position would reach whichever of the two the offscreen screen finds first.
+        QTest::mouseMove(plot->windowHandle(), view->viewport()->mapTo(plot, at));
         const QRegularExpression form(
             QStringLiteral("^Частота (\\S+) кГц,  усиление (\\S+) дБ,  групповая задержка (\\S+) мкс$"));
         const QRegularExpressionMatch m = form.match(readout->text());
