@@ -71,6 +71,10 @@ QMargins expectedFrameMargins(const QWidget* window) {
     if (frame != inner)
         return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                 frame.bottom() - inner.bottom()};
+    return estimatedFrameMargins(window);
+}
+
+QMargins estimatedFrameMargins(const QWidget* window) {
     if (window->windowFlags() & Qt::FramelessWindowHint)
         return {};
     const int titleBar = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 24);

@@ -18,8 +18,10 @@ namespace kelvra {
 QRect placedInside(const QRect& frame, const QRect& available);
 
 // The frame margins a window will have once the desktop has framed it: the known ones of a framed
-// window, else an estimate of a title bar and borders.
+// window, else the estimate below.
 QMargins expectedFrameMargins(const QWidget* window);
+// A title bar and borders as a desktop usually draws them round `window`.
+QMargins estimatedFrameMargins(const QWidget* window);
 
 // Places `window` as the header says, on the screen it is on; a window owned by another and not
 // placed by the program opens centred on its owner. A window without owner or position that fits

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -120,7 +121,8 @@ void laptopScreen(const QTemporaryDir& folder) {
 }
 
 // The screen as the user sees it: each window at its place, in the order given (the last on top),
-// under a title bar of the height the placement expects the desktop to give it.
+// under a title bar of the height a desktop usually gives it (the offscreen screen frames windows
+// with two pixels only); a window at the top of the screen has its bar cut off by the screen's edge.
 QImage screenWith(const std::vector<QWidget*>& windows) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = screen->devicePixelRatio();
@@ -130,7 +132,11 @@ QImage screenWith(const std::vector<QWidget*>& windows) {
     QPainter painter(&canvas);
     for (QWidget* window : windows) {
         const QRect inner = window->geometry();
-        const QRect outer = inner.marginsAdded(kelvra::expectedFrameMargins(window));
+        const QMargins known = kelvra::expectedFrameMargins(window);
+        const QMargins usual = kelvra::estimatedFrameMargins(window);
+        const QRect outer = inner.marginsAdded(QMargins(std::max(known.left(), usual.left()), std::max(known.top(), usual.top()),
+                                                        std::max(known.right(), usual.right()),
+                                                        std::max(known.bottom(), usual.bottom())));
         painter.fillRect(outer, QColor(70, 70, 80));
         painter.setPen(Qt::white);
         painter.drawText(QRect(outer.left() + 8, outer.top(), outer.width() - 16, inner.top() - outer.top()),
