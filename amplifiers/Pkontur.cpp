@@ -15,9 +15,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace kelvra {
@@ -140,16 +144,32 @@ Pkontur::Pkontur(QWidget* parent) : CalculatorWindow(parent) {
         QStringLiteral("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
     Obyav->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(231, 221, 184); }"));
     connect(get<QPushButton>("writ"), &QPushButton::clicked, this, &Pkontur::store);
-    addSaveCommand([this] {
-        if (runSaveDialog(this))
-            filewrite();
-    });
+    addSaveCommand([this] { saveStoredSets(memory_, this, [this] { filewrite(); }); });
 }
 
 void Pkontur::info(const QString& text) {
     Obyav->show();
     Obyav->setPlainText(text);
     setChoicesApart();
+    fitQuestion();
+}
+
+// The area keeps its place and width and grows downward to the height of its text, so a question
+// shows whole without scrolling; the form grows with it where it would reach past the form's end.
+void Pkontur::fitQuestion() {
+    if (questionHeight_ == 0)
+        questionHeight_ = Obyav->height();
+    QTextDocument* document = Obyav->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    qreal text = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        text += layout->blockBoundingRect(block).height();
+    const int needed = int(std::ceil(text + 2 * document->documentMargin())) + 2 * Obyav->frameWidth();
+    Obyav->resize(Obyav->width(), std::max(questionHeight_, needed));
+    QWidget* form = Obyav->parentWidget();
+    const int bottom = Obyav->geometry().bottom() + twips(60);
+    if (form->height() < bottom)
+        form->setFixedHeight(bottom);
 }
 
 // The long runs of blanks in an explanation are there to put each answer choice on a line of its
@@ -273,11 +293,10 @@ void Pkontur::showDesign(const PiNetworkDesign& d) {
                  {"Indukt", d.l1_uH, 2}});
 }
 
-// Keeps what the memory stores from a design that ran: C1 once the C1 check was reached, the rest
-// from finished designs only.
+// C1 as the C1 check of this design reached it; the memory takes it once the design is finished.
 void Pkontur::noteDesignState() {
     if (designer_.minimumCheckC1_pF() != 0)
-        lastMinimumCheckC1_pF_ = designer_.minimumCheckC1_pF();
+        checkedC1_pF_ = designer_.minimumCheckC1_pF();
 }
 
 Cycle Pkontur::cycle() {
@@ -294,15 +313,20 @@ Cycle Pkontur::cycle() {
         start->setDefault(false);
         fals();
 
-        lastRead_ = readPiNetworkInputs();
-        if (firstRefusedInput(lastRead_) != PiNetworkInput::None) {
+        // What "Запомнить" stores changes only with a finished design, so a refused or abandoned
+        // Start never pairs its inputs with the results of another.
+        const PiNetworkInputs read = readPiNetworkInputs();
+        if (firstRefusedInput(read) != PiNetworkInput::None) {
             Modul1::errsound();
             continue;
         }
-        PiNetworkOutcome outcome = designer_.start(lastRead_);
+        checkedC1_pF_ = lastMinimumCheckC1_pF_;
+        PiNetworkOutcome outcome = designer_.start(read);
         for (;;) {
             noteDesignState();
             if (outcome == PiNetworkOutcome::Finished) {
+                lastRead_ = read;
+                lastMinimumCheckC1_pF_ = checkedC1_pF_;
                 lastDesign_ = designer_.design();
                 showDesign(lastDesign_);
                 break;

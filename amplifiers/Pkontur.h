@@ -40,6 +40,7 @@ public:
 
     // The dialogue procedures.
     void info(const QString& text);
+    void fitQuestion();
     void fals();
     void yesno();
     void triknopki();
@@ -73,14 +74,16 @@ private:
 
     // The dialogue area, which the design procedures work on throughout.
     QPlainTextEdit* Obyav = nullptr;
+    int questionHeight_ = 0; // the area's height in the form, the least it is given
     QPushButton* yes = nullptr;
     QPushButton* dopol = nullptr;
     QPushButton* no = nullptr;
 
     PiNetworkDesigner designer_;
-    PiNetworkInputs lastRead_{};       // the inputs read at the last Start
+    PiNetworkInputs lastRead_{};       // the inputs of the last finished design
     PiNetworkDesign lastDesign_{};     // the last finished design
-    double lastMinimumCheckC1_pF_ = 0; // C1 of the last design that reached the C1 check
+    double lastMinimumCheckC1_pF_ = 0; // C1 of its C1 check
+    double checkedC1_pF_ = 0;          // C1 of the C1 check of the design under way
     Memory memory_;
 };
 

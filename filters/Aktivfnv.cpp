@@ -102,6 +102,8 @@ constexpr std::array<TypeTexts, 2> kTypes{{
 
 constexpr std::array<const char*, 3> kCharacteristicOptions{"Option1", "Option2", "Option3"};
 constexpr std::array<const char*, 3> kCharacteristicWords{"Бесселя", "Баттеворта", "Чебышева"};
+// The same words in the title of the frequency-response plot.
+constexpr std::array<const char*, 3> kTitleWords{"Бесселя", "Баттерворта", "Чебышева"};
 
 std::string indexed(const char* array, int i) { return std::string(array) + '(' + std::to_string(i) + ')'; }
 
@@ -113,7 +115,7 @@ QString shown(double value) {
 
 Aktivfnv::Aktivfnv(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
-    addSaveCommand([this] { saveCommand(); }, QStringLiteral("sva"));
+    addReportSaveCommand(QStringLiteral("sva"), [this] { return reportLines(); });
     responsePlot_ = new ResponsePlotCommand(this, false);
     // The grid's cells are captions: centred, the values in sunken boxes.
     for (QLabel* cell : findChildren<QLabel*>()) {
@@ -193,12 +195,10 @@ void Aktivfnv::calculate(int) {
     }
     responsePlot_->follow(
         {cascadeCircuit({type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm}), fs,
-         low ? ResponseShape::LowPass : ResponseShape::HighPass});
-}
-
-void Aktivfnv::saveCommand() {
-    if (runSaveDialog(this))
-        writeReport(reportpath, reportLines());
+         low ? ResponseShape::LowPass : ResponseShape::HighPass,
+         std::string("Активный ") + (low ? "ФНЧ " : "ФВЧ ") + kTitleWords[std::size_t(std::clamp(int(xar), 1, 3) - 1)] +
+             ", " + std::to_string(r.order) + " порядок"});
+    keepReport();
 }
 
 std::vector<std::string> Aktivfnv::reportLines() const {

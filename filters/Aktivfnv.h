@@ -19,8 +19,9 @@ class Aktivfnv : public CalculatorWindow {
 public:
     explicit Aktivfnv(QWidget* parent = nullptr);
 
-    // The lines that "Сохранить" writes: type, characteristic and order as selected, the values of
-    // the last successful calculation of the selected type.
+    // The report as the window holds it now: type, characteristic and order as selected, the values
+    // of the last successful calculation of the selected type. It is kept when a design is
+    // computed; "Сохранить" writes the kept one.
     std::vector<std::string> reportLines() const;
 
 protected:
@@ -31,7 +32,6 @@ private:
     FilterKind kind() const;
     void typeChosen(FilterKind chosen);
     void updateDrawing();
-    void saveCommand();
 
     double xar = 1; // characteristic: 1 Bessel, 2 Butterworth, 3 Chebyshev
     double nf = 0;  // order as the list gives it

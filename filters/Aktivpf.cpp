@@ -57,7 +57,7 @@ constexpr Message kNothingToSave{.text = "Сохранять пока нечег
 
 Aktivpf::Aktivpf(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
-    addSaveCommand([this] { saveCommand(); }, QStringLiteral("svpl"));
+    addReportSaveCommand(QStringLiteral("svpl"), [this] { return reportLines(); }, [this] { saveCommand(); });
     responsePlot_ = new ResponsePlotCommand(this, false);
 }
 
@@ -85,7 +85,8 @@ void Aktivpf::calculate(int) {
                  {"dob", q, kUnrounded}});
     responsePlot_->follow(
         {bandPassCircuit(roundComponent(res1, 2), roundComponent(res2, 2), roundComponent(res3, 3), cn), f0,
-         ResponseShape::BandPass});
+         ResponseShape::BandPass, "Активный полосовой фильтр"});
+    keepReport();
 }
 
 void Aktivpf::saveCommand() {
@@ -93,8 +94,7 @@ void Aktivpf::saveCommand() {
         applyRefusal(nullptr, kNothingToSave, RefusalCue::BeforeMessage, nullptr);
         return;
     }
-    if (runSaveDialog(this))
-        writeReport(reportpath, reportLines());
+    saveReport();
 }
 
 std::vector<std::string> Aktivpf::reportLines() const {

@@ -16,7 +16,7 @@ class Aktivpf : public CalculatorWindow {
 public:
     explicit Aktivpf(QWidget* parent = nullptr);
 
-    // The lines that "Сохранить" writes, from the last successful calculation.
+    // The report of the last successful calculation, kept when it is computed.
     std::vector<std::string> reportLines() const;
 
 protected:

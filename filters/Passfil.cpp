@@ -94,7 +94,7 @@ std::string indexed(const char* array, int k) { return std::string(array) + '(' 
 
 Passfil::Passfil(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
-    addSaveCommand([this] { saveCommand(); }, QStringLiteral("savpass"));
+    addReportSaveCommand(QStringLiteral("savpass"), [this] { return reportLines(); });
     responsePlot_ = new ResponsePlotCommand(this, true);
     for (const char* type : {"opfn", "opfv"})
         onOptionChosen(type, [this] {
@@ -169,6 +169,15 @@ Cycle Passfil::cycle() {
     }
 }
 
+std::string Passfil::designTitle(int order) const {
+    const char* word = "";
+    for (const CharacteristicOption& option : kCharacteristics)
+        if (isChecked(option.option))
+            word = option.reportWord;
+    return std::string("Пассивный ") + (kind() == FilterKind::LowPass ? "ФНЧ " : "ФВЧ ") + word + ", " +
+           std::to_string(order) + " порядок";
+}
+
 void Passfil::calculate(int) {
     if (!readInputs({{"porfil", &nf}, {"sopnag", &rn}, {"fsrez", &fc}}))
         return;
@@ -185,12 +194,9 @@ void Passfil::calculate(int) {
     }
     responsePlot_->follow(
         {ladderCircuit({kind(), r.order, rn, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}}),
-         fc * 1000, kind() == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass});
-}
-
-void Passfil::saveCommand() {
-    if (runSaveDialog(this))
-        writeReport(reportpath, reportLines());
+         fc * 1000, kind() == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass,
+         designTitle(r.order)});
+    keepReport();
 }
 
 std::vector<std::string> Passfil::reportLines() const {

@@ -18,8 +18,8 @@ class Passfil : public CalculatorWindow {
 public:
     explicit Passfil(QWidget* parent = nullptr);
 
-    // The lines that "Сохранить" writes: the options and order as they stand, the element fields
-    // as they show.
+    // The report as the window holds it now: the options and order as they stand, the element
+    // fields as they show. It is kept when a design is computed; "Сохранить" writes the kept one.
     std::vector<std::string> reportLines() const;
 
 protected:
@@ -38,7 +38,8 @@ private:
     // Greys every element label and empties every element field, then enables the labels of the
     // elements that the order (and Cauer) use.
     void deakt(bool cauer);
-    void saveCommand();
+    // What the design just computed is, for the title of its frequency-response plot.
+    std::string designTitle(int order) const;
 
     double nf = 3; // the filter order: 3 until an order is chosen
     double rn = 0; // load resistance, ohm

@@ -109,7 +109,7 @@ Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
         controls.push_back(result(t[6].c_str(), {9600, top, 1200, 315}).label(t[7].c_str(), t[8].c_str(), 6960));
     }
     buildForm(kWindow, controls);
-    addSaveCommand([this] { saveCommand(); }, QStringLiteral("savpl"));
+    addReportSaveCommand(QStringLiteral("savpl"), [this] { return reportLines(); });
     responsePlot_ = new ResponsePlotCommand(this, false);
 
     connect(get<QComboBox>("matpod"), &QComboBox::activated, this, [this] {
@@ -197,14 +197,12 @@ void Polosk::calculate(int) {
     responsePlot_->follow({.circuit = {},
                            .markedFrequency_Hz = r.centreFrequency_Hz,
                            .shape = ResponseShape::BandPass,
+                           .title = "Полосковый фильтр " + xname + ", " + std::to_string(r.order) + " порядок",
                            .coupledLines = shownFilter(input, r),
                            .bandEdges_Hz = {r.lowerEdge_Hz, r.upperEdge_Hz}});
+    keepReport();
 }
 
-void Polosk::saveCommand() {
-    if (runSaveDialog(this))
-        writeReport(reportpath, reportLines());
-}
 
 std::vector<std::string> Polosk::reportLines() const {
     const std::string underscores(58, '_');

@@ -18,8 +18,8 @@ class Polosk : public CalculatorWindow {
 public:
     explicit Polosk(QWidget* parent = nullptr);
 
-    // The lines that "Сохранить" writes: the inputs as the last Start read them, the result rows
-    // as they stand.
+    // The report as the window holds it now: the inputs as the last Start read them, the result
+    // rows as they stand. It is kept when a design is computed; "Сохранить" writes the kept one.
     std::vector<std::string> reportLines() const;
 
 protected:
@@ -30,7 +30,6 @@ private:
     // Chebyshev of order 2: errsound, message 9, and Butterworth selected in its place.
     void refuseChebyshevOfOrder2();
     void clearRows();
-    void saveCommand();
 
     double nf = 0;   // order
     double rn = 0;   // load resistance, ohm

@@ -1,8 +1,9 @@
 #include "filters/ResponsePlot.h"
 
-#include "framework/Modul1.h"
-
 #include <QAction>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeySequence>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -64,7 +65,6 @@ ResponsePlot::ResponsePlot(bool showsGroupDelay, ResponseViewServices services, 
     : QMainWindow(owner, Qt::Window), showsGroupDelay_(showsGroupDelay), services_(std::move(services)) {
     setObjectName(QStringLiteral("ResponsePlot"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(kCommonCaption));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
     file->setObjectName(QStringLiteral("plotFile"));
@@ -76,6 +76,8 @@ ResponsePlot::ResponsePlot(bool showsGroupDelay, ResponseViewServices services, 
     connect(saveCsv_, &QAction::triggered, this, [this] { saveCommand(false); });
     QAction* close = file->addAction(QStringLiteral("Закрыть"));
     close->setObjectName(QStringLiteral("closePlot"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
     QAction* help = menuBar()->addAction(QStringLiteral("Справка"));
     help->setObjectName(QStringLiteral("plotHelp"));
@@ -166,7 +168,20 @@ bool drawable(const std::optional<ResponseDesign>& design) {
 
 } // namespace
 
+QString ResponsePlot::title() const {
+    const QString what = design_ ? QString::fromStdString(design_->title) : QString();
+    return what.isEmpty() ? QStringLiteral("АЧХ") : QStringLiteral("АЧХ — ") + what;
+}
+
+QString ResponsePlot::withExtension(const QString& fileName, const QString& extension) {
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QLatin1Char('.') + extension;
+}
+
 void ResponsePlot::redraw() {
+    setWindowTitle(title());
+    chart_->setTitle(title());
     const bool shown = drawable(design_);
     note_->setText(
         design_ ? QStringLiteral("Для этого расчета характеристику построить нельзя: частота вне диапазона чисел.")
@@ -290,7 +305,9 @@ bool ResponsePlot::saveCsv(const QString& path) {
 }
 
 bool ResponsePlot::savePng(const QString& path) {
-    const QPixmap picture = view_->grab();
+    // The chart carries the title as its heading; the file carries it as its title too.
+    QImage picture = view_->grab().toImage();
+    picture.setText(QStringLiteral("Title"), title());
     if (picture.save(path, "PNG"))
         return true;
     refuseWrite(path, QStringLiteral("рисунок не записан"));
@@ -300,8 +317,12 @@ bool ResponsePlot::savePng(const QString& path) {
 void ResponsePlot::saveCommand(bool png) {
     if (!drawable(design_) || !services_.askFileName)
         return;
-    if (const std::optional<QString> path = services_.askFileName(this))
-        png ? savePng(*path) : saveCsv(*path);
+    const QString caption = png ? savePng_->text() : saveCsv_->text();
+    const QString filter = png ? QStringLiteral("Рисунок PNG (*.png)") : QStringLiteral("Таблица CSV (*.csv)");
+    if (const std::optional<QString> path = services_.askFileName(this, caption, filter)) {
+        const QString file = withExtension(*path, png ? QStringLiteral("png") : QStringLiteral("csv"));
+        png ? savePng(file) : saveCsv(file);
+    }
 }
 
 } // namespace kelvra

@@ -41,6 +41,12 @@ public:
     bool savePng(const QString& path);
     bool saveCsv(const QString& path);
 
+    // The name with ".extension" added when it has no extension of its own.
+    static QString withExtension(const QString& fileName, const QString& extension);
+    // "АЧХ — " and what the design is, or "АЧХ" before a design: the window's title, the chart's
+    // heading and the title stored in a saved picture.
+    QString title() const;
+
     // The readout line for the frequency under the mouse.
     void showReadout(double frequency_Hz);
 

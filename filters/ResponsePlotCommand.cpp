@@ -1,12 +1,13 @@
 #include "filters/ResponsePlotCommand.h"
 
 #include "framework/CalculatorWindow.h"
-#include "framework/Dialog.h"
 #include "framework/Modul1.h"
 #include "framework/Modules.h"
 #include "framework/Platform.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -37,10 +38,14 @@ void refuseWrite(const QString& path, const QString& reason) {
 ResponseViewServices plotServices() {
     return {
         .showHelp = [] { CalculatorWindow::openHelp(QStringLiteral("achh.htm")); },
-        .askFileName = [](QWidget* owner) -> std::optional<QString> {
-            if (!runSaveDialog(owner))
+        .askFileName = [](QWidget* owner, const QString& caption, const QString& filter) -> std::optional<QString> {
+            // The dialog opens where the last picture or table went.
+            static QString lastFolder = QDir::homePath();
+            const QString path = platform().saveFileName(owner, caption, lastFolder, filter);
+            if (path.isEmpty())
                 return std::nullopt;
-            return reportpath;
+            lastFolder = QFileInfo(path).absolutePath();
+            return path;
         },
         .refuseWrite = refuseWrite,
     };

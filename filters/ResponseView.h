@@ -17,8 +17,10 @@ namespace kelvra {
 
 struct ResponseViewServices {
     std::function<void()> showHelp;
-    // The file to write the curve or the picture to; nothing when the user cancelled.
-    std::function<std::optional<QString>(QWidget* dialogOwner)> askFileName;
+    // The file to write the curve or the picture to, asked in the desktop's save dialog with this
+    // caption and file-type filter; nothing when the user cancelled.
+    std::function<std::optional<QString>(QWidget* dialogOwner, const QString& caption, const QString& filter)>
+        askFileName;
     // A file that could not be written, with the reason.
     std::function<void(const QString& path, const QString& reason)> refuseWrite;
 };

@@ -6,6 +6,7 @@
 #include "filters/filter_circuits.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,13 +29,15 @@ std::vector<ResponsePoint> frequencyResponse(const FilterCircuit& circuit, const
 
 enum class ResponseShape { LowPass, HighPass, BandPass };
 
-// A design as a plot shows it: its circuit, the requested cutoff or centre frequency and the shape
-// that says where its pass band lies. A filter of coupled strip sections takes the circuit's place
-// and brings the band edges it was designed for.
+// A design as a plot shows it: its circuit, the requested cutoff or centre frequency, the shape
+// that says where its pass band lies, and what the design is, in the words of the window that
+// computed it (UTF-8, e.g. "Пассивный ФНЧ Чебышева, 7 порядок"), for the plot's title. A filter of
+// coupled strip sections takes the circuit's place and brings the band edges it was designed for.
 struct ResponseDesign {
     FilterCircuit circuit;
     double markedFrequency_Hz = 0;
     ResponseShape shape = ResponseShape::LowPass;
+    std::string title;
     std::optional<CoupledLineFilter> coupledLines = std::nullopt;
     std::vector<double> bandEdges_Hz = {};
 };

@@ -1,8 +1,11 @@
 #include "framework/CalculatorWindow.h"
 
+#include "framework/Dialog.h"
 #include "framework/Help.h"
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
+#include "framework/ReportFile.h"
+#include "framework/WindowPlacement.h"
 #include "framework/number_rules.h"
 
 #include <QAbstractButton>
@@ -98,6 +101,7 @@ int StartWait::await_resume() const noexcept { return window_.takenFlag_; }
 
 CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     WindowWatcher::ensureInstalled();
+    installWindowPlacement();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kCommonCaption));
 
@@ -132,6 +136,31 @@ QAction* CalculatorWindow::addSaveCommand(std::function<void()> command, const Q
     fileMenu_->insertAction(exitAction_, save);
     connect(save, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return save;
+}
+
+QAction* CalculatorWindow::addReportSaveCommand(const QString& objectName,
+                                               std::function<std::vector<std::string>()> currentLines,
+                                               std::function<void()> command) {
+    currentReportLines_ = std::move(currentLines);
+    if (!command)
+        command = [this] { saveReport(); };
+    return addSaveCommand(std::move(command), objectName);
+}
+
+void CalculatorWindow::saveReport() {
+    if (runSaveDialog(this))
+        writeReport(reportpath, reportToWrite());
+}
+
+std::vector<std::string> CalculatorWindow::reportToWrite() const {
+    if (keptReport_)
+        return *keptReport_;
+    return currentReportLines_ ? currentReportLines_() : std::vector<std::string>{};
+}
+
+void CalculatorWindow::keepReport() {
+    if (currentReportLines_)
+        keptReport_ = currentReportLines_();
 }
 
 StartWait CalculatorWindow::waitStart(StartValues accepted) { return StartWait(*this, accepted); }
@@ -201,6 +230,7 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
         centreOnShow_ = false;
         if (QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
+        keepInsideScreen(this);
     }
     if (!cycle_.valid())
         restartCycle();

@@ -16,7 +16,10 @@
 #include <QMainWindow>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 class QAction;
 class QAbstractButton;
@@ -48,6 +51,18 @@ public:
 
     // Adds "Сохранить" (before "Выход") to "Файл", running command when chosen.
     QAction* addSaveCommand(std::function<void()> command, const QString& objectName = QStringLiteral("save1"));
+
+    // Adds "Сохранить" for a window that writes a report: the file-name dialog, then the report of
+    // the last computed design (see keepReport) written to the chosen file. `currentLines` renders
+    // the report from what the window holds at the moment; before the first design it is written
+    // as it stands. A window with checks of its own before the dialog gives them as `command`, which
+    // ends in saveReport.
+    QAction* addReportSaveCommand(const QString& objectName, std::function<std::vector<std::string>()> currentLines,
+                                  std::function<void()> command = nullptr);
+    // What that command does: the dialog, then the report.
+    void saveReport();
+    // The lines the save command writes now.
+    std::vector<std::string> reportToWrite() const;
 
     QMenu* fileMenu() const { return fileMenu_; }
     QAction* exitAction() const { return exitAction_; }
@@ -127,6 +142,11 @@ protected:
     }
     void applyRefusal(const char* field, const Message& message, RefusalCue cue, const char* focus);
 
+    // Called when a design has been computed and shown: the report is rendered at once, so that
+    // options, inputs and fields changed afterwards, or a later Start that is refused, cannot
+    // relabel the design the report describes.
+    void keepReport();
+
     // Writes the results and plays donesound where `done` says.
     void showResults(std::initializer_list<ShownResult> results, DoneCue done = DoneCue::After);
 
@@ -166,6 +186,9 @@ private:
     bool centreOnShow_ = false;
     void applyFrame(QWidget* body);
     bool everActivated_ = false;
+
+    std::function<std::vector<std::string>()> currentReportLines_;
+    std::optional<std::vector<std::string>> keptReport_;
 
     QMenu* fileMenu_ = nullptr;
     QAction* exitAction_ = nullptr;

@@ -12,8 +12,135 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace kelvra {
+
+namespace {
+// Room kept between a widened result field and its neighbours, in pixels.
+constexpr int kNeighbourGap = 4;
+// The smallest type a result is drawn in before any digit is hidden.
+constexpr double kSmallestPointSize = 4;
+// The narrowest setting of the letters, in per cent of their width.
+constexpr int kNarrowestStretch = 40;
+// QLineEdit's own margin each side of its text.
+constexpr int kLineEditMargin = 2;
+} // namespace
+
+ResultField::ResultField(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
+}
+
+int ResultField::textRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin;
+}
+
+int ResultField::textWidth() const { return fontMetrics().horizontalAdvance(text()) + 1; }
+
+bool ResultField::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
+        fitText();
+    return handled;
+}
+
+namespace {
+// The part of a neighbour a widened field must not cover: a label's text, not the empty part of
+// its box; all of any other control.
+QRect occupiedBy(const QWidget* neighbour) {
+    const auto* label = qobject_cast<const QLabel*>(neighbour);
+    if (!label || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+        return neighbour->geometry();
+    if (label->text().isEmpty())
+        return {};
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    return text.translated(label->pos()).adjusted(-1, 0, 1, 0) & neighbour->geometry();
+}
+} // namespace
+
+// How far the field may reach left and right of `at` before a neighbour or its parent's edge.
+QPair<int, int> ResultField::freeRoom(const QRect& at) const {
+    QWidget* parent = parentWidget();
+    int left = 0, right = 0;
+    if (!parent)
+        return {left, right};
+    int leftLimit = kNeighbourGap;
+    int rightLimit = parent->width() - kNeighbourGap;
+    if (auto* box = qobject_cast<QFrame*>(parent); box && box->frameWidth() > 0) {
+        leftLimit += box->frameWidth();
+        rightLimit -= box->frameWidth();
+    }
+    for (QObject* child : parent->children()) {
+        auto* neighbour = qobject_cast<QWidget*>(child);
+        if (!neighbour || neighbour == this || neighbour->isWindow())
+            continue;
+        const QRect other = occupiedBy(neighbour);
+        if (other.isEmpty())
+            continue;
+        if (other.bottom() < at.top() || other.top() > at.bottom() || other.intersects(at))
+            continue;
+        if (other.right() < at.left())
+            leftLimit = std::max(leftLimit, other.right() + 1 + kNeighbourGap);
+        else if (other.left() > at.right())
+            rightLimit = std::min(rightLimit, other.left() - kNeighbourGap);
+    }
+    left = std::max(0, at.left() - leftLimit);
+    right = std::max(0, rightLimit - 1 - at.right());
+    return {left, right};
+}
+
+// The field is laid out at its place and type; a text wider than that takes free room beside the
+// field (both sides for centred text, the right first for left-aligned text), and only where the
+// form has none left is the type made smaller. Every digit always shows.
+void ResultField::fitText() {
+    if (fitting_)
+        return;
+    fitting_ = true;
+    if (geometry() != fittedPlace_)
+        place_ = geometry();
+    if (font() != fittedFont_)
+        type_ = font();
+    setFont(type_);
+    setGeometry(place_);
+    const int missing = textWidth() - textRoom();
+    if (missing > 0) {
+        const auto [leftFree, rightFree] = freeRoom(place_);
+        int left = 0, right = 0;
+        if (alignment() & Qt::AlignHCenter) {
+            left = std::min(leftFree, missing / 2);
+            right = std::min(rightFree, missing - left);
+            left = std::min(leftFree, missing - right);
+        } else {
+            right = std::min(rightFree, missing);
+            left = std::min(leftFree, missing - right);
+        }
+        setGeometry(place_.adjusted(-left, 0, right, 0));
+        QFont smaller = type_;
+        while (textWidth() > textRoom() && smaller.pointSizeF() > kSmallestPointSize) {
+            smaller.setPointSizeF(std::max(kSmallestPointSize, smaller.pointSizeF() - 0.5));
+            setFont(smaller);
+        }
+        // At the smallest type the letters are set narrower still.
+        for (int stretch = QFont::SemiCondensed; textWidth() > textRoom() && stretch >= kNarrowestStretch; stretch -= 5) {
+            smaller.setStretch(stretch);
+            setFont(smaller);
+        }
+    }
+    // The start of the text shows, not the end where the cursor was left.
+    setCursorPosition(0);
+    fittedPlace_ = geometry();
+    fittedFont_ = font();
+    fitting_ = false;
+}
+
 namespace {
 
 // The usual sizes of the kinds whose rows leave them out, in twips.
@@ -96,7 +223,7 @@ QWidget* makeFrame(const Control& row, QWidget* parent) {
 }
 
 QLineEdit* makeField(const Control& row, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
+    QLineEdit* field = row.kind == ControlKind::Result ? new ResultField(parent) : new QLineEdit(parent);
     field->setReadOnly(row.kind == ControlKind::Result);
     if (!row.leftAligned)
         field->setAlignment(Qt::AlignCenter);

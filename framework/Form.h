@@ -6,7 +6,10 @@
 
 #include "framework/twips.h"
 
+#include <QFont>
 #include <QHash>
+#include <QLineEdit>
+#include <QPair>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -183,6 +186,32 @@ struct WindowFrame {
     bool maximised = false;         // opens maximised; the form scrolls on a screen too small for it
     const char* widenFor = nullptr; // a title whose text widens the window where the system font is wide
     double pointSize = 0;           // the form's font size, 0 for the system's
+};
+
+// A locked text box that shows a result: its whole text always shows. A text wider than the box
+// widens it into the free room of the form beside it, and where there is none left the text is set
+// in smaller type; a shorter text brings the box back to its place and type.
+class ResultField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ResultField(QWidget* parent = nullptr);
+    // The width the text may take, and the width it takes, in pixels.
+    int textRoom() const;
+    int textWidth() const;
+    // Lays the box out for its text again.
+    void fitText();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QPair<int, int> freeRoom(const QRect& at) const;
+
+    QRect place_;
+    QFont type_;
+    QRect fittedPlace_;
+    QFont fittedFont_;
+    bool fitting_ = false;
 };
 
 // The built widgets of one form, by name.

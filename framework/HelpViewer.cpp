@@ -1,12 +1,12 @@
 #include "framework/HelpViewer.h"
 
-#include "framework/Modul1.h"
 #include "framework/Platform.h"
 
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -47,7 +47,14 @@ QPointer<HelpViewer>& openViewer() {
 HelpViewer::HelpViewer() {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(kCommonCaption));
+    setWindowTitle(QStringLiteral("Справка"));
+    // Esc and Ctrl+W close the viewer, as they close the other windows the help and plots open.
+    auto* close = new QAction(QStringLiteral("Закрыть"), this);
+    close->setObjectName(QStringLiteral("closeHelp"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 
     contents_ = new QTreeWidget;
     contents_->setObjectName(QStringLiteral("contents"));
@@ -157,6 +164,8 @@ void HelpViewer::fillContents() {
 }
 
 void HelpViewer::markCurrentPage(const QUrl& source) {
+    const QString page = browser_->documentTitle();
+    setWindowTitle(page.isEmpty() ? QStringLiteral("Справка") : QStringLiteral("Справка — ") + page);
     const QSignalBlocker quiet(contents_);
     contents_->setCurrentItem(nullptr);
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {

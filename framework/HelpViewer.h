@@ -1,6 +1,7 @@
 // The built-in help viewer: the help pages compiled into the program, with the contents of the
 // help project on the left and back/forward buttons, for desktops that cannot open the help file.
-// There is one viewer; it is modeless and closes on its own.
+// There is one viewer; it is modeless and closes on its own, or with Esc or Ctrl+W. Its title
+// names the page it shows: "Справка — " and the page's title.
 #pragma once
 
 #include <QMainWindow>

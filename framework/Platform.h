@@ -1,11 +1,13 @@
 // The platform seam: the few services of the desktop that the windows use (modal message box,
-// modal input box, sound cue, opening a document). Windows and Modul1 reach the desktop only
+// modal input box, sound cue, save dialog, opening a document). Windows and Modul1 reach the desktop only
 // through platform(), so tests can install a scripted stand-in and see every box and cue.
 #pragma once
 
 #include <QString>
 #include <QUrl>
 #include <memory>
+
+class QWidget;
 
 namespace kelvra {
 
@@ -27,6 +29,11 @@ public:
 
     // Asynchronous; a cue arriving while another still sounds is dropped; silent without a device.
     virtual void playCue(Cue cue) = 0;
+
+    // The desktop's modal save dialog (QFileDialog) over `owner`, opened in `folder` and offering the
+    // file types of `filter`; the chosen path, or empty text when cancelled.
+    virtual QString saveFileName(QWidget* owner, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
 
     // Hands the document to the desktop. False when the desktop cannot open it: a local file that
     // does not exist, no application for its type, or the opener failed to start.

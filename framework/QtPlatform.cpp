@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -137,6 +138,11 @@ bool QtPlatform::openDocument(const QUrl& url) {
             return false;
     }
     return QDesktopServices::openUrl(url);
+}
+
+QString QtPlatform::saveFileName(QWidget* owner, const QString& caption, const QString& folder,
+                                 const QString& filter) {
+    return QFileDialog::getSaveFileName(owner, caption, folder, filter);
 }
 
 } // namespace kelvra

@@ -21,6 +21,7 @@ public:
     void showMessage(const QString& text, MessageIcon icon, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void playCue(Cue cue) override;
+    QString saveFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) override;
     bool openDocument(const QUrl& url) override;
 
     // Resource path of a cue's clip, e.g. ":/sounds/errsound.wav".

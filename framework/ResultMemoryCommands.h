@@ -1,7 +1,8 @@
 // The two commands of a window with a result memory: storing the current result set ("Запомнить")
-// and writing every stored set to the report file chosen in the file-name dialog.
+// and writing every stored set to the report file chosen in the file-name dialog ("Сохранить").
 #pragma once
 
+#include "framework/Dialog.h"
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
 #include "framework/ReportFile.h"
@@ -34,10 +35,26 @@ bool storeResultSet(ResultMemory<ResultSet, CellTotal>& memory, const ResultSet&
 // is written; a file that cannot be written is reported and every set stays stored.
 template <typename ResultSet, int CellTotal, typename LinesOfSet>
 bool writeStoredSets(ResultMemory<ResultSet, CellTotal>& memory, LinesOfSet&& linesOfSet, const QString& path) {
+    if (memory.cellcount() == 0)
+        return false;
     if (!writeReport(path, memory.reportLines(std::forward<LinesOfSet>(linesOfSet))))
         return false;
     memory.empty();
     return true;
+}
+
+// "Сохранить": with nothing stored yet, errsound and a warning that says so, and neither the
+// file-name dialog nor a file; otherwise the dialog, and unless it is cancelled `filewrite`.
+template <typename ResultSet, int CellTotal, typename FileWrite>
+void saveStoredSets(const ResultMemory<ResultSet, CellTotal>& memory, QWidget* owner, FileWrite&& filewrite) {
+    if (memory.cellcount() == 0) {
+        Modul1::errsound();
+        platform().showMessage(QString::fromUtf8(kNothingStoredMessage.data(), qsizetype(kNothingStoredMessage.size())),
+                               MessageIcon::Warning, QString());
+        return;
+    }
+    if (runSaveDialog(owner))
+        filewrite();
 }
 
 } // namespace kelvra

@@ -14,6 +14,10 @@ namespace kelvra {
 inline constexpr std::string_view kMemoryFullMessage = "Все ячейки памяти заполнены!  Сохраните файл "
                                                        "и пересчитайте результаты снова! ";
 
+// "Сохранить" with an empty memory: no file is written.
+inline constexpr std::string_view kNothingStoredMessage = "Сохранять пока нечего: в памяти нет ни одного "
+                                                          "результата. Сначала нажмите \"Запомнить\".";
+
 // The line written after every stored set in a report.
 inline constexpr std::string_view kStoredSetSeparator = "__________________________________________________";
 

@@ -101,7 +101,7 @@ constexpr Refusal<PushPullStep2Outcome> kStep2Refusals[] = {
 
 DCA::DCA(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
-    addSaveCommand([this] { filewrite(); }, QStringLiteral("sv"));
+    addReportSaveCommand(QStringLiteral("sv"), [this] { return reportLines(); });
 }
 
 // Two stages: a failed step stays at its own waiting point; a successful step 2 goes back to step 1.
@@ -136,9 +136,12 @@ bool DCA::runStep1() {
     }
     step1_ = step;
     haveStep1_ = true;
+    // Step 2 of the design before was computed from that design's step 1.
+    haveStep2_ = false;
     showResults({{"rasplo", step.requiredSection_cm2, 2},
                  {"tokkol", step.peakCollectorCurrent_A, 2},
                  {"naptran", step.peakCollectorVoltage_V, 0}});
+    keepReport();
     return true;
 }
 
@@ -160,13 +163,11 @@ bool DCA::runStep2() {
                  {"wwd1", step.w1WireDiameter_mm, 2},
                  {"wwd2", step.w2WireDiameter_mm, 2},
                  {"wwd3", step.w3WireDiameter_mm, 2}});
+    keepReport();
     return true;
 }
 
-void DCA::filewrite() {
-    if (runSaveDialog(this))
-        writeReport(reportpath, reportLines());
-}
+void DCA::filewrite() { saveReport(); }
 
 std::vector<std::string> DCA::reportLines() const {
     const bool haveStep1 = haveStep1_;

@@ -16,8 +16,8 @@ class DCA : public CalculatorWindow {
 public:
     explicit DCA(QWidget* parent = nullptr);
 
-    // The lines that "Сохранить" writes: the last successful run of each step, a value of a step
-    // that never ran written as an empty value.
+    // The report of the last successful run of each step, a value of a step that never ran
+    // written as an empty value; kept after each step, and "Сохранить" writes the kept one.
     std::vector<std::string> reportLines() const;
 
 protected:

@@ -147,7 +147,7 @@ Trans::Trans(QWidget* parent) : CalculatorWindow(parent) {
     for (const char* header : {"nomobt", "uobmt", "iobmt", "vitkit", "diamt"})
         get<QLabel>(header)->setAlignment(Qt::AlignCenter);
     connect(get<QPushButton>("start"), &QPushButton::clicked, this, &Trans::design);
-    addSaveCommand([this] { filewrite(); }, QStringLiteral("savf"));
+    addReportSaveCommand(QStringLiteral("savf"), [this] { return reportLines(); });
 }
 
 void Trans::calculate(int) {
@@ -166,6 +166,7 @@ void Trans::calculate(int) {
     setTextOf("napr", QString());
     setTextOf("toki", QString());
     Modul1::clearsound();
+    keepReport();
     if (entry.allEntered) {
         get("okno")->setFocus(Qt::OtherFocusReason);
         return;
@@ -203,6 +204,7 @@ void Trans::design() {
         show(row.cells[3], w.wireDiameter_mm, 2);
     }
     Modul1::donesound();
+    keepReport();
     get("tipser")->setFocus(Qt::OtherFocusReason);
 }
 
@@ -216,10 +218,7 @@ void Trans::showrows() {
     }
 }
 
-void Trans::filewrite() {
-    if (runSaveDialog(this))
-        writeReport(reportpath, reportLines());
-}
+void Trans::filewrite() { saveReport(); }
 
 std::vector<std::string> Trans::reportLines() const {
     const auto value = [](bool known, double v) { return known ? ReportItem(v) : ReportItem(""); };

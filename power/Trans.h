@@ -19,7 +19,8 @@ public:
 
     // "Старт": the design for the section in okno, run at once outside the cycle.
     void design();
-    // The lines that "Сохранить" writes; a value never computed is written as an empty value.
+    // The report as the window holds it now, a value never computed written as an empty value;
+    // kept after each winding entered and each design, and "Сохранить" writes the kept one.
     std::vector<std::string> reportLines() const;
 
     const MainsTransformerState& state() const { return state_; }

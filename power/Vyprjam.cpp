@@ -124,12 +124,7 @@ Vyprjam::Vyprjam(QWidget* parent) : CalculatorWindow(parent) {
     });
     connect(get<QPushButton>("naghar"), &QPushButton::clicked, this, &Vyprjam::naghar);
     connect(get<QPushButton>("Writ"), &QPushButton::clicked, this, &Vyprjam::store);
-    addSaveCommand(
-        [this] {
-            if (runSaveDialog(this))
-                filewrite();
-        },
-        QStringLiteral("savwyp"));
+    addSaveCommand([this] { saveStoredSets(memory_, this, [this] { filewrite(); }); }, QStringLiteral("savwyp"));
 }
 
 // U0, the ripple and I0 are all read before any of them is checked, so the load characteristic
@@ -144,6 +139,8 @@ void Vyprjam::calculate(int) {
         designRectifier(state_, textOf("tipwyp").toStdString(), textOf("tip").toStdString(), u0, ripple, i0);
     if (refuse<RectifierOutcome>(kDesignRefusals, outcome))
         return;
+    // The load characteristic shown was that of the design before.
+    setTextOf("nap", QString());
     const RectifierResultSet shown = rectifierResultSet(state_);
     showResults({{"napob", shown.windingVoltage_V, 1},
                  {"tokob", shown.windingCurrent_A, 3},

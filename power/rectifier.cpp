@@ -131,6 +131,9 @@ RectifierOutcome designRectifier(RectifierState& state, std::string_view circuit
     state.averageDiodeCurrent_A = idsr;
     state.effectiveDiodeCurrent_A = idef;
     state.capacitance_F = cf;
+    // A load characteristic belongs to the design it was computed for.
+    state.characteristicCurrent_A = 0;
+    state.characteristicVoltage_V = 0;
     return RectifierOutcome::Designed;
 }
 
@@ -138,9 +141,6 @@ LoadCharacteristicOutcome computeLoadCharacteristic(RectifierState& state, doubl
     const double i0 = state.loadCurrent_A;
     if (!(i0 > 0) || !std::isfinite(i0))
         return LoadCharacteristicOutcome::NoLoadCurrent;
-    // Kept for the memory even when refused below; a number beyond range is not kept.
-    if (std::isfinite(loadCurrent_A))
-        state.characteristicCurrent_A = loadCurrent_A;
     if (loadCurrent_A < 0.1 * i0 || loadCurrent_A > 2 * i0)
         return LoadCharacteristicOutcome::CurrentOutOfRange;
 
@@ -160,6 +160,9 @@ LoadCharacteristicOutcome computeLoadCharacteristic(RectifierState& state, doubl
     const double outputVoltage = std::cos(search.angle_rad) * noLoadPeak;
     if (!std::isfinite(outputVoltage))
         return LoadCharacteristicOutcome::NoDesign;
+    // The current and its voltage are kept together, so the memory never pairs a refused current
+    // with the voltage of another.
+    state.characteristicCurrent_A = loadCurrent_A;
     state.characteristicVoltage_V = outputVoltage;
     return LoadCharacteristicOutcome::Computed;
 }

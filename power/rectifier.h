@@ -57,8 +57,8 @@ struct RectifierState {
     double averageDiodeCurrent_A = 0;
     double effectiveDiodeCurrent_A = 0;
     double capacitance_F = 0;
-    double characteristicCurrent_A = 0; // load current of the last load-characteristic command
-    double characteristicVoltage_V = 0; // output voltage of the last successful one, unrounded
+    double characteristicCurrent_A = 0; // load current of the last successful load characteristic
+    double characteristicVoltage_V = 0; // its output voltage, unrounded
 };
 
 enum class RectifierOutcome {
@@ -88,7 +88,8 @@ enum class LoadCharacteristicOutcome {
     CutoffAngleNotFound, // the losses at this current are too high for the search
 };
 
-// Output voltage at another load current; the current is stored before its check.
+// Output voltage at another load current; the current and the voltage are kept only together, when
+// computed. A new design forgets them.
 LoadCharacteristicOutcome computeLoadCharacteristic(RectifierState& state, double loadCurrent_A);
 
 // One cell of the rectifier's result memory: the shown values, rounded as the window shows them.

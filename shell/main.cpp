@@ -2,6 +2,7 @@
 #include "framework/Help.h"
 #include "framework/Modules.h"
 #include "framework/QtPlatform.h"
+#include "framework/WindowPlacement.h"
 #include "kelvra_icon_pixels.h"
 #include "shell/DeferredIconStyle.h"
 #include "shell/FontConfiguration.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(new kelvra::DeferredIconStyle);
     kelvra::installPlatform(std::make_unique<kelvra::QtPlatform>());
+    // Every window the program opens, its own and the plot module's, stays on the screen.
+    kelvra::installWindowPlacement();
     // The icon's pixels are compiled in: reading the SVG or a PNG would load the image plug-ins
     // before the main window is shown.
     QIcon icon;

@@ -9,11 +9,13 @@
 #include "support/ScriptedPlatform.h"
 #include "support/WindowDriver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -96,6 +98,8 @@ private slots:
     void refusedDesignExplainsAndKeepsResults();
     void inputBoxBoundaries_data();
     void inputBoxBoundaries();
+    void questionShowsWhole_data();
+    void questionShowsWhole();
     void escInAnyState_data();
     void escInAnyState();
     void memoryAndSaveUsableWhileAQuestionWaits();
@@ -696,9 +700,9 @@ void TestPkontur::lowEfficiencyAtMinimumCapacitance() {
     QCOMPARE(field("C1t")->text(), c1);
     QVERIFY(!obyav()->isVisible() && button("start")->isEnabled());
     QVERIFY(scripted->messages.isEmpty());
-    // The memory takes C1 from the last design that reached the C1 check, even without a result.
+    // The memory takes C1 from the last finished design only: "Нет" finishes none.
     click("writ");
-    QCOMPARE(window->memory().cell(0).c1_pF, 210.0);
+    QCOMPARE(window->memory().cell(0).c1_pF, c1.isEmpty() ? 0.0 : 210.0);
     QCOMPARE(window->memory().cell(0).c2_pF,
              c1.isEmpty() ? 0.0 : roundHalfEven(val(field("C2t")->text().toStdString()), 0));
 }
@@ -766,6 +770,47 @@ void TestPkontur::inputBoxBoundaries() {
         QVERIFY(asked.title.isEmpty() && asked.defaultText.isEmpty());
     }
     QCOMPARE(combo("Filtrtext")->currentText(), filtrationText);
+}
+
+void TestPkontur::questionShowsWhole_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("yes/no question") << QStringList{"Filtrtext=55", "Dobrottext=30"} << QStringList{"yes", "no"};
+    QTest::newRow("three choices") << QStringList{"Dobrottext=30"} << QStringList{"yes", "dopol", "no"};
+    QTest::newRow("acknowledgement") << QStringList{"Soptext=79", "Dobrottext=150", "Filtrtext=20"}
+                                     << QStringList{"dopol"};
+}
+
+// A question shows whole in its area: nothing to scroll, its text's height within the area; the
+// area keeps its place and width, and no other control moves.
+void TestPkontur::questionShowsWhole() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, buttons);
+    QHash<QWidget*, QRect> places;
+    for (QWidget* control : obyav()->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != obyav())
+            places.insert(control, control->geometry());
+    const QRect area = obyav()->geometry();
+    pressStart(combosFrom(inputs));
+    QVERIFY(questionShown(buttons));
+    QPlainTextEdit* question = obyav();
+    QCOMPARE(question->verticalScrollBar()->maximum(), 0);
+    QTextDocument* document = question->document();
+    qreal text = 0;
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        text += document->documentLayout()->blockBoundingRect(block).height();
+        lines += block.layout()->lineCount();
+    }
+    QVERIFY2(lines > 3, qPrintable(QString::number(lines)));
+    QVERIFY2(text + 2 * document->documentMargin() <= question->viewport()->height(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(text).arg(question->viewport()->height())));
+    QCOMPARE(question->geometry().topLeft(), area.topLeft());
+    QCOMPARE(question->width(), area.width());
+    QVERIFY(question->height() > area.height());
+    QVERIFY(question->parentWidget()->rect().contains(question->geometry()));
+    for (auto it = places.begin(); it != places.end(); ++it)
+        QCOMPARE(it.key()->geometry(), it.value());
 }
 
 // Esc empties every text box, keeps the combo boxes and the shown or hidden dialogue area, moves
@@ -877,23 +922,23 @@ void TestPkontur::helpAndSaveWhileAQuestionWaits() {
     QVERIFY(answered || restarted);
 }
 
-// f, Ua and P come from the last Start even when its inputs were refused; C1 from the last design
-// that reached the C1 check; the other six from the last finished design.
+// Every value comes from the last finished design: a Start whose inputs are refused, or a design
+// that stops at a question answered "Нет", changes nothing the memory takes.
 void TestPkontur::memoryTakesEachValueFromItsSource() {
     pressStart();
     pressStart({{"Powertext", "30"}, {"Volttext", "1000"}, {"Frectext", "7.047"}, {"Ugoltext", "5"}});
     QCOMPARE(scripted->cues.last(), Cue::Error);
     click("writ");
     const Pkontur::StoredSet& refused = window->memory().cell(0);
-    QCOMPARE(refused.frequency_MHz, 7.05);
-    QCOMPARE(refused.anodeVoltage_V, 1000.0);
-    QCOMPARE(refused.outputPower_W, 30.0);
+    QCOMPARE(refused.frequency_MHz, 3.6);
+    QCOMPARE(refused.anodeVoltage_V, 1500.0);
+    QCOMPARE(refused.outputPower_W, 1000.0);
     QCOMPARE(refused.c1_pF, 326.0);
     QCOMPARE(refused.c2_pF, 1192.0);
     QCOMPARE(refused.l1_uH, 6.94);
     QCOMPARE(refused.peakCurrent_A, 2.906);
 
-    // Redesigned around C0 + 10 pF, then not agreed to: C1 is the new 210 pF, the rest unchanged.
+    // Redesigned around C0 + 10 pF, then not agreed to: no design finished, so nothing changes.
     pressStart({{"Powertext", "30"},
                 {"Volttext", "1000"},
                 {"Frectext", "3.6"},
@@ -907,7 +952,8 @@ void TestPkontur::memoryTakesEachValueFromItsSource() {
     click("writ");
     const Pkontur::StoredSet& declined = window->memory().cell(1);
     QCOMPARE(declined.frequency_MHz, 3.6);
-    QCOMPARE(declined.c1_pF, 210.0);
+    QCOMPARE(declined.anodeVoltage_V, 1500.0);
+    QCOMPARE(declined.c1_pF, 326.0);
     QCOMPARE(declined.c2_pF, 1192.0);
     QCOMPARE(declined.directCurrent_A, 0.925);
     QCOMPARE(declined.inputPower_W, 1387.6);
@@ -968,13 +1014,13 @@ void TestPkontur::reportTextIsExact() {
     };
     QCOMPARE(text, block({"3.6", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "326", "1192", "6.94"}) +
                        block({"14.18", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "83", "303", "1.76"}));
-    // Written sets leave the memory: a second report is an empty file, and the next store fills
-    // cell 0 again.
+    // Written sets leave the memory: a second report writes nothing (the file keeps the first), and
+    // the next store fills cell 0 again.
     QCOMPARE(window->memory().cellcount(), 0);
     file.close();
     window->filewrite();
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.size(), 0);
+    QCOMPARE(QString::fromUtf8(file.readAll()), text);
     click("writ");
     QCOMPARE(field("writt")->text(), QString(" 0"));
 }

@@ -94,6 +94,9 @@ void TestKattor::workedExamples_data() {
                                   << "1,67";
     QTest::newRow("decimal comma in an input") << 2 << QStringList{"1,5", "2000", "20", "10", "5"} << "C"
                                                << "3";
+    // L = 2000 * 47.5^2 * 5 mm * (20 - 10) / (20 + 10) * 4E-4 = 3008.33 uH, every digit shown.
+    QTest::newRow("inductance of 47,5 turns shows all four integer digits")
+        << 2 << QStringList{"47,5", "2000", "20", "10", "5"} << "C" << "3008.33";
     QTest::newRow("outer diameter 12,7 reads as 12.7") << 1 << QStringList{"100", "2000", "12,7", "10", "5"} << "C"
                                                        << "14";
 }
@@ -110,6 +113,12 @@ void TestKattor::workedExamples() {
     scripted->clear();
     start();
     QCOMPARE(edit("otvet")->text(), shown);
+    // The whole text shows, in the form's type.
+    auto* result = qobject_cast<ResultField*>(edit("otvet"));
+    QVERIFY(result);
+    QVERIFY2(result->textWidth() <= result->textRoom(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(result->textWidth()).arg(result->textRoom())));
+    QCOMPARE(result->font().pointSizeF(), edit("detal")->font().pointSizeF());
     QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
     QVERIFY(scripted->messages.isEmpty());
     QVERIFY(edit("vytor")->hasFocus());

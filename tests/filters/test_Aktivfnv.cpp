@@ -404,24 +404,24 @@ private slots:
             << "C" << QStringList{"Данные расчета для ФВЧ  3 порядка", d38,
                                   "C, мкФ - " + two + " 0.1 ",         "R1, кОм - " + one + " 0.758 ",
                                   "R2, кОм - " + one + " 1.31 ",       "R3, кОм -  " + c + " 5.64 "};
-        QTest::newRow("high-pass selected after a low-pass calculation: empty values")
+        // The report describes the last calculation, whatever is chosen after it.
+        QTest::newRow("high-pass selected after a low-pass calculation: the low-pass design")
             << QStringList{"per1", "Option2", "2", "10", "1000"} << "per2"
             << "2"
             << "C"
-            << QStringList{"Данные расчета для ФВЧ  2 порядка", d38, "C, мкФ - " + two, "R1, кОм - " + one,
-                           "R2, кОм - " + one};
-        QTest::newRow("order 4 chosen after an order-2 calculation")
+            << QStringList{"Данные расчета для ФНЧ Баттеворта, 2 порядка", d38, "R, кОм - " + two + " 10 ",
+                           "R1, кОм - " + one + " 16.7 ", "C1, мкФ -  " + c + " 0.0337 ",
+                           "C2, мкФ -  " + c + " 0.00748 "};
+        QTest::newRow("order 4 chosen after an order-2 calculation: the order-2 design")
             << QStringList{"per1", "Option1", "2", "1", "1000"} << "per1"
             << "4"
             << "C"
-            << QStringList{"Данные расчета для ФНЧ Бесселя, 4 порядка",
+            << QStringList{"Данные расчета для ФНЧ Бесселя, 2 порядка",
                            d38,
                            "R, кОм - " + two + " 1 ",
                            "R1, кОм - " + one + " 1.67 ",
                            "C1, мкФ -  " + c + " 0.2168 ",
-                           "C2, мкФ -  " + c + " 0.0722 ",
-                           "C3, мкФ -  " + c,
-                           "C4, мкФ -  " + c};
+                           "C2, мкФ -  " + c + " 0.0722 "};
     }
     void reportExactText() {
         QFETCH(QStringList, steps);

@@ -510,18 +510,16 @@ private slots:
                                                                         c + "4" + gap + "16,1",
                                                                         d36,
                                                                         c + "5" + gap + "3,268"};
-        QTest::newRow("after Esc: headings with empty values") << "opfn"
-                                                               << "opcheb"
-                                                               << "5" << true << "C"
-                                                               << QStringList{"Пассивный ФНЧ Чебышева,  5 порядка.",
-                                                                              u36,
-                                                                              c + "1" + gap,
-                                                                              d36,
-                                                                              l + "2" + gap,
-                                                                              c + "3" + gap,
-                                                                              d36,
-                                                                              l + "4" + gap,
-                                                                              c + "5" + gap};
+        // Esc empties the fields, not the design the report describes.
+        QTest::newRow("after Esc: the last computed design") << "opfn"
+                                                             << "opbat"
+                                                             << "3" << true << "C"
+                                                             << QStringList{"Пассивный ФНЧ Баттерворта,  3 порядка.",
+                                                                            u36,
+                                                                            c + "1" + gap + "3.183",
+                                                                            d36,
+                                                                            l + "2" + gap + "15.9",
+                                                                            c + "3" + gap + "3.183"};
     }
     void reportExactText() {
         QFETCH(QString, kind);

@@ -418,9 +418,10 @@ private slots:
         QTest::newRow("after the worked example") << false
                                                   << head + QStringList{section(0, kOuterRow), section(1, kInnerRow),
                                                                         section(2, kInnerRow), section(3, kOuterRow)};
-        const QStringList empty{"", "", ""};
-        QTest::newRow("after Esc: the result fields as they stand")
-            << true << head + QStringList{section(0, empty), section(1, empty), section(2, empty), section(3, empty)};
+        // Esc empties the fields, not the design the report describes.
+        QTest::newRow("after Esc: the last computed design")
+            << true << head + QStringList{section(0, kOuterRow), section(1, kInnerRow), section(2, kInnerRow),
+                                          section(3, kOuterRow)};
     }
     void reportExactText() {
         QFETCH(bool, escBeforeSaving);

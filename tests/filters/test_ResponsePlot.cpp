@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -121,10 +123,10 @@ private slots:
         const auto make = reinterpret_cast<CreateResponseViewFunction>(module.resolve(kCreateResponseViewSymbol));
         QVERIFY(make);
         std::unique_ptr<ResponseView> view(make(false, {}, nullptr));
-        view->setDesign({bandPassCircuit(1, 1, 1, 1), 1000, ResponseShape::BandPass});
+        view->setDesign({bandPassCircuit(1, 1, 1, 1), 1000, ResponseShape::BandPass, "Активный полосовой фильтр"});
         QMainWindow* window = view->window();
         QCOMPARE(window->objectName(), QStringLiteral("ResponsePlot"));
-        QCOMPARE(window->windowTitle(), QString::fromUtf8(kCommonCaption));
+        QCOMPARE(window->windowTitle(), QStringLiteral("АЧХ — Активный полосовой фильтр"));
         QVERIFY(window->findChild<QLabel*>("note")->isHidden());
         QVERIFY(window->findChild<QAction*>("saveCsv")->isEnabled());
     }
@@ -137,8 +139,8 @@ private slots:
         QTest::newRow("Aktivpf") << "Aktivpf" << false;
         QTest::newRow("Polosk") << "Polosk" << false;
     }
-    // "АЧХ" stands between "Файл" and "Справка"; it opens one modeless plot window with the common
-    // caption, empty with a note until the first Start, and opens the same one again.
+    // "АЧХ" stands between "Файл" and "Справка"; it opens one modeless plot window titled "АЧХ",
+    // empty with a note until the first Start, and opens the same one again.
     void menuItemOpensOneEmptyPlot() {
         QFETCH(QString, window);
         QFETCH(bool, groupDelay);
@@ -156,7 +158,7 @@ private slots:
         QVERIFY(plot->isVisible());
         QVERIFY(plot->isWindow());
         QVERIFY(!plot->isModal());
-        QCOMPARE(plot->windowTitle(), QString::fromUtf8(kCommonCaption));
+        QCOMPARE(plot->windowTitle(), QStringLiteral("АЧХ"));
         QVERIFY(!plot->hasDesign());
         QVERIFY(plot->findChild<QLabel*>("note")->isVisible());
         QCOMPARE(series(plot, "gain")->count(), 0);
@@ -296,7 +298,9 @@ private slots:
         // Where the curve crosses the cutoff, 100 kHz (the plot is drawn in kHz).
         const QPointF inChart = view->chart()->mapToPosition(QPointF(100, -3), gain);
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
-        QTest::mouseMove(view->viewport(), at);
+        // To the plot's own window: it opens over its filter window, and a move by the cursor's
+        // position would reach whichever of the two the offscreen screen finds first.
+        QTest::mouseMove(plot->windowHandle(), view->viewport()->mapTo(plot, at));
         const QRegularExpression form(
             QStringLiteral("^Частота (\\S+) кГц,  усиление (\\S+) дБ,  групповая задержка (\\S+) мкс$"));
         const QRegularExpressionMatch m = form.match(readout->text());
@@ -317,9 +321,13 @@ private slots:
         play(*driver, kAktivpfDesign);
         ResponsePlot* plot = openPlot();
         QVERIFY(plot);
+        // Named without an extension, the table gets ".csv".
         const QString csvPath = folder.filePath("response.csv");
-        answerSaveDialog(csvPath);
+        driver->platform().fileAnswers = {folder.filePath("response")};
         plot->findChild<QAction*>("saveCsv")->trigger();
+        QCOMPARE(driver->platform().files.size(), 1);
+        QCOMPARE(driver->platform().files[0].caption, QStringLiteral("Сохранить таблицу (CSV)"));
+        QCOMPARE(driver->platform().files[0].filter, QStringLiteral("Таблица CSV (*.csv)"));
         const QByteArray text = readAll(csvPath);
         QVERIFY(text.endsWith("\r\n"));
         const QList<QByteArray> lines = text.chopped(2).split('\n');
@@ -350,11 +358,106 @@ private slots:
         QVERIFY2(std::fabs(peakGain - 20 * std::log10(4.0)) < 0.1, qPrintable(QString::number(peakGain)));
 
         const QString pngPath = folder.filePath("response.png");
-        answerSaveDialog(pngPath);
+        driver->platform().fileAnswers = {folder.filePath("response")};
         plot->findChild<QAction*>("savePng")->trigger();
+        QCOMPARE(driver->platform().files.size(), 2);
+        QCOMPARE(driver->platform().files[1].filter, QStringLiteral("Рисунок PNG (*.png)"));
+        // The second dialog opens in the folder of the first file.
+        QCOMPARE(QDir(driver->platform().files[1].folder), QDir(folder.path()));
         const QImage picture(pngPath);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), plot->chartView()->grab().toImage().size());
+        // The picture carries the title, as its heading and as the file's title.
+        QCOMPARE(picture.text(QStringLiteral("Title")), QStringLiteral("АЧХ — Активный полосовой фильтр"));
+        QCOMPARE(plot->chartView()->chart()->title(), QStringLiteral("АЧХ — Активный полосовой фильтр"));
+    }
+
+    // A name with an extension of its own keeps it; a cancelled dialog writes nothing.
+    void fileNamesGetTheirExtension_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "/tmp/curve" << "csv" << "/tmp/curve.csv";
+        QTest::newRow("its own extension") << "/tmp/curve.txt" << "csv" << "/tmp/curve.txt";
+        QTest::newRow("the type's extension") << "/tmp/curve.png" << "png" << "/tmp/curve.png";
+        QTest::newRow("a dot in a folder name") << "/tmp/a.b/curve" << "png" << "/tmp/a.b/curve.png";
+        QTest::newRow("cancelled") << "" << "png" << "";
+    }
+    void fileNamesGetTheirExtension() {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QFETCH(QString, written);
+        QCOMPARE(ResponsePlot::withExtension(name, extension), written);
+    }
+    void cancelledSaveWritesNothing() {
+        QVERIFY(folder.isValid());
+        driver = std::make_unique<WindowDriver>();
+        QVERIFY(openWindow(*driver, "Aktivpf"));
+        play(*driver, kAktivpfDesign);
+        ResponsePlot* plot = openPlot();
+        const int before = int(QDir(folder.path()).entryList(QDir::Files).size());
+        driver->platform().clear();
+        plot->findChild<QAction*>("saveCsv")->trigger();
+        QCOMPARE(driver->platform().files.size(), 1);
+        QCOMPARE(int(QDir(folder.path()).entryList(QDir::Files).size()), before);
+        QVERIFY(driver->platform().messages.isEmpty());
+    }
+
+    void titleNamesTheDesign_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Passfil") << "Passfil"
+                                 << QStringList{"choose opfn",    "choose porfil 7", "choose opcheb",
+                                                "type sopnag 50", "type fsrez 100",  "press strt"}
+                                 << "АЧХ — Пассивный ФНЧ Чебышева, 7 порядок";
+        QTest::newRow("Passfil high-pass Cauer")
+            << "Passfil"
+            << QStringList{"choose opfv", "choose porfil 5", "choose opka", "type sopnag 75", "type fsrez 10", "press strt"}
+            << "АЧХ — Пассивный ФВЧ Кауэра, 5 порядок";
+        QTest::newRow("Aktivfnv") << "Aktivfnv"
+                                  << QStringList{"choose per2",     "choose Option3", "choose porf 4",
+                                                 "type rekos 0.01", "type fsr 300",   "press start"}
+                                  << "АЧХ — Активный ФВЧ Чебышева, 4 порядок";
+        QTest::newRow("Aktivpf") << "Aktivpf" << kAktivpfDesign << "АЧХ — Активный полосовой фильтр";
+    }
+    // The title names the design drawn, and follows the next Start, not the options clicked since.
+    void titleNamesTheDesign() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, title);
+        driver = std::make_unique<WindowDriver>();
+        QVERIFY(openWindow(*driver, window));
+        ResponsePlot* plot = openPlot();
+        play(*driver, steps);
+        QCOMPARE(plot->windowTitle(), title);
+        QCOMPARE(plot->chartView()->chart()->title(), title);
+        if (window == "Passfil") {
+            driver->choose("opbat");
+            QCOMPARE(plot->windowTitle(), title);
+        }
+    }
+
+    void escapeAndCtrlWClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void escapeAndCtrlWClose() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        driver = std::make_unique<WindowDriver>();
+        CalculatorWindow* calculator = openWindow(*driver, "Passfil");
+        QVERIFY(calculator);
+        QPointer<ResponsePlot> plot = openPlot();
+        plot->activateWindow();
+        QTRY_VERIFY(plot->isActiveWindow());
+        QTest::keyClick(plot->chartView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!plot);
+        // The filter window stays open, its cycle waiting.
+        QVERIFY(calculator->isVisible());
+        QVERIFY(calculator->isWaiting());
     }
 
     // "Справка" of the plot opens the page about the plot (in the built-in viewer, as on a desktop
@@ -383,14 +486,14 @@ private slots:
     void designBeyondTheNumbersIsNotDrawn() {
         QFETCH(double, marked_Hz);
         ResponsePlot plot(false, {}, nullptr);
-        plot.setDesign({bandPassCircuit(1, 1, 1, 1), marked_Hz, ResponseShape::BandPass});
+        plot.setDesign({bandPassCircuit(1, 1, 1, 1), marked_Hz, ResponseShape::BandPass, ""});
         QLabel* note = plot.findChild<QLabel*>("note");
         QVERIFY(!note->isHidden());
         QVERIFY2(note->text().contains("нельзя"), qPrintable(note->text()));
         QVERIFY(plot.points().empty());
         QCOMPARE(series(&plot, "gain")->count(), 0);
         QVERIFY(!plot.findChild<QAction*>("saveCsv")->isEnabled());
-        plot.setDesign({bandPassCircuit(1, 1, 1, 1), 1000, ResponseShape::BandPass});
+        plot.setDesign({bandPassCircuit(1, 1, 1, 1), 1000, ResponseShape::BandPass, ""});
         QVERIFY(note->isHidden());
         QCOMPARE(int(plot.points().size()), ResponsePlot::kPoints);
     }

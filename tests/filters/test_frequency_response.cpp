@@ -84,7 +84,7 @@ private slots:
         QFETCH(double, ohms);
         QFETCH(double, cutoff_Hz);
         const ResponseDesign design{ladderCircuit(butterworthLadder(kind, ohms, cutoff_Hz)), cutoff_Hz,
-                                    kind == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass};
+                                    kind == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass, ""};
         QVERIFY2(std::fabs(passBandGain_dB(design)) < 1e-6, qPrintable(QString::number(passBandGain_dB(design))));
         const double atCutoff = responseAt(design.circuit, cutoff_Hz).gain_dB;
         QVERIFY2(std::fabs(atCutoff - halfPower_dB) < 1e-9, qPrintable(QString::number(atCutoff, 'g', 12)));
@@ -115,7 +115,7 @@ private slots:
         const bool lowPass = kind == FilterKind::LowPass;
         const ResponseDesign design{
             cascadeCircuit({kind, 2, fixed, r.biasResistor_kOhm, lowPass ? r.capacitor_uF : r.resistor_kOhm}),
-            cutoff_Hz, lowPass ? ResponseShape::LowPass : ResponseShape::HighPass};
+            cutoff_Hz, lowPass ? ResponseShape::LowPass : ResponseShape::HighPass, ""};
         const double reference = passBandGain_dB(design);
         QVERIFY2(std::fabs(reference) < 1e-5, qPrintable(QString::number(reference)));
         const double atCutoff = responseAt(design.circuit, cutoff_Hz).gain_dB - reference;
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(r.outcome, BandPassOutcome::Designed);
         const BandPassDesign& d = r.design;
         const ResponseDesign design{bandPassCircuit(d.r1_kOhm, d.r2_kOhm, d.r3_kOhm, capacitance_nF),
-                                    d.centreFrequency_Hz, ResponseShape::BandPass};
+                                    d.centreFrequency_Hz, ResponseShape::BandPass, ""};
         const ResponsePoint centre = responseAt(design.circuit, d.centreFrequency_Hz);
         QVERIFY2(std::fabs(centre.gain_dB - 20 * std::log10(gain)) < 1e-6, qPrintable(QString::number(centre.gain_dB)));
         QVERIFY2(std::fabs(std::fabs(centre.phase_deg) - 180) < 1e-4, qPrintable(QString::number(centre.phase_deg)));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -61,10 +62,30 @@ private slots:
         HelpViewer* viewer = HelpViewer::instance();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
-        QCOMPARE(viewer->windowTitle(), QStringLiteral("Kelvra from TAMIQ  QQ0ZZ "));
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Справка — ") + viewer->browser()->documentTitle());
+        QVERIFY(!viewer->browser()->documentTitle().isEmpty());
         QCOMPARE(viewer->browser()->source(), shown);
         QVERIFY(viewer->contents()->currentItem());
         QCOMPARE(viewer->contents()->currentItem()->text(0), entry);
+    }
+
+    void escapeAndCtrlWCloseTheViewer_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void escapeAndCtrlWCloseTheViewer() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        scripted->openResult = false;
+        showHelp(QStringLiteral("passfil.htm"));
+        QPointer<HelpViewer> viewer = HelpViewer::instance();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Справка — Пассивные ФНЧ и ФВЧ на LC элементах"));
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(viewer->browser(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!viewer);
     }
 
     void desktopThatOpensTheHelpShowsNoViewer() {

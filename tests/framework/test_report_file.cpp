@@ -166,12 +166,16 @@ private slots:
         QCOMPARE(writt.text(), QString(" 0"));
     }
 
-    void emptyMemoryWritesAnEmptyFile() {
+    // Nothing stored: no file is written, and a file of that name stays as it was.
+    void emptyMemoryWritesNoFile() {
         kelvra::ResultMemory<Cell, 21> memory;
         const QString path = pathOf("nothing.txt");
         writeBytes(path, "old\r\n");
-        QVERIFY(kelvra::writeStoredSets(memory, linesOfCell, path));
-        QCOMPARE(readAll(path), QByteArray());
+        QVERIFY(!kelvra::writeStoredSets(memory, linesOfCell, path));
+        QCOMPARE(readAll(path), QByteArray("old\r\n"));
+        const QString fresh = pathOf("never.txt");
+        QVERIFY(!kelvra::writeStoredSets(memory, linesOfCell, fresh));
+        QVERIFY(!QFile::exists(fresh));
     }
 };
 

@@ -392,14 +392,15 @@ private slots:
         QVERIFY(!lines[0].contains(" 12.3 "));
     }
 
-    void reportOfAnEmptyMemoryIsAnEmptyFile() {
+    // An empty memory writes no file: a file of the name chosen before stays as it was.
+    void emptyMemoryLeavesTheFileAlone() {
         const QString path = folder.filePath("empty.txt");
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old text");
         old.close();
         saveAs("savwyp", path);
-        QCOMPARE(readAll(path), QByteArray());
+        QCOMPARE(readAll(path), QByteArray("old text"));
     }
 
     void unwritableReportKeepsTheMemory() {

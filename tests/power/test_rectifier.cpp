@@ -272,8 +272,8 @@ void TestRectifier::loadCharacteristicLimits() {
     QFETCH(LoadCharacteristicOutcome, outcome);
     RectifierState state = exampleDesign();
     QCOMPARE(computeLoadCharacteristic(state, current), outcome);
-    // The current is kept for the memory before its check.
-    QCOMPARE(state.characteristicCurrent_A, current);
+    // The current is kept only with the voltage computed for it.
+    QCOMPARE(state.characteristicCurrent_A, outcome == LoadCharacteristicOutcome::Computed ? current : 0.0);
     if (outcome == LoadCharacteristicOutcome::Computed) {
         // More current, more drop: the output stays below the no-load peak.
         QVERIFY(state.characteristicVoltage_V < std::sqrt(2.0) * state.windingVoltage_V);

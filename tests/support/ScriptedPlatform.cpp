@@ -13,6 +13,11 @@ QString ScriptedPlatform::inputBox(const QString& prompt, const QString& title, 
     return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
 }
 
+QString ScriptedPlatform::saveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) {
+    files.append({caption, folder, filter});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
 void ScriptedPlatform::playCue(Cue cue) { cues.append(cue); }
 
 bool ScriptedPlatform::openDocument(const QUrl& url) {
@@ -26,6 +31,8 @@ void ScriptedPlatform::clear() {
     cues.clear();
     documents.clear();
     inputAnswers.clear();
+    files.clear();
+    fileAnswers.clear();
     openResult = true;
 }
 

@@ -1,5 +1,5 @@
-// A platform for tests: records every message box and cue in order, answers input boxes from a
-// queue of texts (an empty queue answers like Cancel) and records documents it was asked to open,
+// A platform for tests: records every message box and cue in order, answers input boxes and save
+// dialogs from queues of texts (an empty queue answers like Cancel) and records documents it was asked to open,
 // answering as a desktop that can or cannot open them.
 #pragma once
 
@@ -17,6 +17,12 @@ struct ShownMessage {
     QString title;
 };
 
+struct AskedFile {
+    QString caption;
+    QString folder;
+    QString filter;
+};
+
 struct AskedInput {
     QString prompt;
     QString title;
@@ -28,6 +34,7 @@ public:
     void showMessage(const QString& text, MessageIcon icon, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void playCue(Cue cue) override;
+    QString saveFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) override;
     bool openDocument(const QUrl& url) override;
 
     QList<ShownMessage> messages;
@@ -35,6 +42,8 @@ public:
     QList<Cue> cues;
     QList<QUrl> documents;
     QStringList inputAnswers; // taken from the front, one per input box
+    QList<AskedFile> files;
+    QStringList fileAnswers; // taken from the front, one per save dialog; none left answers Cancel
     bool openResult = true;   // what openDocument answers, as a desktop with or without a viewer
 
     // Called while a message box would be open, e.g. to act as the user would at that moment.

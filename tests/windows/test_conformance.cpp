@@ -34,7 +34,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 
@@ -430,6 +432,8 @@ private slots:
     void emptyFirstInputIsRefused();
     void everyControlIsThere();
     void fuzzedInputsNeverShowNonsense();
+    void resultFieldsShowTheirWholeText_data();
+    void resultFieldsShowTheirWholeText();
 
 private:
     const WindowRow& row() const;
@@ -554,6 +558,65 @@ void TestConformance::fuzzedInputsNeverShowNonsense() {
         driver.key(Qt::Key_Escape);
         QVERIFY2(driver.window()->isWaiting(), qPrintable(QStringLiteral("no answer to Esc, round %1").arg(round)));
         QCOMPARE(driver.focused(), QString::fromUtf8(window.escFocus));
+    }
+}
+
+// The longest texts the display form gives (15 significant digits, a sign, the separator, and the
+// leading zeros or the exponent), and an ordinary long result; every result field of the window's
+// control table, each result in its locale form, must show each whole.
+void TestConformance::resultFieldsShowTheirWholeText_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("fixed, 15 digits after leading zeros") << "C" << -0.0000888888888888888 << kUnrounded;
+    QTest::newRow("exponent below 1E-99") << "C" << -8.88888888888888e-100 << kUnrounded;
+    QTest::newRow("exponent above 1E+99") << "C" << -8.88888888888888e+100 << kUnrounded;
+    QTest::newRow("integer and fraction, 15 digits") << "C" << -88888888.8888888 << kUnrounded;
+    QTest::newRow("comma locale") << "ru_RU" << -8888888888888.88 << 2;
+    QTest::newRow("the toroid's inductance as seen") << "C" << 3008.33 << 2;
+}
+
+void TestConformance::resultFieldsShowTheirWholeText() {
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    WindowDriver driver;
+    QVERIFY(driver.showAndWait(row().create()));
+    QLocale::setDefault(QLocale(locale));
+    const QString text = CalculatorWindow::resultText(value, decimals);
+    QVERIFY(!text.isEmpty());
+    const QList<ResultField*> fields = driver.window()->findChildren<ResultField*>();
+    for (ResultField* field : fields) {
+        const QRect place = field->geometry();
+        const QFont type = field->font();
+        // What it could cover: every other control beside it, of a label its text.
+        QList<QPair<QString, QRect>> neighbours;
+        for (QWidget* other : field->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QRect occupied = other->geometry();
+            if (auto* label = qobject_cast<QLabel*>(other)) {
+                const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+                occupied = label->text().isEmpty() ? QRect()
+                                                   : label->fontMetrics()
+                                                             .boundingRect(label->contentsRect(), flags, label->text())
+                                                             .translated(label->pos()) &
+                                                         label->geometry();
+            }
+            if (other != field && !occupied.isEmpty() && !occupied.intersects(place))
+                neighbours.append({other->objectName(), occupied});
+        }
+        CalculatorWindow::showResult(field, value, decimals);
+        const QString name = field->objectName() + QStringLiteral(" showing ") + text;
+        QCOMPARE(field->text(), text);
+        QVERIFY2(field->textWidth() <= field->textRoom(),
+                 qPrintable(name + QStringLiteral(": %1 px of text in %2 px").arg(field->textWidth()).arg(field->textRoom())));
+        QVERIFY2(field->parentWidget()->rect().contains(field->geometry()), qPrintable(name + QStringLiteral(" leaves its frame")));
+        for (const auto& [otherName, occupied] : neighbours)
+            QVERIFY2(!occupied.intersects(field->geometry()), qPrintable(name + QStringLiteral(" covers ") + otherName));
+        QVERIFY2(field->font().pointSizeF() >= 4, qPrintable(name + QStringLiteral(" in type below 4 points")));
+        // An empty field is back at its place and in its type.
+        field->clear();
+        QCOMPARE(field->geometry(), place);
+        QCOMPARE(field->font(), type);
     }
 }
 

@@ -2,8 +2,11 @@
 // window of the line transformer, every calculator window and the frequency-response plots of the
 // filter windows to PNG files in the folder given on the command line, for reviewing layouts.
 // It renders offscreen; run it once plainly and once with QT_SCALE_FACTOR=2 (files named @2x) to
-// see the high-DPI rendering, as `make screenshots` does.
+// see the high-DPI rendering, as `make screenshots` does. With "--laptop" after the folder it renders
+// instead the screen of a 1366 x 768 laptop with the АЧХ plot where it opens over its filter window.
+#include "filters/Passfil.h"
 #include "filters/ResponsePlot.h"
+#include "filters/ResponsePlotCommand.h"
 #include "filters/active_filter.h"
 #include "filters/bandpass.h"
 #include "filters/component_value.h"
@@ -12,20 +15,30 @@
 #include "framework/Dialog.h"
 #include "framework/HelpViewer.h"
 #include "framework/QtPlatform.h"
+#include "framework/WindowPlacement.h"
 #include "power/Tvch.h"
 #include "shell/Glavnaya.h"
 #include "shell/WindowOpener.h"
 #include "shell/zast.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -74,20 +87,22 @@ int saveResponsePlots(const QString& folder) {
         {"ResponsePlot-Passfil",
          true,
          {ladderCircuit({FilterKind::LowPass, 5, 50, ladder.element, ladder.resonatingCapacitor_nF}), 1e6,
-          ResponseShape::LowPass}},
+          ResponseShape::LowPass, "Пассивный ФНЧ Кауэра, 5 порядок"}},
         {"ResponsePlot-Aktivfnv",
          false,
-         {cascadeCircuit({FilterKind::HighPass, 4, 0.1, 0, cascade.resistor_kOhm}), 300, ResponseShape::HighPass}},
+         {cascadeCircuit({FilterKind::HighPass, 4, 0.1, 0, cascade.resistor_kOhm}), 300, ResponseShape::HighPass,
+          "Активный ФВЧ Чебышева, 4 порядок"}},
         {"ResponsePlot-Aktivpf",
          false,
          {bandPassCircuit(roundComponent(bandPass.r1_kOhm, 2), roundComponent(bandPass.r2_kOhm, 2),
                           roundComponent(bandPass.r3_kOhm, 3), 10),
-          bandPass.centreFrequency_Hz, ResponseShape::BandPass}},
+          bandPass.centreFrequency_Hz, ResponseShape::BandPass, "Активный полосовой фильтр"}},
         {"ResponsePlot-Polosk",
          false,
          {.circuit = {},
           .markedFrequency_Hz = stripDesign.centreFrequency_Hz,
           .shape = ResponseShape::BandPass,
+          .title = "Полосковый фильтр Баттерворта, 3 порядок",
           .coupledLines = shownFilter(strip, stripDesign),
           .bandEdges_Hz = {stripDesign.lowerEdge_Hz, stripDesign.upperEdge_Hz}}},
     };
@@ -102,14 +117,93 @@ int saveResponsePlots(const QString& folder) {
     return 5;
 }
 
+// A laptop's screen of 1366 x 768 device pixels, whatever the scale.
+constexpr int kLaptopWidth = 1366;
+constexpr int kLaptopHeight = 768;
+
+void laptopScreen(const QTemporaryDir& folder) {
+    const QJsonObject screen{{"name", "laptop"}, {"width", kLaptopWidth}, {"height", kLaptopHeight}};
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
+
+// The screen as the user sees it: each window at its place, in the order given (the last on top),
+// under a title bar of the height a desktop usually gives it (the offscreen screen frames windows
+// with two pixels only); a window at the top of the screen has its bar cut off by the screen's edge.
+QImage screenWith(const std::vector<QWidget*>& windows) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal scale = screen->devicePixelRatio();
+    QImage canvas(screen->geometry().size() * scale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(QColor(58, 110, 165));
+    QPainter painter(&canvas);
+    for (QWidget* window : windows) {
+        const QRect inner = window->geometry();
+        const QMargins known = kelvra::expectedFrameMargins(window);
+        const QMargins usual = kelvra::estimatedFrameMargins(window);
+        const QRect outer = inner.marginsAdded(QMargins(std::max(known.left(), usual.left()), std::max(known.top(), usual.top()),
+                                                        std::max(known.right(), usual.right()),
+                                                        std::max(known.bottom(), usual.bottom())));
+        painter.fillRect(outer, QColor(70, 70, 80));
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(outer.left() + 8, outer.top(), outer.width() - 16, inner.top() - outer.top()),
+                         Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+        painter.drawPixmap(inner.topLeft(), window->grab());
+    }
+    return canvas;
+}
+
+// The АЧХ plot as it opens from the passive filter window on a 1366 x 768 screen, after a Chebyshev
+// design of order 7, with the filter window where it opens.
+void saveLaptopOpening(const QString& folder) {
+    using namespace kelvra;
+    ResponsePlotCommand::usePlotMaker([](bool groupDelay, ResponseViewServices services, QWidget* owner) {
+        return static_cast<ResponseView*>(new ResponsePlot(groupDelay, std::move(services), owner));
+    });
+    auto* filter = new Passfil;
+    filter->show();
+    QApplication::processEvents();
+    filter->findChild<QRadioButton*>(QStringLiteral("opcheb"))->setChecked(true);
+    auto* order = filter->findChild<QComboBox*>(QStringLiteral("porfil"));
+    order->setCurrentIndex(order->findText(QStringLiteral("7")));
+    emit order->activated(order->currentIndex());
+    filter->findChild<QLineEdit*>(QStringLiteral("sopnag"))->setText(QStringLiteral("50"));
+    filter->findChild<QLineEdit*>(QStringLiteral("fsrez"))->setText(QStringLiteral("100"));
+    filter->findChild<QPushButton*>(QStringLiteral("strt"))->click();
+    filter->findChild<QAction*>(QStringLiteral("achh"))->trigger();
+    QApplication::processEvents();
+    auto* plot = filter->findChild<ResponsePlot*>();
+    const QString scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                              ? QStringLiteral("@") + qEnvironmentVariable("QT_SCALE_FACTOR") + "x"
+                              : QString();
+    screenWith({filter, plot}).save(QDir(folder).filePath(QStringLiteral("ResponsePlot-opening-1366x768") + scale + ".png"));
+    std::printf("АЧХ at %d,%d %dx%d, its owner at %d,%d %dx%d, on %dx%d\n", plot->x(), plot->y(), plot->width(),
+                plot->height(), filter->x(), filter->y(), filter->width(), filter->height(),
+                QGuiApplication::primaryScreen()->availableGeometry().width(),
+                QGuiApplication::primaryScreen()->availableGeometry().height());
+    delete filter;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
+    const bool laptop = argc > 2 && QByteArray(argv[2]) == "--laptop";
     const QTemporaryDir screenConfig; // read while the application starts
-    offscreenScreenFor(screenConfig);
+    if (laptop)
+        laptopScreen(screenConfig);
+    else
+        offscreenScreenFor(screenConfig);
     QApplication app(argc, argv);
+    if (laptop) {
+        saveLaptopOpening(folder);
+        return 0;
+    }
 
     kelvra::Glavnaya main;
     save(&main, folder, QStringLiteral("Glavnaya"));
