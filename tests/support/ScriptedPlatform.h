@@ -1,6 +1,6 @@
 // A platform for tests: records every message box and cue in order, answers input boxes from a
-// queue of texts (an empty queue answers like Cancel) and records documents it was asked to open,
-// answering as a desktop that can or cannot open them.
+// queue of texts (an empty queue answers like Cancel) and records documents it was asked to open
+// (and the help file's topics), answering as a desktop that can or cannot open them.
 #pragma once
 
 #include "framework/Platform.h"
@@ -29,11 +29,13 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void playCue(Cue cue) override;
     bool openDocument(const QUrl& url) override;
+    bool openHelp(const QUrl& file, int topic) override;
 
     QList<ShownMessage> messages;
     QList<AskedInput> inputs;
     QList<Cue> cues;
-    QList<QUrl> documents;
+    QList<QUrl> documents;    // the help file too, when asked for at a topic
+    QList<int> helpTopics;    // the topics the help file was asked for at
     QStringList inputAnswers; // taken from the front, one per input box
     bool openResult = true;   // what openDocument answers, as a desktop with or without a viewer
 
