@@ -2,6 +2,7 @@
 #include "framework/Help.h"
 #include "framework/Modules.h"
 #include "framework/QtPlatform.h"
+#include "framework/QtTranslation.h"
 #include "kelvra_icon_pixels.h"
 #include "shell/DeferredIconStyle.h"
 #include "shell/FontConfiguration.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     kelvra::FontConfigurationReader fonts;
     QApplication app(argc, argv);
     QApplication::setStyle(new kelvra::DeferredIconStyle);
+    kelvra::installQtTranslation();
     kelvra::installPlatform(std::make_unique<kelvra::QtPlatform>());
     // The icon's pixels are compiled in: reading the SVG or a PNG would load the image plug-ins
     // before the main window is shown.
