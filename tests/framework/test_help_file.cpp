@@ -159,7 +159,8 @@ private slots:
         const QString contents = fromWindows1251(object(QStringLiteral("/KelvraHelp.hhc")));
         QVERIFY(!contents.isEmpty());
         static const QRegularExpression token(
-            QStringLiteral(R"re(<(/?)UL>|<param\s+name="Name"\s+value="([^"]*)">\s*<param\s+name="Local"\s+value="([^"]*)")re"),
+            QStringLiteral("<(/?)UL>|<param\\s+name=\"Name\"\\s+value=\"([^\"]*)\">\\s*"
+                           "<param\\s+name=\"Local\"\\s+value=\"([^\"]*)\""),
             QRegularExpression::CaseInsensitiveOption);
         int depth = 0;
         int found = 0;
@@ -180,7 +181,7 @@ private slots:
 
     // Every page link in the pages, the contents and the index reaches a page of the file.
     void linksReachPagesOfTheFile() {
-        static const QRegularExpression link(QStringLiteral(R"re((?:href|value)="([^"#:]+\.html?)[#"])re"),
+        static const QRegularExpression link(QStringLiteral("(?:href|value)=\"([^\"#:]+\\.html?)[#\"]"),
                                              QRegularExpression::CaseInsensitiveOption);
         const QStringList files = normalFiles();
         int links = 0;
@@ -198,7 +199,8 @@ private slots:
     }
 
     // The file's map (#IVB: topic number, then the offset of the page's name in #STRINGS) takes each
-    // page's topic number, as the program hands it to the viewer, to that page.
+    // page's topic number, as the program hands it to the viewer, to that page. chmcmd writes the
+    // name with the folder it compiled in before it; xchm opens the page of that file name.
     void topicOpensItsPage_data() { addPageRows(); }
     void topicOpensItsPage() {
         QFETCH(QString, page);
@@ -212,7 +214,7 @@ private slots:
             if (qFromLittleEndian<quint32>(map.constData() + at) == quint32(topic))
                 target = QString::fromLatin1(strings.constData() + qFromLittleEndian<quint32>(map.constData() + at + 4));
         }
-        QCOMPARE(target, htmlName(page));
+        QCOMPARE(target.section(QLatin1Char('/'), -1), htmlName(page));
     }
 
     void unknownPagesHaveNoTopic_data() {
