@@ -4,14 +4,16 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 # Qt Charts draws the filter windows' frequency responses; its CMake package needs Qt OpenGL's, which
-# Debian's qt6-charts-dev does not pull in by itself.
+# Debian's qt6-charts-dev does not pull in by itself. Qt's own Russian texts (the standard buttons)
+# come from qt6-translations-l10n; the help file's test reads it back with chmlib (libchm-dev).
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev \
             libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
             qt6-image-formats-plugins fonts-dejavu-core python3 qt6-charts-dev \
-            libqt6opengl6-dev desktop-file-utils dpkg-dev file libfontconfig-dev
+            libqt6opengl6-dev desktop-file-utils dpkg-dev file libfontconfig-dev \
+            libchm-dev qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all bootstrap configure build run test gallery screenshots run-setup sanitize bench bench-tools install package clean
+.PHONY: all bootstrap configure build run chm-viewer test gallery screenshots run-setup sanitize bench bench-tools install package clean
 
 all: build
 
@@ -34,11 +36,17 @@ build: configure
 run: build chm-viewer
 	cd $(BUILD_DIR) && ./Kelvra
 
-# Without a viewer for the CHM type "Справка" would open nothing; xchm is Debian's viewer.
+# Without a viewer for the CHM type "Справка" would open nothing; xchm is Debian's viewer. Kelvra
+# asks xdg-mime (xdg-utils) which application opens the type, and shows its built-in pages without it.
 chm-viewer: bootstrap
-	@if command -v xdg-mime >/dev/null && [ -n "$$(xdg-mime query default application/vnd.ms-htmlhelp 2>/dev/null)" ]; then :; \
+	@missing=; command -v xdg-mime >/dev/null || missing=xdg-utils; \
+	if command -v xdg-mime >/dev/null && [ -n "$$(xdg-mime query default application/vnd.ms-htmlhelp 2>/dev/null)" ]; then :; \
 	elif command -v xchm >/dev/null; then :; \
-	else DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends xchm; fi
+	else missing="$$missing xchm"; fi; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -26,13 +26,12 @@ Kelvra - набор расчетных программ для конструи�
 пассивные, активные и полосковые фильтры, катушки, конденсаторы и
 колебательные контуры, трансформаторы, выпрямители и преобразователи,
 комбинационные частоты.")
-# The libraries the programs link are found by dpkg-shlibdeps; the Qt packages are named as well,
-# because they also carry the plug-ins Kelvra loads at run time (the X11 platform, the SVG image
-# plug-in that reads the drawings, the audio backends). The plot module's Qt Charts is found by
-# dpkg-shlibdeps.
+# dpkg-shlibdeps names the packages of the libraries the programs and modules link, each Qt library
+# among them once; those packages also carry the plug-ins Kelvra loads at run time (the X11 platform,
+# the SVG image plug-in that reads the drawings, the audio backends), which the package test checks
+# stay named. Named here is only what no program links: Qt's Russian translation of its own texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6multimedia6 (>= 6.4)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # A CHM viewer opens the help file; without one Kelvra shows the pages in its own window.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm")
 include(CPack)

@@ -2,6 +2,7 @@
 
 #include "framework/HelpViewer.h"
 #include "framework/Platform.h"
+#include "kelvra_help_topics.h"
 #include "kelvra_install_dirs.h"
 
 #include <QCoreApplication>
@@ -39,8 +40,16 @@ QString helpFilePath() {
     return helpFilePath(QDir::currentPath(), programFolder);
 }
 
+int helpTopic(const QString& page) {
+    for (const HelpTopic& topic : kHelpTopics) {
+        if (page == QLatin1String(topic.page))
+            return topic.number;
+    }
+    return 0;
+}
+
 void showHelp(const QString& page) {
-    if (!platform().openDocument(QUrl::fromLocalFile(helpFilePath())))
+    if (!platform().openHelp(QUrl::fromLocalFile(helpFilePath()), helpTopic(page)))
         HelpViewer::showPage(page);
 }
 

@@ -19,4 +19,9 @@ Platform& platform() {
 
 void installPlatform(std::unique_ptr<Platform> platform) { installed() = std::move(platform); }
 
+bool Platform::openHelp(const QUrl& file, int topic) {
+    Q_UNUSED(topic);
+    return openDocument(file);
+}
+
 } // namespace kelvra

@@ -1,6 +1,7 @@
 // The platform seam: the few services of the desktop that the windows use (modal message box,
-// modal input box, sound cue, save dialog, opening a document). Windows and Modul1 reach the desktop only
-// through platform(), so tests can install a scripted stand-in and see every box and cue.
+// modal input box, sound cue, save dialog, opening a document or the help file at a topic). Windows
+// and Modul1 reach the desktop only through platform(), so tests can install a scripted stand-in and
+// see every box and cue.
 #pragma once
 
 #include <QString>
@@ -38,6 +39,11 @@ public:
     // Hands the document to the desktop. False when the desktop cannot open it: a local file that
     // does not exist, no application for its type, or the opener failed to start.
     virtual bool openDocument(const QUrl& url) = 0;
+
+    // Hands a compiled help file to the desktop at one of its topics (the topic's number in the help
+    // project, 0 for none). A viewer that cannot be told a topic opens the file at its first page.
+    // False as for openDocument. By default the file is opened as any document.
+    virtual bool openHelp(const QUrl& file, int topic);
 };
 
 // The installed platform. Without an explicit installation the Qt implementation is installed on

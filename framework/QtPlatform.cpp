@@ -109,9 +109,10 @@ void QtPlatform::playCue(Cue cue) {
 namespace {
 
 // On X11 and Wayland desktops the opener starts xdg-open and reports success even when no
-// application takes the file's type; asking xdg-mime first tells whether anything will show.
-// A desktop without xdg-utils cannot open the file either.
-bool desktopHasApplicationFor(const QString& filePath) {
+// application takes the file's type; asking xdg-mime first tells whether anything will show, and
+// which application it is. A desktop without xdg-utils cannot open the file either. Elsewhere the
+// desktop's own file associations decide, and nothing is known of the application.
+QString desktopApplicationFor(const QString& filePath) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const QString type = QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension).name();
     QProcess query;
@@ -119,22 +120,43 @@ bool desktopHasApplicationFor(const QString& filePath) {
     if (!query.waitForFinished(2000)) {
         query.kill();
         query.waitForFinished(500);
-        return false;
+        return {};
     }
-    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
-           !query.readAllStandardOutput().trimmed().isEmpty();
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
 #else
     Q_UNUSED(filePath);
-    return true;
+    return QStringLiteral("*");
 #endif
 }
 
+// The viewers that take a topic on their command line: xchm opens the page the help project maps
+// to a context number (-c number).
+struct TopicViewer {
+    const char* desktopEntry;
+    const char* program;
+    const char* topicOption;
+};
+constexpr TopicViewer kTopicViewers[] = {{"xchm.desktop", "xchm", "-c"}};
+
 } // namespace
+
+QStringList QtPlatform::helpViewerCommand(const QString& desktopEntry, const QString& filePath, int topic) {
+    if (topic <= 0)
+        return {};
+    for (const TopicViewer& viewer : kTopicViewers) {
+        if (desktopEntry == QLatin1String(viewer.desktopEntry))
+            return {QLatin1String(viewer.program), QLatin1String(viewer.topicOption), QString::number(topic),
+                    filePath};
+    }
+    return {};
+}
 
 bool QtPlatform::openDocument(const QUrl& url) {
     if (url.isLocalFile()) {
         const QString path = url.toLocalFile();
-        if (!QFileInfo::exists(path) || !desktopHasApplicationFor(path))
+        if (!QFileInfo::exists(path) || desktopApplicationFor(path).isEmpty())
             return false;
     }
     return QDesktopServices::openUrl(url);
@@ -143,6 +165,21 @@ bool QtPlatform::openDocument(const QUrl& url) {
 QString QtPlatform::saveFileName(QWidget* owner, const QString& caption, const QString& folder,
                                  const QString& filter) {
     return QFileDialog::getSaveFileName(owner, caption, folder, filter);
+}
+
+bool QtPlatform::openHelp(const QUrl& file, int topic) {
+    if (!file.isLocalFile())
+        return openDocument(file);
+    const QString path = file.toLocalFile();
+    if (!QFileInfo::exists(path))
+        return false;
+    const QString application = desktopApplicationFor(path);
+    if (application.isEmpty())
+        return false;
+    const QStringList command = helpViewerCommand(application, path, topic);
+    if (!command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1)))
+        return true;
+    return QDesktopServices::openUrl(file);
 }
 
 } // namespace kelvra

@@ -1,6 +1,6 @@
 // The desktop implementation of the platform seam: Qt message and input boxes, sound cues played
 // from the clips compiled into the program (through the sound module, loaded at the first cue), and
-// the desktop's document opener.
+// the desktop's document opener, which starts a CHM viewer that can be told a topic at that topic.
 #pragma once
 
 #include "framework/CuePlayer.h"
@@ -23,6 +23,12 @@ public:
     void playCue(Cue cue) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) override;
     bool openDocument(const QUrl& url) override;
+    bool openHelp(const QUrl& file, int topic) override;
+
+    // The command that opens a help file at a topic in the application of a desktop entry (as
+    // xdg-mime names it, "xchm.desktop"), where that viewer takes a topic on its command line;
+    // empty for other viewers and for no topic.
+    static QStringList helpViewerCommand(const QString& desktopEntry, const QString& filePath, int topic);
 
     // Resource path of a cue's clip, e.g. ":/sounds/errsound.wav".
     static QString cueResource(Cue cue);

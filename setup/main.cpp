@@ -1,4 +1,5 @@
 // Starts the update installer: one running copy at a time, beginning with the window Start.
+#include "framework/QtTranslation.h"
 #include "setup/SingleInstance.h"
 #include "setup/Start.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    kelvra::installQtTranslation();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/setup/picture.svg")));
     const kelvra::setup::SingleInstance instance;
     if (!kelvra::setup::openStart(instance))

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -91,8 +92,40 @@ private slots:
     void desktopThatOpensTheHelpShowsNoViewer() {
         showHelp(QStringLiteral("kattor.htm"));
         QCOMPARE(scripted->documents, QList<QUrl>{kHelpFile});
+        QCOMPARE(scripted->helpTopics, QList<int>{helpTopic(QStringLiteral("kattor.htm"))});
         QVERIFY(!HelpViewer::instance());
         QCOMPARE(visibleViewers(), 0);
+    }
+
+    // The desktop is asked for the help file at the page's topic; no page, or one the help does not
+    // hold, asks for no topic and the viewer starts at its first page.
+    void desktopAskedForThePagesTopic_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("hasTopic");
+        QTest::newRow("contents") << "" << false;
+        QTest::newRow("Kattor") << "kattor.htm" << true;
+        QTest::newRow("Pkontur") << "pkontur.htm" << true;
+        QTest::newRow("the АЧХ page") << "achh.htm" << true;
+        QTest::newRow("a window without a page") << "no_such_page.htm" << false;
+    }
+    void desktopAskedForThePagesTopic() {
+        QFETCH(QString, page);
+        QFETCH(bool, hasTopic);
+        showHelp(page);
+        QCOMPARE(scripted->documents, QList<QUrl>{kHelpFile});
+        QCOMPARE(scripted->helpTopics.size(), 1);
+        QCOMPARE(scripted->helpTopics.first() > 0, hasTopic);
+        QCOMPARE(scripted->helpTopics.first(), helpTopic(page));
+    }
+
+    // The topics tell the pages apart.
+    void everyPageHasATopicOfItsOwn() {
+        QSet<int> topics;
+        const QStringList pages{"index.htm", "pkontur.htm", "kattor.htm", "achh.htm", "about.htm", "razn2.htm"};
+        for (const QString& page : pages)
+            topics.insert(helpTopic(page));
+        QCOMPARE(topics.size(), pages.size());
+        QVERIFY(!topics.contains(0));
     }
 
     // The pages are UTF-8; a page read by its declared code page would show a garbled title.

@@ -1,5 +1,6 @@
 // The desktop implementation of the platform seam with real, modal Qt boxes offscreen: each box is
-// inspected and answered from inside its own event loop; a missing document is refused.
+// inspected and answered from inside its own event loop; a missing document is refused; the command
+// that starts a CHM viewer at a topic.
 #include "framework/QtPlatform.h"
 
 #include <QApplication>
@@ -40,6 +41,9 @@ private slots:
     void inputBox_data();
     void inputBox();
     void missingDocumentIsNotOpened();
+    void missingHelpIsNotOpened();
+    void helpViewerCommand_data();
+    void helpViewerCommand();
 };
 
 void TestQtPlatform::messageBox_data() {
@@ -107,6 +111,34 @@ void TestQtPlatform::missingDocumentIsNotOpened() {
     QVERIFY(folder.isValid());
     QtPlatform desktop;
     QVERIFY(!desktop.openDocument(QUrl::fromLocalFile(folder.filePath(QStringLiteral("KelvraHelp.chm")))));
+}
+
+void TestQtPlatform::missingHelpIsNotOpened() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QtPlatform desktop;
+    QVERIFY(!desktop.openHelp(QUrl::fromLocalFile(folder.filePath(QStringLiteral("KelvraHelp.chm"))), 9));
+}
+
+// xchm is told the topic (its context number) on its command line; other viewers, and a request
+// without a topic, go through the desktop's opener.
+void TestQtPlatform::helpViewerCommand_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QStringList>("command");
+    const QString file = QStringLiteral("/usr/share/kelvra/KelvraHelp.chm");
+    QTest::newRow("xchm at a topic") << "xchm.desktop" << 9 << QStringList{"xchm", "-c", "9", file};
+    QTest::newRow("xchm at another topic") << "xchm.desktop" << 23 << QStringList{"xchm", "-c", "23", file};
+    QTest::newRow("xchm without a topic") << "xchm.desktop" << 0 << QStringList{};
+    QTest::newRow("another viewer") << "kchmviewer.desktop" << 9 << QStringList{};
+    QTest::newRow("no application") << "" << 9 << QStringList{};
+}
+
+void TestQtPlatform::helpViewerCommand() {
+    QFETCH(QString, entry);
+    QFETCH(int, topic);
+    QFETCH(QStringList, command);
+    QCOMPARE(QtPlatform::helpViewerCommand(entry, QStringLiteral("/usr/share/kelvra/KelvraHelp.chm"), topic), command);
 }
 
 QTEST_MAIN(TestQtPlatform)

@@ -1,6 +1,6 @@
 // The Debian package of the installed layout: its control fields (name, version, section, the Qt
-// runtime packages as dependencies, the CHM viewer as a recommendation, a description in English
-// and in Russian) and the files it puts under /usr.
+// runtime packages and Qt's Russian translations as dependencies, each named once, the CHM viewer as
+// a recommendation, a description in English and in Russian) and the files it puts under /usr.
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,7 +73,7 @@ private slots:
     void dependsOnTheQtRuntime_data() {
         QTest::addColumn<QString>("dependency");
         for (const char* name : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "libqt6multimedia6",
-                                 "libqt6charts6", "libc6", "libstdc++6"})
+                                 "libqt6charts6", "libc6", "libstdc++6", "qt6-translations-l10n"})
             QTest::newRow(name) << name;
     }
     void dependsOnTheQtRuntime() {
@@ -84,6 +84,21 @@ private slots:
         QVERIFY2(std::any_of(depends.begin(), depends.end(),
                              [&entry](const QString& d) { return entry.match(d).hasMatch(); }),
                  qPrintable(depends.join(QStringLiteral(", "))));
+    }
+
+    // Each package is named once, whether dpkg-shlibdeps found it or the package names it itself.
+    void dependsNamesEachPackageOnce() {
+        const QStringList depends = field("Depends").split(QStringLiteral(", "));
+        QVERIFY(depends.size() >= 9);
+        QStringList names;
+        for (const QString& dependency : depends)
+            names << dependency.section(QLatin1Char(' '), 0, 0);
+        QStringList repeated;
+        for (const QString& name : names) {
+            if (names.count(name) > 1 && !repeated.contains(name))
+                repeated << name;
+        }
+        QVERIFY2(repeated.isEmpty(), qPrintable(depends.join(QStringLiteral(", "))));
     }
 
     void descriptionInEnglishAndRussian() {

@@ -25,11 +25,17 @@ bool ScriptedPlatform::openDocument(const QUrl& url) {
     return openResult;
 }
 
+bool ScriptedPlatform::openHelp(const QUrl& file, int topic) {
+    helpTopics.append(topic);
+    return openDocument(file);
+}
+
 void ScriptedPlatform::clear() {
     messages.clear();
     inputs.clear();
     cues.clear();
     documents.clear();
+    helpTopics.clear();
     inputAnswers.clear();
     files.clear();
     fileAnswers.clear();

@@ -1,6 +1,6 @@
 // A platform for tests: records every message box and cue in order, answers input boxes and save
-// dialogs from queues of texts (an empty queue answers like Cancel) and records documents it was asked to open,
-// answering as a desktop that can or cannot open them.
+// dialogs from queues of texts (an empty queue answers like Cancel) and records documents it was asked
+// to open (and the help file's topics), answering as a desktop that can or cannot open them.
 #pragma once
 
 #include "framework/Platform.h"
@@ -36,11 +36,13 @@ public:
     void playCue(Cue cue) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) override;
     bool openDocument(const QUrl& url) override;
+    bool openHelp(const QUrl& file, int topic) override;
 
     QList<ShownMessage> messages;
     QList<AskedInput> inputs;
     QList<Cue> cues;
-    QList<QUrl> documents;
+    QList<QUrl> documents;    // the help file too, when asked for at a topic
+    QList<int> helpTopics;    // the topics the help file was asked for at
     QStringList inputAnswers; // taken from the front, one per input box
     QList<AskedFile> files;
     QStringList fileAnswers; // taken from the front, one per save dialog; none left answers Cancel
