@@ -114,7 +114,11 @@ void ResponsePlot::buildChart() {
     gainAxis_->setLabelFormat(QStringLiteral("%.0f"));
     gainAxis_->setTickType(QValueAxis::TicksDynamic);
     gainAxis_->setTickAnchor(0);
+    linearFrequencyAxis_ = new QValueAxis;
+    linearFrequencyAxis_->setLabelFormat(QStringLiteral("%g"));
+    linearFrequencyAxis_->setMinorTickCount(4);
     chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
+    chart_->addAxis(linearFrequencyAxis_, Qt::AlignBottom);
     chart_->addAxis(gainAxis_, Qt::AlignLeft);
 
     auto addSeries = [this](const QString& name, const QPen& pen, QValueAxis* y) {
@@ -149,6 +153,21 @@ void ResponsePlot::buildChart() {
     view_->setMouseTracking(true);
     view_->viewport()->setMouseTracking(true);
     view_->viewport()->installEventFilter(this);
+}
+
+// A strip filter's plot spans half to one and a half times its centre frequency: on a log axis that
+// is one labelled tick, so such spans get a linear axis. The series move to the axis in use.
+QAbstractAxis* ResponsePlot::useFrequencyAxis(bool linear) {
+    QAbstractAxis* used = linear ? static_cast<QAbstractAxis*>(linearFrequencyAxis_) : frequencyAxis_;
+    QAbstractAxis* unused = linear ? static_cast<QAbstractAxis*>(frequencyAxis_) : linearFrequencyAxis_;
+    for (QLineSeries* s : {gain_, delay_, marker_, halfPower_, bandEdges_}) {
+        if (!s || s->attachedAxes().contains(used))
+            continue;
+        s->detachAxis(unused);
+        s->attachAxis(used);
+    }
+    unused->setVisible(false);
+    return used;
 }
 
 void ResponsePlot::setDesign(const ResponseDesign& design) {
@@ -206,8 +225,18 @@ void ResponsePlot::redraw() {
     passBand_dB_ = passBandGain_dB(*design_);
 
     const Unit& f = unitFor(marked, kFrequencyUnits);
-    frequencyAxis_->setTitleText(QStringLiteral("Частота, ") + QString::fromUtf8(f.name));
-    frequencyAxis_->setRange(from / f.scale, to / f.scale);
+    QAbstractAxis* frequency = useFrequencyAxis(to / from < 10);
+    frequency->setTitleText(QStringLiteral("Частота, ") + QString::fromUtf8(f.name));
+    frequency->setRange(from / f.scale, to / f.scale);
+    if (frequency == linearFrequencyAxis_) {
+        // Ticks at a round step (1, 2 or 5 times a power of ten), about eight across the span.
+        const double rough = (to - from) / f.scale / 8;
+        const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+        const double step = rough / decade < 1.5 ? decade : rough / decade < 3.5 ? 2 * decade : 5 * decade;
+        linearFrequencyAxis_->setTickType(QValueAxis::TicksDynamic);
+        linearFrequencyAxis_->setTickAnchor(0);
+        linearFrequencyAxis_->setTickInterval(step);
+    }
 
     if (!std::isfinite(passBand_dB_))
         passBand_dB_ = 0;

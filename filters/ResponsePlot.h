@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QAbstractAxis;
 class QAction;
 class QLabel;
 class QChart;
@@ -58,6 +59,7 @@ protected:
 private:
     void buildChart();
     void redraw();
+    QAbstractAxis* useFrequencyAxis(bool linear);
     void saveCommand(bool png);
     void refuseWrite(const QString& path, const QString& reason);
 
@@ -74,7 +76,8 @@ private:
     QLineSeries* marker_ = nullptr;
     QLineSeries* halfPower_ = nullptr;
     QLineSeries* bandEdges_ = nullptr; // the band edges a strip filter was designed for
-    QLogValueAxis* frequencyAxis_ = nullptr;
+    QLogValueAxis* frequencyAxis_ = nullptr;       // spans of a decade and more
+    QValueAxis* linearFrequencyAxis_ = nullptr;    // narrower spans, where a log axis would label one tick
     QValueAxis* gainAxis_ = nullptr;
     QValueAxis* delayAxis_ = nullptr;
     QLabel* note_ = nullptr;

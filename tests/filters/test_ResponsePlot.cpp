@@ -561,12 +561,24 @@ void TestResponsePlot::striplineFilterShowsItsBand() {
     QVERIFY2(std::fabs(lower - 950e6) < 10e6 && std::fabs(upper - 1050e6) < 10e6,
              qPrintable(QStringLiteral("%1 %2").arg(lower).arg(upper)));
     QCOMPARE(plot->csv().count("\r\n"), ResponsePlot::kPoints + 1);
+    // A span of three to one is drawn on a linear frequency axis, which labels more than one tick;
+    // the filters that span decades keep the log axis.
+    const auto frequencyAxis = [](ResponsePlot* p) -> QAbstractAxis* {
+        for (QAbstractAxis* axis : series(p, "gain")->attachedAxes())
+            if (axis->alignment() == Qt::AlignBottom)
+                return axis;
+        return nullptr;
+    };
+    QVERIFY(frequencyAxis(plot));
+    QCOMPARE(frequencyAxis(plot)->type(), QAbstractAxis::AxisTypeValue);
+    QVERIFY(frequencyAxis(plot)->isVisible());
     // The other filters' plots bracket no band.
     driver = std::make_unique<WindowDriver>();
     QVERIFY(openWindow(*driver, "Passfil"));
     ResponsePlot* ladder = openPlot();
     play(*driver, kPassfilButterworth);
     QVERIFY(!series(ladder, "bandEdges")->isVisible());
+    QCOMPARE(frequencyAxis(ladder)->type(), QAbstractAxis::AxisTypeLogValue);
 }
 
 QTEST_MAIN(TestResponsePlot)
