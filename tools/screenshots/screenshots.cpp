@@ -42,13 +42,28 @@
 
 namespace {
 
+// "@2x" in the names of pictures taken at a scale factor, nothing at the normal scale.
+QString scaleSuffix() {
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? QStringLiteral("@") + qEnvironmentVariable("QT_SCALE_FACTOR") + "x"
+                                                        : QString();
+}
+
 void save(QWidget* window, const QString& folder, const QString& name) {
     window->show();
     QApplication::processEvents();
-    const QString scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                              ? QStringLiteral("@") + qEnvironmentVariable("QT_SCALE_FACTOR") + "x"
-                              : QString();
+    const QString scale = scaleSuffix();
     window->grab().save(QDir(folder).filePath(name + scale + ".png"));
+}
+
+// The offscreen platform's one screen, of the given device pixels.
+void offscreenScreen(const QTemporaryDir& folder, const char* name, int width, int height) {
+    const QJsonObject screen{{"name", name}, {"width", width}, {"height", height}};
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
 }
 
 // The offscreen screen is 800 x 800 device pixels, which a scale factor of 2 shrinks to 400 x 400
@@ -58,13 +73,7 @@ void save(QWidget* window, const QString& folder, const QString& name) {
 void offscreenScreenFor(const QTemporaryDir& folder) {
     const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     const int side = qRound(800 * qMax(scale, 1.0));
-    const QJsonObject screen{{"name", "screenshots"}, {"width", side}, {"height", side}};
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    offscreenScreen(folder, "screenshots", side, side);
 }
 
 // The frequency-response plot of a filter window as it shows one design of each window, with the
@@ -122,13 +131,7 @@ constexpr int kLaptopWidth = 1366;
 constexpr int kLaptopHeight = 768;
 
 void laptopScreen(const QTemporaryDir& folder) {
-    const QJsonObject screen{{"name", "laptop"}, {"width", kLaptopWidth}, {"height", kLaptopHeight}};
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    offscreenScreen(folder, "laptop", kLaptopWidth, kLaptopHeight);
 }
 
 // The screen as the user sees it: each window at its place, in the order given (the last on top),
@@ -177,9 +180,7 @@ void saveLaptopOpening(const QString& folder) {
     filter->findChild<QAction*>(QStringLiteral("achh"))->trigger();
     QApplication::processEvents();
     auto* plot = filter->findChild<ResponsePlot*>();
-    const QString scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                              ? QStringLiteral("@") + qEnvironmentVariable("QT_SCALE_FACTOR") + "x"
-                              : QString();
+    const QString scale = scaleSuffix();
     screenWith({filter, plot}).save(QDir(folder).filePath(QStringLiteral("ResponsePlot-opening-1366x768") + scale + ".png"));
     std::printf("АЧХ at %d,%d %dx%d, its owner at %d,%d %dx%d, on %dx%d\n", plot->x(), plot->y(), plot->width(),
                 plot->height(), filter->x(), filter->y(), filter->width(), filter->height(),
