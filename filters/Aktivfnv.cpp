@@ -169,9 +169,8 @@ void Aktivfnv::calculate(int) {
     const FilterKind type = kind();
     const bool low = type == FilterKind::LowPass;
     const auto& described = describe::kActiveFilter;
-    if (!readInputs(described, {{"cutoff-frequency-hz", &fs},
-                                {"order", &nf},
-                                {low ? "resistance-kohm" : "capacitance-uf", &nom}}))
+    if (!readInputs(described,
+                    {{"cutoff-frequency-hz", &fs}, {"order", &nf}, {low ? "resistance-kohm" : "capacitance-uf", &nom}}))
         return;
     const ActiveFilterResult r = designActiveFilter({type, ActiveCharacteristic(int(xar)), int(nf), fs, nom});
     if (refuse<ActiveFilterOutcome>(describe::kActiveFilterOutcomes, r.outcome))

@@ -78,7 +78,8 @@ void Aktivpf::calculate(int) {
     res3 = d.r3Shown_kOhm;
     designed = true;
     showResults(described, {{"r1", res1}, {"r2", res2}, {"r3", res3}, {"q", q}});
-    responsePlot_->follow({bandPassCircuit(res1, res2, res3, cn), f0, ResponseShape::BandPass, "Активный полосовой фильтр"});
+    responsePlot_->follow(
+        {bandPassCircuit(res1, res2, res3, cn), f0, ResponseShape::BandPass, "Активный полосовой фильтр"});
     keepReport();
 }
 

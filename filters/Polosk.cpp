@@ -65,10 +65,10 @@ constexpr Message kNoCharacteristic{.text = "Выберите тип фильт�
 constexpr Message kFoilTooThick{.text = "Толщина фольги должна быть меньше учетверенной толщины подложки ! "
                                         "Проверьте толщину фольги и толщину подложки !"};
 
-// Each outcome empties its own field with message 100. The window has refused a foil thickness of 0
-// or less as it read it, so the foil outcome here is the relation: a foil of four substrate
-// thicknesses or more, which has a message of its own. An upper edge not above the lower one is
-// refused like any bad upper edge.
+// Each outcome empties the field its description names with message 100, unless its row here gives
+// another message. The window has refused a foil thickness of 0 or less as it read it, so the foil
+// outcome here is the relation: a foil of four substrate thicknesses or more, which has a message
+// of its own. An upper edge not above the lower one is refused like any bad upper edge.
 constexpr RefusalStyle<StriplineFilterOutcome> kRefusalStyles[] = {
     {StriplineFilterOutcome::CharacteristicNotChosen, kNoCharacteristic, RefusalCue::BeforeMessage, "Opt1"},
     {StriplineFilterOutcome::ChebyshevBelowThirdOrder, {.code = 9}},
@@ -163,8 +163,8 @@ void Polosk::calculate(int) {
     else if (isChecked("Opt2"))
         characteristic = StriplineCharacteristic::Chebyshev;
     else {
-        refuse<StriplineFilterOutcome>(describe::kStriplineFilterOutcomes, StriplineFilterOutcome::CharacteristicNotChosen,
-                                       kRefusalStyles);
+        refuse<StriplineFilterOutcome>(describe::kStriplineFilterOutcomes,
+                                       StriplineFilterOutcome::CharacteristicNotChosen, kRefusalStyles);
         return;
     }
     xname = *characteristic == StriplineCharacteristic::Butterworth ? "Баттерворта" : "Чебышева";
@@ -180,7 +180,8 @@ void Polosk::calculate(int) {
     // A section that cannot be made: after the centre frequency, errsound and the message naming the
     // section and its limit; no row is shown.
     const bool sectionRefused = r.outcome == StriplineFilterOutcome::SectionCannotBeMade;
-    if (!sectionRefused && refuse<StriplineFilterOutcome>(describe::kStriplineFilterOutcomes, r.outcome, kRefusalStyles))
+    if (!sectionRefused &&
+        refuse<StriplineFilterOutcome>(describe::kStriplineFilterOutcomes, r.outcome, kRefusalStyles))
         return;
     showResults(described, {{"centre-frequency", r.centreFrequencyShown_MHz}}, DoneCue::Before);
     if (sectionRefused) {

@@ -15,7 +15,10 @@ inline constexpr InputDescription kFilterKindInput{
     .name = "kind",
     .help = "Filter type",
     .kind = InputKind::Choice,
-    .choices = [] { return std::vector<ChoiceDescription>{{"low-pass", "low-pass"}, {"high-pass", "high-pass"}}; },
+    .choices =
+        [] {
+            return std::vector<ChoiceDescription>{{"low-pass", "low-pass"}, {"high-pass", "high-pass"}};
+        },
     .defaultValue = "low-pass"};
 
 // The passive LC ladder (window Passfil). Element k sits in the field el(k): the odd ones are the
@@ -26,10 +29,11 @@ inline constexpr InputDescription kPassiveFilterInputs[] = {
     {.name = "characteristic",
      .help = "Characteristic",
      .kind = InputKind::Choice,
-     .choices = [] {
-         return std::vector<ChoiceDescription>{
-             {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}, {"cauer", "cauer"}};
-     },
+     .choices =
+         [] {
+             return std::vector<ChoiceDescription>{
+                 {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}, {"cauer", "cauer"}};
+         },
      .defaultValue = "butterworth"},
     {"order", "Order: 3, 5, 7 or 9", "porfil"},
     {"load-resistance-ohm", "Load resistance, Ohm", "sopnag"},
@@ -66,10 +70,11 @@ inline constexpr InputDescription kActiveFilterInputs[] = {
     {.name = "characteristic",
      .help = "Characteristic (low-pass)",
      .kind = InputKind::Choice,
-     .choices = [] {
-         return std::vector<ChoiceDescription>{
-             {"bessel", "bessel"}, {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}};
-     },
+     .choices =
+         [] {
+             return std::vector<ChoiceDescription>{
+                 {"bessel", "bessel"}, {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}};
+         },
      .defaultValue = "bessel"},
     {"order", "Order, 2 to 6", "porf"},
     {"cutoff-frequency-hz", "Cutoff frequency, Hz", "fsr"},
@@ -117,7 +122,9 @@ inline constexpr ResultDescription kBandPassFilterResults[] = {
 };
 // Both are refused by messages of the window's own, with nothing emptied.
 inline constexpr OutcomeDescription<BandPassOutcome> kBandPassFilterOutcomes[] = {
-    {BandPassOutcome::BandTooWideForGain, "bandwidth-khz", {},
+    {BandPassOutcome::BandTooWideForGain,
+     "bandwidth-khz",
+     {},
      "too wide for the gain: twice the squared Q must exceed the gain"},
     {BandPassOutcome::ResultOutOfRange, {}, {}, "a resistance is beyond the range of numbers"},
 };
@@ -137,7 +144,10 @@ inline constexpr InputDescription kStriplineFilterInputs[] = {
     {.name = "characteristic",
      .help = "Characteristic",
      .kind = InputKind::Choice,
-     .choices = [] { return std::vector<ChoiceDescription>{{"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}}; },
+     .choices =
+         [] {
+             return std::vector<ChoiceDescription>{{"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}};
+         },
      .defaultValue = "butterworth"},
     {"order", "Order, 2 to 9", "pofil"},
     {"load-resistance-ohm", "Load resistance, Ohm", "sopnag"},
@@ -198,7 +208,9 @@ inline constexpr ResultDescription kCoupledSectionResults[] = {
 inline constexpr OutcomeDescription<CoupledSectionOutcome> kCoupledSectionOutcomes[] = {
     {CoupledSectionOutcome::ImpedanceCannotBeServed, {}, {}, "an impedance cannot be served"},
     {CoupledSectionOutcome::SubstrateThicknessCannotBeServed, "substrate-thickness-mm", {}, "cannot be served"},
-    {CoupledSectionOutcome::FoilThicknessCannotBeServed, "foil-thickness-mm", {},
+    {CoupledSectionOutcome::FoilThicknessCannotBeServed,
+     "foil-thickness-mm",
+     {},
      "must be less than four times the substrate thickness"},
     {CoupledSectionOutcome::PermittivityCannotBeServed, "permittivity", {}, "must be 1 or more"},
     {CoupledSectionOutcome::CentreFrequencyCannotBeServed, "centre-frequency-mhz", {}, "cannot be served"},

@@ -89,50 +89,43 @@ class TestFilterDescriptions : public QObject {
 
     void windows_data() {
         QTest::addColumn<WindowCasePtr>("window");
-        QTest::newRow("Passfil, Cauer of order 9")
-            << std::make_shared<const WindowCase>(WindowCase{
-                   [](WindowDriver& d) -> CalculatorWindow* { return d.open<Passfil>(); },
-                   &describe::kPassiveFilter,
-                   {{"porfil", "9", true}, {"opka", {}, true}, {"sopnag", "50"}, {"fsrez", "7100"}},
-                   {},
-                   refusedFields<PassiveFilterOutcome>(describe::kPassiveFilterOutcomes)});
-        QTest::newRow("Aktivfnv, low-pass of order 6")
-            << std::make_shared<const WindowCase>(WindowCase{
-                   [](WindowDriver& d) -> CalculatorWindow* { return d.open<Aktivfnv>(); },
-                   &describe::kActiveFilter,
-                   {{"porf", "6", true}, {"fsr", "1000"}, {"rekos", "10"}},
-                   {"rezkot"},
-                   refusedFields<ActiveFilterOutcome>(describe::kActiveFilterOutcomes)});
-        QTest::newRow("Aktivfnv, high-pass of order 6")
-            << std::make_shared<const WindowCase>(WindowCase{
-                   [](WindowDriver& d) -> CalculatorWindow* { return d.open<Aktivfnv>(); },
-                   &describe::kActiveFilter,
-                   {{"per2", {}, true}, {"porf", "6", true}, {"fsr", "1000"}, {"rekos", "0.01"}},
-                   {"rezkot"},
-                   refusedFields<ActiveFilterOutcome>(describe::kActiveFilterOutcomes)});
-        QTest::newRow("Aktivpf")
-            << std::make_shared<const WindowCase>(WindowCase{
-                   [](WindowDriver& d) -> CalculatorWindow* { return d.open<Aktivpf>(); },
-                   &describe::kBandPassFilter,
-                   {{"fcentr", "10"}, {"fpol", "1"}, {"koper", "2"}, {"kond", "10"}},
-                   {},
-                   refusedFields<BandPassOutcome>(describe::kBandPassFilterOutcomes)});
-        QTest::newRow("Polosk, Butterworth of order 9")
-            << std::make_shared<const WindowCase>(WindowCase{[](WindowDriver& d) -> CalculatorWindow* {
-                                                                 return d.open<Polosk>();
-                                                             },
-                                                             &describe::kStriplineFilter,
-                                                             {{"Opt1", {}, true},
-                                                              {"pofil", "9", true},
-                                                              {"sopnag", "50"},
-                                                              {"niz", "430"},
-                                                              {"verx", "440"},
-                                                              {"tolfol", "0.035"},
-                                                              {"tolpod", "1.5"},
-                                                              {"dipro", "4.5"}},
-                                                             {},
-                                                             refusedFields<StriplineFilterOutcome>(
-                                                                 describe::kStriplineFilterOutcomes)});
+        QTest::newRow("Passfil, Cauer of order 9") << std::make_shared<const WindowCase>(
+            WindowCase{[](WindowDriver& d) -> CalculatorWindow* { return d.open<Passfil>(); },
+                       &describe::kPassiveFilter,
+                       {{"porfil", "9", true}, {"opka", {}, true}, {"sopnag", "50"}, {"fsrez", "7100"}},
+                       {},
+                       refusedFields<PassiveFilterOutcome>(describe::kPassiveFilterOutcomes)});
+        QTest::newRow("Aktivfnv, low-pass of order 6") << std::make_shared<const WindowCase>(
+            WindowCase{[](WindowDriver& d) -> CalculatorWindow* { return d.open<Aktivfnv>(); },
+                       &describe::kActiveFilter,
+                       {{"porf", "6", true}, {"fsr", "1000"}, {"rekos", "10"}},
+                       {"rezkot"},
+                       refusedFields<ActiveFilterOutcome>(describe::kActiveFilterOutcomes)});
+        QTest::newRow("Aktivfnv, high-pass of order 6") << std::make_shared<const WindowCase>(
+            WindowCase{[](WindowDriver& d) -> CalculatorWindow* { return d.open<Aktivfnv>(); },
+                       &describe::kActiveFilter,
+                       {{"per2", {}, true}, {"porf", "6", true}, {"fsr", "1000"}, {"rekos", "0.01"}},
+                       {"rezkot"},
+                       refusedFields<ActiveFilterOutcome>(describe::kActiveFilterOutcomes)});
+        QTest::newRow("Aktivpf") << std::make_shared<const WindowCase>(
+            WindowCase{[](WindowDriver& d) -> CalculatorWindow* { return d.open<Aktivpf>(); },
+                       &describe::kBandPassFilter,
+                       {{"fcentr", "10"}, {"fpol", "1"}, {"koper", "2"}, {"kond", "10"}},
+                       {},
+                       refusedFields<BandPassOutcome>(describe::kBandPassFilterOutcomes)});
+        QTest::newRow("Polosk, Butterworth of order 9") << std::make_shared<const WindowCase>(
+            WindowCase{[](WindowDriver& d) -> CalculatorWindow* { return d.open<Polosk>(); },
+                       &describe::kStriplineFilter,
+                       {{"Opt1", {}, true},
+                        {"pofil", "9", true},
+                        {"sopnag", "50"},
+                        {"niz", "430"},
+                        {"verx", "440"},
+                        {"tolfol", "0.035"},
+                        {"tolpod", "1.5"},
+                        {"dipro", "4.5"}},
+                       {},
+                       refusedFields<StriplineFilterOutcome>(describe::kStriplineFilterOutcomes)});
     }
 
 private slots:
