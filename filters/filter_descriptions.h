@@ -200,10 +200,11 @@ inline constexpr InputDescription kCoupledSectionInputs[] = {
      .help = "Pass band the section serves, MHz; 0: length trimmed at the centre",
      .defaultValue = "0"},
 };
+// The engine has rounded them as the filter's sections are built and shown.
 inline constexpr ResultDescription kCoupledSectionResults[] = {
-    {"width", "mm", 2},
-    {"gap", "mm", 2},
-    {"length", "mm", 2},
+    {"width", "mm"},
+    {"gap", "mm"},
+    {"length", "mm"},
 };
 inline constexpr OutcomeDescription<CoupledSectionOutcome> kCoupledSectionOutcomes[] = {
     {CoupledSectionOutcome::ImpedanceCannotBeServed, {}, {}, "an impedance cannot be served"},
