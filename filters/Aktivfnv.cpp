@@ -1,7 +1,7 @@
 #include "filters/Aktivfnv.h"
 
 #include "filters/ResponsePlotCommand.h"
-
+#include "filters/filter_descriptions.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -78,12 +78,6 @@ const Control kControls[] = {
     caption("koret(5)", "", valueCell(2, 1)),
     caption("kore(6)", "C6 мкФ", labelCell(3, 1)),
     caption("koret(6)", "", valueCell(3, 1)),
-};
-
-constexpr Refusal<ActiveFilterOutcome> kRefusals[] = {
-    {ActiveFilterOutcome::CutoffFrequencyCannotBeServed, "fsr"},
-    {ActiveFilterOutcome::OrderCannotBeServed},
-    {ActiveFilterOutcome::FixedComponentCannotBeServed, "rekos"},
 };
 
 // What each type calls its components: the grid captions, the fixed value's caption.
@@ -172,14 +166,16 @@ Cycle Aktivfnv::cycle() {
 // The cutoff frequency is checked first, then the order, then the component value.
 void Aktivfnv::calculate(int) {
     nf = val(textOf("porf").toStdString());
-    if (!readInputs({{"fsr", &fs}, {"porf", &nf}, {"rekos", &nom}}))
-        return;
     const FilterKind type = kind();
+    const bool low = type == FilterKind::LowPass;
+    const auto& described = describe::kActiveFilter;
+    if (!readInputs(described,
+                    {{"cutoff-frequency-hz", &fs}, {"order", &nf}, {low ? "resistance-kohm" : "capacitance-uf", &nom}}))
+        return;
     const ActiveFilterResult r = designActiveFilter({type, ActiveCharacteristic(int(xar)), int(nf), fs, nom});
-    if (refuse<ActiveFilterOutcome>(kRefusals, r.outcome))
+    if (refuse<ActiveFilterOutcome>(describe::kActiveFilterOutcomes, r.outcome))
         return;
     Modul1::donesound();
-    const bool low = type == FilterKind::LowPass;
     if (low) {
         lowPass = r;
         lowPassNom = nom;
@@ -187,11 +183,17 @@ void Aktivfnv::calculate(int) {
         highPass = r;
         highPassNom = nom;
     }
-    setTextOf("rzt", low ? shown(r.biasResistor_kOhm) : QString());
+    if (low)
+        showNumbered(described, "r1", 1, r.biasResistor_kOhm);
+    else
+        setTextOf("rzt", QString());
+    // The fixed value as it was read; the cells beyond the order show "--".
     setTextOf("rezkot", shown(nom));
     for (int i = 1; i <= 6; ++i) {
-        const QString value = i > r.order ? QStringLiteral("--") : shown(low ? r.capacitor_uF[i] : r.resistor_kOhm[i]);
-        setTextOf(indexed("koret", i).c_str(), value);
+        if (i <= r.order)
+            showNumbered(described, low ? "c#" : "r#", i, low ? r.capacitor_uF[i] : r.resistor_kOhm[i]);
+        else
+            setTextOf(indexed("koret", i).c_str(), QStringLiteral("--"));
     }
     responsePlot_->follow(
         {cascadeCircuit({type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm}), fs,

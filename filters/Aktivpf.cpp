@@ -1,8 +1,7 @@
 #include "filters/Aktivpf.h"
 
 #include "filters/ResponsePlotCommand.h"
-#include "filters/bandpass.h"
-#include "filters/component_value.h"
+#include "filters/filter_descriptions.h"
 #include "framework/Dialog.h"
 #include "framework/Modul1.h"
 #include "framework/ReportFile.h"
@@ -40,15 +39,14 @@ const Control kControls[] = {
     result("dob", {5880, 2100, 2160}).in("Frame2").label("Label9", "Добротность фильтра", 3900),
 };
 
-constexpr Refusal<BandPassOutcome> kRefusals[] = {
+constexpr RefusalStyle<BandPassOutcome> kRefusalStyles[] = {
     {BandPassOutcome::BandTooWideForGain,
-     nullptr,
      {.text = "Такой фильтр построить нельзя: для заданного коэффициента передачи полоса пропускания "
               "слишком широка (нужно 2·Q² > K, где Q = частота / полоса). Уменьшите ширину полосы "
               "пропускания или коэффициент передачи !",
       .icon = MessageIcon::Warning}},
-    // Inputs that each pass their check can still give a resistance beyond the range of numbers.
-    {BandPassOutcome::ResultOutOfRange},
+    // Inputs that each pass their check can still give a resistance beyond the range of numbers:
+    // the common refusal, with nothing emptied.
 };
 
 constexpr Message kNothingToSave{.text = "Сохранять пока нечего: сначала выполните расчет (кнопка \"Старт\")."};
@@ -64,28 +62,24 @@ Aktivpf::Aktivpf(QWidget* parent) : CalculatorWindow(parent) {
 // Each input is checked as it is read, in the order centre frequency, band width, gain,
 // capacitance, so only the first wrong field is emptied.
 void Aktivpf::calculate(int) {
-    if (!readInputs({{"fcentr", &f0}, {"fpol", &bw}, {"koper", &kp}, {"kond", &cn}}))
+    const auto& described = describe::kBandPassFilter;
+    if (!readInputs(described,
+                    {{"centre-frequency-khz", &f0}, {"bandwidth-khz", &bw}, {"gain", &kp}, {"capacitance-nf", &cn}}))
         return;
     const BandPassResult result = designBandPass({f0, bw, kp, cn});
-    if (refuse<BandPassOutcome>(kRefusals, result.outcome))
+    if (refuse<BandPassOutcome>(describe::kBandPassFilterOutcomes, result.outcome, kRefusalStyles))
         return;
     const BandPassDesign& d = result.design;
     f0 = d.centreFrequency_Hz;
     bw = d.bandWidth_Hz;
     q = d.q;
-    res1 = d.r1_kOhm;
-    res2 = d.r2_kOhm;
-    res3 = d.r3_kOhm;
+    res1 = d.r1Shown_kOhm;
+    res2 = d.r2Shown_kOhm;
+    res3 = d.r3Shown_kOhm;
     designed = true;
-    // Resistances keep three significant digits where their decimals would show fewer (R3 at a
-    // high quality factor is a fraction of an ohm's thousandth).
-    showResults({{"rt1", roundComponent(res1, 2), kUnrounded},
-                 {"rt2", roundComponent(res2, 2), kUnrounded},
-                 {"rt3", roundComponent(res3, 3), kUnrounded},
-                 {"dob", q, kUnrounded}});
+    showResults(described, {{"r1", res1}, {"r2", res2}, {"r3", res3}, {"q", q}});
     responsePlot_->follow(
-        {bandPassCircuit(roundComponent(res1, 2), roundComponent(res2, 2), roundComponent(res3, 3), cn), f0,
-         ResponseShape::BandPass, "Активный полосовой фильтр"});
+        {bandPassCircuit(res1, res2, res3, cn), f0, ResponseShape::BandPass, "Активный полосовой фильтр"});
     keepReport();
 }
 
@@ -103,9 +97,9 @@ std::vector<std::string> Aktivpf::reportLines() const {
         {
             {"      Полосовой фильтр"},
             {dashes},
-            {"R1, кОм - ", zone, zone, roundComponent(res1, 2)},
-            {"R2, кОм - ", zone, zone, roundComponent(res2, 2)},
-            {"R3, кОм -", zone, zone, roundComponent(res3, 3)},
+            {"R1, кОм - ", zone, zone, res1},
+            {"R2, кОм - ", zone, zone, res2},
+            {"R3, кОм -", zone, zone, res3},
             {"Добротность - ", zone, q},
             {dashes},
         },

@@ -31,9 +31,9 @@ private:
     double kp = 0;         // gain at the centre frequency
     double cn = 0;         // capacitance of each capacitor, nF
     double q = 0;          // quality factor
-    double res1 = 0;       // kOhm
-    double res2 = 0;       // kOhm
-    double res3 = 0;       // kOhm
+    double res1 = 0;       // kOhm, rounded as shown
+    double res2 = 0;       // kOhm, rounded as shown
+    double res3 = 0;       // kOhm, rounded as shown
     bool designed = false; // a calculation has succeeded since the window opened
     // "АЧХ": the plot of the last computed design.
     ResponsePlotCommand* responsePlot_ = nullptr;

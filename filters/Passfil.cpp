@@ -1,7 +1,7 @@
 #include "filters/Passfil.h"
 
 #include "filters/ResponsePlotCommand.h"
-#include "filters/passive_filter.h"
+#include "filters/filter_descriptions.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -69,11 +69,8 @@ const Control kControls[] = {
 
 // An order that is not chosen is refused as the common check refuses it, with nothing to empty; an
 // element beyond the range of numbers blames the input that took it there.
-constexpr Refusal<PassiveFilterOutcome> kRefusals[] = {
-    {PassiveFilterOutcome::OrderCannotBeServed},
-    {PassiveFilterOutcome::CauerBelowFifthOrder, nullptr, {.code = 10}},
-    {PassiveFilterOutcome::LoadResistanceCannotBeServed, "sopnag"},
-    {PassiveFilterOutcome::CutoffFrequencyCannotBeServed, "fsrez"},
+constexpr RefusalStyle<PassiveFilterOutcome> kRefusalStyles[] = {
+    {PassiveFilterOutcome::CauerBelowFifthOrder, {.code = 10}},
 };
 
 struct CharacteristicOption {
@@ -179,18 +176,20 @@ std::string Passfil::designTitle(int order) const {
 }
 
 void Passfil::calculate(int) {
-    if (!readInputs({{"porfil", &nf}, {"sopnag", &rn}, {"fsrez", &fc}}))
+    const auto& described = describe::kPassiveFilter;
+    if (!readInputs(described, {{"order", &nf}, {"load-resistance-ohm", &rn}, {"cutoff-frequency-khz", &fc}}))
         return;
     const PassiveFilterResult r = designPassiveFilter({kind(), characteristic(), int(nf), rn, fc});
-    if (refuse<PassiveFilterOutcome>(kRefusals, r.outcome))
+    if (refuse<PassiveFilterOutcome>(describe::kPassiveFilterOutcomes, r.outcome, kRefusalStyles))
         return;
     const bool cauer = characteristic() == PassiveCharacteristic::Cauer;
     deakt(cauer);
     Modul1::donesound();
+    // Odd cells are the capacitors, even cells the inductors, in both kinds.
     for (int k = 1; k <= r.order; ++k) {
-        showResult(get<QLineEdit>(indexed("el", k).c_str()), r.element[k], kUnrounded);
+        showNumbered(described, k % 2 == 1 ? "c#" : "l#", k, r.element[k]);
         if (cauer && k % 2 == 0)
-            showResult(get<QLineEdit>(indexed("eld", k).c_str()), r.resonatingCapacitor_nF[k], kUnrounded);
+            showNumbered(described, "c#-resonating", k, r.resonatingCapacitor_nF[k]);
     }
     responsePlot_->follow(
         {ladderCircuit({kind(), r.order, rn, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}}),

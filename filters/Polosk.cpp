@@ -1,7 +1,7 @@
 #include "filters/Polosk.h"
 
 #include "filters/ResponsePlotCommand.h"
-#include "filters/stripline_filter.h"
+#include "filters/filter_descriptions.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -65,25 +65,20 @@ constexpr Message kNoCharacteristic{.text = "Выберите тип фильт�
 constexpr Message kFoilTooThick{.text = "Толщина фольги должна быть меньше учетверенной толщины подложки ! "
                                         "Проверьте толщину фольги и толщину подложки !"};
 
-// Each outcome empties its own field with message 100. The window has refused a foil thickness of 0
-// or less as it read it, so the foil outcome here is the relation: a foil of four substrate
-// thicknesses or more, which has a message of its own. An upper edge not above the lower one is
-// refused like any bad upper edge.
-constexpr Refusal<StriplineFilterOutcome> kRefusals[] = {
-    {StriplineFilterOutcome::OrderCannotBeServed},
-    {StriplineFilterOutcome::CharacteristicNotChosen, nullptr, kNoCharacteristic, RefusalCue::BeforeMessage, "Opt1"},
-    {StriplineFilterOutcome::ChebyshevBelowThirdOrder, nullptr, {.code = 9}},
-    {StriplineFilterOutcome::LoadResistanceCannotBeServed, "sopnag"},
-    {StriplineFilterOutcome::LowerEdgeCannotBeServed, "niz"},
-    {StriplineFilterOutcome::UpperEdgeCannotBeServed, "verx"},
-    {StriplineFilterOutcome::FoilThicknessCannotBeServed, "tolfol", kFoilTooThick},
-    {StriplineFilterOutcome::SubstrateThicknessCannotBeServed, "tolpod"},
-    {StriplineFilterOutcome::PermittivityCannotBeServed, "dipro"},
+// Each outcome empties the field its description names with message 100, unless its row here gives
+// another message. The window has refused a foil thickness of 0 or less as it read it, so the foil
+// outcome here is the relation: a foil of four substrate thicknesses or more, which has a message
+// of its own. An upper edge not above the lower one is refused like any bad upper edge.
+constexpr RefusalStyle<StriplineFilterOutcome> kRefusalStyles[] = {
+    {StriplineFilterOutcome::CharacteristicNotChosen, kNoCharacteristic, RefusalCue::BeforeMessage, "Opt1"},
+    {StriplineFilterOutcome::ChebyshevBelowThirdOrder, {.code = 9}},
+    {StriplineFilterOutcome::FoilThicknessCannotBeServed, kFoilTooThick},
 };
 
 std::string indexed(const char* array, int k) { return std::string(array) + '(' + std::to_string(k) + ')'; }
 // The label of a row field: zw(3) is named by zwt(3).
 std::string labelOf(const char* array, int k) { return indexed((std::string(array) + 't').c_str(), k); }
+std::string labelOf(std::string field) { return field.insert(field.find('('), 1, 't'); }
 
 } // namespace
 
@@ -159,7 +154,8 @@ Cycle Polosk::cycle() {
 
 void Polosk::calculate(int) {
     clearRows();
-    if (!readInputs({{"pofil", &nf}}))
+    const auto& described = describe::kStriplineFilter;
+    if (!readInputs(described, {{"order", &nf}}))
         return;
     std::optional<StriplineCharacteristic> characteristic;
     if (isChecked("Opt1"))
@@ -167,31 +163,38 @@ void Polosk::calculate(int) {
     else if (isChecked("Opt2"))
         characteristic = StriplineCharacteristic::Chebyshev;
     else {
-        refuse<StriplineFilterOutcome>(kRefusals, StriplineFilterOutcome::CharacteristicNotChosen);
+        refuse<StriplineFilterOutcome>(describe::kStriplineFilterOutcomes,
+                                       StriplineFilterOutcome::CharacteristicNotChosen, kRefusalStyles);
         return;
     }
     xname = *characteristic == StriplineCharacteristic::Butterworth ? "Баттерворта" : "Чебышева";
-    if (!readInputs(
-            {{"sopnag", &rn}, {"niz", &fniz}, {"verx", &fverx}, {"tolfol", &tf}, {"tolpod", &hs}, {"dipro", &er}}))
+    if (!readInputs(described, {{"load-resistance-ohm", &rn},
+                                {"lower-edge-mhz", &fniz},
+                                {"upper-edge-mhz", &fverx},
+                                {"foil-thickness-mm", &tf},
+                                {"substrate-thickness-mm", &hs},
+                                {"permittivity", &er}}))
         return;
     const StriplineFilterInput input{characteristic, int(nf), rn, fniz, fverx, tf, hs, er};
     const StriplineFilterResult r = designStriplineFilter(input);
-    if (refuse<StriplineFilterOutcome>(kRefusals, r.outcome))
-        return;
-    Modul1::donesound();
-    showResult(get<QLineEdit>("centf"), r.centreFrequencyShown_MHz, kUnrounded);
     // A section that cannot be made: after the centre frequency, errsound and the message naming the
     // section and its limit; no row is shown.
-    if (r.outcome == StriplineFilterOutcome::SectionCannotBeMade) {
+    const bool sectionRefused = r.outcome == StriplineFilterOutcome::SectionCannotBeMade;
+    if (!sectionRefused &&
+        refuse<StriplineFilterOutcome>(describe::kStriplineFilterOutcomes, r.outcome, kRefusalStyles))
+        return;
+    showResults(described, {{"centre-frequency", r.centreFrequencyShown_MHz}}, DoneCue::Before);
+    if (sectionRefused) {
         const std::string text = sectionRefusalText(r);
         applyRefusal(nullptr, {.text = text.c_str()}, RefusalCue::BeforeMessage, nullptr);
         return;
     }
     for (int k = 0; k < int(r.sections.size()); ++k) {
         const StriplineSection& s = r.sections[std::size_t(k)];
-        for (const auto& [array, value] : {std::pair{"zw", s.width_mm}, {"zaz", s.gap_mm}, {"dw", s.length_mm}}) {
-            get<QLabel>(labelOf(array, k).c_str())->setEnabled(true);
-            setTextOf(indexed(array, k).c_str(), QString::fromStdString(signPositionText(value)));
+        for (const auto& [pattern, value] :
+             {std::pair{"w#-width", s.width_mm}, {"s#-gap", s.gap_mm}, {"w#-length", s.length_mm}}) {
+            showNumbered(described, pattern, k, value);
+            get<QLabel>(labelOf(numberedName(described.result(pattern).field, k)).c_str())->setEnabled(true);
         }
     }
     responsePlot_->follow({.circuit = {},

@@ -1,5 +1,7 @@
 #include "filters/bandpass.h"
 
+#include "filters/component_value.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -24,6 +26,9 @@ BandPassResult designBandPass(const BandPassInput& input) {
     for (const double x : {d.q, d.r1_kOhm, d.r2_kOhm, d.r3_kOhm})
         if (!std::isfinite(x))
             return {BandPassOutcome::ResultOutOfRange, {}};
+    d.r1Shown_kOhm = roundComponent(d.r1_kOhm, 2);
+    d.r2Shown_kOhm = roundComponent(d.r2_kOhm, 2);
+    d.r3Shown_kOhm = roundComponent(d.r3_kOhm, 3);
     return {BandPassOutcome::Designed, d};
 }
 

@@ -20,6 +20,12 @@ struct BandPassDesign {
     double r1_kOhm = 0;
     double r2_kOhm = 0;
     double r3_kOhm = 0;
+    // The resistances as they are shown and built: R1 and R2 to 2 decimals, R3 to 3, each keeping
+    // three significant digits where those decimals would show fewer (R3 at a high quality factor
+    // is a fraction of an ohm's thousandth).
+    double r1Shown_kOhm = 0;
+    double r2Shown_kOhm = 0;
+    double r3Shown_kOhm = 0;
 };
 
 // What a design came to. The inputs are positive finite numbers: the window refuses any other

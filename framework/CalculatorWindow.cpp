@@ -507,6 +507,12 @@ QString CalculatorWindow::describedText(const ResultDescription& result, double 
     return resultText(value, result.decimals);
 }
 
+void CalculatorWindow::showNumbered(const CalculatorDescription& description, std::string_view pattern, int number,
+                                    double value) {
+    const ResultDescription& result = description.result(pattern);
+    setTextOf(numberedName(result.field, number).c_str(), describedText(result, value));
+}
+
 void CalculatorWindow::showResults(const CalculatorDescription& description,
                                    std::initializer_list<DescribedValue> results, DoneCue done) {
     if (done == DoneCue::Before)

@@ -176,6 +176,9 @@ protected:
                      DoneCue done = DoneCue::After);
     // One described result's text as its field shows it.
     static QString describedText(const ResultDescription& result, double value);
+    // A repeated result of the description: `#` in its name and in its field's name replaced by
+    // `number` ("c#" in "el(#)", 3: el(3)), the text as the row forms it. Result fields and captions alike.
+    void showNumbered(const CalculatorDescription& description, std::string_view pattern, int number, double value);
 
     // Sets a label's text. A result field that the label names is emptied when the text changes, so
     // no number stands under a label that no longer describes it.

@@ -9,7 +9,6 @@
 #include "filters/ResponsePlotCommand.h"
 #include "filters/active_filter.h"
 #include "filters/bandpass.h"
-#include "filters/component_value.h"
 #include "filters/passive_filter.h"
 #include "filters/stripline_filter.h"
 #include "framework/Dialog.h"
@@ -103,8 +102,7 @@ int saveResponsePlots(const QString& folder) {
           "Активный ФВЧ Чебышева, 4 порядок"}},
         {"ResponsePlot-Aktivpf",
          false,
-         {bandPassCircuit(roundComponent(bandPass.r1_kOhm, 2), roundComponent(bandPass.r2_kOhm, 2),
-                          roundComponent(bandPass.r3_kOhm, 3), 10),
+         {bandPassCircuit(bandPass.r1Shown_kOhm, bandPass.r2Shown_kOhm, bandPass.r3Shown_kOhm, 10),
           bandPass.centreFrequency_Hz, ResponseShape::BandPass, "Активный полосовой фильтр"}},
         {"ResponsePlot-Polosk",
          false,

@@ -1,0 +1,229 @@
+// The filter calculators as kelvra-calc, their windows and their reports know them.
+#pragma once
+
+#include "filters/active_filter.h"
+#include "filters/bandpass.h"
+#include "filters/coupled_section.h"
+#include "filters/passive_filter.h"
+#include "filters/stripline_filter.h"
+#include "framework/calculator_description.h"
+
+namespace kelvra::describe {
+
+// The type of a low- or high-pass filter, chosen in the windows by two options.
+inline constexpr InputDescription kFilterKindInput{
+    .name = "kind",
+    .help = "Filter type",
+    .kind = InputKind::Choice,
+    .choices =
+        [] {
+            return std::vector<ChoiceDescription>{{"low-pass", "low-pass"}, {"high-pass", "high-pass"}};
+        },
+    .defaultValue = "low-pass"};
+
+// The passive LC ladder (window Passfil). Element k sits in the field el(k): the odd ones are the
+// capacitors, the even ones the inductors, and a Cauer filter's resonating capacitor of inductor k
+// sits in eld(k). The engine has rounded every element as it is shown.
+inline constexpr InputDescription kPassiveFilterInputs[] = {
+    kFilterKindInput,
+    {.name = "characteristic",
+     .help = "Characteristic",
+     .kind = InputKind::Choice,
+     .choices =
+         [] {
+             return std::vector<ChoiceDescription>{
+                 {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}, {"cauer", "cauer"}};
+         },
+     .defaultValue = "butterworth"},
+    {"order", "Order: 3, 5, 7 or 9", "porfil"},
+    {"load-resistance-ohm", "Load resistance, Ohm", "sopnag"},
+    {"cutoff-frequency-khz", "Cutoff frequency, kHz", "fsrez"},
+};
+inline constexpr ResultDescription kPassiveFilterResults[] = {
+    {"c#", "nF", kAsComputed, "el(#)"},
+    {"l#", "uH", kAsComputed, "el(#)"},
+    {"c#-resonating", "nF", kAsComputed, "eld(#)"},
+};
+// An order that cannot be served empties nothing: it is chosen from a list.
+inline constexpr OutcomeDescription<PassiveFilterOutcome> kPassiveFilterOutcomes[] = {
+    {PassiveFilterOutcome::OrderCannotBeServed, "order", {}, "must be 3, 5, 7 or 9"},
+    {PassiveFilterOutcome::CauerBelowFifthOrder, "order", {}, "a Cauer filter needs order 5 or more"},
+    {PassiveFilterOutcome::LoadResistanceCannotBeServed, "load-resistance-ohm", "sopnag", "cannot be served"},
+    {PassiveFilterOutcome::CutoffFrequencyCannotBeServed, "cutoff-frequency-khz", "fsrez", "cannot be served"},
+};
+inline constexpr CalculatorDescription kPassiveFilter{
+    .name = "passive-filter",
+    .window = "Passfil",
+    .title = "Passive LC ladder low- or high-pass filter",
+    .about = "Odd-order ladder for equal source and load resistance: capacitors c1, c3, ... and inductors "
+             "l2, l4, ...; a Cauer filter adds the resonating capacitor of each inductor.",
+    .inputs = kPassiveFilterInputs,
+    .results = kPassiveFilterResults,
+};
+
+// The active low- and high-pass filters (window Aktivfnv). The fixed component, the resistors of a
+// low-pass or the capacitors of a high-pass filter, is typed in one field, rekos; the computed
+// components sit in the grid cells koret(1) to koret(6), the low-pass bias resistor in rzt. The
+// engine has rounded every component as it is shown.
+inline constexpr InputDescription kActiveFilterInputs[] = {
+    kFilterKindInput,
+    {.name = "characteristic",
+     .help = "Characteristic (low-pass)",
+     .kind = InputKind::Choice,
+     .choices =
+         [] {
+             return std::vector<ChoiceDescription>{
+                 {"bessel", "bessel"}, {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}};
+         },
+     .defaultValue = "bessel"},
+    {"order", "Order, 2 to 6", "porf"},
+    {"cutoff-frequency-hz", "Cutoff frequency, Hz", "fsr"},
+    {"resistance-kohm", "Low-pass: the resistors, kOhm", "rekos"},
+    {"capacitance-uf", "High-pass: the capacitors, uF", "rekos"},
+    {.name = "resistor-kohm", .help = {}, .kind = InputKind::OldName, .renamedTo = "resistance-kohm"},
+    {.name = "capacitor-uf", .help = {}, .kind = InputKind::OldName, .renamedTo = "capacitance-uf"},
+};
+inline constexpr ResultDescription kActiveFilterResults[] = {
+    // Low-pass: the bias resistor and the capacitors.
+    {"r1", "kOhm", kAsComputed, "rzt"},
+    {"c#", "uF", kAsComputed, "koret(#)"},
+    // High-pass: the resistors.
+    {"r#", "kOhm", kAsComputed, "koret(#)"},
+};
+// The fixed component is refused as the input the type gives it; the order empties nothing.
+inline constexpr OutcomeDescription<ActiveFilterOutcome> kActiveFilterOutcomes[] = {
+    {ActiveFilterOutcome::CutoffFrequencyCannotBeServed, "cutoff-frequency-hz", "fsr", "cannot be served"},
+    {ActiveFilterOutcome::OrderCannotBeServed, "order", {}, "must be 2 to 6"},
+    {ActiveFilterOutcome::FixedComponentCannotBeServed, {}, "rekos", "cannot be served"},
+};
+inline constexpr CalculatorDescription kActiveFilter{
+    .name = "active-filter",
+    .window = "Aktivfnv",
+    .title = "Active low- or high-pass filter of order 2 to 6",
+    .about = "Low-pass: all resistors equal (--resistance-kohm), the capacitors follow. High-pass: all "
+             "capacitors equal (--capacitance-uf), the resistors follow.",
+    .inputs = kActiveFilterInputs,
+    .results = kActiveFilterResults,
+};
+
+// The active band-pass filter with multiple feedback (window Aktivpf). The resistances are shown as
+// the engine rounds them for building (BandPassDesign's rounded values).
+inline constexpr InputDescription kBandPassFilterInputs[] = {
+    {"centre-frequency-khz", "Centre frequency, kHz", "fcentr"},
+    {"bandwidth-khz", "Band width, kHz", "fpol"},
+    {"gain", "Gain at the centre frequency", "koper"},
+    {"capacitance-nf", "Each of the two capacitors, nF", "kond"},
+};
+inline constexpr ResultDescription kBandPassFilterResults[] = {
+    {"r1", "kOhm", kAsComputed, "rt1"},
+    {"r2", "kOhm", kAsComputed, "rt2"},
+    {"r3", "kOhm", kAsComputed, "rt3"},
+    {"q", "", kAsComputed, "dob"},
+};
+// Both are refused by messages of the window's own, with nothing emptied.
+inline constexpr OutcomeDescription<BandPassOutcome> kBandPassFilterOutcomes[] = {
+    {BandPassOutcome::BandTooWideForGain,
+     "bandwidth-khz",
+     {},
+     "too wide for the gain: twice the squared Q must exceed the gain"},
+    {BandPassOutcome::ResultOutOfRange, {}, {}, "a resistance is beyond the range of numbers"},
+};
+inline constexpr CalculatorDescription kBandPassFilter{
+    .name = "band-pass-filter",
+    .window = "Aktivpf",
+    .title = "Active band-pass filter with multiple feedback",
+    .about = "R1, R2, R3 of the second-order band-pass filter on one operational amplifier.",
+    .inputs = kBandPassFilterInputs,
+    .results = kBandPassFilterResults,
+};
+
+// The band-pass filter of coupled stripline resonators (window Polosk). Section k (from 0) has
+// its row of three fields: zw(k) the width, dw(k) the length, zaz(k) the gap, written in the
+// sign-position form; the engine has rounded them as they are shown.
+inline constexpr InputDescription kStriplineFilterInputs[] = {
+    {.name = "characteristic",
+     .help = "Characteristic",
+     .kind = InputKind::Choice,
+     .choices =
+         [] {
+             return std::vector<ChoiceDescription>{{"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}};
+         },
+     .defaultValue = "butterworth"},
+    {"order", "Order, 2 to 9", "pofil"},
+    {"load-resistance-ohm", "Load resistance, Ohm", "sopnag"},
+    {"lower-edge-mhz", "Lower edge of the pass band, MHz", "niz"},
+    {"upper-edge-mhz", "Upper edge of the pass band, MHz", "verx"},
+    {"foil-thickness-mm", "Foil thickness, mm", "tolfol"},
+    {"substrate-thickness-mm", "Substrate thickness, mm", "tolpod"},
+    {"permittivity", "Relative permittivity of the substrate", "dipro"},
+};
+inline constexpr ResultDescription kStriplineFilterResults[] = {
+    {"centre-frequency", "MHz", kAsComputed, "centf"},
+    {.name = "w#-width", .unit = "mm", .field = "zw(#)", .form = ResultForm::SignPosition},
+    {.name = "w#-length", .unit = "mm", .field = "dw(#)", .form = ResultForm::SignPosition},
+    {.name = "s#-gap", .unit = "mm", .field = "zaz(#)", .form = ResultForm::SignPosition},
+};
+// A section that cannot be made is refused after the centre frequency is shown, with a text naming
+// the section and its limit (sectionRefusalText). kelvra-calc always has a characteristic.
+inline constexpr OutcomeDescription<StriplineFilterOutcome> kStriplineFilterOutcomes[] = {
+    {StriplineFilterOutcome::OrderCannotBeServed, "order", {}, "must be 2 to 9"},
+    {StriplineFilterOutcome::CharacteristicNotChosen, "characteristic", {}, "must be chosen"},
+    {StriplineFilterOutcome::ChebyshevBelowThirdOrder, "order", {}, "a Chebyshev filter needs order 3 or more"},
+    {StriplineFilterOutcome::LoadResistanceCannotBeServed, "load-resistance-ohm", "sopnag", "cannot be served"},
+    {StriplineFilterOutcome::LowerEdgeCannotBeServed, "lower-edge-mhz", "niz", "cannot be served"},
+    {StriplineFilterOutcome::UpperEdgeCannotBeServed, "upper-edge-mhz", "verx", "must be above the lower edge"},
+    {StriplineFilterOutcome::FoilThicknessCannotBeServed, "foil-thickness-mm", "tolfol",
+     "must be less than four times the substrate thickness"},
+    {StriplineFilterOutcome::SubstrateThicknessCannotBeServed, "substrate-thickness-mm", "tolpod", "cannot be served"},
+    {StriplineFilterOutcome::PermittivityCannotBeServed, "permittivity", "dipro", "must be 1 or more"},
+    {StriplineFilterOutcome::SectionCannotBeMade, {}, {}, {}, "section-cannot-be-made"},
+};
+inline constexpr CalculatorDescription kStriplineFilter{
+    .name = "stripline-filter",
+    .window = "Polosk",
+    .title = "Band-pass filter of coupled stripline resonators",
+    .about = "Width, length and gap of the n + 1 coupled sections.",
+    .inputs = kStriplineFilterInputs,
+    .results = kStriplineFilterResults,
+};
+
+// One coupled microstrip section of the stripline filter, on its own; no window shows it alone. A
+// section that cannot be made is refused as the filter refuses its first section.
+inline constexpr InputDescription kCoupledSectionInputs[] = {
+    {"even-mode-impedance-ohm", "Even-mode impedance, Ohm"},
+    {"odd-mode-impedance-ohm", "Odd-mode impedance, Ohm"},
+    {"substrate-thickness-mm", "Substrate thickness, mm"},
+    {"foil-thickness-mm", "Foil thickness, mm"},
+    {"permittivity", "Relative permittivity of the substrate"},
+    {"centre-frequency-mhz", "Centre frequency, MHz"},
+    {.name = "bandwidth-mhz",
+     .help = "Pass band the section serves, MHz; 0: length trimmed at the centre",
+     .defaultValue = "0"},
+};
+// The engine has rounded them as the filter's sections are built and shown.
+inline constexpr ResultDescription kCoupledSectionResults[] = {
+    {"width", "mm"},
+    {"gap", "mm"},
+    {"length", "mm"},
+};
+inline constexpr OutcomeDescription<CoupledSectionOutcome> kCoupledSectionOutcomes[] = {
+    {CoupledSectionOutcome::ImpedanceCannotBeServed, {}, {}, "an impedance cannot be served"},
+    {CoupledSectionOutcome::SubstrateThicknessCannotBeServed, "substrate-thickness-mm", {}, "cannot be served"},
+    {CoupledSectionOutcome::FoilThicknessCannotBeServed,
+     "foil-thickness-mm",
+     {},
+     "must be less than four times the substrate thickness"},
+    {CoupledSectionOutcome::PermittivityCannotBeServed, "permittivity", {}, "must be 1 or more"},
+    {CoupledSectionOutcome::CentreFrequencyCannotBeServed, "centre-frequency-mhz", {}, "cannot be served"},
+    {CoupledSectionOutcome::BandwidthCannotBeServed, "bandwidth-mhz", {}, "must be below twice the centre frequency"},
+};
+inline constexpr CalculatorDescription kCoupledSection{
+    .name = "coupled-section",
+    .window = {},
+    .title = "One coupled microstrip section",
+    .about = "Strip width and gap for an even- and odd-mode impedance, and the quarter-wave length.",
+    .inputs = kCoupledSectionInputs,
+    .results = kCoupledSectionResults,
+};
+
+} // namespace kelvra::describe
