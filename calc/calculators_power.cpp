@@ -29,8 +29,9 @@ void mainsTransformer(Run& run) {
     for (int k = 1; k <= windings; ++k) {
         entry = enterMainsWinding(state, core.toStdString(), countText, mains, entries[std::size_t(k - 1)].first,
                                   entries[std::size_t(k - 1)].second);
-        refuseOutcome<WindingEntryOutcome>(run, entry.outcome, describe::kMainsWindingEntryOutcomes,
-                                           {{"napr", windingName(k, "voltage-v")}, {"toki", windingName(k, "current-a")}});
+        refuseOutcome<WindingEntryOutcome>(
+            run, entry.outcome, describe::kMainsWindingEntryOutcomes,
+            {{"napr", windingName(k, "voltage-v")}, {"toki", windingName(k, "current-a")}});
     }
     run.show("overall-power", entry.overallPower_W);
     run.show("recommended-section", entry.recommendedSection_cm2);

@@ -120,14 +120,10 @@ inline constexpr InputDescription kRectifierInputs[] = {
     {.name = "core", .help = {}, .kind = InputKind::OldName, .renamedTo = "core-type"},
 };
 inline constexpr ResultDescription kRectifierResults[] = {
-    {"winding-voltage", "V", 1, "napob"},
-    {"winding-current", "A", 3, "tokob"},
-    {"peak-diode-current", "A", 3, "tdmax"},
-    {"average-diode-current", "A", 3, "tdsr"},
-    {"effective-diode-current", "A", 3, "tdef"},
-    {"capacitance", "uF", 0, "konfil"},
-    {"transformer-power", "W", 0, "power"},
-    {"characteristic-voltage", "V", 1, "nap"},
+    {"winding-voltage", "V", 1, "napob"},        {"winding-current", "A", 3, "tokob"},
+    {"peak-diode-current", "A", 3, "tdmax"},     {"average-diode-current", "A", 3, "tdsr"},
+    {"effective-diode-current", "A", 3, "tdef"}, {"capacitance", "uF", 0, "konfil"},
+    {"transformer-power", "W", 0, "power"},      {"characteristic-voltage", "V", 1, "nap"},
 };
 // Missing choices and a cutoff angle not found empty no field (the window sounds its cue, or names
 // the field to change by its focus).
@@ -140,17 +136,23 @@ inline constexpr OutcomeDescription<RectifierOutcome> kRectifierOutcomes[] = {
     {RectifierOutcome::RectifiedVoltageOutOfRange, "rectified-voltage-v", "volt", "is beyond the range of numbers"},
     {RectifierOutcome::RippleOutOfRange, "ripple-percent", "puls", "is beyond the range of numbers"},
     {RectifierOutcome::LoadCurrentOutOfRange, "load-current-a", "toknag", "is beyond the range of numbers"},
-    {RectifierOutcome::CutoffAngleNotFound, "load-current-a", {},
+    {RectifierOutcome::CutoffAngleNotFound,
+     "load-current-a",
+     {},
      "the losses are too high: a higher rectified voltage or a lower load current is needed"},
 };
 // The window leaves a characteristic without a load current unanswered, and empties the current
 // out of range itself after its message.
 inline constexpr OutcomeDescription<LoadCharacteristicOutcome> kLoadCharacteristicOutcomes[] = {
     {LoadCharacteristicOutcome::NoLoadCurrent, "load-current-a", {}, "must be greater than 0"},
-    {LoadCharacteristicOutcome::CurrentOutOfRange, "characteristic-current-a", {},
+    {LoadCharacteristicOutcome::CurrentOutOfRange,
+     "characteristic-current-a",
+     {},
      "must lie from 0.1 to 2 times the load current"},
     {LoadCharacteristicOutcome::NoDesign, {}, {}, "no design to take the characteristic of"},
-    {LoadCharacteristicOutcome::CutoffAngleNotFound, "characteristic-current-a", {},
+    {LoadCharacteristicOutcome::CutoffAngleNotFound,
+     "characteristic-current-a",
+     {},
      "the losses at this current are too high"},
 };
 inline constexpr StepDescription kRectifierSteps[] = {
@@ -208,8 +210,7 @@ inline constexpr OutcomeDescription<PushPullStep2Outcome> kPushPullStep2Outcomes
     {PushPullStep2Outcome::BaseEmitterVoltageInvalid, "base-emitter-voltage-v", "napnas", "must be greater than 0"},
 };
 inline constexpr StepDescription kPushPullConverterSteps[] = {
-    {"step-2", "With the section of the core used and the base-emitter voltage: resistors, turns and wires.",
-     "start2"},
+    {"step-2", "With the section of the core used and the base-emitter voltage: resistors, turns and wires.", "start2"},
 };
 inline constexpr CalculatorDescription kPushPullConverter{
     .name = "push-pull-converter",
@@ -309,7 +310,12 @@ inline constexpr ResultDescription kLineTransformerResults[] = {
     {"turns", "", 1, "vitt"},
     {"line-length", "mm", 2},
     {"recommended-section", "cm2", 2, "secht"},
-    {.name = "recommended-section", .unit = {}, .decimals = kAsComputed, .field = "secht", .form = ResultForm::Text, .text = noPowerText,
+    {.name = "recommended-section",
+     .unit = {},
+     .decimals = kAsComputed,
+     .field = "secht",
+     .form = ResultForm::Text,
+     .text = noPowerText,
      .variant = "no-power"},
 };
 // A power refused empties no field: the window writes its "no power" word back into it.
@@ -326,8 +332,11 @@ inline constexpr OutcomeDescription<LineTransformerOutcome> kLineTransformerOutc
     {LineTransformerOutcome::HeightInvalid, "height-mm", "vyst", "must be greater than 0"},
     {LineTransformerOutcome::PermeabilityInvalid, "permeability", "pront", "must be greater than 0"},
     {LineTransformerOutcome::PowerInvalid, "through-power-w", {}, "must be greater than 0"},
-    {LineTransformerOutcome::LineTooLong, "upper-frequency-mhz", {},
-     "the line exceeds 0.15 wavelength at the highest frequency", "line-too-long"},
+    {LineTransformerOutcome::LineTooLong,
+     "upper-frequency-mhz",
+     {},
+     "the line exceeds 0.15 wavelength at the highest frequency",
+     "line-too-long"},
 };
 inline constexpr CalculatorDescription kLineTransformer{
     .name = "line-transformer",

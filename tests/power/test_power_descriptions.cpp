@@ -89,16 +89,16 @@ private slots:
 
     void fieldsAreTheWindows_data() {
         QTest::addColumn<Described>("described");
-        QTest::newRow("mains transformer") << Described{
-            &describe::kMainsTransformer, [](WindowDriver& d) { return d.open<Trans>(); }, {}};
+        QTest::newRow("mains transformer")
+            << Described{&describe::kMainsTransformer, [](WindowDriver& d) { return d.open<Trans>(); }, {}};
         QTest::newRow("rectifier") << Described{
             &describe::kRectifier, [](WindowDriver& d) { return d.open<Vyprjam>(); }, {"writt"}};
-        QTest::newRow("push-pull converter") << Described{
-            &describe::kPushPullConverter, [](WindowDriver& d) { return d.open<DCA>(); }, {}};
-        QTest::newRow("half-bridge converter") << Described{
-            &describe::kHalfBridgeConverter, [](WindowDriver& d) { return d.open<AC>(); }, {}};
-        QTest::newRow("line transformer") << Described{
-            &describe::kLineTransformer, [](WindowDriver& d) { return d.open<Tvch>(); }, {}};
+        QTest::newRow("push-pull converter")
+            << Described{&describe::kPushPullConverter, [](WindowDriver& d) { return d.open<DCA>(); }, {}};
+        QTest::newRow("half-bridge converter")
+            << Described{&describe::kHalfBridgeConverter, [](WindowDriver& d) { return d.open<AC>(); }, {}};
+        QTest::newRow("line transformer")
+            << Described{&describe::kLineTransformer, [](WindowDriver& d) { return d.open<Tvch>(); }, {}};
     }
 
     // The window is the one the description names; its inputs, results, outcomes and step buttons
