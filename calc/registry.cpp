@@ -47,7 +47,8 @@ Calculator describedCalculator(const CalculatorDescription& description, void (*
             definition.help = "Old name of --" + definition.renamedTo;
         if (input.choices) {
             for (const ChoiceDescription& choice : input.choices())
-                definition.choices.push_back({QString::fromStdString(choice.word), QString::fromStdString(choice.item)});
+                definition.choices.push_back({QString::fromStdString(choice.word), QString::fromStdString(choice.item),
+                                              {}, QString::fromStdString(choice.oldWord)});
             if (input.latinSpellings)
                 definition.choices = withLatinSpellings(std::move(definition.choices));
         }

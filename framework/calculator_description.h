@@ -37,6 +37,7 @@ enum class InputKind {
 struct ChoiceDescription {
     std::string word;
     std::string item;
+    std::string oldWord = {}; // the word of an earlier version, kept for one more version
 };
 using ChoiceList = std::vector<ChoiceDescription> (*)();
 

@@ -2,6 +2,7 @@
 
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
+#include "power/power_descriptions.h"
 
 namespace kelvra {
 namespace {
@@ -61,22 +62,14 @@ constexpr Message kSupplyTooLow{
 
 // Inputs that pass the common check can still carry the design beyond the range of numbers; the
 // field that led there is emptied with the common message.
-constexpr Refusal<HalfBridgeStep1Outcome> kStep1Refusals[] = {
-    {HalfBridgeStep1Outcome::OutputVoltageInvalid, "vyxnap"},
-    {HalfBridgeStep1Outcome::LoadCurrentInvalid, "toknag"},
-    {HalfBridgeStep1Outcome::InductionInvalid, "inas"},
-    {HalfBridgeStep1Outcome::FrequencyInvalid, "fpreob"},
-    {HalfBridgeStep1Outcome::SupplyVoltageInvalid, "Napit"},
-    {HalfBridgeStep1Outcome::SaturationVoltageInvalid, "napnas"},
-    {HalfBridgeStep1Outcome::SupplyVoltageAtOrBelowSaturationDrop, "Napit", kSupplyTooLow},
+constexpr RefusalStyle<HalfBridgeStep1Outcome> kStep1Styles[] = {
+    {HalfBridgeStep1Outcome::SupplyVoltageAtOrBelowSaturationDrop, kSupplyTooLow},
 };
 
 // A core too small for the overall power empties both area fields (the window clears the section
-// itself before this row empties the window area).
-constexpr Refusal<HalfBridgeStep2Outcome> kStep2Refusals[] = {
-    {HalfBridgeStep2Outcome::WindowAreaInvalid, "pokna"},
-    {HalfBridgeStep2Outcome::SectionInvalid, "psech"},
-    {HalfBridgeStep2Outcome::CorePowerTooLow, "pokna", {.code = 11}},
+// itself before its row empties the window area).
+constexpr RefusalStyle<HalfBridgeStep2Outcome> kStep2Styles[] = {
+    {HalfBridgeStep2Outcome::CorePowerTooLow, {.code = 11}},
 };
 
 } // namespace
@@ -98,38 +91,40 @@ Cycle AC::cycle() {
 
 // Step 1 ends with clearsound, not donesound: the design is only half done.
 bool AC::runStep1() {
-    if (!readInputs({{"vyxnap", &uout},
-                     {"toknag", &iload},
-                     {"inas", &bm},
-                     {"fpreob", &fk},
-                     {"Napit", &us},
-                     {"napnas", &ucesat}}))
+    const auto& described = describe::kHalfBridgeConverter;
+    if (!readInputs(described, {{"output-voltage-v", &uout},
+                                {"load-current-a", &iload},
+                                {"induction-t", &bm},
+                                {"frequency-khz", &fk},
+                                {"supply-voltage-v", &us},
+                                {"saturation-voltage-v", &ucesat}}))
         return false;
     const HalfBridgeStep1 step = designHalfBridgeStep1({uout, iload, bm, fk, us, ucesat});
     if (step.outcome != HalfBridgeStep1Outcome::Designed) {
-        refuse<HalfBridgeStep1Outcome>(kStep1Refusals, step.outcome);
+        refuse<HalfBridgeStep1Outcome>(describe::kHalfBridgeStep1Outcomes, step.outcome, kStep1Styles);
         return false;
     }
     step1_ = step;
-    showResults({{"rasgab", step.overallPower_W, 0}}, DoneCue::None);
+    showResults(described, {{"overall-power", step.overallPower_W}}, DoneCue::None);
     Modul1::clearsound();
     return true;
 }
 
 bool AC::runStep2() {
-    if (!readInputs({{"pokna", &so}, {"psech", &sc}}))
+    const auto& described = describe::kHalfBridgeConverter;
+    if (!readInputs(described, {{"window-area-cm2", &so}, {"core-section-cm2", &sc}}))
         return false;
     const HalfBridgeStep2 step = designHalfBridgeStep2(step1_, so, sc);
     if (step.outcome != HalfBridgeStep2Outcome::Designed) {
         if (step.outcome == HalfBridgeStep2Outcome::CorePowerTooLow)
-            setTextOf("psech", QString());
-        refuse<HalfBridgeStep2Outcome>(kStep2Refusals, step.outcome);
+            setTextOf(std::string(described.input("core-section-cm2").field).c_str(), QString());
+        refuse<HalfBridgeStep2Outcome>(describe::kHalfBridgeStep2Outcomes, step.outcome, kStep2Styles);
         return false;
     }
-    showResults({{"ww1", step.w1Turns, 0},
-                 {"ww2", step.w2Turns, 0},
-                 {"wwd1", step.w1WireDiameter_mm, 2},
-                 {"wwd2", step.w2WireDiameter_mm, 2}});
+    showResults(described, {{"w1-turns", step.w1Turns},
+                            {"w2-turns", step.w2Turns},
+                            {"w1-wire-diameter", step.w1WireDiameter_mm},
+                            {"w2-wire-diameter", step.w2WireDiameter_mm}});
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/ReportFile.h"
-#include "framework/number_rules.h"
 #include "framework/report_line.h"
+#include "power/power_descriptions.h"
 
 #include <array>
 
@@ -81,20 +81,8 @@ constexpr Message kSupplyTooLow{
 
 // Inputs that pass the common check can still carry the design beyond the range of numbers; the
 // field that led there is emptied with the common message.
-constexpr Refusal<PushPullStep1Outcome> kStep1Refusals[] = {
-    {PushPullStep1Outcome::OutputVoltageInvalid, "vyxnap"},
-    {PushPullStep1Outcome::LoadCurrentInvalid, "toknag"},
-    {PushPullStep1Outcome::InductionInvalid, "indnas"},
-    {PushPullStep1Outcome::FrequencyInvalid, "chastpre"},
-    {PushPullStep1Outcome::SupplyVoltageInvalid, "Napit"},
-    {PushPullStep1Outcome::SupplyVoltageAtOrBelowDrop, "Napit", kSupplyTooLow},
-    {PushPullStep1Outcome::EfficiencyInvalid, "kpol"},
-    {PushPullStep1Outcome::CurrentGainInvalid, "stat"},
-};
-
-constexpr Refusal<PushPullStep2Outcome> kStep2Refusals[] = {
-    {PushPullStep2Outcome::SectionInvalid, "vodplo"},
-    {PushPullStep2Outcome::BaseEmitterVoltageInvalid, "napnas"},
+constexpr RefusalStyle<PushPullStep1Outcome> kStep1Styles[] = {
+    {PushPullStep1Outcome::SupplyVoltageAtOrBelowDrop, kSupplyTooLow},
 };
 
 } // namespace
@@ -121,48 +109,50 @@ Cycle DCA::cycle() {
 // be positive, the computation checks the supply against the transistor drop, the efficiency and
 // the gain in that order.
 bool DCA::runStep1() {
-    if (!readInputs({{"vyxnap", &uout},
-                     {"toknag", &iload},
-                     {"indnas", &bm},
-                     {"chastpre", &fk},
-                     {"Napit", &us},
-                     {"kpol", &eta, InputCheck::None},
-                     {"stat", &beta, InputCheck::None}}))
+    const auto& described = describe::kPushPullConverter;
+    if (!readInputs(described, {{"output-voltage-v", &uout},
+                                {"load-current-a", &iload},
+                                {"saturation-induction-t", &bm},
+                                {"frequency-khz", &fk},
+                                {"supply-voltage-v", &us},
+                                {"efficiency", &eta, InputCheck::None},
+                                {"current-gain", &beta, InputCheck::None}}))
         return false;
     const PushPullStep1 step = designPushPullStep1({uout, iload, bm, fk, us, eta, beta});
     if (step.outcome != PushPullStep1Outcome::Designed) {
-        refuse<PushPullStep1Outcome>(kStep1Refusals, step.outcome);
+        refuse<PushPullStep1Outcome>(describe::kPushPullStep1Outcomes, step.outcome, kStep1Styles);
         return false;
     }
     step1_ = step;
     haveStep1_ = true;
     // Step 2 of the design before was computed from that design's step 1.
     haveStep2_ = false;
-    showResults({{"rasplo", step.requiredSection_cm2, 2},
-                 {"tokkol", step.peakCollectorCurrent_A, 2},
-                 {"naptran", step.peakCollectorVoltage_V, 0}});
+    showResults(described, {{"required-section", step.requiredSection_cm2},
+                            {"peak-collector-current", step.peakCollectorCurrent_A},
+                            {"peak-collector-voltage", step.peakCollectorVoltage_V}});
     keepReport();
     return true;
 }
 
 bool DCA::runStep2() {
-    if (!readInputs({{"vodplo", &sc}, {"napnas", &ube, InputCheck::None}}))
+    const auto& described = describe::kPushPullConverter;
+    if (!readInputs(described, {{"core-section-cm2", &sc}, {"base-emitter-voltage-v", &ube, InputCheck::None}}))
         return false;
     const PushPullStep2 step = designPushPullStep2(step1_, sc, ube);
     if (step.outcome != PushPullStep2Outcome::Designed) {
-        refuse<PushPullStep2Outcome>(kStep2Refusals, step.outcome);
+        refuse<PushPullStep2Outcome>(describe::kPushPullStep2Outcomes, step.outcome);
         return false;
     }
     step2_ = step;
     haveStep2_ = true;
-    showResults({{"rr1", step.r1_Ohm, 1},
-                 {"rr2", step.r2_Ohm, 1},
-                 {"ww1", step.w1Turns, 0},
-                 {"ww2", step.w2Turns, 0},
-                 {"ww3", step.w3Turns, 1},
-                 {"wwd1", step.w1WireDiameter_mm, 2},
-                 {"wwd2", step.w2WireDiameter_mm, 2},
-                 {"wwd3", step.w3WireDiameter_mm, 2}});
+    showResults(described, {{"r1", step.r1_Ohm},
+                            {"r2", step.r2_Ohm},
+                            {"w1-turns", step.w1Turns},
+                            {"w2-turns", step.w2Turns},
+                            {"w3-turns", step.w3Turns},
+                            {"w1-wire-diameter", step.w1WireDiameter_mm},
+                            {"w2-wire-diameter", step.w2WireDiameter_mm},
+                            {"w3-wire-diameter", step.w3WireDiameter_mm}});
     keepReport();
     return true;
 }
@@ -175,6 +165,10 @@ std::vector<std::string> DCA::reportLines() const {
     const PushPullInputs& in = step1_.inputs;
     const auto of1 = [haveStep1](double v) { return haveStep1 ? ReportItem(v) : ReportItem(""); };
     const auto of2 = [haveStep2](double v) { return haveStep2 ? ReportItem(v) : ReportItem(""); };
+    // The figures the window shows rounded stand in the report as shown.
+    const auto shown = [](std::string_view name, double v) {
+        return roundedAsShown(describe::kPushPullConverter.result(name), v);
+    };
     return renderReport(
         {
             {"Расчет преобразователя напряжения"},
@@ -183,13 +177,14 @@ std::vector<std::string> DCA::reportLines() const {
             {"Выходное напряжение, В - ", zone, zone, of1(in.outputVoltage_V)},
             {"Ток нагрузки, А - ", zone, zone, of1(in.loadCurrent_A)},
             {"Частота преобразования, кГц - ", zone, of1(in.frequency_kHz)},
-            {"Ток коллектора максимальный, А - ", zone, of1(roundHalfEven(step1_.peakCollectorCurrent_A, 2))},
+            {"Ток коллектора максимальный, А - ", zone,
+             of1(shown("peak-collector-current", step1_.peakCollectorCurrent_A))},
             {"Напряжение эмиттер-база, максимальное, В - ", direct,
-             of1(roundHalfEven(step1_.peakCollectorVoltage_V, 0))},
+             of1(shown("peak-collector-voltage", step1_.peakCollectorVoltage_V))},
             {"Сечение сердечника, см. - ", zone, zone, of2(step2_.section_cm2)},
             {"Индукция насыщения Bm, Т - ", zone, zone, of1(in.saturationInduction_T)},
-            {"Резистор R1, Ом - ", zone, zone, of2(roundHalfEven(step2_.r1_Ohm, 1))},
-            {"Резистор R2, Ом - ", zone, zone, of2(roundHalfEven(step2_.r2_Ohm, 1))},
+            {"Резистор R1, Ом - ", zone, zone, of2(shown("r1", step2_.r1_Ohm))},
+            {"Резистор R2, Ом - ", zone, zone, of2(shown("r2", step2_.r2_Ohm))},
             {"Обмотка W1, вит. - ", zone, zone, of2(step2_.w1Turns)},
             {"Диаметр провода W1, мм. - ", zone, zone, of2(step2_.w1WireDiameter_mm)},
             {"Обмотка W2, вит. - ", zone, zone, of2(step2_.w2Turns)},

@@ -5,7 +5,7 @@
 #include "framework/ReportFile.h"
 #include "framework/number_rules.h"
 #include "framework/report_line.h"
-#include "power/transformer_cores.h"
+#include "power/power_descriptions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -113,24 +113,20 @@ constexpr Message kStoreFull{
             "сохранена. Для нового расчета закройте окно и откройте его снова."};
 constexpr Message kNothingEntered{.text = "Сначала введите данные обмоток (кнопка \"Ввести данные\") !"};
 
-// A winding entry: the missing choices and the invalid numbers; an entry beyond the store is
-// refused whole rather than written over a cell or lost.
-constexpr Refusal<WindingEntryOutcome> kEntryRefusals[] = {
-    {WindingEntryOutcome::NoCoreType, nullptr, {.code = 1}},
-    {WindingEntryOutcome::NoWindingCount, nullptr, {.code = 2}},
-    {WindingEntryOutcome::MainsVoltageInvalid, "obmotnap"},
-    {WindingEntryOutcome::WindingStoreFull, nullptr, kStoreFull},
-    {WindingEntryOutcome::WindingVoltageInvalid, "napr"},
-    {WindingEntryOutcome::WindingCurrentInvalid, "toki"},
+// A winding entry: the missing choices sound messages 1 and 2; an entry beyond the store is
+// refused whole rather than written over a cell or lost; the numbers are refused by the common
+// refusal of their field.
+constexpr RefusalStyle<WindingEntryOutcome> kEntryStyles[] = {
+    {WindingEntryOutcome::NoCoreType, {.code = 1}},
+    {WindingEntryOutcome::NoWindingCount, {.code = 2}},
+    {WindingEntryOutcome::WindingStoreFull, kStoreFull},
 };
 
 // The design: a section below the recommended one sounds the error cue alone and keeps its text.
-constexpr Refusal<MainsDesignOutcome> kDesignRefusals[] = {
-    {MainsDesignOutcome::SectionNotPositive, "okno", {.code = 4}},
-    {MainsDesignOutcome::SectionBelowRecommended, nullptr, {}, RefusalCue::Only},
-    {MainsDesignOutcome::NothingEntered, nullptr, kNothingEntered},
-    {MainsDesignOutcome::MainsVoltageInvalid, "obmotnap"},
-    {MainsDesignOutcome::SectionOutOfRange, "okno"},
+constexpr RefusalStyle<MainsDesignOutcome> kDesignStyles[] = {
+    {MainsDesignOutcome::SectionNotPositive, {.code = 4}},
+    {MainsDesignOutcome::SectionBelowRecommended, {}, RefusalCue::Only},
+    {MainsDesignOutcome::NothingEntered, kNothingEntered},
 };
 
 // The number written where a text of this window puts a winding number: a blank in the place of
@@ -154,15 +150,19 @@ void Trans::calculate(int) {
     double uset = 0;
     double uobm = 0;
     double iobm = 0;
-    readInputs(
-        {{"obmotnap", &uset, InputCheck::None}, {"napr", &uobm, InputCheck::None}, {"toki", &iobm, InputCheck::None}});
+    // Every secondary winding is typed into the fields of the first.
+    readInputs(describe::kMainsTransformer, {{"mains-voltage-v", &uset, InputCheck::None},
+                                             {"winding-1-voltage-v", &uobm, InputCheck::None},
+                                             {"winding-1-current-a", &iobm, InputCheck::None}});
     const WindingEntry entry =
         enterMainsWinding(state_, textOf("tipser").toStdString(), textOf("obmot").toStdString(), uset, uobm, iobm);
     mainsVoltageRead_ = mainsVoltageRead_ || (entry.outcome != WindingEntryOutcome::NoCoreType &&
                                               entry.outcome != WindingEntryOutcome::NoWindingCount);
-    if (refuse<WindingEntryOutcome>(kEntryRefusals, entry.outcome))
+    if (refuse<WindingEntryOutcome>(describe::kMainsWindingEntryOutcomes, entry.outcome, kEntryStyles))
         return;
-    showResults({{"power", entry.overallPower_W, 1}, {"sechen", entry.recommendedSection_cm2, 1}}, DoneCue::None);
+    showResults(describe::kMainsTransformer,
+                {{"overall-power", entry.overallPower_W}, {"recommended-section", entry.recommendedSection_cm2}},
+                DoneCue::None);
     setTextOf("napr", QString());
     setTextOf("toki", QString());
     Modul1::clearsound();
@@ -179,29 +179,31 @@ void Trans::calculate(int) {
 
 void Trans::design() {
     double score = 0;
-    readInputs({{"okno", &score, InputCheck::None}});
+    readInputs(describe::kMainsTransformer, {{"core-section-cm2", &score, InputCheck::None}});
     sectionRead_ = true;
     const MainsTransformerDesign d = designMainsTransformer(state_, score);
-    if (refuse<MainsDesignOutcome>(kDesignRefusals, d.outcome))
+    if (refuse<MainsDesignOutcome>(describe::kMainsDesignOutcomes, d.outcome, kDesignStyles))
         return;
     design_ = d;
     designed_ = true;
-    const auto show = [this](const char* cell, double value, int decimals) {
-        setTextOf(cell, resultText(value, decimals));
+    // The grid's cells are captions, each written as its result is described; winding k's results
+    // stand in the cells its number names.
+    const auto show = [this](std::string_view name, double value, int k = 0, bool known = true) {
+        const ResultDescription& result = describe::kMainsTransformer.result(name);
+        setTextOf(numberedName(result.field, k).c_str(), known ? describedText(result, value) : QString());
     };
-    show("voltset", state_.mainsVoltage_V, 0);
-    show("tokset", d.mainsCurrent_A, 2);
-    show("vitset", d.mainsTurns, 0);
-    show("dimset", d.mainsWireDiameter_mm, 2);
+    show("mains-voltage", state_.mainsVoltage_V);
+    show("mains-current", d.mainsCurrent_A);
+    show("mains-turns", d.mainsTurns);
+    show("mains-wire-diameter", d.mainsWireDiameter_mm);
     showrows();
     for (int k = 1; k <= d.windingCount; ++k) {
         const MainsWindingDesign& w = d.windings[std::size_t(k)];
-        const GridRow& row = kGridRows[std::size_t(k)];
         // A winding never entered has no voltage and current to show; its turns and wire are 0.
-        setTextOf(row.cells[0], w.entered ? resultText(w.voltage_V, kUnrounded) : QString());
-        setTextOf(row.cells[1], w.entered ? resultText(w.current_A, kUnrounded) : QString());
-        show(row.cells[2], w.turns, 0);
-        show(row.cells[3], w.wireDiameter_mm, 2);
+        show("winding-#-voltage", w.voltage_V, k, w.entered);
+        show("winding-#-current", w.current_A, k, w.entered);
+        show("winding-#-turns", w.turns, k);
+        show("winding-#-wire-diameter", w.wireDiameter_mm, k);
     }
     Modul1::donesound();
     keepReport();

@@ -3,6 +3,7 @@
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
 #include "framework/twips.h"
+#include "power/power_descriptions.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -81,30 +82,24 @@ constexpr Message kLineTooLong{.text = "Длина линии превышает
                                        " Уменьшите верхнюю границу частоты или увеличьте "
                                        " проницаемость сердечника."};
 
-// The numbers the window reads are refused by the field they came from; inputs that pass their
-// checks can still carry the design beyond the range of numbers, which blames the field that led
-// there with the common message.
-constexpr Refusal<LineTransformerOutcome> kRefusals[] = {
-    {LineTransformerOutcome::RatioNotChosen, "ktst", kRatioNeverChosen},
-    {LineTransformerOutcome::InputImpedanceInvalid, "vsopt"},
-    {LineTransformerOutcome::WireDiameterInvalid, "dipr"},
-    {LineTransformerOutcome::HighFrequencyInvalid, "fvt"},
-    {LineTransformerOutcome::LowFrequencyInvalid, "fnt"},
-    {LineTransformerOutcome::OuterDiameterInvalid, "ndit"},
-    {LineTransformerOutcome::InnerDiameterInvalid, "vdit"},
-    {LineTransformerOutcome::HeightInvalid, "vyst"},
-    {LineTransformerOutcome::PermeabilityInvalid, "pront"},
-    {LineTransformerOutcome::PowerInvalid},
-    {LineTransformerOutcome::LineTooLong, nullptr, kLineTooLong, RefusalCue::AfterMessage},
+// The numbers the window reads are refused by the field they came from with the common message;
+// inputs that pass their checks can still carry the design beyond the range of numbers, which
+// blames the field that led there the same way.
+constexpr RefusalStyle<LineTransformerOutcome> kRefusalStyles[] = {
+    {LineTransformerOutcome::RatioNotChosen, kRatioNeverChosen},
+    {LineTransformerOutcome::LineTooLong, kLineTooLong, RefusalCue::AfterMessage},
 };
 
 const QString kNoPower = QString::fromUtf8(noPowerText.data(), qsizetype(noPowerText.size()));
+
+// The power field, which holds the "no power" word until a power is typed.
+const std::string kPowerField(describe::kLineTransformer.input("through-power-w").field);
 
 } // namespace
 
 Tvch::Tvch(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
-    setTextOf("powt", kNoPower);
+    setTextOf(kPowerField.c_str(), kNoPower);
     auto* ktst = get<QComboBox>("ktst");
     // The list looks its text up on every change; a text that matches no item keeps the last match.
     connect(ktst, &QComboBox::editTextChanged, this, [this] { kotra(); });
@@ -131,40 +126,42 @@ void Tvch::calculate(int) {
     in.ratio = ratio_;
     // The frequencies and everything after them are checked by the computation in the window's
     // order, since the lowest frequency is checked against the highest before the ring is read.
-    if (!readInputs({{"vsopt", &in.inputImpedance_Ohm},
-                     {"dipr", &in.wireDiameter_mm},
-                     {"fvt", &in.highFrequency_MHz},
-                     {"fnt", &in.lowFrequency_MHz, InputCheck::None},
-                     {"ndit", &in.outerDiameter_mm, InputCheck::None},
-                     {"vdit", &in.innerDiameter_mm, InputCheck::None},
-                     {"vyst", &in.height_mm, InputCheck::None},
-                     {"pront", &in.permeability, InputCheck::None}}))
+    const auto& described = describe::kLineTransformer;
+    if (!readInputs(described, {{"input-impedance-ohm", &in.inputImpedance_Ohm},
+                                {"wire-diameter-mm", &in.wireDiameter_mm},
+                                {"upper-frequency-mhz", &in.highFrequency_MHz},
+                                {"lower-frequency-mhz", &in.lowFrequency_MHz, InputCheck::None},
+                                {"outer-diameter-mm", &in.outerDiameter_mm, InputCheck::None},
+                                {"inner-diameter-mm", &in.innerDiameter_mm, InputCheck::None},
+                                {"height-mm", &in.height_mm, InputCheck::None},
+                                {"permeability", &in.permeability, InputCheck::None}}))
         return;
-    const QString power = textOf("powt");
+    const QString power = textOf(kPowerField.c_str());
     if (!meansNoPower(power.toStdString())) {
         double pp = 0;
-        readInputs({{"powt", &pp, InputCheck::None}});
+        readInputs(described, {{"through-power-w", &pp, InputCheck::None}});
         in.throughPower_W = pp;
     }
     inputs_ = in;
     const LineTransformerDesign design = designLineTransformer(in);
     if (design.outcome == LineTransformerOutcome::PowerInvalid)
-        setTextOf("powt", kNoPower);
+        setTextOf(kPowerField.c_str(), kNoPower);
     // The recommended section is shown once the power has been taken, even for a line too long.
     if (design.outcome == LineTransformerOutcome::Designed || design.outcome == LineTransformerOutcome::LineTooLong) {
         if (design.recommendedSection_cm2)
-            showResults({{"secht", *design.recommendedSection_cm2, 2}}, DoneCue::None);
+            showResults(described, {{"recommended-section", *design.recommendedSection_cm2}}, DoneCue::None);
         else
-            setTextOf("secht", kNoPower);
+            showResults(described, {{"recommended-section", 0, "no-power"}}, DoneCue::None);
     }
-    if (refuse<LineTransformerOutcome>(kRefusals, design.outcome))
+    if (refuse<LineTransformerOutcome>(describe::kLineTransformerOutcomes, design.outcome, kRefusalStyles))
         return;
     design_ = design;
-    setTextOf("ktnt", QString::fromStdString(in.ratio.voltageRatioText));
-    showResults({{"vitt", design.turns, 1},
-                 {"vyxst", design.outputImpedance_Ohm, kUnrounded},
-                 {"volnt", design.lineImpedance_Ohm, 0},
-                 {"psecht", design.ringSection_cm2, 2}});
+    setTextOf(std::string(described.result("voltage-ratio").field).c_str(),
+              QString::fromStdString(in.ratio.voltageRatioText));
+    showResults(described, {{"turns", design.turns},
+                            {"output-impedance", design.outputImpedance_Ohm},
+                            {"line-impedance", design.lineImpedance_Ohm},
+                            {"ring-section", design.ringSection_cm2}});
 }
 
 // One chart window at a time, beside this window and not blocking it.

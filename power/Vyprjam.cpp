@@ -6,7 +6,7 @@
 #include "framework/ReportFile.h"
 #include "framework/ResultMemoryCommands.h"
 #include "framework/report_line.h"
-#include "power/transformer_cores.h"
+#include "power/power_descriptions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -74,17 +74,13 @@ const Control kControls[] = {
 
 // Missing choices sound the error cue only; the numbers are refused by their own messages; the
 // bisection that cannot meet its test names the field to change.
-constexpr Refusal<RectifierOutcome> kDesignRefusals[] = {
-    {RectifierOutcome::NoCircuit, nullptr, {}, RefusalCue::Only},
-    {RectifierOutcome::NoCore, nullptr, {}, RefusalCue::Only},
-    {RectifierOutcome::RectifiedVoltageNotPositive, "volt", {.code = 5}},
-    {RectifierOutcome::RippleBelowOnePercent, "puls", {.code = 6}},
-    {RectifierOutcome::LoadCurrentNotPositive, "toknag", {.code = 7}},
-    {RectifierOutcome::RectifiedVoltageOutOfRange, "volt"},
-    {RectifierOutcome::RippleOutOfRange, "puls"},
-    {RectifierOutcome::LoadCurrentOutOfRange, "toknag"},
+constexpr RefusalStyle<RectifierOutcome> kDesignStyles[] = {
+    {RectifierOutcome::NoCircuit, {}, RefusalCue::Only},
+    {RectifierOutcome::NoCore, {}, RefusalCue::Only},
+    {RectifierOutcome::RectifiedVoltageNotPositive, {.code = 5}},
+    {RectifierOutcome::RippleBelowOnePercent, {.code = 6}},
+    {RectifierOutcome::LoadCurrentNotPositive, {.code = 7}},
     {RectifierOutcome::CutoffAngleNotFound,
-     nullptr,
      {.text = "Угол отсечки диодов не находится: потери в трансформаторе и диодах слишком велики для такого "
               "выпрямленного напряжения при таком токе. Увеличьте значение в поле «Выпрямленное напряжение  В» "
               "или уменьшите ток нагрузки !",
@@ -95,16 +91,14 @@ constexpr Refusal<RectifierOutcome> kDesignRefusals[] = {
 };
 
 // Message 8 is shown before the current field is emptied.
-constexpr Refusal<LoadCharacteristicOutcome> kCharacteristicRefusals[] = {
-    {LoadCharacteristicOutcome::CurrentOutOfRange, nullptr, {.code = 8}},
+constexpr RefusalStyle<LoadCharacteristicOutcome> kCharacteristicStyles[] = {
+    {LoadCharacteristicOutcome::CurrentOutOfRange, {.code = 8}},
     {LoadCharacteristicOutcome::NoDesign,
-     nullptr,
      {.text = "Нагрузочную характеристику можно построить только после расчета выпрямителя: "
               "выполните расчет (кнопка \"Старт\") !",
       .icon = MessageIcon::Warning,
       .title = ""}},
     {LoadCharacteristicOutcome::CutoffAngleNotFound,
-     nullptr,
      {.text = "При таком токе угол отсечки диодов не находится: потери слишком велики. Уменьшите значение "
               "в поле «Введите ток нагрузки ,  А» !",
       .icon = MessageIcon::Warning,
@@ -112,6 +106,10 @@ constexpr Refusal<LoadCharacteristicOutcome> kCharacteristicRefusals[] = {
      RefusalCue::BeforeMessage,
      "tokn"},
 };
+
+// The window field of a described result or input.
+std::string resultField(std::string_view name) { return std::string(describe::kRectifier.result(name).field); }
+std::string inputField(std::string_view name) { return std::string(describe::kRectifier.input(name).field); }
 
 } // namespace
 
@@ -133,36 +131,38 @@ void Vyprjam::calculate(int) {
     double u0 = 0;
     double ripple = 0;
     double i0 = 0;
-    readInputs(
-        {{"volt", &u0, InputCheck::None}, {"puls", &ripple, InputCheck::None}, {"toknag", &i0, InputCheck::None}});
+    const auto& described = describe::kRectifier;
+    readInputs(described, {{"rectified-voltage-v", &u0, InputCheck::None},
+                           {"ripple-percent", &ripple, InputCheck::None},
+                           {"load-current-a", &i0, InputCheck::None}});
     const RectifierOutcome outcome =
         designRectifier(state_, textOf("tipwyp").toStdString(), textOf("tip").toStdString(), u0, ripple, i0);
-    if (refuse<RectifierOutcome>(kDesignRefusals, outcome))
+    if (refuse<RectifierOutcome>(describe::kRectifierOutcomes, outcome, kDesignStyles))
         return;
     // The load characteristic shown was that of the design before.
-    setTextOf("nap", QString());
+    setTextOf(resultField("characteristic-voltage").c_str(), QString());
     const RectifierResultSet shown = rectifierResultSet(state_);
-    showResults({{"napob", shown.windingVoltage_V, 1},
-                 {"tokob", shown.windingCurrent_A, 3},
-                 {"tdmax", shown.peakDiodeCurrent_A, 3},
-                 {"tdsr", shown.averageDiodeCurrent_A, 3},
-                 {"tdef", shown.effectiveDiodeCurrent_A, 3},
-                 {"konfil", shown.capacitance_uF, 0},
-                 {"power", shown.power_W, 0}});
+    showResults(described, {{"winding-voltage", shown.windingVoltage_V},
+                            {"winding-current", shown.windingCurrent_A},
+                            {"peak-diode-current", shown.peakDiodeCurrent_A},
+                            {"average-diode-current", shown.averageDiodeCurrent_A},
+                            {"effective-diode-current", shown.effectiveDiodeCurrent_A},
+                            {"capacitance", shown.capacitance_uF},
+                            {"transformer-power", shown.power_W}});
 }
 
 void Vyprjam::naghar() {
     double current = 0;
-    readInputs({{"tokn", &current, InputCheck::None}});
+    readInputs(describe::kRectifier, {{"characteristic-current-a", &current, InputCheck::None}});
     const LoadCharacteristicOutcome outcome = computeLoadCharacteristic(state_, current);
     if (outcome == LoadCharacteristicOutcome::NoLoadCurrent)
         return;
-    if (refuse<LoadCharacteristicOutcome>(kCharacteristicRefusals, outcome)) {
+    if (refuse<LoadCharacteristicOutcome>(describe::kLoadCharacteristicOutcomes, outcome, kCharacteristicStyles)) {
         if (outcome == LoadCharacteristicOutcome::CurrentOutOfRange)
-            setTextOf("tokn", QString());
+            setTextOf(inputField("characteristic-current-a").c_str(), QString());
         return;
     }
-    showResults({{"nap", state_.characteristicVoltage_V, 1}}, DoneCue::Before);
+    showResults(describe::kRectifier, {{"characteristic-voltage", state_.characteristicVoltage_V}}, DoneCue::Before);
 }
 
 void Vyprjam::store() { storeResultSet(memory_, rectifierResultSet(state_), get<QLineEdit>("writt")); }

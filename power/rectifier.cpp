@@ -2,6 +2,7 @@
 
 #include "framework/number_rules.h"
 #include "framework/value_checks.h"
+#include "power/power_descriptions.h"
 #include "power/transformer_cores.h"
 
 #include <cmath>
@@ -168,16 +169,20 @@ LoadCharacteristicOutcome computeLoadCharacteristic(RectifierState& state, doubl
 }
 
 RectifierResultSet rectifierResultSet(const RectifierState& state) {
+    const auto shown = [](std::string_view name, double value) {
+        return roundedAsShown(describe::kRectifier.result(name), value);
+    };
     RectifierResultSet set;
-    set.windingVoltage_V = roundHalfEven(state.windingVoltage_V, 1);
-    set.windingCurrent_A = roundHalfEven(state.windingCurrent_A, 3);
-    set.peakDiodeCurrent_A = roundHalfEven(state.peakDiodeCurrent_A, 3);
-    set.averageDiodeCurrent_A = roundHalfEven(state.averageDiodeCurrent_A, 3);
-    set.effectiveDiodeCurrent_A = roundHalfEven(state.effectiveDiodeCurrent_A, 3);
+    set.windingVoltage_V = shown("winding-voltage", state.windingVoltage_V);
+    set.windingCurrent_A = shown("winding-current", state.windingCurrent_A);
+    set.peakDiodeCurrent_A = shown("peak-diode-current", state.peakDiodeCurrent_A);
+    set.averageDiodeCurrent_A = shown("average-diode-current", state.averageDiodeCurrent_A);
+    set.effectiveDiodeCurrent_A = shown("effective-diode-current", state.effectiveDiodeCurrent_A);
+    // The capacitance is cut down to whole microfarads, not rounded.
     set.capacitance_uF = std::floor(1e6 * state.capacitance_F);
-    set.power_W = roundHalfEven(state.windingVoltage_V * state.windingCurrent_A, 0);
+    set.power_W = shown("transformer-power", state.windingVoltage_V * state.windingCurrent_A);
     set.characteristicCurrent_A = state.characteristicCurrent_A;
-    set.characteristicVoltage_V = roundHalfEven(state.characteristicVoltage_V, 1);
+    set.characteristicVoltage_V = shown("characteristic-voltage", state.characteristicVoltage_V);
     return set;
 }
 
