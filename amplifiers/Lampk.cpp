@@ -16,8 +16,6 @@ const WindowSetup kWindow{
 
 constexpr AmplifierGrid kInputs{.cellWidth = 3300, .top = 480};
 constexpr AmplifierGrid kResults{.cellWidth = 3300, .top = kInputs.bottom(4) + 240};
-constexpr const char* kAngles[] = {"30'", "60'", "90'", "120'", "150'"};
-constexpr const char* kMargins[] = {"3", "5", "8", "10", "15", "20"};
 
 // Stage-1 inputs fill three rows of three cells, "Старт 1" beside the last of them; the stage-2
 // inputs stand in the row below, "Старт 2" under "Старт 1".
@@ -25,10 +23,13 @@ const Control kControls[] = {
     title("Label1", "Расчет усилителя мощности с общим катодом для ламп со \"средними\" характеристиками", {240, 90}),
     kInputs.labelled(input("Power", {}), "Подводимая мощность, Вт", 0, 0),
     kInputs.labelled(input("napan", {}), "Напряжение анода, В", 1, 0),
-    kInputs.labelled(combo("ugol", "90'", {}).withItems(kAngles), "Угол отсечки", 2, 0),
+    kInputs.labelled(
+        combo("ugol", "90'", {}).withItems(choiceItems(describe::kTubeCommonCathode.input("cutoff-angle-deg"))),
+        "Угол отсечки", 2, 0),
     kInputs.labelled(input("pokoy", {}), "Ток покоя, А", 0, 1),
     kInputs.labelled(input("smes", {}), "Напряжение смещения, В", 1, 1),
-    kInputs.labelled(combo("tip", "5", {}).withItems(kMargins), "Коэффициент запаса по входу", 2, 1),
+    kInputs.labelled(combo("tip", "5", {}).withItems(choiceItems(describe::kTubeCommonCathode.input("drive-margin"))),
+                     "Коэффициент запаса по входу", 2, 1),
     kInputs.labelled(input("naset2", {}), "Напряжение на 2-ой сетке, В", 0, 2),
     kInputs.labelled(input("eman", {}), "Наибольший ток эмиссии катода, А", 1, 2),
     kInputs.labelled(input("doppow", {}), "Допустимая мощность рассеяния на аноде, Вт", 2, 2),

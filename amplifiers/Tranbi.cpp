@@ -17,20 +17,16 @@ const WindowSetup kWindow{
 
 constexpr AmplifierGrid kInputs{.cellWidth = 3600, .top = 480};
 constexpr AmplifierGrid kResults{.cellWidth = 3600, .top = kInputs.bottom(2) + 240};
-constexpr const char* kAngles[] = {"30'", "60'", "90'", "120'", "150'"};
-
-const std::vector<const char*>& transistorTypes() {
-    static const std::vector<const char*> types =
-        itemTexts(bipolarTransistorTypes(), [](const BipolarTransistorType& row) { return row.type; });
-    return types;
-}
 
 const Control kControls[] = {
     title("Label1", "Расчет усилителя мощности на биполярном транзисторе", {240, 90}),
-    kInputs.labelled(combo("tranbox", "", {}).withItems(transistorTypes()), "Тип транзистора", 0, 0),
+    kInputs.labelled(combo("tranbox", "", {}).withItems(choiceItems(describe::kBipolarAmplifier.input("transistor"))),
+                     "Тип транзистора", 0, 0),
     kInputs.labelled(input("Napit", {}), "Напряжение питания, В", 1, 0),
     kInputs.labelled(input("Hifi", {}), "Верхняя частота усилителя, МГц", 2, 0),
-    kInputs.labelled(combo("ubox", "", {}).withItems(kAngles), "Угол отсечки, град.", 0, 1),
+    kInputs.labelled(
+        combo("ubox", "", {}).withItems(choiceItems(describe::kBipolarAmplifier.input("cutoff-angle-deg"))),
+        "Угол отсечки, град.", 0, 1),
     kInputs.labelled(input("Kolpow", {}), "Колебательная мощность, Вт", 1, 1),
     kInputs.placed(button("strt", "Старт", {}).starts(1, kFocusNext), 2, 1),
     rule("Line1", {120, kInputs.bottom(2) + 90}).thickLine(),
