@@ -2,6 +2,7 @@
 #pragma once
 
 #include "amplifiers/bipolar_amplifier.h"
+#include "amplifiers/cutoff_angle_tables.h"
 #include "amplifiers/fet_amplifier.h"
 #include "amplifiers/pi_network.h"
 #include "amplifiers/transistor_tables.h"
@@ -13,12 +14,16 @@
 
 namespace kelvra::describe {
 
-// The cutoff angles of the transistor and tube stages: the number of degrees, the list text of
-// the windows with its minute sign.
-inline std::vector<ChoiceDescription> amplifierCutoffAngles() {
+// The cutoff angles of an angle table: the number of degrees, the list text of the windows with
+// its minute sign.
+template <class Rows>
+std::vector<ChoiceDescription> cutoffAngleChoices(const Rows& rows) {
     std::vector<ChoiceDescription> choices;
-    for (const char* angle : {"30", "60", "90", "120", "150"})
-        choices.push_back({angle, std::string(angle) + "'"});
+    for (const auto& row : rows) {
+        std::string_view degrees = row.item;
+        degrees.remove_suffix(degrees.ends_with('\'') ? 1 : 0);
+        choices.push_back({std::string(degrees), std::string(row.item)});
+    }
     return choices;
 }
 
@@ -32,8 +37,8 @@ std::vector<ChoiceDescription> transistorTypeChoices(const Rows& rows) {
 }
 
 // The inputs of a transistor stage, the two windows' controls alike: the type from `types`, the
-// cutoff angle, the supply voltage, the power and the upper frequency.
-constexpr std::array<InputDescription, 5> transistorStageInputs(ChoiceList types) {
+// cutoff angle from `angles`, the supply voltage, the power and the upper frequency.
+constexpr std::array<InputDescription, 5> transistorStageInputs(ChoiceList types, ChoiceList angles) {
     return {{{.name = "transistor",
               .help = "Transistor type",
               .field = "tranbox",
@@ -44,7 +49,7 @@ constexpr std::array<InputDescription, 5> transistorStageInputs(ChoiceList types
               .help = "Cutoff angle, degrees",
               .field = "ubox",
               .kind = InputKind::Choice,
-              .choices = amplifierCutoffAngles},
+              .choices = angles},
              {"supply-voltage-v", "Supply voltage, V", "Napit"},
              {"output-power-w", "Oscillating power, W", "Kolpow"},
              {"upper-frequency-mhz", "Upper frequency of the amplifier, MHz", "Hifi"}}};
@@ -53,7 +58,8 @@ constexpr std::array<InputDescription, 5> transistorStageInputs(ChoiceList types
 // ---- the bipolar stage (window Tranbi)
 
 inline constexpr auto kBipolarAmplifierInputs =
-    transistorStageInputs([] { return transistorTypeChoices(bipolarTransistorTypes()); });
+    transistorStageInputs([] { return transistorTypeChoices(bipolarTransistorTypes()); },
+                          [] { return cutoffAngleChoices(bipolarCutoffAngles()); });
 inline constexpr ResultDescription kBipolarAmplifierResults[] = {
     {"collector-voltage-amplitude", "V", 2, "txtAmpkol"},
     {"peak-collector-voltage", "V", 0, "txtMaxkolnap"},
@@ -109,7 +115,8 @@ inline constexpr CalculatorDescription kBipolarAmplifier{
 // ---- the field-effect stage (window Tranpo)
 
 inline constexpr auto kFetAmplifierInputs =
-    transistorStageInputs([] { return transistorTypeChoices(fieldEffectTransistorTypes()); });
+    transistorStageInputs([] { return transistorTypeChoices(fieldEffectTransistorTypes()); },
+                          [] { return cutoffAngleChoices(fieldEffectCutoffAngles()); });
 inline constexpr ResultDescription kFetAmplifierResults[] = {
     {"drain-voltage-amplitude", "V", 1, "txtNapgar"},
     {"peak-drain-voltage", "V", 1, "txtMaxnapst"},
@@ -186,7 +193,7 @@ inline constexpr InputDescription kTubeCommonCathodeInputs[] = {
      .help = "Cutoff angle, degrees",
      .field = "ugol",
      .kind = InputKind::Choice,
-     .choices = amplifierCutoffAngles,
+     .choices = [] { return cutoffAngleChoices(tubeCutoffAngles()); },
      .defaultValue = "90"},
     {"peak-grid-voltage-v", "Stage 2: peak control grid voltage, V", "maxs1", InputKind::StepNumber},
     {"residual-anode-voltage-v", "Stage 2: residual anode voltage, V", "mina", InputKind::StepNumber},
