@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/Form.h"
+#include "framework/calculator_description.h"
 
 #include <functional>
 #include <vector>
@@ -45,14 +46,8 @@ struct AmplifierGrid {
     }
 };
 
-// The item texts of a data table (names as string_views over literals), for a list row.
-template <class Table, class Name>
-std::vector<const char*> itemTexts(const Table& table, Name name) {
-    std::vector<const char*> texts;
-    for (const auto& entry : table)
-        texts.push_back(name(entry).data());
-    return texts;
-}
+// The list texts of a described choice input, in its order, kept for the life of the program.
+const std::vector<const char*>& choiceItems(const InputDescription& input);
 
 // Runs `lookup` on every change of the list's text, typed or chosen, and on every click on an item
 // (choosing the item already shown changes no text but is looked up all the same).

@@ -1,6 +1,7 @@
 #include "amplifiers/Lampk.h"
 
 #include "amplifiers/AmplifierGrid.h"
+#include "amplifiers/amplifier_descriptions.h"
 #include "framework/Modul1.h"
 
 namespace kelvra {
@@ -15,8 +16,6 @@ const WindowSetup kWindow{
 
 constexpr AmplifierGrid kInputs{.cellWidth = 3300, .top = 480};
 constexpr AmplifierGrid kResults{.cellWidth = 3300, .top = kInputs.bottom(4) + 240};
-constexpr const char* kAngles[] = {"30'", "60'", "90'", "120'", "150'"};
-constexpr const char* kMargins[] = {"3", "5", "8", "10", "15", "20"};
 
 // Stage-1 inputs fill three rows of three cells, "Старт 1" beside the last of them; the stage-2
 // inputs stand in the row below, "Старт 2" under "Старт 1".
@@ -24,10 +23,13 @@ const Control kControls[] = {
     title("Label1", "Расчет усилителя мощности с общим катодом для ламп со \"средними\" характеристиками", {240, 90}),
     kInputs.labelled(input("Power", {}), "Подводимая мощность, Вт", 0, 0),
     kInputs.labelled(input("napan", {}), "Напряжение анода, В", 1, 0),
-    kInputs.labelled(combo("ugol", "90'", {}).withItems(kAngles), "Угол отсечки", 2, 0),
+    kInputs.labelled(
+        combo("ugol", "90'", {}).withItems(choiceItems(describe::kTubeCommonCathode.input("cutoff-angle-deg"))),
+        "Угол отсечки", 2, 0),
     kInputs.labelled(input("pokoy", {}), "Ток покоя, А", 0, 1),
     kInputs.labelled(input("smes", {}), "Напряжение смещения, В", 1, 1),
-    kInputs.labelled(combo("tip", "5", {}).withItems(kMargins), "Коэффициент запаса по входу", 2, 1),
+    kInputs.labelled(combo("tip", "5", {}).withItems(choiceItems(describe::kTubeCommonCathode.input("drive-margin"))),
+                     "Коэффициент запаса по входу", 2, 1),
     kInputs.labelled(input("naset2", {}), "Напряжение на 2-ой сетке, В", 0, 2),
     kInputs.labelled(input("eman", {}), "Наибольший ток эмиссии катода, А", 1, 2),
     kInputs.labelled(input("doppow", {}), "Допустимая мощность рассеяния на аноде, Вт", 2, 2),
@@ -69,35 +71,31 @@ constexpr Message inputMessage(const char* text) { return {.text = text}; }
 
 // Inputs the formulas cannot serve are emptied and named; beyond the range of numbers is the
 // common message.
-constexpr Refusal<CommonCathodeStage1Outcome> kStage1Refusals[] = {
-    {CommonCathodeStage1Outcome::InputPowerNotServed, "Power"},
-    {CommonCathodeStage1Outcome::AnodeVoltageNotServed, "napan"},
-    {CommonCathodeStage1Outcome::QuiescentCurrentNotServed, "pokoy",
+constexpr RefusalStyle<CommonCathodeStage1Outcome> kStage1Styles[] = {
+    {CommonCathodeStage1Outcome::QuiescentCurrentNotServed,
      inputMessage("Ток покоя слишком велик: он должен быть меньше 1.05 постоянного тока анода "
                   "(подводимая мощность / напряжение анода)! Уменьшите ток покоя."),
      RefusalCue::BeforeMessage, "pokoy"},
-    {CommonCathodeStage1Outcome::ScreenVoltageNotServed, "naset2"},
-    {CommonCathodeStage1Outcome::DriveMarginNotServed, "tip",
+    {CommonCathodeStage1Outcome::DriveMarginNotServed,
      inputMessage("Коэффициент запаса по входу должен быть больше 1! Выберите его из списка."),
      RefusalCue::BeforeMessage, "tip"},
-    {CommonCathodeStage1Outcome::BiasVoltageNotServed, "smes"},
-    {CommonCathodeStage1Outcome::CutoffAngleNotServed, "ugol",
+    {CommonCathodeStage1Outcome::CutoffAngleNotServed,
      inputMessage("Угол отсечки не найден в списке! Выберите угол отсечки из списка."), RefusalCue::BeforeMessage,
      "ugol"},
-    {CommonCathodeStage1Outcome::EmissionExceeded, nullptr,
+    {CommonCathodeStage1Outcome::EmissionExceeded,
      limitMessage("Суммарный ток лампы превышает ток эмиссии катода! Измените вводимые параметры!"), RefusalCue::None,
      "Power"},
 };
 
-constexpr Refusal<CommonCathodeStage2Outcome> kStage2Refusals[] = {
-    {CommonCathodeStage2Outcome::PeakGridVoltageNotServed, "maxs1",
+constexpr RefusalStyle<CommonCathodeStage2Outcome> kStage2Styles[] = {
+    {CommonCathodeStage2Outcome::PeakGridVoltageNotServed,
      inputMessage("Амплитуда возбуждения (максимальное напряжение первой сетки минус напряжение смещения) "
                   "должна быть больше нуля! Измените максимальное напряжение первой сетки."),
      RefusalCue::BeforeMessage, "maxs1"},
-    {CommonCathodeStage2Outcome::ResidualVoltageNotServed, "mina",
+    {CommonCathodeStage2Outcome::ResidualVoltageNotServed,
      inputMessage("Остаточное напряжение на аноде должно быть меньше напряжения анода! Измените его."),
      RefusalCue::BeforeMessage, "mina"},
-    {CommonCathodeStage2Outcome::AnodeDissipationExceeded, nullptr,
+    {CommonCathodeStage2Outcome::AnodeDissipationExceeded,
      limitMessage("Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!"),
      RefusalCue::None, "Power"},
 };
@@ -133,69 +131,72 @@ void Lampk::opred() {
 
 Lampk::Next Lampk::rasch1() {
     CommonCathodeStage1Inputs& in = stage1Inputs_;
-    if (!readInputs({{"Power", &in.inputPower_W},
-                     {"pokoy", &in.quiescentCurrent_A},
-                     {"napan", &in.anodeVoltage_V},
-                     {"naset2", &in.screenVoltage_V},
-                     {"eman", &in.emissionCurrent_A},
-                     {"doppow", &in.permittedDissipation_W},
-                     {"tip", &in.driveMarginFactor, InputCheck::None},
-                     {"smes", &in.biasVoltage_V, InputCheck::None}}))
+    if (!readInputs(describe::kTubeCommonCathode, {{"input-power-w", &in.inputPower_W},
+                                                   {"quiescent-current-a", &in.quiescentCurrent_A},
+                                                   {"anode-voltage-v", &in.anodeVoltage_V},
+                                                   {"screen-voltage-v", &in.screenVoltage_V},
+                                                   {"emission-current-a", &in.emissionCurrent_A},
+                                                   {"permitted-anode-dissipation-w", &in.permittedDissipation_W},
+                                                   {"drive-margin", &in.driveMarginFactor, InputCheck::None},
+                                                   {"bias-voltage-v", &in.biasVoltage_V, InputCheck::None}}))
         return Next::Start1;
     opred();
     in.angle = angle_;
     const CommonCathodeStage1Result result = designCommonCathodeStage1(in);
     if (isInputRefusal(result.outcome)) {
-        refuse<CommonCathodeStage1Outcome>(kStage1Refusals, result.outcome);
+        refuse<CommonCathodeStage1Outcome>(describe::kTubeCommonCathodeStage1Outcomes, result.outcome, kStage1Styles);
         return Next::Start1;
     }
     stage1_ = result.design;
     const CommonCathodeStage1Design& d = result.design;
     // The done cue sounds as the calculation starts, so it comes before the emission message too.
-    showResults({{"txtPowras", d.quiescentDissipation_W, 1},
-                 {"txtTokapos", d.anodeDirectCurrent_A, 2},
-                 {"txtTokamax", d.peakAnodeCurrent_A, 2},
-                 {"txtTokgaran", d.anodeCurrentAmplitude_A, 2}},
+    showResults(describe::kTubeCommonCathode,
+                {{"quiescent-dissipation", d.quiescentDissipation_W},
+                 {"anode-direct-current", d.anodeDirectCurrent_A},
+                 {"peak-anode-current", d.peakAnodeCurrent_A},
+                 {"anode-current-amplitude", d.anodeCurrentAmplitude_A}},
                 DoneCue::Before);
-    if (refuse<CommonCathodeStage1Outcome>(kStage1Refusals, result.outcome))
+    if (refuse<CommonCathodeStage1Outcome>(describe::kTubeCommonCathodeStage1Outcomes, result.outcome, kStage1Styles))
         return Next::Start1;
     return Next::Start2;
 }
 
 Lampk::Next Lampk::rasch2() {
     CommonCathodeStage2Inputs& in = stage2Inputs_;
-    if (!readInputs({{"maxs1", &in.peakGridVoltage_V, InputCheck::None}, {"mina", &in.residualAnodeVoltage_V}}))
+    if (!readInputs(describe::kTubeCommonCathode, {{"peak-grid-voltage-v", &in.peakGridVoltage_V, InputCheck::None},
+                                                   {"residual-anode-voltage-v", &in.residualAnodeVoltage_V}}))
         return Next::Start2;
     const CommonCathodeStage2Result result = designCommonCathodeStage2(stage1Inputs_, stage1_, in);
     if (result.outcome == CommonCathodeStage2Outcome::PeakGridVoltageNotServed ||
         result.outcome == CommonCathodeStage2Outcome::ResidualVoltageNotServed) {
-        refuse<CommonCathodeStage2Outcome>(kStage2Refusals, result.outcome);
+        refuse<CommonCathodeStage2Outcome>(describe::kTubeCommonCathodeStage2Outcomes, result.outcome, kStage2Styles);
         return Next::Start2;
     }
     Modul1::donesound();
-    if (refuse<CommonCathodeStage2Outcome>(kStage2Refusals, result.outcome))
+    if (refuse<CommonCathodeStage2Outcome>(describe::kTubeCommonCathodeStage2Outcomes, result.outcome, kStage2Styles))
         return Next::Start1;
     const CommonCathodeStage2Design& d = result.design;
-    showResults({{"txtPowkolsr", d.averageOutputPower_W, 0},
-                 {"txtPowpod", d.averageInputPower_W, 0},
-                 {"txtPowsred", d.averageDissipation_W, 0},
-                 {"txtPowmax", d.peakDissipation_W, 0},
-                 {"txtPowkol", d.outputPower_W, 0},
-                 {"txtNapamp", d.anodeVoltageAmplitude_V, 0},
-                 {"txtSopan", d.anodeLoad_Ohm, 0},
-                 {"txtNapvoz", d.driveAmplitude_V, 0},
-                 {"txtTokposset1", d.gridDirectCurrent_A, 4},
-                 {"txtTokgarset", d.gridCurrentAmplitude_A, 4},
-                 {"txtPowrass1", d.gridDissipation_W, 1},
-                 {"txtPowvoz", d.drivePower_W, 1},
-                 {"txtKPD", d.efficiency, 2},
-                 {"txtRezsop", d.gridLoadResistor_kOhm, 2},
-                 {"txtSops1", d.gridEquivalentResistance_kOhm, 2},
-                 {"txtKoefus", d.powerGain, 1},
-                 {"txtKomb", d.intermodulationLevel_dB, kUnrounded},
-                 {"txtTokmaxs2", d.peakScreenCurrent_A, 2},
-                 {"txtPosttoks2", d.screenDirectCurrent_A, 2},
-                 {"txtPowrass2", d.screenDissipation_W, 1}},
+    showResults(describe::kTubeCommonCathode,
+                {{"average-output-power", d.averageOutputPower_W},
+                 {"average-input-power", d.averageInputPower_W},
+                 {"average-dissipation", d.averageDissipation_W},
+                 {"peak-dissipation", d.peakDissipation_W},
+                 {"output-power", d.outputPower_W},
+                 {"anode-voltage-amplitude", d.anodeVoltageAmplitude_V},
+                 {"anode-load", d.anodeLoad_Ohm},
+                 {"drive-amplitude", d.driveAmplitude_V},
+                 {"grid-direct-current", d.gridDirectCurrent_A},
+                 {"grid-current-amplitude", d.gridCurrentAmplitude_A},
+                 {"grid-dissipation", d.gridDissipation_W},
+                 {"drive-power", d.drivePower_W},
+                 {"efficiency", d.efficiency},
+                 {"grid-load-resistor", d.gridLoadResistor_kOhm},
+                 {"grid-equivalent-resistance", d.gridEquivalentResistance_kOhm},
+                 {"power-gain", d.powerGain},
+                 {"intermodulation-level", d.intermodulationLevel_dB},
+                 {"peak-screen-current", d.peakScreenCurrent_A},
+                 {"screen-direct-current", d.screenDirectCurrent_A},
+                 {"screen-dissipation", d.screenDissipation_W}},
                 DoneCue::None);
     return Next::Start1;
 }

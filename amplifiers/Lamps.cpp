@@ -1,6 +1,7 @@
 #include "amplifiers/Lamps.h"
 
 #include "amplifiers/AmplifierGrid.h"
+#include "amplifiers/amplifier_descriptions.h"
 #include "framework/Modul1.h"
 
 namespace kelvra {
@@ -51,34 +52,25 @@ const Control kControls[] = {
     kResults.labelled(result("txtPowset2", {}), "Мощность рассеиваемая 2-ой сеткой, Вт", 2, 4),
 };
 
-// Inputs beyond the range of numbers are refused with the common message.
-constexpr Refusal<CommonGridStage1Outcome> kStage1Refusals[] = {
-    {CommonGridStage1Outcome::QuiescentCurrentNotServed, "Tokpok"},
-    {CommonGridStage1Outcome::AnodeVoltageNotServed, "Napan"},
-    {CommonGridStage1Outcome::ScreenVoltageNotServed, "Naset2"},
-    {CommonGridStage1Outcome::BiasVoltageNotServed, "Smes"},
-    {CommonGridStage1Outcome::InputPowerNotServed, "Podpow"},
-};
-
 // The tube's limits are reported in boxes with an empty title, without a cue of their own.
 constexpr Message limitMessage(const char* text) { return {.text = text, .title = ""}; }
 constexpr Message inputMessage(const char* text) { return {.text = text}; }
 
-constexpr Refusal<CommonGridStage2Outcome> kStage2Refusals[] = {
-    {CommonGridStage2Outcome::PeakGridVoltageNotServed, "Maxset1",
+constexpr RefusalStyle<CommonGridStage2Outcome> kStage2Styles[] = {
+    {CommonGridStage2Outcome::PeakGridVoltageNotServed,
      inputMessage("Амплитуда возбуждения на катоде (максимальное напряжение на 1-ой сетке минус напряжение "
                   "смещения) должна быть больше нуля! Измените максимальное напряжение на 1-ой сетке."),
      RefusalCue::BeforeMessage, "Maxset1"},
-    {CommonGridStage2Outcome::ResidualVoltageNotServed, "Ostnap",
+    {CommonGridStage2Outcome::ResidualVoltageNotServed,
      inputMessage("Остаточное напряжение на аноде должно быть меньше напряжения анода! Измените его."),
      RefusalCue::BeforeMessage, "Ostnap"},
-    {CommonGridStage2Outcome::AnodeDissipationExceeded, nullptr,
+    {CommonGridStage2Outcome::AnodeDissipationExceeded,
      limitMessage("Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!"),
      RefusalCue::None, "Napan"},
-    {CommonGridStage2Outcome::ScreenDissipationExceeded, nullptr,
+    {CommonGridStage2Outcome::ScreenDissipationExceeded,
      limitMessage("Мощность рассеяния на 2 сетке превышает паспортные данные! Измените вводимые параметры!"),
      RefusalCue::None, "Napan"},
-    {CommonGridStage2Outcome::GridDissipationExceeded, nullptr,
+    {CommonGridStage2Outcome::GridDissipationExceeded,
      limitMessage("Мощность рассеяния на 1 сетке превышает паспортные данные! Измените вводимые параметры!"),
      RefusalCue::None, "Napan"},
 };
@@ -104,48 +96,49 @@ Cycle Lamps::cycle() {
 
 bool Lamps::stage1() {
     CommonGridStage1Inputs& in = stage1Inputs_;
-    if (!readInputs({{"Doppow", &in.permittedAnodeDissipation_W},
-                     {"Tokpok", &in.quiescentCurrent_A},
-                     {"Napan", &in.anodeVoltage_V},
-                     {"Naset2", &in.screenVoltage_V},
-                     {"Smes", &in.biasVoltage_V, InputCheck::None},
-                     {"Podpow", &in.inputPower_W},
-                     {"Powset1", &in.permittedGridDissipation_W},
-                     {"Powset2", &in.permittedScreenDissipation_W}}))
+    if (!readInputs(describe::kTubeCommonGrid, {{"permitted-anode-dissipation-w", &in.permittedAnodeDissipation_W},
+                                                {"quiescent-current-a", &in.quiescentCurrent_A},
+                                                {"anode-voltage-v", &in.anodeVoltage_V},
+                                                {"screen-voltage-v", &in.screenVoltage_V},
+                                                {"bias-voltage-v", &in.biasVoltage_V, InputCheck::None},
+                                                {"input-power-w", &in.inputPower_W},
+                                                {"permitted-grid-dissipation-w", &in.permittedGridDissipation_W},
+                                                {"permitted-screen-dissipation-w", &in.permittedScreenDissipation_W}}))
         return false;
     const CommonGridStage1Result result = designCommonGridStage1(in);
-    if (refuse<CommonGridStage1Outcome>(kStage1Refusals, result.outcome))
+    // Inputs beyond the range of numbers are refused with the common message.
+    if (refuse<CommonGridStage1Outcome>(describe::kTubeCommonGridStage1Outcomes, result.outcome))
         return false;
     stage1_ = result.design;
-    showResults({{"txtRaspokan", stage1_.quiescentDissipation_W, 1},
-                 {"txtMaxtokan", stage1_.peakAnodeCurrent_A, 2},
-                 {"txtTokpost", stage1_.anodeDirectCurrent_A, 2}});
+    showResults(describe::kTubeCommonGrid, {{"quiescent-dissipation", stage1_.quiescentDissipation_W},
+                                            {"peak-anode-current", stage1_.peakAnodeCurrent_A},
+                                            {"anode-direct-current", stage1_.anodeDirectCurrent_A}});
     return true;
 }
 
 bool Lamps::stage2() {
     CommonGridStage2Inputs& in = stage2Inputs_;
-    if (!readInputs({{"Maxset1", &in.peakGridVoltage_V, InputCheck::None}, {"Ostnap", &in.residualAnodeVoltage_V}}))
+    if (!readInputs(describe::kTubeCommonGrid, {{"peak-grid-voltage-v", &in.peakGridVoltage_V, InputCheck::None},
+                                                {"residual-anode-voltage-v", &in.residualAnodeVoltage_V}}))
         return false;
     const CommonGridStage2Result result = designCommonGridStage2(stage1Inputs_, stage1_, in);
-    if (refuse<CommonGridStage2Outcome>(kStage2Refusals, result.outcome))
+    if (refuse<CommonGridStage2Outcome>(describe::kTubeCommonGridStage2Outcomes, result.outcome, kStage2Styles))
         return false;
     const CommonGridStage2Design& d = result.design;
-    if (d.gridDissipationComputed)
-        showResults({{"txtPowset1", d.gridDissipation_W, 2}}, DoneCue::None);
-    else
-        setTextOf("txtPowset1", QStringLiteral("---"));
-    showResults({{"txtRasmaxan", d.anodeDissipation_W, 1},
-                 {"txtAmpan", d.anodeVoltageAmplitude_V, 0},
-                 {"txtTokangar", d.anodeCurrentAmplitude_A, 2},
-                 {"txtAmpkat", d.cathodeDriveAmplitude_V, 0},
-                 {"txtPowvoz", d.drivePower_W, 0},
-                 {"txtSopvx", d.inputResistance_Ohm, 2},
-                 {"txtPowotd", d.outputPower_W, 0},
-                 {"txtPowproh", d.passedDrivePower_W, 1},
-                 {"txtAnnagr", d.anodeLoad_Ohm, 2},
-                 {"txtKPD", d.efficiency, 2},
-                 {"txtPowset2", d.screenDissipation_W, 2}});
+    showResults(describe::kTubeCommonGrid,
+                {{"grid-dissipation", d.gridDissipation_W, d.gridDissipationComputed ? "" : "not-computed"}},
+                DoneCue::None);
+    showResults(describe::kTubeCommonGrid, {{"anode-dissipation", d.anodeDissipation_W},
+                                            {"anode-voltage-amplitude", d.anodeVoltageAmplitude_V},
+                                            {"anode-current-amplitude", d.anodeCurrentAmplitude_A},
+                                            {"cathode-drive-amplitude", d.cathodeDriveAmplitude_V},
+                                            {"drive-power", d.drivePower_W},
+                                            {"input-resistance", d.inputResistance_Ohm},
+                                            {"output-power", d.outputPower_W},
+                                            {"passed-drive-power", d.passedDrivePower_W},
+                                            {"anode-load", d.anodeLoad_Ohm},
+                                            {"efficiency", d.efficiency},
+                                            {"screen-dissipation", d.screenDissipation_W}});
     return true;
 }
 

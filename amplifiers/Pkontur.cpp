@@ -1,6 +1,7 @@
 #include "amplifiers/Pkontur.h"
 
 #include "amplifiers/PkonturTexts.h"
+#include "amplifiers/amplifier_descriptions.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -252,45 +253,47 @@ double Pkontur::askQReserve() { return askUntilAccepted(kQReservePrompt, isAccep
 void Pkontur::twoSectionMessage() { platform().showMessage(kTwoSectionMessage, MessageIcon::Warning, QString()); }
 
 PiNetworkInputs Pkontur::readPiNetworkInputs() const {
-    auto read = [this](const char* name) { return val(textOf(name).toStdString()); };
+    auto read = [this](std::string_view input) {
+        return val(textOf(std::string(describe::kPiNetwork.input(input).field).c_str()).toStdString());
+    };
     PiNetworkInputs in;
-    in.outputPower_W = read("Powertext");
-    in.anodeVoltage_V = read("Volttext");
-    in.frequency_MHz = read("Frectext");
-    in.voltageUtilisation = read("Koeftext");
-    in.loadResistance_Ohm = read("Soptext");
-    in.cutOffAngle_deg = read("Ugoltext");
-    in.unloadedQ = read("Dobrottext");
-    in.outputCapacitance_pF = read("Emkosttext");
-    in.filtration_dB = read("Filtrtext");
-    in.bandEdgeAttenuation_dB = read("oslab");
+    in.outputPower_W = read("output-power-w");
+    in.anodeVoltage_V = read("anode-voltage-v");
+    in.frequency_MHz = read("frequency-mhz");
+    in.voltageUtilisation = read("voltage-utilisation");
+    in.loadResistance_Ohm = read("load-resistance-ohm");
+    in.cutOffAngle_deg = read("cutoff-angle-deg");
+    in.unloadedQ = read("unloaded-q");
+    in.outputCapacitance_pF = read("output-capacitance-pf");
+    in.filtration_dB = read("filtration-db");
+    in.bandEdgeAttenuation_dB = read("band-edge-attenuation-db");
     return in;
 }
 
 void Pkontur::showDesign(const PiNetworkDesign& d) {
-    showResults({{"Wyxnag", lastRead_.outputPower_W, 1},
-                 {"Wyxep", d.stageOutputPower_W, 1},
-                 {"Podpower", d.inputPower_W, 1},
-                 {"Powras", d.dissipatedPower_W, 1},
-                 {"Tokmaxt", d.peakCurrent_A, 3},
-                 {"Topert", d.firstHarmonicCurrent_A, 3},
-                 {"Tokt", d.directCurrent_A, 3},
-                 {"Vxodsop", d.equivalentResistance_Ohm, 1},
-                 {"Filttt", d.achievedFiltration_dB, 0},
-                 {"Polost", d.bandwidth_kHz, 2},
-                 {"Dobrott", d.loadedQ, 0},
-                 {"Dopoptt", d.filtrationQ, 0},
-                 {"Dopkrt", d.criticalQ, 0},
-                 {"KPDP", d.circuitEfficiency_percent, 0},
-                 {"KPDEP", d.stageEfficiency_percent, 0},
-                 {"SumKPD", d.totalEfficiency_percent, 0},
-                 {"Transt", d.transformation, 2},
-                 {"Kok0t", d.k0, 3},
-                 {"Kok1t", d.k1, 3},
-                 {"Kok2t", d.k2, 3},
-                 {"C1t", d.c1_pF, 0},
-                 {"C2t", d.c2_pF, 0},
-                 {"Indukt", d.l1_uH, 2}});
+    showResults(describe::kPiNetwork, {{"load-power", lastRead_.outputPower_W},
+                                       {"stage-output-power", d.stageOutputPower_W},
+                                       {"input-power", d.inputPower_W},
+                                       {"dissipated-power", d.dissipatedPower_W},
+                                       {"peak-anode-current", d.peakCurrent_A},
+                                       {"first-harmonic-current", d.firstHarmonicCurrent_A},
+                                       {"direct-current", d.directCurrent_A},
+                                       {"equivalent-resistance", d.equivalentResistance_Ohm},
+                                       {"filtration", d.achievedFiltration_dB},
+                                       {"bandwidth", d.bandwidth_kHz},
+                                       {"loaded-q", d.loadedQ},
+                                       {"filtration-q", d.filtrationQ},
+                                       {"critical-q", d.criticalQ},
+                                       {"circuit-efficiency", d.circuitEfficiency_percent},
+                                       {"stage-efficiency", d.stageEfficiency_percent},
+                                       {"total-efficiency", d.totalEfficiency_percent},
+                                       {"transformation", d.transformation},
+                                       {"k0", d.k0},
+                                       {"k1", d.k1},
+                                       {"k2", d.k2},
+                                       {"c1", d.c1_pF},
+                                       {"c2", d.c2_pF},
+                                       {"l1", d.l1_uH}});
 }
 
 // C1 as the C1 check of this design reached it; the memory takes it once the design is finished.
@@ -402,16 +405,21 @@ std::optional<PiNetworkOutcome> Pkontur::continueDesign(PiNetworkOutcome outcome
 
 void Pkontur::store() {
     get("Powertext")->setFocus(Qt::OtherFocusReason);
+    // The results are stored as their fields show them; C1 is that of the C1 check, rounded as the
+    // field of C1.
+    auto shown = [](std::string_view result, double value) {
+        return roundedAsShown(describe::kPiNetwork.result(result), value);
+    };
     const StoredSet set{roundHalfEven(lastRead_.frequency_MHz, 2),
                         roundHalfEven(lastRead_.anodeVoltage_V, 0),
-                        roundHalfEven(lastDesign_.peakCurrent_A, 3),
-                        roundHalfEven(lastDesign_.directCurrent_A, 3),
-                        roundHalfEven(lastRead_.outputPower_W, 1),
-                        roundHalfEven(lastDesign_.inputPower_W, 1),
-                        roundHalfEven(lastDesign_.dissipatedPower_W, 1),
-                        roundHalfEven(lastMinimumCheckC1_pF_, 0),
-                        roundHalfEven(lastDesign_.c2_pF, 0),
-                        roundHalfEven(lastDesign_.l1_uH, 2)};
+                        shown("peak-anode-current", lastDesign_.peakCurrent_A),
+                        shown("direct-current", lastDesign_.directCurrent_A),
+                        shown("load-power", lastRead_.outputPower_W),
+                        shown("input-power", lastDesign_.inputPower_W),
+                        shown("dissipated-power", lastDesign_.dissipatedPower_W),
+                        shown("c1", lastMinimumCheckC1_pF_),
+                        shown("c2", lastDesign_.c2_pF),
+                        shown("l1", lastDesign_.l1_uH)};
     storeResultSet(memory_, set, get<QLineEdit>("writt"));
 }
 

@@ -20,18 +20,19 @@ namespace kelvra {
 class Pkontur : public CalculatorWindow {
     Q_OBJECT
 public:
-    // One stored result set, each value rounded as the report shows it.
+    // One stored result set, each value rounded as the report shows it: the frequency to 2
+    // decimals, the anode voltage to whole volts, the results as their fields show them.
     struct StoredSet {
-        double frequency_MHz = 0;     // 2 decimals
-        double anodeVoltage_V = 0;    // 0
-        double peakCurrent_A = 0;     // 3
-        double directCurrent_A = 0;   // 3
-        double outputPower_W = 0;     // 1
-        double inputPower_W = 0;      // 1
-        double dissipatedPower_W = 0; // 1
-        double c1_pF = 0;             // 0
-        double c2_pF = 0;             // 0
-        double l1_uH = 0;             // 2
+        double frequency_MHz = 0;
+        double anodeVoltage_V = 0;
+        double peakCurrent_A = 0;
+        double directCurrent_A = 0;
+        double outputPower_W = 0;
+        double inputPower_W = 0;
+        double dissipatedPower_W = 0;
+        double c1_pF = 0;
+        double c2_pF = 0;
+        double l1_uH = 0;
     };
     static constexpr int kCells = 21;
     using Memory = ResultMemory<StoredSet, kCells>;

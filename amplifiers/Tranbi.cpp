@@ -1,6 +1,7 @@
 #include "amplifiers/Tranbi.h"
 
 #include "amplifiers/AmplifierGrid.h"
+#include "amplifiers/amplifier_descriptions.h"
 
 #include <QComboBox>
 
@@ -16,20 +17,16 @@ const WindowSetup kWindow{
 
 constexpr AmplifierGrid kInputs{.cellWidth = 3600, .top = 480};
 constexpr AmplifierGrid kResults{.cellWidth = 3600, .top = kInputs.bottom(2) + 240};
-constexpr const char* kAngles[] = {"30'", "60'", "90'", "120'", "150'"};
-
-const std::vector<const char*>& transistorTypes() {
-    static const std::vector<const char*> types =
-        itemTexts(bipolarTransistorTypes(), [](const BipolarTransistorType& row) { return row.type; });
-    return types;
-}
 
 const Control kControls[] = {
     title("Label1", "Расчет усилителя мощности на биполярном транзисторе", {240, 90}),
-    kInputs.labelled(combo("tranbox", "", {}).withItems(transistorTypes()), "Тип транзистора", 0, 0),
+    kInputs.labelled(combo("tranbox", "", {}).withItems(choiceItems(describe::kBipolarAmplifier.input("transistor"))),
+                     "Тип транзистора", 0, 0),
     kInputs.labelled(input("Napit", {}), "Напряжение питания, В", 1, 0),
     kInputs.labelled(input("Hifi", {}), "Верхняя частота усилителя, МГц", 2, 0),
-    kInputs.labelled(combo("ubox", "", {}).withItems(kAngles), "Угол отсечки, град.", 0, 1),
+    kInputs.labelled(
+        combo("ubox", "", {}).withItems(choiceItems(describe::kBipolarAmplifier.input("cutoff-angle-deg"))),
+        "Угол отсечки, град.", 0, 1),
     kInputs.labelled(input("Kolpow", {}), "Колебательная мощность, Вт", 1, 1),
     kInputs.placed(button("strt", "Старт", {}).starts(1, kFocusNext), 2, 1),
     rule("Line1", {120, kInputs.bottom(2) + 90}).thickLine(),
@@ -52,30 +49,28 @@ const Control kControls[] = {
 
 constexpr Message designMessage(const char* text) { return {.text = text}; }
 
-// The design limits of the transistor leave the fields as typed and put the focus on the supply
-// voltage; the inputs the formulas cannot serve are emptied and named.
-constexpr Refusal<BipolarAmplifierOutcome> kRefusals[] = {
-    {BipolarAmplifierOutcome::SupplyVoltageTooHigh, nullptr,
+// The design limits of the transistor put the focus on the supply voltage; the inputs the formulas
+// cannot serve are named.
+constexpr RefusalStyle<BipolarAmplifierOutcome> kRefusalStyles[] = {
+    {BipolarAmplifierOutcome::SupplyVoltageTooHigh,
      designMessage("Напряжение питания слишком высоко! Укажите другое значение."), RefusalCue::BeforeMessage, "Napit"},
-    {BipolarAmplifierOutcome::SupplyVoltageNotServed, "Napit",
+    {BipolarAmplifierOutcome::SupplyVoltageNotServed,
      designMessage("Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! "
                    "Укажите другое значение."),
      RefusalCue::BeforeMessage, "Napit"},
-    {BipolarAmplifierOutcome::CutoffAngleNotServed, "ubox",
+    {BipolarAmplifierOutcome::CutoffAngleNotServed,
      designMessage("Угол отсечки не найден в списке! Выберите угол отсечки из списка."), RefusalCue::BeforeMessage,
      "ubox"},
-    {BipolarAmplifierOutcome::ParametersUnreachable, nullptr,
+    {BipolarAmplifierOutcome::ParametersUnreachable,
      designMessage("Один из введеных параметров не соответствует реально возможным для данного транзистора!"
                    " Измените данные."),
      RefusalCue::BeforeMessage, "Napit"},
-    {BipolarAmplifierOutcome::OutputPowerNotServed, "Kolpow"},
-    {BipolarAmplifierOutcome::CollectorVoltageTooHigh, nullptr,
+    {BipolarAmplifierOutcome::CollectorVoltageTooHigh,
      designMessage("Максимальное напряжение на коллекторе выше предельно допустимого! Измените данные."),
      RefusalCue::BeforeMessage, "Napit"},
-    {BipolarAmplifierOutcome::CollectorCurrentTooHigh, nullptr,
+    {BipolarAmplifierOutcome::CollectorCurrentTooHigh,
      designMessage("Максимальный ток коллектора выше предельно допустимого! Измените данные."),
      RefusalCue::BeforeMessage, "Napit"},
-    {BipolarAmplifierOutcome::FrequencyNotServed, "Hifi"},
 };
 
 } // namespace
@@ -98,33 +93,32 @@ void Tranbi::opred() {
 }
 
 void Tranbi::calculate(int) {
-    if (!readInputs({{"Napit", &E}, {"Kolpow", &P1}, {"Hifi", &F}}))
+    const auto& described = describe::kBipolarAmplifier;
+    if (!readInputs(described, {{"supply-voltage-v", &E}, {"output-power-w", &P1}, {"upper-frequency-mhz", &F}}))
         return;
     if (textOf("tranbox").isEmpty() || textOf("ubox").isEmpty()) {
         applyRefusal(nullptr, kMessage100, RefusalCue::BeforeMessage, nullptr);
         return;
     }
     const BipolarAmplifierResult result = designBipolarAmplifier({E, F, P1, transistor_, angle_});
-    if (refuse<BipolarAmplifierOutcome>(kRefusals, result.outcome))
+    if (refuse<BipolarAmplifierOutcome>(describe::kBipolarAmplifierOutcomes, result.outcome, kRefusalStyles))
         return;
     const BipolarAmplifierDesign& d = result.design;
-    showResults({
-        {"txtAmpkol", d.collectorVoltageAmplitude_V, 2},
-        {"txtMaxkolnap", d.peakCollectorVoltage_V, 0},
-        {"txtMaxkoltok", d.peakCollectorCurrent_A, 2},
-        {"txtTokgar", d.collectorCurrentAmplitude_A, 2},
-        {"txtTokpos", d.collectorDirectCurrent_A, 2},
-        {"txtPowpod", d.supplyPower_W, 1},
-        {"txtKpd", d.collectorEfficiency, 2},
-        {"txtPowrask", d.collectorDissipation_W, 1},
-        {"txtNag", d.collectorLoadResistance_Ohm, 2},
-        {"txtVoz", d.drivePower_W, 2},
-        {"txtUsil", d.powerGain, 0},
-        {"txtVxodtok", d.inputCurrentAmplitude_A, 2},
-        {"txtRez", d.addedInputResistor_Ohm, 1},
-        {"txtVxodsop", d.inputResistance_Ohm, 2},
-        {"txtPowrast", d.transistorDissipation_W, 1},
-    });
+    showResults(described, {{"collector-voltage-amplitude", d.collectorVoltageAmplitude_V},
+                            {"peak-collector-voltage", d.peakCollectorVoltage_V},
+                            {"peak-collector-current", d.peakCollectorCurrent_A},
+                            {"collector-current-amplitude", d.collectorCurrentAmplitude_A},
+                            {"collector-direct-current", d.collectorDirectCurrent_A},
+                            {"supply-power", d.supplyPower_W},
+                            {"collector-efficiency", d.collectorEfficiency},
+                            {"collector-dissipation", d.collectorDissipation_W},
+                            {"collector-load-resistance", d.collectorLoadResistance_Ohm},
+                            {"drive-power", d.drivePower_W},
+                            {"power-gain", d.powerGain},
+                            {"input-current-amplitude", d.inputCurrentAmplitude_A},
+                            {"added-input-resistor", d.addedInputResistor_Ohm},
+                            {"input-resistance", d.inputResistance_Ohm},
+                            {"transistor-dissipation", d.transistorDissipation_W}});
 }
 
 } // namespace kelvra

@@ -1,6 +1,7 @@
 #include "amplifiers/Tranpo.h"
 
 #include "amplifiers/AmplifierGrid.h"
+#include "amplifiers/amplifier_descriptions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,20 +19,15 @@ const WindowSetup kWindow{
 
 constexpr AmplifierGrid kInputs{.cellWidth = 3600, .top = 480};
 constexpr AmplifierGrid kResults{.cellWidth = 3600, .top = kInputs.bottom(2) + 240};
-constexpr const char* kAngles[] = {"30'", "60'", "90'", "120'", "150'"};
-
-const std::vector<const char*>& transistorTypes() {
-    static const std::vector<const char*> types =
-        itemTexts(fieldEffectTransistorTypes(), [](const FieldEffectTransistorType& row) { return row.type; });
-    return types;
-}
 
 const Control kControls[] = {
     title("Label1", "Расчет усилителя мощности на полевом транзисторе", {240, 90}),
-    kInputs.labelled(combo("tranbox", "", {}).withItems(transistorTypes()), "Тип транзистора", 0, 0),
+    kInputs.labelled(combo("tranbox", "", {}).withItems(choiceItems(describe::kFetAmplifier.input("transistor"))),
+                     "Тип транзистора", 0, 0),
     kInputs.labelled(input("Napit", {}), "Напряжение питания, В", 1, 0),
     kInputs.labelled(input("Hifi", {}), "Верхняя частота усилителя, МГц", 2, 0),
-    kInputs.labelled(combo("ubox", "", {}).withItems(kAngles), "Угол отсечки, град.", 0, 1),
+    kInputs.labelled(combo("ubox", "", {}).withItems(choiceItems(describe::kFetAmplifier.input("cutoff-angle-deg"))),
+                     "Угол отсечки, град.", 0, 1),
     kInputs.labelled(input("Kolpow", {}), "Колебательная мощность, Вт", 1, 1),
     kInputs.placed(button("strt", "Старт", {}).starts(1), 2, 1),
     rule("Line1", {120, kInputs.bottom(2) + 90}).thickLine(),
@@ -57,30 +53,28 @@ const Control kControls[] = {
 
 constexpr Message designMessage(const char* text) { return {.text = text}; }
 
-// The design limits of the transistor leave the fields as typed and put the focus on the supply
-// voltage; the inputs the formulas cannot serve are emptied and named.
-constexpr Refusal<FetAmplifierOutcome> kRefusals[] = {
-    {FetAmplifierOutcome::SupplyVoltageTooHigh, nullptr,
+// The design limits of the transistor put the focus on the supply voltage; the inputs the formulas
+// cannot serve are named.
+constexpr RefusalStyle<FetAmplifierOutcome> kRefusalStyles[] = {
+    {FetAmplifierOutcome::SupplyVoltageTooHigh,
      designMessage("Напряжение питания слишком высоко! Укажите другое значение."), RefusalCue::BeforeMessage, "Napit"},
-    {FetAmplifierOutcome::SupplyVoltageNotServed, "Napit",
+    {FetAmplifierOutcome::SupplyVoltageNotServed,
      designMessage("Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! "
                    "Укажите другое значение."),
      RefusalCue::BeforeMessage, "Napit"},
-    {FetAmplifierOutcome::CutoffAngleNotServed, "ubox",
+    {FetAmplifierOutcome::CutoffAngleNotServed,
      designMessage("Угол отсечки не найден в списке! Выберите угол отсечки из списка."), RefusalCue::BeforeMessage,
      "ubox"},
-    {FetAmplifierOutcome::ParametersUnreachable, nullptr,
+    {FetAmplifierOutcome::ParametersUnreachable,
      designMessage("Один из введеных параметров не соответствует реально возможным для данного транзистора!"
                    " Измените данные."),
      RefusalCue::BeforeMessage, "Napit"},
-    {FetAmplifierOutcome::OutputPowerNotServed, "Kolpow"},
-    {FetAmplifierOutcome::DrainVoltageTooHigh, nullptr,
+    {FetAmplifierOutcome::DrainVoltageTooHigh,
      designMessage("Максимальное напряжение на стоке выше предельно допустимого! Измените данные."),
      RefusalCue::BeforeMessage, "Napit"},
-    {FetAmplifierOutcome::DrainCurrentTooHigh, nullptr,
+    {FetAmplifierOutcome::DrainCurrentTooHigh,
      designMessage("Максимальный ток стока выше предельно допустимого! Измените данные."), RefusalCue::BeforeMessage,
      "Napit"},
-    {FetAmplifierOutcome::FrequencyNotServed, "Hifi"},
 };
 
 } // namespace
@@ -116,36 +110,35 @@ void Tranpo::opred() {
 }
 
 void Tranpo::calculate(int) {
-    if (!readInputs({{"Napit", &E}, {"Kolpow", &P1}, {"Hifi", &F}}))
+    const auto& described = describe::kFetAmplifier;
+    if (!readInputs(described, {{"supply-voltage-v", &E}, {"output-power-w", &P1}, {"upper-frequency-mhz", &F}}))
         return;
     if (textOf("tranbox").isEmpty() || textOf("ubox").isEmpty()) {
         applyRefusal(nullptr, kMessage100, RefusalCue::BeforeMessage, nullptr);
         return;
     }
     const FetAmplifierResult result = designFetAmplifier({E, F, P1, transistor_, angle_});
-    if (refuse<FetAmplifierOutcome>(kRefusals, result.outcome))
+    if (refuse<FetAmplifierOutcome>(describe::kFetAmplifierOutcomes, result.outcome, kRefusalStyles))
         return;
     const FetAmplifierDesign& d = result.design;
-    showResults({
-        {"txtNapgar", d.drainVoltageAmplitude_V, 1},
-        {"txtMaxnapst", d.peakDrainVoltage_V, 1},
-        {"txtMaxtokst", d.peakDrainCurrent_A, 2},
-        {"txtTokgar", d.drainCurrentAmplitude_A, 2},
-        {"txtTokpos", d.drainDirectCurrent_A, 2},
-        {"txtPowpod", d.supplyPower_W, 0},
-        {"txtKpd", d.drainEfficiency, 2},
-        {"txtPowras", d.drainDissipation_W, 0},
-        {"txtNag", d.loadResistance_Ohm, 0},
-        {"txtNapkan", d.gateVoltageAmplitude_V, 0},
-        {"txtNapsmes", d.gateBias_V, 0},
-        {"txtMaxnapzat", d.peakGateVoltage_V, 0},
-        {"txtAmptokzat", d.gateCurrentAmplitude_A, 2},
-        {"txtVxodsoprez", d.inputResistance_Ohm, 0},
-        {"txtVxodsoprea", d.inputReactance_Ohm, 0},
-        {"txtVoz", d.drivePower_W, 2},
-        {"txtUsil", d.powerGain, 0},
-        {"txtPowrast", d.transistorDissipation_W, 1},
-    });
+    showResults(described, {{"drain-voltage-amplitude", d.drainVoltageAmplitude_V},
+                            {"peak-drain-voltage", d.peakDrainVoltage_V},
+                            {"peak-drain-current", d.peakDrainCurrent_A},
+                            {"drain-current-amplitude", d.drainCurrentAmplitude_A},
+                            {"drain-direct-current", d.drainDirectCurrent_A},
+                            {"supply-power", d.supplyPower_W},
+                            {"drain-efficiency", d.drainEfficiency},
+                            {"drain-dissipation", d.drainDissipation_W},
+                            {"load-resistance", d.loadResistance_Ohm},
+                            {"gate-voltage-amplitude", d.gateVoltageAmplitude_V},
+                            {"gate-bias", d.gateBias_V},
+                            {"peak-gate-voltage", d.peakGateVoltage_V},
+                            {"gate-current-amplitude", d.gateCurrentAmplitude_A},
+                            {"input-resistance", d.inputResistance_Ohm},
+                            {"input-reactance", d.inputReactance_Ohm},
+                            {"drive-power", d.drivePower_W},
+                            {"power-gain", d.powerGain},
+                            {"transistor-dissipation", d.transistorDissipation_W}});
 }
 
 } // namespace kelvra

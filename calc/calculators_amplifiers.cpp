@@ -2,11 +2,7 @@
 // the two tube stages.
 #include "calc/registry.h"
 
-#include "amplifiers/bipolar_amplifier.h"
-#include "amplifiers/fet_amplifier.h"
-#include "amplifiers/pi_network.h"
-#include "amplifiers/tube_common_cathode.h"
-#include "amplifiers/tube_common_grid.h"
+#include "amplifiers/amplifier_descriptions.h"
 #include "framework/number_rules.h"
 
 #include <optional>
@@ -15,85 +11,69 @@ namespace kelvra::cli {
 
 namespace {
 
-std::vector<Choice> angleChoices() {
-    std::vector<Choice> choices;
-    for (const char* angle : {"30", "60", "90", "120", "150"})
-        choices.push_back({angle, QString(angle) + "'"});
-    return choices;
-}
-
-template <class Row>
-std::vector<Choice> typeChoices(const Row& rows) {
-    std::vector<Choice> choices;
-    for (const auto& row : rows) {
-        const QString type = QString::fromUtf8(row.type.data(), qsizetype(row.type.size()));
-        choices.push_back({type, type});
-    }
-    return withLatinSpellings(choices);
-}
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString figure(double x) { return QString::fromStdString(displayRounded(x, 2)); }
 
-// ---- pi-network
-
-const char* const kPiInputNames[] = {nullptr,
-                                     "output-power-w",
-                                     "anode-voltage-v",
-                                     "frequency-mhz",
-                                     "voltage-utilisation",
-                                     "load-resistance-ohm",
-                                     "cutoff-angle-deg",
-                                     "unloaded-q",
-                                     "output-capacitance-pf",
-                                     "filtration-db",
-                                     "band-edge-attenuation-db"};
-const char* const kPiInputReasons[] = {nullptr,
-                                       "must be at least 1 W",
-                                       "must be at least 1 V",
-                                       "must be greater than 0",
-                                       "must be greater than 0",
-                                       "must be at least 1 Ohm",
-                                       "must lie from 10 to 180 degrees",
-                                       "must be at least 1",
-                                       "must be at least 1 pF",
-                                       "must be at least 1 dB",
-                                       "must be greater than 0"};
-
-void showPiNetwork(Run& run, double loadPower, const PiNetworkDesign& d) {
-    run.show("load-power", loadPower, 1, "W");
-    run.show("stage-output-power", d.stageOutputPower_W, 1, "W");
-    run.show("input-power", d.inputPower_W, 1, "W");
-    run.show("dissipated-power", d.dissipatedPower_W, 1, "W");
-    run.show("peak-anode-current", d.peakCurrent_A, 3, "A");
-    run.show("first-harmonic-current", d.firstHarmonicCurrent_A, 3, "A");
-    run.show("direct-current", d.directCurrent_A, 3, "A");
-    run.show("equivalent-resistance", d.equivalentResistance_Ohm, 1, "Ohm");
-    run.show("filtration", d.achievedFiltration_dB, 0, "dB");
-    run.show("bandwidth", d.bandwidth_kHz, 2, "kHz");
-    run.show("loaded-q", d.loadedQ, 0, "");
-    run.show("filtration-q", d.filtrationQ, 0, "");
-    run.show("critical-q", d.criticalQ, 0, "");
-    run.show("circuit-efficiency", d.circuitEfficiency_percent, 0, "%");
-    run.show("stage-efficiency", d.stageEfficiency_percent, 0, "%");
-    run.show("total-efficiency", d.totalEfficiency_percent, 0, "%");
-    run.show("transformation", d.transformation, 2, "");
-    run.show("k0", d.k0, 3, "");
-    run.show("k1", d.k1, 3, "");
-    run.show("k2", d.k2, 3, "");
-    run.show("c1", d.c1_pF, 0, "pF");
-    run.show("c2", d.c2_pF, 0, "pF");
-    run.show("l1", d.l1_uH, 2, "uH");
+// The inputs of a calculator's later step: given together or not at all.
+QStringList stepInputs(const CalculatorDescription& description) {
+    QStringList names;
+    for (const InputDescription& input : description.inputs)
+        if (input.kind == InputKind::StepNumber)
+            names << fromView(input.name);
+    return names;
 }
 
-const QString kTwoSections = "a single-section pi-network cannot serve: use a two-section pi-network";
+// ---- pi-network
+
+void showPiNetwork(Run& run, double loadPower, const PiNetworkDesign& d) {
+    run.show("load-power", loadPower);
+    run.show("stage-output-power", d.stageOutputPower_W);
+    run.show("input-power", d.inputPower_W);
+    run.show("dissipated-power", d.dissipatedPower_W);
+    run.show("peak-anode-current", d.peakCurrent_A);
+    run.show("first-harmonic-current", d.firstHarmonicCurrent_A);
+    run.show("direct-current", d.directCurrent_A);
+    run.show("equivalent-resistance", d.equivalentResistance_Ohm);
+    run.show("filtration", d.achievedFiltration_dB);
+    run.show("bandwidth", d.bandwidth_kHz);
+    run.show("loaded-q", d.loadedQ);
+    run.show("filtration-q", d.filtrationQ);
+    run.show("critical-q", d.criticalQ);
+    run.show("circuit-efficiency", d.circuitEfficiency_percent);
+    run.show("stage-efficiency", d.stageEfficiency_percent);
+    run.show("total-efficiency", d.totalEfficiency_percent);
+    run.show("transformation", d.transformation);
+    run.show("k0", d.k0);
+    run.show("k1", d.k1);
+    run.show("k2", d.k2);
+    run.show("c1", d.c1_pF);
+    run.show("c2", d.c2_pF);
+    run.show("l1", d.l1_uH);
+}
+
+// The words of a question the design asks as its description gives them.
+QString questionText(std::string_view name) {
+    for (const StepDescription& question : describe::kPiNetwork.steps)
+        if (question.name == name)
+            return fromView(question.about);
+    return {};
+}
+
+// Ends the design at a limit as the description says, after the figures of the limit where the
+// reason quotes them.
+[[noreturn]] void refuseDesign(Run& run, PiNetworkOutcome outcome, const QString& figures = {}) {
+    const auto* row = findOutcome<PiNetworkOutcome>(describe::kPiNetworkOutcomes, outcome);
+    run.refuse(fromView(row->input), figures + fromView(row->reason), fromView(row->name));
+}
 
 double askNewFiltration(Run& run) {
-    return run.askNumber("new-filtration-db", "New filtration, dB (10 - 60)", kNewFiltrationMin_dB,
+    return run.askNumber("new-filtration-db", questionText("new-filtration-db"), kNewFiltrationMin_dB,
                          kNewFiltrationMax_dB);
 }
 
 double askReserve(Run& run) {
-    return run.askNumber("q-reserve", "Q reserve KQ, QH = QK * KQ (1.3 - 1.8)", kQReserveMin, kQReserveMax);
+    return run.askNumber("q-reserve", questionText("q-reserve"), kQReserveMin, kQReserveMax);
 }
 
 // Where an answer to a design limit leads: the next step, or nothing when the design ends here.
@@ -106,7 +86,7 @@ std::optional<PiNetworkOutcome> answerLimit(Run& run, PiNetworkDesigner& designe
                         figure(f.unloadedQ) + ". Lower the filtration?",
                     {"yes", "no"}) == "yes")
             return designer.restartWithFiltration(askNewFiltration(run));
-        run.refuse("filtration-db", kTwoSections, "two-section-network");
+        break;
     case PiNetworkOutcome::LowEfficiencyAtFiltrationQ: {
         const QString answer = run.ask(
             "low-efficiency",
@@ -118,7 +98,7 @@ std::optional<PiNetworkOutcome> answerLimit(Run& run, PiNetworkDesigner& designe
             return designer.acceptFiltrationQ();
         if (answer == "2")
             return designer.restartWithFiltration(askNewFiltration(run));
-        run.refuse("filtration-db", kTwoSections, "two-section-network");
+        break;
     }
     case PiNetworkOutcome::BelowCriticalQ:
         return designer.designWithReserve(
@@ -139,12 +119,11 @@ std::optional<PiNetworkOutcome> answerLimit(Run& run, PiNetworkDesigner& designe
                         " needs a loaded Q above the unloaded Q QX = " + figure(f.unloadedQ) + ". Lower the Q reserve?",
                     {"yes", "no"}) == "yes")
             return designer.designWithReserve(askReserve(run));
-        run.refuse("unloaded-q", kTwoSections, "two-section-network");
+        break;
     case PiNetworkOutcome::NoCircuitAtMinimumCapacitance:
-        run.refuse("frequency-mhz",
-                   "at " + figure(f.frequency_MHz) +
-                       " MHz the smallest C1 needs a loaded Q above QX = " + figure(f.unloadedQ) + "; " + kTwoSections,
-                   "two-section-network");
+        refuseDesign(run, outcome,
+                     "at " + figure(f.frequency_MHz) +
+                         " MHz the smallest C1 needs a loaded Q above QX = " + figure(f.unloadedQ) + "; ");
     case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance:
         if (run.ask("accept-low-efficiency",
                     "At " + figure(f.frequency_MHz) + " MHz the smallest C1 gives a loaded Q of " + figure(f.loadedQ) +
@@ -152,16 +131,11 @@ std::optional<PiNetworkOutcome> answerLimit(Run& run, PiNetworkDesigner& designe
                         " % and the stage's " + figure(f.outputStageEfficiency_percent) + " %. Accept this efficiency?",
                     {"yes", "no"}) == "yes")
             return designer.acceptMinimumCapacitance();
-        run.refuse("frequency-mhz", "the low efficiency at the smallest C1 was not accepted", "not-accepted");
-    case PiNetworkOutcome::NoSecondHarmonic:
-        run.refuse("cutoff-angle-deg", "at 180 degrees the anode current has no second harmonic to filter");
-    case PiNetworkOutcome::FiltrationSearchUnsettled:
-        run.refuse("filtration-db", "the search for the filtration Q did not settle within its passes");
-    case PiNetworkOutcome::ReserveIterationUnsettled:
-        run.refuse("answer", "the design with this Q reserve did not settle within its passes");
+        break;
     default:
-        run.refuse({}, "the inputs drive the design beyond the range of numbers");
+        break;
     }
+    refuseDesign(run, outcome);
 }
 
 void piNetwork(Run& run) {
@@ -176,8 +150,7 @@ void piNetwork(Run& run) {
     in.outputCapacitance_pF = run.number("output-capacitance-pf");
     in.filtration_dB = run.number("filtration-db");
     in.bandEdgeAttenuation_dB = run.number("band-edge-attenuation-db");
-    if (const PiNetworkInput refused = firstRefusedInput(in); refused != PiNetworkInput::None)
-        run.refuse(kPiInputNames[int(refused)], kPiInputReasons[int(refused)]);
+    refuseOutcome<PiNetworkInput>(run, firstRefusedInput(in), describe::kPiNetworkInputOutcomes);
     PiNetworkDesigner designer;
     PiNetworkOutcome outcome = designer.start(in);
     while (outcome != PiNetworkOutcome::Finished)
@@ -188,21 +161,6 @@ void piNetwork(Run& run) {
 
 // ---- transistor stages
 
-constexpr OutcomeRefusal<BipolarAmplifierOutcome> kBipolarRefusals[] = {
-    {BipolarAmplifierOutcome::SupplyVoltageTooHigh, "supply-voltage-v",
-     "must be below half the transistor's maximum collector voltage"},
-    {BipolarAmplifierOutcome::SupplyVoltageNotServed, "supply-voltage-v", "must be above 0.5 V"},
-    {BipolarAmplifierOutcome::CutoffAngleNotServed, "cutoff-angle-deg", "no cutoff angle chosen"},
-    {BipolarAmplifierOutcome::ParametersUnreachable, "output-power-w",
-     "the transistor cannot give this power at this supply voltage"},
-    {BipolarAmplifierOutcome::OutputPowerNotServed, "output-power-w", "is beyond the range the design serves"},
-    {BipolarAmplifierOutcome::CollectorVoltageTooHigh, "supply-voltage-v",
-     "the peak collector voltage exceeds the transistor's maximum"},
-    {BipolarAmplifierOutcome::CollectorCurrentTooHigh, "output-power-w",
-     "the peak collector current exceeds the transistor's maximum"},
-    {BipolarAmplifierOutcome::FrequencyNotServed, "upper-frequency-mhz", "is beyond the range the design serves"},
-};
-
 void bipolarAmplifier(Run& run) {
     const QString type = run.item("transistor");
     const QString angle = run.item("cutoff-angle-deg");
@@ -212,40 +170,25 @@ void bipolarAmplifier(Run& run) {
     const BipolarAmplifierResult r =
         designBipolarAmplifier({supply, frequency, power, *findBipolarTransistor(type.toStdString()),
                                 *findBipolarCutoffAngle(angle.toStdString())});
-    refuseOutcome(run, r.outcome, kBipolarRefusals);
+    refuseOutcome<BipolarAmplifierOutcome>(run, r.outcome, describe::kBipolarAmplifierOutcomes);
     const BipolarAmplifierDesign& d = r.design;
-    run.show("collector-voltage-amplitude", d.collectorVoltageAmplitude_V, 2, "V");
-    run.show("peak-collector-voltage", d.peakCollectorVoltage_V, 0, "V");
-    run.show("peak-collector-current", d.peakCollectorCurrent_A, 2, "A");
-    run.show("collector-current-amplitude", d.collectorCurrentAmplitude_A, 2, "A");
-    run.show("collector-direct-current", d.collectorDirectCurrent_A, 2, "A");
-    run.show("supply-power", d.supplyPower_W, 1, "W");
-    run.show("collector-efficiency", d.collectorEfficiency, 2, "");
-    run.show("collector-dissipation", d.collectorDissipation_W, 1, "W");
-    run.show("collector-load-resistance", d.collectorLoadResistance_Ohm, 2, "Ohm");
-    run.show("drive-power", d.drivePower_W, 2, "W");
-    run.show("power-gain", d.powerGain, 0, "");
-    run.show("input-current-amplitude", d.inputCurrentAmplitude_A, 2, "A");
-    run.show("added-input-resistor", d.addedInputResistor_Ohm, 1, "Ohm");
-    run.show("input-resistance", d.inputResistance_Ohm, 2, "Ohm");
-    run.show("transistor-dissipation", d.transistorDissipation_W, 1, "W");
+    run.show("collector-voltage-amplitude", d.collectorVoltageAmplitude_V);
+    run.show("peak-collector-voltage", d.peakCollectorVoltage_V);
+    run.show("peak-collector-current", d.peakCollectorCurrent_A);
+    run.show("collector-current-amplitude", d.collectorCurrentAmplitude_A);
+    run.show("collector-direct-current", d.collectorDirectCurrent_A);
+    run.show("supply-power", d.supplyPower_W);
+    run.show("collector-efficiency", d.collectorEfficiency);
+    run.show("collector-dissipation", d.collectorDissipation_W);
+    run.show("collector-load-resistance", d.collectorLoadResistance_Ohm);
+    run.show("drive-power", d.drivePower_W);
+    run.show("power-gain", d.powerGain);
+    run.show("input-current-amplitude", d.inputCurrentAmplitude_A);
+    run.show("added-input-resistor", d.addedInputResistor_Ohm);
+    run.show("input-resistance", d.inputResistance_Ohm);
+    run.show("transistor-dissipation", d.transistorDissipation_W);
     run.setOutcome("designed");
 }
-
-constexpr OutcomeRefusal<FetAmplifierOutcome> kFetRefusals[] = {
-    {FetAmplifierOutcome::SupplyVoltageTooHigh, "supply-voltage-v",
-     "must be below 0.8 of the transistor's maximum drain voltage"},
-    {FetAmplifierOutcome::SupplyVoltageNotServed, "supply-voltage-v", "must be above 0.5 V"},
-    {FetAmplifierOutcome::CutoffAngleNotServed, "cutoff-angle-deg", "no cutoff angle chosen"},
-    {FetAmplifierOutcome::ParametersUnreachable, "output-power-w",
-     "the transistor cannot give this power at this supply voltage"},
-    {FetAmplifierOutcome::OutputPowerNotServed, "output-power-w", "is beyond the range the design serves"},
-    {FetAmplifierOutcome::DrainVoltageTooHigh, "supply-voltage-v",
-     "the peak drain voltage exceeds the transistor's maximum"},
-    {FetAmplifierOutcome::DrainCurrentTooHigh, "output-power-w",
-     "the peak drain current exceeds the transistor's maximum"},
-    {FetAmplifierOutcome::FrequencyNotServed, "upper-frequency-mhz", "is beyond the range the design serves"},
-};
 
 void fetAmplifier(Run& run) {
     const QString type = run.item("transistor");
@@ -256,54 +199,30 @@ void fetAmplifier(Run& run) {
     const FetAmplifierResult r =
         designFetAmplifier({supply, frequency, power, *findFieldEffectTransistor(type.toStdString()),
                             *findFieldEffectCutoffAngle(angle.toStdString())});
-    refuseOutcome(run, r.outcome, kFetRefusals);
+    refuseOutcome<FetAmplifierOutcome>(run, r.outcome, describe::kFetAmplifierOutcomes);
     const FetAmplifierDesign& d = r.design;
-    run.show("drain-voltage-amplitude", d.drainVoltageAmplitude_V, 1, "V");
-    run.show("peak-drain-voltage", d.peakDrainVoltage_V, 1, "V");
-    run.show("peak-drain-current", d.peakDrainCurrent_A, 2, "A");
-    run.show("drain-current-amplitude", d.drainCurrentAmplitude_A, 2, "A");
-    run.show("drain-direct-current", d.drainDirectCurrent_A, 2, "A");
-    run.show("supply-power", d.supplyPower_W, 0, "W");
-    run.show("drain-efficiency", d.drainEfficiency, 2, "");
-    run.show("drain-dissipation", d.drainDissipation_W, 0, "W");
-    run.show("load-resistance", d.loadResistance_Ohm, 0, "Ohm");
-    run.show("gate-voltage-amplitude", d.gateVoltageAmplitude_V, 0, "V");
-    run.show("gate-bias", d.gateBias_V, 0, "V");
-    run.show("peak-gate-voltage", d.peakGateVoltage_V, 0, "V");
-    run.show("gate-current-amplitude", d.gateCurrentAmplitude_A, 2, "A");
-    run.show("input-resistance", d.inputResistance_Ohm, 0, "Ohm");
-    run.show("input-reactance", d.inputReactance_Ohm, 0, "Ohm");
-    run.show("drive-power", d.drivePower_W, 2, "W");
-    run.show("power-gain", d.powerGain, 0, "");
-    run.show("transistor-dissipation", d.transistorDissipation_W, 1, "W");
+    run.show("drain-voltage-amplitude", d.drainVoltageAmplitude_V);
+    run.show("peak-drain-voltage", d.peakDrainVoltage_V);
+    run.show("peak-drain-current", d.peakDrainCurrent_A);
+    run.show("drain-current-amplitude", d.drainCurrentAmplitude_A);
+    run.show("drain-direct-current", d.drainDirectCurrent_A);
+    run.show("supply-power", d.supplyPower_W);
+    run.show("drain-efficiency", d.drainEfficiency);
+    run.show("drain-dissipation", d.drainDissipation_W);
+    run.show("load-resistance", d.loadResistance_Ohm);
+    run.show("gate-voltage-amplitude", d.gateVoltageAmplitude_V);
+    run.show("gate-bias", d.gateBias_V);
+    run.show("peak-gate-voltage", d.peakGateVoltage_V);
+    run.show("gate-current-amplitude", d.gateCurrentAmplitude_A);
+    run.show("input-resistance", d.inputResistance_Ohm);
+    run.show("input-reactance", d.inputReactance_Ohm);
+    run.show("drive-power", d.drivePower_W);
+    run.show("power-gain", d.powerGain);
+    run.show("transistor-dissipation", d.transistorDissipation_W);
     run.setOutcome("designed");
 }
 
 // ---- tube stages
-
-constexpr OutcomeRefusal<CommonCathodeStage1Outcome> kCathodeStage1Refusals[] = {
-    {CommonCathodeStage1Outcome::InputPowerNotServed, "input-power-w", "is beyond the range the design serves"},
-    {CommonCathodeStage1Outcome::AnodeVoltageNotServed, "anode-voltage-v", "is beyond the range the design serves"},
-    {CommonCathodeStage1Outcome::QuiescentCurrentNotServed, "quiescent-current-a",
-     "too high for the anode direct current: Iq / (3 Ia0) must stay below 0.35"},
-    {CommonCathodeStage1Outcome::ScreenVoltageNotServed, "screen-voltage-v", "is beyond the range the design serves"},
-    {CommonCathodeStage1Outcome::DriveMarginNotServed, "drive-margin", "must be greater than 1"},
-    {CommonCathodeStage1Outcome::BiasVoltageNotServed, "bias-voltage-v", "is beyond the range the design serves"},
-    {CommonCathodeStage1Outcome::CutoffAngleNotServed, "cutoff-angle-deg", "no cutoff angle chosen"},
-    {CommonCathodeStage1Outcome::EmissionExceeded, "emission-current-a",
-     "the tube's total current exceeds the cathode emission"},
-};
-
-constexpr OutcomeRefusal<CommonCathodeStage2Outcome> kCathodeStage2Refusals[] = {
-    {CommonCathodeStage2Outcome::PeakGridVoltageNotServed, "peak-grid-voltage-v",
-     "the drive (peak grid voltage minus bias) must be greater than 0"},
-    {CommonCathodeStage2Outcome::ResidualVoltageNotServed, "residual-anode-voltage-v",
-     "must be below the anode voltage"},
-    {CommonCathodeStage2Outcome::AnodeDissipationExceeded, "permitted-anode-dissipation-w",
-     "the anode dissipation exceeds the permitted one"},
-};
-
-const QStringList kStage2Names{"peak-grid-voltage-v", "residual-anode-voltage-v"};
 
 void tubeCommonCathode(Run& run) {
     CommonCathodeStage1Inputs in;
@@ -316,18 +235,21 @@ void tubeCommonCathode(Run& run) {
     in.driveMarginFactor = run.number("drive-margin");
     in.biasVoltage_V = run.number("bias-voltage-v");
     in.angle = *findTubeCutoffAngle(run.item("cutoff-angle-deg").toStdString());
-    const bool stage2 = run.anyGiven(kStage2Names);
+    const QStringList stage2Names = stepInputs(describe::kTubeCommonCathode);
+    const bool stage2 = run.anyGiven(stage2Names);
     if (stage2)
-        run.expect(kStage2Names);
+        run.expect(stage2Names);
     const CommonCathodeStage1Result r1 = designCommonCathodeStage1(in);
-    if (r1.outcome != CommonCathodeStage1Outcome::Passed && r1.outcome != CommonCathodeStage1Outcome::EmissionExceeded)
-        refuseOutcome(run, r1.outcome, kCathodeStage1Refusals);
+    const auto& stage1Outcomes = describe::kTubeCommonCathodeStage1Outcomes;
+    // An exceeded emission is refused after the stage-1 results are shown, as the window does.
+    if (r1.outcome != CommonCathodeStage1Outcome::EmissionExceeded)
+        refuseOutcome<CommonCathodeStage1Outcome>(run, r1.outcome, stage1Outcomes);
     const CommonCathodeStage1Design& d1 = r1.design;
-    run.show("quiescent-dissipation", d1.quiescentDissipation_W, 1, "W");
-    run.show("anode-direct-current", d1.anodeDirectCurrent_A, 2, "A");
-    run.show("peak-anode-current", d1.peakAnodeCurrent_A, 2, "A");
-    run.show("anode-current-amplitude", d1.anodeCurrentAmplitude_A, 2, "A");
-    refuseOutcome(run, r1.outcome, kCathodeStage1Refusals);
+    run.show("quiescent-dissipation", d1.quiescentDissipation_W);
+    run.show("anode-direct-current", d1.anodeDirectCurrent_A);
+    run.show("peak-anode-current", d1.peakAnodeCurrent_A);
+    run.show("anode-current-amplitude", d1.anodeCurrentAmplitude_A);
+    refuseOutcome<CommonCathodeStage1Outcome>(run, r1.outcome, stage1Outcomes);
     if (!stage2) {
         run.setOutcome("stage-1-passed");
         return;
@@ -337,51 +259,30 @@ void tubeCommonCathode(Run& run) {
     in2.peakGridVoltage_V = run.number("peak-grid-voltage-v");
     in2.residualAnodeVoltage_V = run.positive("residual-anode-voltage-v");
     const CommonCathodeStage2Result r2 = designCommonCathodeStage2(in, d1, in2);
-    refuseOutcome(run, r2.outcome, kCathodeStage2Refusals);
+    refuseOutcome<CommonCathodeStage2Outcome>(run, r2.outcome, describe::kTubeCommonCathodeStage2Outcomes);
     const CommonCathodeStage2Design& d = r2.design;
-    run.show("average-output-power", d.averageOutputPower_W, 0, "W");
-    run.show("average-input-power", d.averageInputPower_W, 0, "W");
-    run.show("average-dissipation", d.averageDissipation_W, 0, "W");
-    run.show("peak-dissipation", d.peakDissipation_W, 0, "W");
-    run.show("output-power", d.outputPower_W, 0, "W");
-    run.show("anode-voltage-amplitude", d.anodeVoltageAmplitude_V, 0, "V");
-    run.show("anode-load", d.anodeLoad_Ohm, 0, "Ohm");
-    run.show("drive-amplitude", d.driveAmplitude_V, 0, "V");
-    run.show("grid-direct-current", d.gridDirectCurrent_A, 4, "A");
-    run.show("grid-current-amplitude", d.gridCurrentAmplitude_A, 4, "A");
-    run.show("grid-dissipation", d.gridDissipation_W, 1, "W");
-    run.show("drive-power", d.drivePower_W, 1, "W");
-    run.show("efficiency", d.efficiency, 2, "");
-    run.show("grid-load-resistor", d.gridLoadResistor_kOhm, 2, "kOhm");
-    run.show("grid-equivalent-resistance", d.gridEquivalentResistance_kOhm, 2, "kOhm");
-    run.show("power-gain", d.powerGain, 1, "");
-    run.show("intermodulation-level", d.intermodulationLevel_dB, kShownAsComputed, "dB");
-    run.show("peak-screen-current", d.peakScreenCurrent_A, 2, "A");
-    run.show("screen-direct-current", d.screenDirectCurrent_A, 2, "A");
-    run.show("screen-dissipation", d.screenDissipation_W, 1, "W");
+    run.show("average-output-power", d.averageOutputPower_W);
+    run.show("average-input-power", d.averageInputPower_W);
+    run.show("average-dissipation", d.averageDissipation_W);
+    run.show("peak-dissipation", d.peakDissipation_W);
+    run.show("output-power", d.outputPower_W);
+    run.show("anode-voltage-amplitude", d.anodeVoltageAmplitude_V);
+    run.show("anode-load", d.anodeLoad_Ohm);
+    run.show("drive-amplitude", d.driveAmplitude_V);
+    run.show("grid-direct-current", d.gridDirectCurrent_A);
+    run.show("grid-current-amplitude", d.gridCurrentAmplitude_A);
+    run.show("grid-dissipation", d.gridDissipation_W);
+    run.show("drive-power", d.drivePower_W);
+    run.show("efficiency", d.efficiency);
+    run.show("grid-load-resistor", d.gridLoadResistor_kOhm);
+    run.show("grid-equivalent-resistance", d.gridEquivalentResistance_kOhm);
+    run.show("power-gain", d.powerGain);
+    run.show("intermodulation-level", d.intermodulationLevel_dB);
+    run.show("peak-screen-current", d.peakScreenCurrent_A);
+    run.show("screen-direct-current", d.screenDirectCurrent_A);
+    run.show("screen-dissipation", d.screenDissipation_W);
     run.setOutcome("designed");
 }
-
-constexpr OutcomeRefusal<CommonGridStage1Outcome> kGridStage1Refusals[] = {
-    {CommonGridStage1Outcome::QuiescentCurrentNotServed, "quiescent-current-a",
-     "is beyond the range the design serves"},
-    {CommonGridStage1Outcome::AnodeVoltageNotServed, "anode-voltage-v", "is beyond the range the design serves"},
-    {CommonGridStage1Outcome::ScreenVoltageNotServed, "screen-voltage-v", "is beyond the range the design serves"},
-    {CommonGridStage1Outcome::BiasVoltageNotServed, "bias-voltage-v", "is beyond the range the design serves"},
-    {CommonGridStage1Outcome::InputPowerNotServed, "input-power-w", "is beyond the range the design serves"},
-};
-
-constexpr OutcomeRefusal<CommonGridStage2Outcome> kGridStage2Refusals[] = {
-    {CommonGridStage2Outcome::PeakGridVoltageNotServed, "peak-grid-voltage-v",
-     "the cathode drive (peak grid voltage minus bias) must be greater than 0"},
-    {CommonGridStage2Outcome::ResidualVoltageNotServed, "residual-anode-voltage-v", "must be below the anode voltage"},
-    {CommonGridStage2Outcome::AnodeDissipationExceeded, "permitted-anode-dissipation-w",
-     "the anode dissipation exceeds the permitted one"},
-    {CommonGridStage2Outcome::ScreenDissipationExceeded, "permitted-screen-dissipation-w",
-     "the screen grid dissipation exceeds the permitted one"},
-    {CommonGridStage2Outcome::GridDissipationExceeded, "permitted-grid-dissipation-w",
-     "the control grid dissipation exceeds the permitted one"},
-};
 
 void tubeCommonGrid(Run& run) {
     CommonGridStage1Inputs in;
@@ -393,14 +294,15 @@ void tubeCommonGrid(Run& run) {
     in.inputPower_W = run.positive("input-power-w");
     in.permittedGridDissipation_W = run.positive("permitted-grid-dissipation-w");
     in.permittedScreenDissipation_W = run.positive("permitted-screen-dissipation-w");
-    const bool stage2 = run.anyGiven(kStage2Names);
+    const QStringList stage2Names = stepInputs(describe::kTubeCommonGrid);
+    const bool stage2 = run.anyGiven(stage2Names);
     if (stage2)
-        run.expect(kStage2Names);
+        run.expect(stage2Names);
     const CommonGridStage1Result r1 = designCommonGridStage1(in);
-    refuseOutcome(run, r1.outcome, kGridStage1Refusals);
-    run.show("quiescent-dissipation", r1.design.quiescentDissipation_W, 1, "W");
-    run.show("peak-anode-current", r1.design.peakAnodeCurrent_A, 2, "A");
-    run.show("anode-direct-current", r1.design.anodeDirectCurrent_A, 2, "A");
+    refuseOutcome<CommonGridStage1Outcome>(run, r1.outcome, describe::kTubeCommonGridStage1Outcomes);
+    run.show("quiescent-dissipation", r1.design.quiescentDissipation_W);
+    run.show("peak-anode-current", r1.design.peakAnodeCurrent_A);
+    run.show("anode-direct-current", r1.design.anodeDirectCurrent_A);
     if (!stage2) {
         run.setOutcome("stage-1-passed");
         return;
@@ -409,95 +311,31 @@ void tubeCommonGrid(Run& run) {
     in2.peakGridVoltage_V = run.number("peak-grid-voltage-v");
     in2.residualAnodeVoltage_V = run.positive("residual-anode-voltage-v");
     const CommonGridStage2Result r2 = designCommonGridStage2(in, r1.design, in2);
-    refuseOutcome(run, r2.outcome, kGridStage2Refusals);
+    refuseOutcome<CommonGridStage2Outcome>(run, r2.outcome, describe::kTubeCommonGridStage2Outcomes);
     const CommonGridStage2Design& d = r2.design;
-    run.show("anode-dissipation", d.anodeDissipation_W, 1, "W");
-    run.show("anode-voltage-amplitude", d.anodeVoltageAmplitude_V, 0, "V");
-    run.show("anode-current-amplitude", d.anodeCurrentAmplitude_A, 2, "A");
-    run.show("cathode-drive-amplitude", d.cathodeDriveAmplitude_V, 0, "V");
-    run.show("drive-power", d.drivePower_W, 0, "W");
-    run.show("input-resistance", d.inputResistance_Ohm, 2, "Ohm");
-    run.show("output-power", d.outputPower_W, 0, "W");
-    run.show("passed-drive-power", d.passedDrivePower_W, 1, "W");
-    run.show("anode-load", d.anodeLoad_Ohm, 2, "Ohm");
-    run.show("efficiency", d.efficiency, 2, "");
-    if (d.gridDissipationComputed)
-        run.show("grid-dissipation", d.gridDissipation_W, 2, "W");
-    else
-        run.showText("grid-dissipation", "---", "W");
-    run.show("screen-dissipation", d.screenDissipation_W, 2, "W");
+    run.show("anode-dissipation", d.anodeDissipation_W);
+    run.show("anode-voltage-amplitude", d.anodeVoltageAmplitude_V);
+    run.show("anode-current-amplitude", d.anodeCurrentAmplitude_A);
+    run.show("cathode-drive-amplitude", d.cathodeDriveAmplitude_V);
+    run.show("drive-power", d.drivePower_W);
+    run.show("input-resistance", d.inputResistance_Ohm);
+    run.show("output-power", d.outputPower_W);
+    run.show("passed-drive-power", d.passedDrivePower_W);
+    run.show("anode-load", d.anodeLoad_Ohm);
+    run.show("efficiency", d.efficiency);
+    run.show("grid-dissipation", d.gridDissipation_W, d.gridDissipationComputed ? "" : "not-computed");
+    run.show("screen-dissipation", d.screenDissipation_W);
     run.setOutcome("designed");
 }
 
 } // namespace
 
 void addAmplifierCalculators(std::vector<Calculator>& list) {
-    list.push_back(
-        {"pi-network",
-         "Pi-network output circuit of a tube transmitter",
-         "Designs C1, L1, C2 of a single-section pi-network. Where the design reaches a limit it asks a "
-         "question; give the answers in order with --answer (yes/no, 1/2/3 or a number).",
-         {numberInput("output-power-w", "Power into the load, W"), numberInput("anode-voltage-v", "Anode voltage, V"),
-          numberInput("frequency-mhz", "Working frequency, MHz"),
-          numberInput("voltage-utilisation", "Anode voltage utilisation coefficient"),
-          numberInput("load-resistance-ohm", "Load resistance, Ohm"),
-          numberInput("cutoff-angle-deg", "Cutoff angle of the anode current, degrees"),
-          numberInput("unloaded-q", "Q of the unloaded circuit"),
-          numberInput("output-capacitance-pf", "Output capacitance of the stage, pF"),
-          numberInput("filtration-db", "Wanted suppression of the second harmonic, dB"),
-          numberInput("band-edge-attenuation-db", "Allowed attenuation at the band edges, dB")},
-         piNetwork,
-         true});
-    list.push_back(
-        {"bipolar-amplifier",
-         "RF power stage on a bipolar transistor",
-         "Collector circuit, drive and input circuit of a stage working with a cutoff angle.",
-         {choiceInput("transistor", "Transistor type", typeChoices(bipolarTransistorTypes())),
-          choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices()),
-          numberInput("supply-voltage-v", "Supply voltage, V"), numberInput("output-power-w", "Oscillating power, W"),
-          numberInput("upper-frequency-mhz", "Upper frequency of the amplifier, MHz")},
-         bipolarAmplifier});
-    list.push_back(
-        {"fet-amplifier",
-         "RF power stage on a field-effect transistor",
-         "Drain circuit, gate drive and input impedance of a stage working with a cutoff angle.",
-         {choiceInput("transistor", "Transistor type", typeChoices(fieldEffectTransistorTypes())),
-          choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices()),
-          numberInput("supply-voltage-v", "Supply voltage, V"), numberInput("output-power-w", "Oscillating power, W"),
-          numberInput("upper-frequency-mhz", "Upper frequency of the amplifier, MHz")},
-         fetAmplifier});
-    list.push_back(
-        {"tube-common-cathode",
-         "Tetrode or pentode power stage with grounded cathode",
-         "Stage 1 from the inputs alone; stage 2 when the peak grid voltage and residual anode voltage "
-         "read off the tube's curves at the peak anode current are given too.",
-         {numberInput("input-power-w", "DC input power, W"), numberInput("quiescent-current-a", "Quiescent current, A"),
-          numberInput("anode-voltage-v", "Anode voltage, V"), numberInput("screen-voltage-v", "Screen grid voltage, V"),
-          numberInput("emission-current-a", "Largest cathode emission current, A"),
-          numberInput("permitted-anode-dissipation-w", "Permitted anode dissipation, W"),
-          choiceInput("drive-margin", "Drive margin factor",
-                      {{"3", "3"}, {"5", "5"}, {"8", "8"}, {"10", "10"}, {"15", "15"}, {"20", "20"}}, "5"),
-          numberInput("bias-voltage-v", "Control grid bias, V (normally negative)"),
-          choiceInput("cutoff-angle-deg", "Cutoff angle, degrees", angleChoices(), "90"),
-          stepInput("peak-grid-voltage-v", "Stage 2: peak control grid voltage, V"),
-          stepInput("residual-anode-voltage-v", "Stage 2: residual anode voltage, V"),
-          oldName("permitted-dissipation-w", "permitted-anode-dissipation-w")},
-         tubeCommonCathode});
-    list.push_back(
-        {"tube-common-grid",
-         "Tetrode or pentode power stage with grounded grid",
-         "Stage 1 from the inputs alone; stage 2 when the residual anode voltage and peak grid voltage "
-         "read off the tube's curves at the peak anode current are given too.",
-         {numberInput("permitted-anode-dissipation-w", "Permitted anode dissipation, W"),
-          numberInput("quiescent-current-a", "Quiescent current, A"),
-          numberInput("anode-voltage-v", "Anode voltage, V"), numberInput("screen-voltage-v", "Screen grid voltage, V"),
-          numberInput("bias-voltage-v", "Control grid bias, V (normally negative)"),
-          numberInput("input-power-w", "DC input power, W"),
-          numberInput("permitted-grid-dissipation-w", "Permitted control grid dissipation, W"),
-          numberInput("permitted-screen-dissipation-w", "Permitted screen grid dissipation, W"),
-          stepInput("peak-grid-voltage-v", "Stage 2: peak control grid voltage, V"),
-          stepInput("residual-anode-voltage-v", "Stage 2: residual anode voltage, V")},
-         tubeCommonGrid});
+    list.push_back(describedCalculator(describe::kPiNetwork, piNetwork, true));
+    list.push_back(describedCalculator(describe::kBipolarAmplifier, bipolarAmplifier));
+    list.push_back(describedCalculator(describe::kFetAmplifier, fetAmplifier));
+    list.push_back(describedCalculator(describe::kTubeCommonCathode, tubeCommonCathode));
+    list.push_back(describedCalculator(describe::kTubeCommonGrid, tubeCommonGrid));
 }
 
 } // namespace kelvra::cli
