@@ -154,7 +154,7 @@ protected:
         const std::string field(row->field);
         for (const RefusalStyle<Outcome>& style : styles) {
             if (style.outcome == outcome) {
-                applyRefusal(field.empty() ? nullptr : field.c_str(), style.message, style.cue, style.focus);
+                applyRefusal(field.empty() ? style.field : field.c_str(), style.message, style.cue, style.focus);
                 return true;
             }
         }
@@ -176,6 +176,9 @@ protected:
                      DoneCue done = DoneCue::After);
     // One described result's text as its field shows it.
     static QString describedText(const ResultDescription& result, double value);
+    // A text result of the description in its field: its fixed text, or `text` where the
+    // calculator gives it.
+    void showTextResult(const CalculatorDescription& description, std::string_view name, const QString& text = {});
 
     // Sets a label's text. A result field that the label names is emptied when the text changes, so
     // no number stands under a label that no longer describes it.
