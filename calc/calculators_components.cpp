@@ -35,45 +35,27 @@ void toroid(Run& run) {
         answer = toroidInductance(first, permeability, core);
     else
         answer = toroidPermeability(first, core);
-    if (answer.outcome == ToroidOutcome::OuterDiameterNotAboveInner)
-        run.refuse("outer-diameter-mm", "must be greater than the inner diameter");
-    if (answer.outcome == ToroidOutcome::ResultOutOfRange)
-        run.refuse({}, "the result is beyond the range of numbers");
+    refuseOutcome<ToroidOutcome>(run, answer.outcome, describe::kToroidOutcomes);
     if (mode == "turns")
-        run.show("turns", answer.value, 0, "");
+        run.show("turns", answer.value);
     else if (mode == "inductance")
-        run.show("inductance", answer.value, 2, "uH");
+        run.show("inductance", answer.value);
     else
-        run.show("permeability", answer.value, 0, "");
+        run.show("permeability", answer.value);
     run.setOutcome("computed");
-}
-
-std::vector<Choice> potCoreChoices() {
-    std::vector<Choice> choices;
-    for (const PotCore& core : potCores()) {
-        const QString name = QString::fromUtf8(core.name.data(), qsizetype(core.name.size()));
-        // The Latin spelling of the Cyrillic name: СБ-9а is SB-9a.
-        QString latin = name;
-        latin.replace(QString::fromUtf8("СБ"), "SB").replace(QString::fromUtf8("а"), "a");
-        choices.push_back({latin, name});
-    }
-    return choices;
 }
 
 void potCore(Run& run) {
     const QString core = run.item("core");
     const bool turnsWanted = run.item("mode") == "turns";
-    const double value = run.number(turnsWanted ? "inductance-uh" : "turns");
+    const QString valueName = turnsWanted ? "inductance-uh" : "turns";
     const PotCoreResult r = computePotCore(turnsWanted ? PotCoreMode::Turns : PotCoreMode::Inductance,
-                                           potCoreCoefficient(core.toStdString()).value_or(0), value);
-    if (r.outcome == PotCoreOutcome::ValueInvalid)
-        run.refuse(turnsWanted ? "inductance-uh" : "turns", "must be a number greater than 0");
-    if (r.outcome != PotCoreOutcome::Computed)
-        run.refuse(turnsWanted ? "inductance-uh" : "turns", "the result is beyond the range of numbers");
+                                           potCoreCoefficient(core.toStdString()).value_or(0), run.number(valueName));
+    refuseOutcome<PotCoreOutcome>(run, r.outcome, describe::kPotCoreOutcomes, {{"sart", valueName}});
     if (turnsWanted)
-        run.show("turns", r.turns, 0, "");
+        run.show("turns", r.turns);
     else
-        run.show("inductance", r.inductance_uH, 2, "uH");
+        run.show("inductance", r.inductance_uH);
     run.setOutcome("computed");
 }
 
@@ -106,26 +88,6 @@ void lcCircuit(Run& run) {
     run.setOutcome("computed");
 }
 
-struct CoilRefusal {
-    CoilOutcome outcome;
-    const char* input;
-    const char* reason;
-};
-
-constexpr CoilRefusal kCoilRefusals[] = {
-    {CoilOutcome::LengthInvalid, "length-mm", "must be a number greater than 0"},
-    {CoilOutcome::OuterDiameterInvalid, "outer-diameter-mm", "must be a number greater than 0"},
-    {CoilOutcome::InnerDiameterInvalid, "inner-diameter-mm", "must be a number greater than 0"},
-    {CoilOutcome::WireDiameterInvalid, "wire-diameter-mm", "must be a number greater than 0"},
-    {CoilOutcome::ValueInvalid, nullptr, "must be a number greater than 0"},
-    {CoilOutcome::InnerNotBelowOuter, "inner-diameter-mm", "must be below the outer diameter"},
-    {CoilOutcome::TurnsRoundToZero, nullptr, "the inductance needs less than half a turn"},
-    {CoilOutcome::LengthShrinksToZero, "wire-diameter-mm", "the wire is too thin to fill any length"},
-    {CoilOutcome::LengthAlternates, "wire-diameter-mm", "the winding length does not settle for this wire"},
-    {CoilOutcome::IterationLimitReached, nullptr, "the winding length would run beyond any coil"},
-    {CoilOutcome::ResultOutOfRange, nullptr, "a result is beyond the range of numbers"},
-};
-
 void coil(Run& run) {
     const QString kindText = run.item("kind");
     const CoilKind kind = kindText == "printed"      ? CoilKind::Printed
@@ -143,39 +105,21 @@ void coil(Run& run) {
         in.wireDiameter_mm = run.number("wire-diameter-mm");
     in.value = run.number(valueName);
     const CoilResult r = computeCoil(kind, mode, in);
-    for (const CoilRefusal& row : kCoilRefusals)
-        if (row.outcome == r.outcome)
-            run.refuse(row.input ? QString(row.input) : valueName, row.reason);
+    refuseOutcome<CoilOutcome>(run, r.outcome, describe::kCoilOutcomes, {{"inkat", valueName}, {"", valueName}});
     if (mode == CoilMode::Turns)
-        run.show("turns", r.turns, kind == CoilKind::Printed ? 1 : 0, "");
+        run.show("turns", r.turns, kind == CoilKind::Printed ? "printed" : "");
     else
-        run.show("inductance", r.inductance_uH, 2, "uH");
-    // The multilayer length is reached by steps of 0.1 mm; micrometres show it without their
-    // binary rounding error.
+        run.show("inductance", r.inductance_uH);
     if (r.lengthShown)
-        run.show("length", r.length_mm, kind == CoilKind::Multilayer && mode == CoilMode::Turns ? 6 : kShownAsComputed,
-                 "mm");
-    // The window writes the Q estimate in sign-position form, and "---" for a printed coil's
-    // inductance, where no estimate is made.
+        run.show("length", r.length_mm, kind == CoilKind::Multilayer && mode == CoilMode::Turns ? "stepped" : "");
     if (r.qualityEstimated) {
-        run.showSigned("quality", r.quality, "");
-        run.show("quality-frequency", r.qualityFrequency_MHz, kShownAsComputed, "MHz");
+        run.show("quality", r.quality);
+        run.show("quality-frequency", r.qualityFrequency_MHz);
     } else if (kind == CoilKind::Printed && mode == CoilMode::Inductance) {
-        run.showText("quality", "---");
+        run.show("quality", 0, "not-estimated");
     }
     run.setOutcome("computed");
 }
-
-constexpr OutcomeRefusal<PlanarCapacitorOutcome> kPlanarRefusals[] = {
-    {PlanarCapacitorOutcome::SectionsInvalid, "sections", "must be a number greater than 0"},
-    {PlanarCapacitorOutcome::FewerThanOneSection, "sections", "a comb needs at least one section"},
-    {PlanarCapacitorOutcome::SectionLengthInvalid, "finger-length-mm", "must be a number greater than 0"},
-    {PlanarCapacitorOutcome::GapInvalid, "gap-mm", "must be a number greater than 0"},
-    {PlanarCapacitorOutcome::SectionWidthInvalid, "finger-width-mm", "must be a number greater than 0"},
-    {PlanarCapacitorOutcome::PermittivityInvalid, "permittivity", "must be a number greater than 0"},
-    {PlanarCapacitorOutcome::ThicknessInvalid, "substrate-thickness-mm", "must be a number greater than 0"},
-    {PlanarCapacitorOutcome::ResultOutOfRange, "sections", "the capacitance is beyond the range of numbers"},
-};
 
 void planarCapacitor(Run& run) {
     PlanarCapacitorInput in;
@@ -186,18 +130,10 @@ void planarCapacitor(Run& run) {
     in.sectionLength_mm = run.number("finger-length-mm");
     in.sections = run.number("sections");
     const PlanarCapacitorResult r = computePlanarCapacitor(in);
-    refuseOutcome(run, r.outcome, kPlanarRefusals);
-    run.show("capacitance", r.capacitance_pF, 3, "pF");
+    refuseOutcome<PlanarCapacitorOutcome>(run, r.outcome, describe::kPlanarCapacitorOutcomes);
+    run.show("capacitance", r.capacitance_pF);
     run.setOutcome("computed");
 }
-
-constexpr OutcomeRefusal<FlatCapacitorOutcome> kFlatRefusals[] = {
-    {FlatCapacitorOutcome::PlateAreaInvalid, "plate-area-cm2", "must be a number greater than 0"},
-    {FlatCapacitorOutcome::FewerThanTwoPlates, "plates", "a capacitor needs at least two plates"},
-    {FlatCapacitorOutcome::PermittivityInvalid, "permittivity", "must be a number greater than 0"},
-    {FlatCapacitorOutcome::ThicknessInvalid, "thickness-mm", "must be a number greater than 0"},
-    {FlatCapacitorOutcome::ResultOutOfRange, "plate-area-cm2", "the capacitance is beyond the range of numbers"},
-};
 
 void flatCapacitor(Run& run) {
     FlatCapacitorInput in;
@@ -206,20 +142,10 @@ void flatCapacitor(Run& run) {
     in.plateArea_cm2 = run.number("plate-area-cm2");
     in.thickness_mm = run.number("thickness-mm");
     const FlatCapacitorResult r = computeFlatCapacitor(in);
-    refuseOutcome(run, r.outcome, kFlatRefusals);
-    run.show("capacitance", r.capacitance_pF, 0, "pF");
+    refuseOutcome<FlatCapacitorOutcome>(run, r.outcome, describe::kFlatCapacitorOutcomes);
+    run.show("capacitance", r.capacitance_pF);
     run.setOutcome("computed");
 }
-
-constexpr OutcomeRefusal<CylindricalCapacitorOutcome> kCylindricalRefusals[] = {
-    {CylindricalCapacitorOutcome::PermittivityInvalid, "permittivity", "must be a number greater than 0"},
-    {CylindricalCapacitorOutcome::OuterDiameterInvalid, "outer-diameter-mm", "must be a number greater than 0"},
-    {CylindricalCapacitorOutcome::InnerDiameterInvalid, "inner-diameter-mm", "must be a number greater than 0"},
-    {CylindricalCapacitorOutcome::FewerThanTwoCylinders, "cylinders", "a capacitor needs at least two cylinders"},
-    {CylindricalCapacitorOutcome::LengthInvalid, "length-mm", "must be a number greater than 0"},
-    {CylindricalCapacitorOutcome::InnerNotBelowOuter, "inner-diameter-mm", "must be below the outer diameter"},
-    {CylindricalCapacitorOutcome::ResultOutOfRange, "permittivity", "the capacitance is beyond the range of numbers"},
-};
 
 void cylindricalCapacitor(Run& run) {
     CylindricalCapacitorInput in;
@@ -229,77 +155,21 @@ void cylindricalCapacitor(Run& run) {
     in.length_mm = run.number("length-mm");
     in.permittivity = run.number("permittivity");
     const CylindricalCapacitorResult r = computeCylindricalCapacitor(in);
-    refuseOutcome(run, r.outcome, kCylindricalRefusals);
-    run.show("capacitance", r.capacitance_pF, 0, "pF");
+    refuseOutcome<CylindricalCapacitorOutcome>(run, r.outcome, describe::kCylindricalCapacitorOutcomes);
+    run.show("capacitance", r.capacitance_pF);
     run.setOutcome("computed");
 }
 
 } // namespace
 
 void addComponentCalculators(std::vector<Calculator>& list) {
-    list.push_back(
-        {"toroid",
-         "Coil on a toroidal core",
-         "Turns for an inductance, the inductance of a number of turns, or the permeability of an "
-         "unknown core from the inductance measured with 5 turns.",
-         {choiceInput("mode", "What to compute",
-                      {{"turns", "turns"}, {"inductance", "inductance"}, {"permeability", "permeability"}}, "turns"),
-          numberInput("inductance-uh", "Mode turns: wanted inductance, uH"),
-          numberInput("turns", "Mode inductance: number of turns"),
-          numberInput("inductance-at-5-turns-uh", "Mode permeability: inductance measured with 5 turns, uH"),
-          numberInput("permeability", "Relative permeability of the core (modes turns and inductance)"),
-          numberInput("outer-diameter-mm", "Outer diameter, mm"),
-          numberInput("inner-diameter-mm", "Inner diameter, mm"), numberInput("height-mm", "Height of the ring, mm")},
-         toroid});
-    list.push_back(
-        {"pot-core",
-         "Coil on a carbonyl-iron pot core",
-         "Turns for an inductance, or the inductance of a number of turns.",
-         {choiceInput("core", "Core", potCoreChoices()),
-          choiceInput("mode", "What to compute", {{"turns", "turns"}, {"inductance", "inductance"}}, "turns"),
-          numberInput("inductance-uh", "Mode turns: wanted inductance, uH"),
-          numberInput("turns", "Mode inductance: number of turns")},
-         potCore});
+    list.push_back(describedCalculator(describe::kToroid, toroid));
+    list.push_back(describedCalculator(describe::kPotCore, potCore));
     list.push_back(describedCalculator(describe::kLcCircuit, lcCircuit));
-    list.push_back(
-        {"coil",
-         "Air-core coil: single-layer, multilayer or printed",
-         "Turns for an inductance, or the inductance of a number of turns, with the constructive Q.",
-         {choiceInput("kind", "Coil",
-                      {{"single-layer", "single-layer"}, {"multilayer", "multilayer"}, {"printed", "printed"}},
-                      "single-layer"),
-          choiceInput("mode", "What to compute", {{"turns", "turns"}, {"inductance", "inductance"}}, "turns"),
-          numberInput("length-mm", "Winding length, mm (not for a printed coil)"),
-          numberInput("outer-diameter-mm", "Outer diameter (the diameter of a single-layer coil), mm"),
-          numberInput("inner-diameter-mm", "Inner diameter, mm (multilayer and printed coil)"),
-          numberInput("wire-diameter-mm", "Wire diameter, mm (mode turns, wound coils)"),
-          numberInput("inductance-uh", "Mode turns: wanted inductance, uH"),
-          numberInput("turns", "Mode inductance: number of turns")},
-         coil});
-    list.push_back(
-        {"planar-capacitor",
-         "Planar comb capacitor on a board",
-         "Capacitance of an interdigital capacitor etched on a substrate.",
-         {numberInput("permittivity", "Relative permittivity of the substrate"),
-          numberInput("finger-width-mm", "Finger width, mm"), numberInput("gap-mm", "Gap between fingers, mm"),
-          numberInput("substrate-thickness-mm", "Substrate thickness, mm"),
-          numberInput("finger-length-mm", "Finger length, mm"), numberInput("sections", "Number of sections")},
-         planarCapacitor});
-    list.push_back({"flat-capacitor",
-                    "Capacitor of flat plates",
-                    "Capacitance of a stack of plates with a dielectric between them.",
-                    {numberInput("permittivity", "Relative permittivity of the dielectric"),
-                     numberInput("plates", "Number of plates"), numberInput("plate-area-cm2", "Area of one plate, cm2"),
-                     numberInput("thickness-mm", "Dielectric thickness, mm")},
-                    flatCapacitor});
-    list.push_back({"cylindrical-capacitor",
-                    "Cylindrical (coaxial) capacitor",
-                    "Capacitance of coaxial cylinders.",
-                    {numberInput("outer-diameter-mm", "Inner diameter of the outer cylinder, mm"),
-                     numberInput("inner-diameter-mm", "Outer diameter of the inner cylinder, mm"),
-                     numberInput("cylinders", "Number of cylinders"), numberInput("length-mm", "Length, mm"),
-                     numberInput("permittivity", "Relative permittivity of the dielectric")},
-                    cylindricalCapacitor});
+    list.push_back(describedCalculator(describe::kCoil, coil));
+    list.push_back(describedCalculator(describe::kPlanarCapacitor, planarCapacitor));
+    list.push_back(describedCalculator(describe::kFlatCapacitor, flatCapacitor));
+    list.push_back(describedCalculator(describe::kCylindricalCapacitor, cylindricalCapacitor));
 }
 
 } // namespace kelvra::cli

@@ -2,10 +2,7 @@
 // voltage divider.
 #include "calc/registry.h"
 
-#include "misc/combination_frequencies.h"
-#include "misc/reactance.h"
-#include "misc/voltage_divider.h"
-#include "misc/zener_stabiliser.h"
+#include "misc/misc_descriptions.h"
 
 namespace kelvra::cli {
 
@@ -23,22 +20,20 @@ void combinationFrequencies(Run& run) {
     const double b = run.number(names[1]);
     const CombinationResult r =
         computeCombinationFrequencies(output, f1Variable ? VariableFrequency::F1 : VariableFrequency::F2, a, b, c);
-    switch (r.outcome) {
-    case CombinationOutcome::Computed:
-        break;
-    case CombinationOutcome::FixedEndInvalid:
-        run.refuse(names[2], "must be a number greater than 0");
-    case CombinationOutcome::FirstValueInvalid:
-        run.refuse(names[0], "must be greater than 0 and not above " + names[2]);
-    case CombinationOutcome::SecondValueInvalid:
-        run.refuse(names[1], "must be greater than 0 and not above " + names[2]);
-    default:
-        run.refuse({}, "the output frequency is beyond the range of numbers");
+    // The window empties F1t whatever the fault; here the value at fault is named, and the reason
+    // names the fixed end where the description's `#` stands.
+    if (const auto* row = findOutcome<CombinationOutcome>(describe::kCombinationFrequenciesOutcomes, r.outcome)) {
+        const QString input = r.outcome == CombinationOutcome::FixedEndInvalid      ? names[2]
+                              : r.outcome == CombinationOutcome::FirstValueInvalid  ? names[0]
+                              : r.outcome == CombinationOutcome::SecondValueInvalid ? names[1]
+                                                                                    : QString();
+        run.refuse(input, QString::fromUtf8(row->reason.data(), qsizetype(row->reason.size())).replace('#', names[2]),
+                   QString::fromUtf8(row->name.data(), qsizetype(row->name.size())));
     }
-    run.show("output-lower", r.outputLower_kHz, 0, "kHz");
-    run.show("output-upper", r.outputUpper_kHz, 0, "kHz");
-    run.showText("output-range", QString::fromStdString(r.outputRangeText), "kHz");
-    run.showText("products", QString::fromStdString(r.products));
+    run.show("output-lower", r.outputLower_kHz);
+    run.show("output-upper", r.outputUpper_kHz);
+    run.showTextResult("output-range", QString::fromStdString(r.outputRangeText));
+    run.showTextResult("products", QString::fromStdString(r.products));
     run.setOutcome("computed");
 }
 
@@ -49,9 +44,8 @@ void stabiliser(Run& run) {
     in.inputVoltage_V = run.positive("input-voltage-v");
     in.zenerVoltage_V = run.positive("zener-voltage-v");
     const ZenerStabiliserResult r = computeZenerStabiliser(in);
-    if (r.outcome != ZenerStabiliserOutcome::Computed)
-        run.refuse("zener-current-ma", "the resistance is beyond the range of numbers");
-    run.show("ballast-resistance", r.ballastResistance_kOhm, 3, "kOhm");
+    refuseOutcome<ZenerStabiliserOutcome>(run, r.outcome, describe::kStabiliserOutcomes);
+    run.show("ballast-resistance", r.ballastResistance_kOhm);
     run.setOutcome("computed");
 }
 
@@ -85,8 +79,8 @@ const Option* givenOption(Run& run, const Option (&options)[N], const QString& m
         if (!run.given(option.name))
             continue;
         if (found)
-            run.badUsage(option.name, QString("give one of ") + missing + ", not both --" + found->name +
-                                          " and --" + option.name);
+            run.badUsage(option.name,
+                         QString("give one of ") + missing + ", not both --" + found->name + " and --" + option.name);
         found = &option;
     }
     if (!found)
@@ -94,7 +88,14 @@ const Option* givenOption(Run& run, const Option (&options)[N], const QString& m
     return found;
 }
 
-const char* const kOldReactanceInputs[] = {"element", "frequency-unit", "frequency", "element-value"};
+// The inputs of the earlier version, replaced by the frequency and element options.
+QStringList oldReactanceInputs() {
+    QStringList names;
+    for (const InputDescription& input : describe::kReactanceInputs)
+        if (input.kind == InputKind::Replaced)
+            names << QString::fromUtf8(input.name.data(), qsizetype(input.name.size()));
+    return names;
+}
 
 void reactance(Run& run) {
     ReactiveElement element = ReactiveElement::Capacitor;
@@ -102,7 +103,8 @@ void reactance(Run& run) {
     double frequency = 0;
     double value = 0;
     QString frequencyName = "frequency";
-    if (run.anyGiven({kOldReactanceInputs[0], kOldReactanceInputs[1], kOldReactanceInputs[2], kOldReactanceInputs[3]})) {
+    QString valueName = "element-value";
+    if (run.anyGiven(oldReactanceInputs())) {
         element = run.item("element") == "inductor" ? ReactiveElement::Inductor : ReactiveElement::Capacitor;
         const QString unitText = run.item("frequency-unit");
         unit = unitText == "mhz" ? FrequencyUnit::MHz : unitText == "khz" ? FrequencyUnit::kHz : FrequencyUnit::Hz;
@@ -122,25 +124,18 @@ void reactance(Run& run) {
         element = e->element;
         unit = f->unit;
         frequencyName = f->name;
+        valueName = e->name;
         frequency = run.positive(f->name);
         value = run.positive(e->name);
     }
     const ReactanceResult r = computeReactance(element, unit, frequency, value);
-    if (r.outcome != ReactanceOutcome::Computed)
-        run.refuse(frequencyName, "the reactance is beyond the range of numbers");
+    refuseOutcome<ReactanceOutcome>(run, r.outcome, describe::kReactanceOutcomes,
+                                    {{"chast", frequencyName}, {"det", valueName}});
     const bool kiloOhm = (element == ReactiveElement::Capacitor && unit == FrequencyUnit::MHz) ||
                          (element == ReactiveElement::Inductor && unit == FrequencyUnit::kHz);
-    run.show("reactance", r.reactance, r.decimals, kiloOhm ? "kOhm" : "Ohm");
+    run.showWithDecimals("reactance", r.reactance, r.decimals, kiloOhm ? "kilo" : "");
     run.setOutcome("computed");
 }
-
-constexpr OutcomeRefusal<DividerOutcome> kDividerRefusals[] = {
-    {DividerOutcome::InputVoltageInvalid, "input-voltage-v", "must be a number greater than 0"},
-    {DividerOutcome::OutputVoltageInvalid, "output-voltage-v", "must be a number greater than 0"},
-    {DividerOutcome::OutputNotBelowInput, "output-voltage-v", "must be below the input voltage"},
-    {DividerOutcome::TotalInvalid, "total", "must be a number greater than 0"},
-    {DividerOutcome::ResultOutOfRange, nullptr, "an element is beyond the range of numbers"},
-};
 
 void voltageDivider(Run& run) {
     const bool resistive = run.item("kind") == "resistive";
@@ -149,62 +144,19 @@ void voltageDivider(Run& run) {
     const double total = run.number("total");
     const DividerResult r =
         designVoltageDivider(resistive ? DividerKind::Resistive : DividerKind::Capacitive, input, output, total);
-    refuseOutcome(run, r.outcome, kDividerRefusals);
-    run.show(resistive ? "r1" : "c1", r.upper, r.upperDecimals, "as total");
-    run.show(resistive ? "r2" : "c2", r.lower, r.lowerDecimals, "as total");
+    refuseOutcome<DividerOutcome>(run, r.outcome, describe::kVoltageDividerOutcomes);
+    run.showWithDecimals(resistive ? "r1" : "c1", r.upper, r.upperDecimals);
+    run.showWithDecimals(resistive ? "r2" : "c2", r.lower, r.lowerDecimals);
     run.setOutcome("computed");
 }
 
 } // namespace
 
 void addMiscCalculators(std::vector<Calculator>& list) {
-    list.push_back(
-        {"combination-frequencies",
-         "Combination frequencies of a mixer",
-         "The output range (sum or difference) and the combination products that fall on it. With F1 "
-         "variable give --f1-from-khz, --f1-to-khz and --f2-khz; with F2 variable --f1-khz, "
-         "--f2-from-khz and --f2-to-khz. F2 must be above F1.",
-         {choiceInput("output", "Output frequency", {{"sum", "sum"}, {"difference", "difference"}}, "difference"),
-          choiceInput("variable", "The frequency given as a range", {{"f1", "f1"}, {"f2", "f2"}}, "f1"),
-          numberInput("f1-from-khz", "F1 variable: lowest F1, kHz"),
-          numberInput("f1-to-khz", "F1 variable: highest F1, kHz"), numberInput("f2-khz", "F1 variable: F2, kHz"),
-          numberInput("f1-khz", "F2 variable: F1, kHz"), numberInput("f2-from-khz", "F2 variable: lowest F2, kHz"),
-          numberInput("f2-to-khz", "F2 variable: highest F2, kHz")},
-         combinationFrequencies});
-    list.push_back(
-        {"stabiliser",
-         "Ballast resistor of a zener-diode stabiliser",
-         "The ballast resistance; negative when the input voltage is below the zener voltage.",
-         {numberInput("zener-current-ma", "Current through the zener diode, mA"),
-          numberInput("load-current-ma", "Load current, mA"), numberInput("input-voltage-v", "Input voltage, V"),
-          numberInput("zener-voltage-v", "Zener voltage, V")},
-         stabiliser});
-    list.push_back(
-        {"reactance",
-         "Reactance of a capacitor or an inductor",
-         "Give one frequency and one element value; the units pair as in the window: a capacitance in uF "
-         "with Hz or kHz, in pF with MHz; an inductance in H with Hz, mH with kHz, uH with MHz. The "
-         "reactance is in Ohm, or kOhm for a capacitor in MHz and an inductor in kHz.",
-         {stepInput("frequency-hz", "Frequency, Hz"), stepInput("frequency-khz", "Frequency, kHz"),
-          stepInput("frequency-mhz", "Frequency, MHz"), stepInput("capacitance-uf", "Capacitance, uF (Hz, kHz)"),
-          stepInput("capacitance-pf", "Capacitance, pF (MHz)"), stepInput("inductance-h", "Inductance, H (Hz)"),
-          stepInput("inductance-mh", "Inductance, mH (kHz)"), stepInput("inductance-uh", "Inductance, uH (MHz)"),
-          {"element", "Old: the element", {{"capacitor", "capacitor"}, {"inductor", "inductor"}}, "capacitor", true,
-           "a capacitance or inductance option"},
-          {"frequency-unit", "Old: the unit of --frequency", {{"hz", "hz"}, {"khz", "khz"}, {"mhz", "mhz"}}, "hz", true,
-           "the unit in the frequency option's name"},
-          {"frequency", "Old: frequency in the unit chosen", {}, {}, true, "frequency-hz, frequency-khz or frequency-mhz"},
-          {"element-value", "Old: capacitance or inductance", {}, {}, true,
-           "capacitance-uf, capacitance-pf, inductance-h, inductance-mh or inductance-uh"}},
-         reactance});
-    list.push_back(
-        {"voltage-divider",
-         "Resistive or capacitive voltage divider",
-         "R1 (C1) from the input to the output and R2 (C2) across the output, in the unit of the total.",
-         {choiceInput("kind", "Divider", {{"resistive", "resistive"}, {"capacitive", "capacitive"}}, "resistive"),
-          numberInput("input-voltage-v", "Input voltage, V"), numberInput("output-voltage-v", "Output voltage, V"),
-          numberInput("total", "Total resistance, or total series capacitance, in any unit")},
-         voltageDivider});
+    list.push_back(describedCalculator(describe::kCombinationFrequencies, combinationFrequencies));
+    list.push_back(describedCalculator(describe::kStabiliser, stabiliser));
+    list.push_back(describedCalculator(describe::kReactance, reactance));
+    list.push_back(describedCalculator(describe::kVoltageDivider, voltageDivider));
 }
 
 } // namespace kelvra::cli

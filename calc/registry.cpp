@@ -41,7 +41,8 @@ Calculator describedCalculator(const CalculatorDescription& description, void (*
                           compute, asksQuestions, &description};
     for (const InputDescription& input : description.inputs) {
         InputDefinition definition{fromView(input.name), fromView(input.help), {}, fromView(input.defaultValue),
-                                   input.kind == InputKind::StepNumber || input.kind == InputKind::OldName,
+                                   input.kind == InputKind::StepNumber || input.kind == InputKind::OldName ||
+                                       input.kind == InputKind::Replaced,
                                    fromView(input.renamedTo)};
         if (input.kind == InputKind::OldName)
             definition.help = "Old name of --" + definition.renamedTo;

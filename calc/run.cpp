@@ -224,6 +224,12 @@ void Run::show(std::string_view name, double value, std::string_view variant) {
     }
 }
 
+void Run::showWithDecimals(std::string_view name, double value, int decimals, std::string_view variant) {
+    const ResultDescription& result = calculator_.described->result(name, variant);
+    const int shown = result.decimals == kDecimalsOfComputation ? decimals : result.decimals;
+    show(fromView(name), value, shown, fromView(result.unit));
+}
+
 void Run::showNumbered(std::string_view pattern, int number, double value) {
     const ResultDescription& result = calculator_.described->result(pattern);
     const QString name = QString::fromStdString(numberedName(pattern, number));

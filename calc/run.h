@@ -90,6 +90,8 @@ public:
 
     // A result of the calculator's description, with its unit, decimals and form.
     void show(std::string_view name, double value, std::string_view variant = {});
+    // The same for a result whose decimals the computation gives (kDecimalsOfComputation).
+    void showWithDecimals(std::string_view name, double value, int decimals, std::string_view variant = {});
     // A repeated result: the description's `#` in its name replaced by `number`.
     void showNumbered(std::string_view pattern, int number, double value);
     // A text result of the description: its fixed text, or `text` where the calculator gives it.
@@ -186,7 +188,8 @@ struct FieldInput {
 };
 
 // Refuses an outcome as the description's row says. A row naming a field but no input (the field
-// holds another input in each mode) refuses the input `inputs` gives for that field.
+// holds another input in each mode) refuses the input `inputs` gives for that field; a row naming
+// neither refuses the input `inputs` gives for the empty field, or none.
 template <class Outcome>
 void refuseOutcome(Run& run, Outcome outcome, std::span<const OutcomeDescription<Outcome>> table,
                    std::initializer_list<FieldInput> inputs = {}) {
@@ -194,7 +197,8 @@ void refuseOutcome(Run& run, Outcome outcome, std::span<const OutcomeDescription
     if (!row)
         return;
     QString input = QString::fromUtf8(row->input.data(), qsizetype(row->input.size()));
-    if (input.isEmpty() && !row->field.empty())
+    // A pair with an empty field gives the input of a row that names neither (both depend on the mode).
+    if (input.isEmpty())
         for (const FieldInput& pair : inputs)
             if (pair.field == row->field)
                 input = pair.input;

@@ -1,7 +1,7 @@
 #include "components/Cplan.h"
 
 #include "components/capacitor_tables.h"
-#include "components/planar_capacitor.h"
+#include "components/component_descriptions.h"
 
 #include <QComboBox>
 
@@ -63,17 +63,9 @@ const std::vector<Control>& controls() {
 
 // Each input is refused with the common message; so is a fraction of a section, which leaves the
 // comb without its end term.
-constexpr Refusal<PlanarCapacitorOutcome> kRefusals[] = {
-    {PlanarCapacitorOutcome::SectionsInvalid, "chist"},
+constexpr RefusalStyle<PlanarCapacitorOutcome> kRefusalStyles[] = {
     {PlanarCapacitorOutcome::FewerThanOneSection,
-     "chist",
      {.text = "Число секций должно быть не меньше одной ! Увеличьте число секций."}},
-    {PlanarCapacitorOutcome::SectionLengthInvalid, "dlint"},
-    {PlanarCapacitorOutcome::GapInvalid, "zazt"},
-    {PlanarCapacitorOutcome::SectionWidthInvalid, "sekct"},
-    {PlanarCapacitorOutcome::PermittivityInvalid, "diprot"},
-    {PlanarCapacitorOutcome::ThicknessInvalid, "tolt"},
-    {PlanarCapacitorOutcome::ResultOutOfRange, "chist"},
 };
 
 QString permittivityOf(const QString& name) {
@@ -92,18 +84,19 @@ Cplan::Cplan(QWidget* parent) : CalculatorWindow(parent) {
 }
 
 void Cplan::calculate(int) {
-    if (!readInputs({{"diprot", &epsp, InputCheck::None},
-                     {"sekct", &wsec, InputCheck::None},
-                     {"zazt", &gap, InputCheck::None},
-                     {"tolt", &hsub, InputCheck::None},
-                     {"dlint", &lsec, InputCheck::None},
-                     {"chist", &nsec, InputCheck::None}}))
+    const auto& described = describe::kPlanarCapacitor;
+    if (!readInputs(described, {{"permittivity", &epsp, InputCheck::None},
+                                {"finger-width-mm", &wsec, InputCheck::None},
+                                {"gap-mm", &gap, InputCheck::None},
+                                {"substrate-thickness-mm", &hsub, InputCheck::None},
+                                {"finger-length-mm", &lsec, InputCheck::None},
+                                {"sections", &nsec, InputCheck::None}}))
         return;
     const PlanarCapacitorResult answer = computePlanarCapacitor({epsp, wsec, gap, hsub, lsec, nsec});
-    if (refuse<PlanarCapacitorOutcome>(kRefusals, answer.outcome))
+    if (refuse<PlanarCapacitorOutcome>(describe::kPlanarCapacitorOutcomes, answer.outcome, kRefusalStyles))
         return;
     cpl = answer.capacitance_pF;
-    showResults({{"emk", cpl, 3}});
+    showResults(described, {{"capacitance", cpl}});
 }
 
 } // namespace kelvra

@@ -1,7 +1,7 @@
 #include "components/Cplos.h"
 
 #include "components/capacitor_tables.h"
-#include "components/volume_capacitors.h"
+#include "components/component_descriptions.h"
 
 #include <QComboBox>
 
@@ -90,22 +90,10 @@ const std::vector<Control>& controls() {
 
 // Each input is refused with the common message. Cylinders that leave no gap (D not above d) are
 // explained in a message of the window's own that names the diameters.
-constexpr Refusal<FlatCapacitorOutcome> kFlatRefusals[] = {
-    {FlatCapacitorOutcome::PlateAreaInvalid, "plot"},      {FlatCapacitorOutcome::FewerThanTwoPlates, "kolobt"},
-    {FlatCapacitorOutcome::PermittivityInvalid, "diprot"}, {FlatCapacitorOutcome::ThicknessInvalid, "tolt"},
-    {FlatCapacitorOutcome::ResultOutOfRange, "plot"},
-};
-constexpr Refusal<CylindricalCapacitorOutcome> kCylindricalRefusals[] = {
-    {CylindricalCapacitorOutcome::PermittivityInvalid, "diprot"},
-    {CylindricalCapacitorOutcome::OuterDiameterInvalid, "vnut"},
-    {CylindricalCapacitorOutcome::InnerDiameterInvalid, "vnest"},
-    {CylindricalCapacitorOutcome::FewerThanTwoCylinders, "kocilt"},
-    {CylindricalCapacitorOutcome::LengthInvalid, "dlicilt"},
+constexpr RefusalStyle<CylindricalCapacitorOutcome> kCylindricalRefusalStyles[] = {
     {CylindricalCapacitorOutcome::InnerNotBelowOuter,
-     "vnest",
      {.text = "Внешний диаметр внутреннего цилиндра должен быть меньше внутреннего диаметра внешнего "
               "цилиндра ! Уменьшите диаметр внутреннего цилиндра."}},
-    {CylindricalCapacitorOutcome::ResultOutOfRange, "diprot"},
 };
 
 QString permittivityOf(const QString& name) {
@@ -131,30 +119,33 @@ void Cplos::calculate(int startValue) {
 }
 
 void Cplos::calculateFlat() {
-    if (!readInputs({{"diprot", &epsv, InputCheck::None},
-                     {"kolobt", &nob, InputCheck::None},
-                     {"plot", &sob, InputCheck::None},
-                     {"tolt", &hd, InputCheck::None}}))
+    const auto& described = describe::kFlatCapacitor;
+    if (!readInputs(described, {{"permittivity", &epsv, InputCheck::None},
+                                {"plates", &nob, InputCheck::None},
+                                {"plate-area-cm2", &sob, InputCheck::None},
+                                {"thickness-mm", &hd, InputCheck::None}}))
         return;
     const FlatCapacitorResult answer = computeFlatCapacitor({epsv, nob, sob, hd});
-    if (refuse<FlatCapacitorOutcome>(kFlatRefusals, answer.outcome))
+    if (refuse<FlatCapacitorOutcome>(describe::kFlatCapacitorOutcomes, answer.outcome))
         return;
     cflat = answer.capacitance_pF;
-    showResults({{"emkt", cflat, 0}});
+    showResults(described, {{"capacitance", cflat}});
 }
 
 void Cplos::calculateCylindrical() {
-    if (!readInputs({{"vnut", &dout, InputCheck::None},
-                     {"vnest", &din, InputCheck::None},
-                     {"kocilt", &ncyl, InputCheck::None},
-                     {"dlicilt", &lcyl, InputCheck::None},
-                     {"diprot", &epsv, InputCheck::None}}))
+    const auto& described = describe::kCylindricalCapacitor;
+    if (!readInputs(described, {{"outer-diameter-mm", &dout, InputCheck::None},
+                                {"inner-diameter-mm", &din, InputCheck::None},
+                                {"cylinders", &ncyl, InputCheck::None},
+                                {"length-mm", &lcyl, InputCheck::None},
+                                {"permittivity", &epsv, InputCheck::None}}))
         return;
     const CylindricalCapacitorResult answer = computeCylindricalCapacitor({dout, din, ncyl, lcyl, epsv});
-    if (refuse<CylindricalCapacitorOutcome>(kCylindricalRefusals, answer.outcome))
+    if (refuse<CylindricalCapacitorOutcome>(describe::kCylindricalCapacitorOutcomes, answer.outcome,
+                                            kCylindricalRefusalStyles))
         return;
     ccyl = answer.capacitance_pF;
-    showResults({{"kont", ccyl, 0}});
+    showResults(described, {{"capacitance", ccyl}});
 }
 
 } // namespace kelvra

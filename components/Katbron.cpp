@@ -1,6 +1,6 @@
 #include "components/Katbron.h"
 
-#include "components/pot_core.h"
+#include "components/component_descriptions.h"
 
 #include <QComboBox>
 
@@ -61,14 +61,6 @@ constexpr std::array<OptionLabels, 2> kOptionLabels{{
     {"Opt2", "                     Число витков", "Индуктивность катушки, мкГ"},
 }};
 
-// A text in the core list that names no core is refused with the common message and empties
-// nothing: the user is to choose the core, not retype the value.
-constexpr Refusal<PotCoreOutcome> kRefusals[] = {
-    {PotCoreOutcome::ValueInvalid, "sart"},
-    {PotCoreOutcome::CoreNotChosen},
-    {PotCoreOutcome::ResultOutOfRange, "sart"},
-};
-
 } // namespace
 
 Katbron::Katbron(QWidget* parent) : CalculatorWindow(parent) {
@@ -86,18 +78,21 @@ Katbron::Katbron(QWidget* parent) : CalculatorWindow(parent) {
 }
 
 void Katbron::calculate(int) {
-    if (!readInputs({{"sart", &vvod, InputCheck::None}}))
-        return;
+    const auto& described = describe::kPotCore;
     const PotCoreMode mode = isChecked("Opt1") ? PotCoreMode::Turns : PotCoreMode::Inductance;
+    if (!readInputs(described, {{mode == PotCoreMode::Turns ? "inductance-uh" : "turns", &vvod, InputCheck::None}}))
+        return;
+    // A text in the core list that names no core is refused with the common message and empties
+    // nothing: the user is to choose the core, not retype the value.
     const PotCoreResult answer = computePotCore(mode, kser, vvod);
-    if (refuse<PotCoreOutcome>(kRefusals, answer.outcome))
+    if (refuse<PotCoreOutcome>(describe::kPotCoreOutcomes, answer.outcome))
         return;
     if (mode == PotCoreMode::Turns) {
         rezult = answer.turns;
-        showResults({{"vyx", rezult, 0}});
+        showResults(described, {{"turns", rezult}});
     } else {
         rezult = answer.inductance_uH;
-        showResults({{"vyx", rezult, 2}});
+        showResults(described, {{"inductance", rezult}});
     }
 }
 

@@ -1,6 +1,6 @@
 #include "components/Kattor.h"
 
-#include "components/toroid.h"
+#include "components/component_descriptions.h"
 #include "framework/Modul1.h"
 
 #include <array>
@@ -47,13 +47,6 @@ constexpr std::array<OptionLabels, 3> kOptionLabels{{
     {"Opt3", "Индуктивность при 5 витках, мкГ", "-------------", "Проницаемость"},
 }};
 
-// The result too large for any number is refused with the common message, no field emptied; an
-// outer diameter not above the inner one empties the outer diameter.
-constexpr Refusal<ToroidOutcome> kRefusals[] = {
-    {ToroidOutcome::OuterDiameterNotAboveInner, "nardim"},
-    {ToroidOutcome::ResultOutOfRange},
-};
-
 } // namespace
 
 Kattor::Kattor(QWidget* parent) : CalculatorWindow(parent) {
@@ -74,33 +67,42 @@ Kattor::Kattor(QWidget* parent) : CalculatorWindow(parent) {
 }
 
 void Kattor::calculate(int) {
+    const auto& described = describe::kToroid;
+    // The first field holds the value the option asks for, and the result is the option's.
+    const char* first = "inductance-at-5-turns-uh";
+    const char* computed = "permeability";
+    if (isChecked("Opt1")) {
+        first = "inductance-uh";
+        computed = "turns";
+    } else if (isChecked("Opt2")) {
+        first = "turns";
+        computed = "inductance";
+    }
     // With the permeability option the second field is read but neither checked nor used.
     const InputCheck permeabilityCheck = isChecked("Opt3") ? InputCheck::None : InputCheck::Positive;
-    if (!readInputs({{"detal", &vhod},
-                     {"detal1", &mu, permeabilityCheck},
-                     {"nardim", &dnar},
-                     {"vnudim", &dvnu},
-                     {"vytor", &htor}}))
+    if (!readInputs(described, {{first, &vhod},
+                                {"permeability", &mu, permeabilityCheck},
+                                {"outer-diameter-mm", &dnar},
+                                {"inner-diameter-mm", &dvnu},
+                                {"height-mm", &htor}}))
         return;
 
     const ToroidCore core{dnar, dvnu, htor};
     ToroidAnswer answer;
     double* kept = &mures;
-    int decimals = 0;
     if (isChecked("Opt1")) {
         answer = toroidTurns(vhod, mu, core);
         kept = &nvit;
     } else if (isChecked("Opt2")) {
         answer = toroidInductance(vhod, mu, core);
         kept = &lind;
-        decimals = 2;
     } else {
         answer = toroidPermeability(vhod, core);
     }
-    if (refuse<ToroidOutcome>(kRefusals, answer.outcome))
+    if (refuse<ToroidOutcome>(describe::kToroidOutcomes, answer.outcome))
         return;
     *kept = answer.value;
-    showResults({{"otvet", answer.value, decimals}});
+    showResults(described, {{computed, answer.value}});
 }
 
 } // namespace kelvra

@@ -1,9 +1,8 @@
 #include "components/Katusod.h"
 
-#include "components/coils.h"
+#include "components/component_descriptions.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "framework/number_rules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +29,6 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kSingleLayerDrawing = 111;
 constexpr int kMultilayerDrawing = 110;
 constexpr int kPrintedDrawing = 112;
-
-constexpr int kSteppedLengthDecimals = 6;
 
 const Control kControls[] = {
     title("Label1", "Расчет основных типов  катушек.", {120, 60}).coloured(kTitleBrown),
@@ -76,40 +73,27 @@ constexpr std::array<CoilOption, 3> kCoils{{
 }};
 
 // The input checks refuse with the common message; the limits of the computation each name the
-// input to change in a message of their own.
-constexpr Refusal<CoilOutcome> kRefusals[] = {
-    {CoilOutcome::LengthInvalid, "dlkat"},
-    {CoilOutcome::OuterDiameterInvalid, "diamkat"},
-    {CoilOutcome::InnerDiameterInvalid, "diamkat1"},
-    {CoilOutcome::WireDiameterInvalid, "dipro"},
-    {CoilOutcome::ValueInvalid, "inkat"},
-    {CoilOutcome::InnerNotBelowOuter,
-     "diamkat1",
-     {.text = "Внутренний диаметр катушки должен быть меньше наружного ! Уменьшите внутренний диаметр."}},
-    {CoilOutcome::TurnsRoundToZero,
-     "inkat",
-     {.text = "Для такой индуктивности нужно меньше половины витка ! Увеличьте индуктивность."}},
-    {CoilOutcome::LengthShrinksToZero,
-     "dipro",
-     {.text = "Провод слишком тонкий: длина намотки уменьшается до нуля ! Увеличьте диаметр провода."}},
-    {CoilOutcome::LengthAlternates,
-     "dipro",
-     {.text = "Расчет не сходится: длина намотки колеблется между двумя значениями ! "
-              "Измените диаметр провода."}},
-    {CoilOutcome::IterationLimitReached,
-     "inkat",
-     {.text = "Расчет не сходится: длина намотки выходит за все разумные пределы ! "
-              "Измените индуктивность или размеры катушки."}},
-};
-
-// A result beyond the range of numbers is refused with the common message on the first dimension
-// the coil uses.
-constexpr Refusal<CoilOutcome> kOutOfRange[] = {
-    {CoilOutcome::ResultOutOfRange, "dlkat"},
-};
-constexpr Refusal<CoilOutcome> kPrintedOutOfRange[] = {
-    {CoilOutcome::ResultOutOfRange, "diamkat"},
-};
+// input to change in a message of their own. A result beyond the range of numbers is refused with
+// the common message on the first dimension the coil uses.
+constexpr std::array<RefusalStyle<CoilOutcome>, 6> refusalStylesEmptying(const char* firstDimension) {
+    return {{
+        {CoilOutcome::InnerNotBelowOuter,
+         {.text = "Внутренний диаметр катушки должен быть меньше наружного ! Уменьшите внутренний диаметр."}},
+        {CoilOutcome::TurnsRoundToZero,
+         {.text = "Для такой индуктивности нужно меньше половины витка ! Увеличьте индуктивность."}},
+        {CoilOutcome::LengthShrinksToZero,
+         {.text = "Провод слишком тонкий: длина намотки уменьшается до нуля ! Увеличьте диаметр провода."}},
+        {CoilOutcome::LengthAlternates,
+         {.text = "Расчет не сходится: длина намотки колеблется между двумя значениями ! "
+                  "Измените диаметр провода."}},
+        {CoilOutcome::IterationLimitReached,
+         {.text = "Расчет не сходится: длина намотки выходит за все разумные пределы ! "
+                  "Измените индуктивность или размеры катушки."}},
+        {.outcome = CoilOutcome::ResultOutOfRange, .field = firstDimension},
+    }};
+}
+constexpr auto kWoundRefusalStyles = refusalStylesEmptying("dlkat");
+constexpr auto kPrintedRefusalStyles = refusalStylesEmptying("diamkat");
 
 } // namespace
 
@@ -175,40 +159,41 @@ Cycle Katusod::cycle() {
 }
 
 void Katusod::calculate(int) {
-    if (!readInputs({{"dlkat", &lkat, InputCheck::None},
-                     {"diamkat", &dn, InputCheck::None},
-                     {"diamkat1", &dv, InputCheck::None},
-                     {"dipro", &dpr, InputCheck::None},
-                     {"inkat", &xin, InputCheck::None}}))
+    const auto& described = describe::kCoil;
+    const CoilMode mode = isChecked("Opt1") ? CoilMode::Turns : CoilMode::Inductance;
+    if (!readInputs(described, {{"length-mm", &lkat, InputCheck::None},
+                                {"outer-diameter-mm", &dn, InputCheck::None},
+                                {"inner-diameter-mm", &dv, InputCheck::None},
+                                {"wire-diameter-mm", &dpr, InputCheck::None},
+                                {mode == CoilMode::Turns ? "inductance-uh" : "turns", &xin, InputCheck::None}}))
         return;
     CoilKind kind = CoilKind::SingleLayer;
     for (const CoilOption& coil : kCoils)
         if (isChecked(coil.option))
             kind = coil.kind;
-    const CoilMode mode = isChecked("Opt1") ? CoilMode::Turns : CoilMode::Inductance;
     const CoilResult answer = computeCoil(kind, mode, {lkat, dn, dv, dpr, xin});
-    if (refuse<CoilOutcome>(kRefusals, answer.outcome) ||
-        refuse<CoilOutcome>(kind == CoilKind::Printed ? std::span(kPrintedOutOfRange) : std::span(kOutOfRange),
-                            answer.outcome))
+    if (refuse<CoilOutcome>(describe::kCoilOutcomes, answer.outcome,
+                            kind == CoilKind::Printed ? kPrintedRefusalStyles : kWoundRefusalStyles))
         return;
 
     if (mode == CoilMode::Turns)
-        showResults({{"chivit", answer.turns, kind == CoilKind::Printed ? 1 : 0}}, DoneCue::None);
+        showResults(described, {{"turns", answer.turns, kind == CoilKind::Printed ? "printed" : ""}}, DoneCue::None);
     else
-        showResults({{"chivit", answer.inductance_uH, 2}}, DoneCue::None);
-    // The multilayer length is reached by steps of 0.1 mm, each adding its binary rounding error:
-    // shown to micrometres, 20 mm less 181 steps reads 1.9 and not 1.89999999999999.
+        showResults(described, {{"inductance", answer.inductance_uH}}, DoneCue::None);
     const bool steppedLength = kind == CoilKind::Multilayer && mode == CoilMode::Turns;
     if (answer.lengthShown)
-        showResults({{"redlin", answer.length_mm, steppedLength ? kSteppedLengthDecimals : kUnrounded}}, DoneCue::None);
+        showResults(described, {{"length", answer.length_mm, steppedLength ? "stepped" : ""}}, DoneCue::None);
     // Where no estimate is made, no earlier estimate may stand beside the new coil; the printed
     // coil's inductance marks the estimate as not made.
     if (answer.qualityEstimated) {
-        setTextOf("dobrot", QString::fromStdString(signPositionText(answer.quality)));
-        showResults({{"chast", answer.qualityFrequency_MHz, kUnrounded}}, DoneCue::None);
+        showResults(described, {{"quality", answer.quality}, {"quality-frequency", answer.qualityFrequency_MHz}},
+                    DoneCue::None);
     } else {
         const bool printedInductance = kind == CoilKind::Printed && mode == CoilMode::Inductance;
-        setTextOf("dobrot", printedInductance ? QStringLiteral("---") : QString());
+        if (printedInductance)
+            showResults(described, {{"quality", 0, "not-estimated"}}, DoneCue::None);
+        else
+            setTextOf("dobrot", QString());
         setTextOf("chast", QString());
     }
     Modul1::donesound();

@@ -1,6 +1,7 @@
 #include "components/planar_capacitor.h"
 
-#include "framework/number_rules.h"
+#include "components/component_descriptions.h"
+
 #include "framework/value_checks.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ PlanarCapacitorResult computePlanarCapacitor(const PlanarCapacitorInput& input) 
     r.fingerPairCapacitance = ca1;
     r.endCapacitance = ca0;
     r.lengthFactor = kl;
-    r.capacitance_pF = roundHalfEven(cpl, 3);
+    r.capacitance_pF = roundedAsShown(describe::kPlanarCapacitor.result("capacitance"), cpl);
     return r;
 }
 

@@ -1,6 +1,6 @@
 #include "components/pot_core.h"
 
-#include "framework/number_rules.h"
+#include "components/component_descriptions.h"
 
 #include <array>
 #include <cmath>
@@ -48,9 +48,9 @@ PotCoreResult computePotCore(PotCoreMode mode, double coreCoefficient, double va
         return result;
     }
     if (mode == PotCoreMode::Turns)
-        result.turns = roundHalfEven(raw, 0);
+        result.turns = roundedAsShown(describe::kPotCore.result("turns"), raw);
     else
-        result.inductance_uH = roundHalfEven(raw, 2);
+        result.inductance_uH = roundedAsShown(describe::kPotCore.result("inductance"), raw);
     return result;
 }
 

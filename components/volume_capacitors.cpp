@@ -1,6 +1,7 @@
 #include "components/volume_capacitors.h"
 
-#include "framework/number_rules.h"
+#include "components/component_descriptions.h"
+
 #include "framework/value_checks.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ FlatCapacitorResult computeFlatCapacitor(const FlatCapacitorInput& input) {
         r.outcome = FlatCapacitorOutcome::ResultOutOfRange;
         return r;
     }
-    r.capacitance_pF = roundHalfEven(c, 0);
+    r.capacitance_pF = roundedAsShown(describe::kFlatCapacitor.result("capacitance"), c);
     return r;
 }
 
@@ -73,7 +74,7 @@ CylindricalCapacitorResult computeCylindricalCapacitor(const CylindricalCapacito
         r.outcome = CylindricalCapacitorOutcome::ResultOutOfRange;
         return r;
     }
-    r.capacitance_pF = roundHalfEven(c, 0);
+    r.capacitance_pF = roundedAsShown(describe::kCylindricalCapacitor.result("capacitance"), c);
     return r;
 }
 

@@ -518,11 +518,20 @@ void CalculatorWindow::showResults(const CalculatorDescription& description,
     if (done == DoneCue::Before)
         Modul1::donesound();
     for (const DescribedValue& shown : results) {
-        const ResultDescription& result = description.result(shown.name, shown.variant);
+        ResultDescription result = description.result(shown.name, shown.variant);
+        if (result.decimals == kDecimalsOfComputation)
+            result.decimals = shown.decimals;
         editOf(get(std::string(result.field).c_str()))->setText(describedText(result, shown.value));
     }
     if (done == DoneCue::After)
         Modul1::donesound();
+}
+
+void CalculatorWindow::showTextResult(const CalculatorDescription& description, std::string_view name,
+                                      const QString& text) {
+    const ResultDescription& result = description.result(name);
+    setTextOf(std::string(result.field).c_str(),
+              text.isEmpty() ? QString::fromUtf8(result.text.data(), qsizetype(result.text.size())) : text);
 }
 
 void CalculatorWindow::setLabelText(const char* labelName, const QString& text) {

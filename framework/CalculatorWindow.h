@@ -154,7 +154,7 @@ protected:
         const std::string field(row->field);
         for (const RefusalStyle<Outcome>& style : styles) {
             if (style.outcome == outcome) {
-                applyRefusal(field.empty() ? nullptr : field.c_str(), style.message, style.cue, style.focus);
+                applyRefusal(field.empty() ? style.field : field.c_str(), style.message, style.cue, style.focus);
                 return true;
             }
         }
@@ -179,6 +179,9 @@ protected:
     // A repeated result of the description: `#` in its name and in its field's name replaced by
     // `number` ("c#" in "el(#)", 3: el(3)), the text as the row forms it. Result fields and captions alike.
     void showNumbered(const CalculatorDescription& description, std::string_view pattern, int number, double value);
+    // A text result of the description in its field: its fixed text, or `text` where the
+    // calculator gives it.
+    void showTextResult(const CalculatorDescription& description, std::string_view name, const QString& text = {});
 
     // Sets a label's text. A result field that the label names is emptied when the text changes, so
     // no number stands under a label that no longer describes it.

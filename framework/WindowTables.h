@@ -56,6 +56,7 @@ struct RefusalStyle {
     Message message = kMessage100;
     RefusalCue cue = RefusalCue::BeforeMessage;
     const char* focus = nullptr;
+    const char* field = nullptr; // the field emptied where the description names none (it depends on the mode)
 };
 
 // The check an input passes as it is read.
@@ -86,6 +87,7 @@ struct DescribedValue {
     std::string_view name;
     double value;
     std::string_view variant = {};
+    int decimals = kAsComputed; // where the row's decimals are kDecimalsOfComputation: those the computation gave
 };
 
 // A result shown in its field, rounded half to even to `decimals` (kUnrounded: as computed).

@@ -42,4 +42,10 @@ double roundedAsShown(const ResultDescription& result, double value) {
     return result.decimals == kAsComputed ? value : roundHalfEven(value, result.decimals);
 }
 
+double roundedAsShown(const ResultDescription& result, double value, int decimals) {
+    if (result.decimals != kDecimalsOfComputation)
+        return roundedAsShown(result, value);
+    return decimals == kAsComputed ? value : roundHalfEven(value, decimals);
+}
+
 } // namespace kelvra

@@ -18,6 +18,9 @@ namespace kelvra {
 
 // Decimals of a result shown as computed, in the display form, not rounded.
 inline constexpr int kAsComputed = -1;
+// Decimals the computation gives together with the value, as they depend on its size; the window
+// and kelvra-calc pass them with the value.
+inline constexpr int kDecimalsOfComputation = -2;
 
 // How the number of a result is written.
 enum class ResultForm {
@@ -31,6 +34,8 @@ enum class InputKind {
     StepNumber, // a number of a later step: given together with its step's inputs, or not at all
     Choice,     // one of a list of words
     OldName,    // a name of an earlier version, kept for one more version: `renamedTo` names the input now
+    Replaced,   // an input of an earlier version that others replace, kept for one more version with its
+                // own help: `renamedTo` says in words what replaces it
 };
 
 // A word accepted by a choice input and the list text of the window it stands for.
@@ -99,8 +104,10 @@ struct CalculatorDescription {
 // `pattern` with its `#` replaced by `number` ("w#-width", 2 -> "w2-width").
 std::string numberedName(std::string_view pattern, int number);
 
-// A result rounded as its field shows it (as computed for kAsComputed).
+// A result rounded as its field shows it (as computed for kAsComputed); `decimals` stands for the
+// row's where these are kDecimalsOfComputation.
 double roundedAsShown(const ResultDescription& result, double value);
+double roundedAsShown(const ResultDescription& result, double value, int decimals);
 
 template <class Outcome>
 const OutcomeDescription<Outcome>* findOutcome(std::span<const OutcomeDescription<Outcome>> table, Outcome outcome) {

@@ -1,7 +1,7 @@
 #include "misc/Komb.h"
 
 #include "framework/Modul1.h"
-#include "misc/combination_frequencies.h"
+#include "misc/misc_descriptions.h"
 
 #include <QPlainTextEdit>
 #include <QTextOption>
@@ -42,25 +42,23 @@ const Control kControls[] = {
         .label("Label4", "Комбинационные составляющие взаимодействия частот F1 и F2", {kLabelX, 3660, 6720, 300}),
 };
 
-// The names of the three inputs for each choice of the variable frequency.
+// The names of the three inputs for each choice of the variable frequency, and the inputs the
+// fields F2t, F1t and Fobt then hold, in their reading order.
 struct InputLabels {
     const char* option;
     const char* f1l;
     const char* fobl;
     const char* f2l;
+    const char* f2t;
+    const char* f1t;
+    const char* fobt;
 };
 constexpr std::array<InputLabels, 2> kInputLabels{{
-    {"OptF1", "Частота F1, кГц начальная", "Частота F1, кГц конечная", "Частота F2, кГц"},
-    {"OptF2", "Частота F1, кГц", "Частота F2, кГц начальная", "Частота F2, кГц конечная"},
+    {"OptF1", "Частота F1, кГц начальная", "Частота F1, кГц конечная", "Частота F2, кГц", "f2-khz", "f1-from-khz",
+     "f1-to-khz"},
+    {"OptF2", "Частота F1, кГц", "Частота F2, кГц начальная", "Частота F2, кГц конечная", "f2-to-khz", "f1-khz",
+     "f2-from-khz"},
 }};
-
-// Whichever value is at fault, F1t is emptied.
-constexpr Refusal<CombinationOutcome> kRefusals[] = {
-    {CombinationOutcome::FixedEndInvalid, "F1t"},
-    {CombinationOutcome::FirstValueInvalid, "F1t"},
-    {CombinationOutcome::SecondValueInvalid, "F1t"},
-    {CombinationOutcome::OutOfRange, "F1t"},
-};
 
 } // namespace
 
@@ -84,15 +82,20 @@ Komb::Komb(QWidget* parent) : CalculatorWindow(parent) {
 
 // The fields are read in the order F2t, F1t, Fobt and checked together by the computation.
 void Komb::calculate(int) {
-    if (!readInputs({{"F2t", &c, InputCheck::None}, {"F1t", &a, InputCheck::None}, {"Fobt", &b, InputCheck::None}}))
+    const auto& described = describe::kCombinationFrequencies;
+    const InputLabels& held = isChecked("OptF1") ? kInputLabels[0] : kInputLabels[1];
+    if (!readInputs(
+            described,
+            {{held.f2t, &c, InputCheck::None}, {held.f1t, &a, InputCheck::None}, {held.fobt, &b, InputCheck::None}}))
         return;
     const MixerOutput output = isChecked("Optsl") ? MixerOutput::Sum : MixerOutput::Difference;
     const VariableFrequency variable = isChecked("OptF1") ? VariableFrequency::F1 : VariableFrequency::F2;
     const CombinationResult r = computeCombinationFrequencies(output, variable, a, b, c);
-    if (refuse<CombinationOutcome>(kRefusals, r.outcome))
+    // Whichever value is at fault, F1t is emptied.
+    if (refuse<CombinationOutcome>(describe::kCombinationFrequenciesOutcomes, r.outcome))
         return;
-    setTextOf("Fv", QString::fromStdString(r.outputRangeText));
-    setTextOf("Infk", QString::fromStdString(r.products));
+    showTextResult(described, "output-range", QString::fromStdString(r.outputRangeText));
+    showTextResult(described, "products", QString::fromStdString(r.products));
     Modul1::donesound();
 }
 

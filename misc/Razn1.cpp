@@ -2,8 +2,7 @@
 
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
-#include "misc/reactance.h"
-#include "misc/zener_stabiliser.h"
+#include "misc/misc_descriptions.h"
 
 #include <array>
 
@@ -56,34 +55,34 @@ const Control kControls[] = {
     result("rr1", {4320, 5880}).label("sopt", "Реактивное сопротивление, Ом", 2040),
 };
 
-// The labels of the element, the frequency and the reactance for each pair of options.
+// The labels of the element, the frequency and the reactance for each pair of options, the
+// inputs the fields det and chast then hold, and the result's unit (kOhm: "kilo").
 struct ReactanceLabels {
     ReactiveElement element;
     FrequencyUnit unit;
     const char* dett;
     const char* chastt;
     const char* sopt;
+    const char* elementInput;
+    const char* frequencyInput;
+    const char* reactanceVariant;
 };
 constexpr std::array<ReactanceLabels, 6> kReactanceLabels{{
-    {ReactiveElement::Capacitor, FrequencyUnit::Hz, "Емкость, мкФ", "Частота, Гц", "Реактивное сопротивление, Ом"},
-    {ReactiveElement::Capacitor, FrequencyUnit::kHz, "Емкость, мкФ", "Частота, кГц", "Реактивное сопротивление, Ом"},
-    {ReactiveElement::Capacitor, FrequencyUnit::MHz, "Емкость, пФ", "Частота, МГц", "Реактивное сопротивление, кОм"},
-    {ReactiveElement::Inductor, FrequencyUnit::Hz, "Индуктивность, Гн", "Частота, Гц", "Реактивное сопротивление, Ом"},
+    {ReactiveElement::Capacitor, FrequencyUnit::Hz, "Емкость, мкФ", "Частота, Гц", "Реактивное сопротивление, Ом",
+     "capacitance-uf", "frequency-hz", ""},
+    {ReactiveElement::Capacitor, FrequencyUnit::kHz, "Емкость, мкФ", "Частота, кГц", "Реактивное сопротивление, Ом",
+     "capacitance-uf", "frequency-khz", ""},
+    {ReactiveElement::Capacitor, FrequencyUnit::MHz, "Емкость, пФ", "Частота, МГц", "Реактивное сопротивление, кОм",
+     "capacitance-pf", "frequency-mhz", "kilo"},
+    {ReactiveElement::Inductor, FrequencyUnit::Hz, "Индуктивность, Гн", "Частота, Гц", "Реактивное сопротивление, Ом",
+     "inductance-h", "frequency-hz", ""},
     {ReactiveElement::Inductor, FrequencyUnit::kHz, "Индуктивность, мГн", "Частота, кГц",
-     "Реактивное сопротивление, кОм"},
+     "Реактивное сопротивление, кОм", "inductance-mh", "frequency-khz", "kilo"},
     {ReactiveElement::Inductor, FrequencyUnit::MHz, "Индуктивность, мкГ", "Частота, МГц",
-     "Реактивное сопротивление, Ом"},
+     "Реактивное сопротивление, Ом", "inductance-uh", "frequency-mhz", ""},
 }};
 
 constexpr const char* kOptions[] = {"Opt1", "Opt2", "Op1", "Op2", "Op3"};
-
-// A resistance or reactance beyond the range of numbers from inputs that each passed their check.
-constexpr Refusal<ZenerStabiliserOutcome> kStabiliserRefusals[] = {
-    {ZenerStabiliserOutcome::ResultOutOfRange, "tstab"},
-};
-constexpr Refusal<ReactanceOutcome> kReactanceRefusals[] = {
-    {ReactanceOutcome::ResultOutOfRange, "chast"},
-};
 
 ReactiveElement chosenElement(const CalculatorWindow& window) {
     return window.isChecked("Opt1") ? ReactiveElement::Capacitor : ReactiveElement::Inductor;
@@ -116,26 +115,37 @@ void Razn1::calculate(int startValue) {
         reactance();
 }
 
+// A resistance or reactance beyond the range of numbers comes from inputs that each passed their
+// check as they were read.
 void Razn1::stabiliser() {
-    if (!readInputs({{"tstab", &istab}, {"tnag", &inag}, {"uvx", &uin}, {"ust", &ustab}}))
+    const auto& described = describe::kStabiliser;
+    if (!readInputs(described, {{"zener-current-ma", &istab},
+                                {"load-current-ma", &inag},
+                                {"input-voltage-v", &uin},
+                                {"zener-voltage-v", &ustab}}))
         return;
     const ZenerStabiliserResult r = computeZenerStabiliser({istab, inag, uin, ustab});
-    if (refuse<ZenerStabiliserOutcome>(kStabiliserRefusals, r.outcome))
+    if (refuse<ZenerStabiliserOutcome>(describe::kStabiliserOutcomes, r.outcome))
         return;
     rball = r.ballastResistance_kOhm;
-    showResults({{"rez", rball, 3}});
+    showResults(described, {{"ballast-resistance", rball}});
 }
 
 void Razn1::reactance() {
-    if (!readInputs({{"chast", &freq}, {"det", &elem}}))
-        return;
+    const auto& described = describe::kReactance;
     const ReactiveElement element = chosenElement(*this);
     const FrequencyUnit unit = chosenUnit(*this);
+    const ReactanceLabels* pair = &kReactanceLabels.front();
+    for (const ReactanceLabels& labels : kReactanceLabels)
+        if (labels.element == element && labels.unit == unit)
+            pair = &labels;
+    if (!readInputs(described, {{pair->frequencyInput, &freq}, {pair->elementInput, &elem}}))
+        return;
     const ReactanceResult r = computeReactance(element, unit, freq, elem);
-    if (refuse<ReactanceOutcome>(kReactanceRefusals, r.outcome))
+    if (refuse<ReactanceOutcome>(describe::kReactanceOutcomes, r.outcome))
         return;
     xreak = r.reactance;
-    showResults({{"rr1", xreak, r.decimals}});
+    showResults(described, {{"reactance", xreak, pair->reactanceVariant, r.decimals}});
 }
 
 void Razn1::nadpis() {

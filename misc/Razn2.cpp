@@ -1,7 +1,7 @@
 #include "misc/Razn2.h"
 
 #include "framework/DrawingBox.h"
-#include "misc/voltage_divider.h"
+#include "misc/misc_descriptions.h"
 
 #include <array>
 
@@ -56,13 +56,12 @@ constexpr Message kCapacitanceMessage{.text = "Общая емкость дол�
 // Each refusal names its field and puts the cursor into it; elements beyond the range of numbers
 // come from the inputs together and empty none of them. Only the message about the total differs
 // between the two divider types.
-constexpr std::array<Refusal<DividerOutcome>, 5> refusalsNaming(const Message& total) {
+constexpr std::array<RefusalStyle<DividerOutcome>, 4> refusalsNaming(const Message& total) {
     return {{
-        {DividerOutcome::InputVoltageInvalid, "Vvxt", kInputVoltageMessage, RefusalCue::BeforeMessage, "Vvxt"},
-        {DividerOutcome::OutputVoltageInvalid, "Vvyxt", kOutputVoltageMessage, RefusalCue::BeforeMessage, "Vvyxt"},
-        {DividerOutcome::OutputNotBelowInput, "Vvyxt", kOutputNotBelowMessage, RefusalCue::BeforeMessage, "Vvyxt"},
-        {DividerOutcome::TotalInvalid, "Obrt", total, RefusalCue::BeforeMessage, "Obrt"},
-        {DividerOutcome::ResultOutOfRange},
+        {DividerOutcome::InputVoltageInvalid, kInputVoltageMessage, RefusalCue::BeforeMessage, "Vvxt"},
+        {DividerOutcome::OutputVoltageInvalid, kOutputVoltageMessage, RefusalCue::BeforeMessage, "Vvyxt"},
+        {DividerOutcome::OutputNotBelowInput, kOutputNotBelowMessage, RefusalCue::BeforeMessage, "Vvyxt"},
+        {DividerOutcome::TotalInvalid, total, RefusalCue::BeforeMessage, "Obrt"},
     }};
 }
 constexpr auto kResistiveRefusals = refusalsNaming(kResistanceMessage);
@@ -84,17 +83,21 @@ Razn2::Razn2(QWidget* parent) : CalculatorWindow(parent) {
 // The fields are read unchecked in screen order; the computation checks each in that order and
 // the relation of the two voltages.
 void Razn2::calculate(int) {
-    if (!readInputs(
-            {{"Vvxt", &uvx, InputCheck::None}, {"Vvyxt", &uvyx, InputCheck::None}, {"Obrt", &obsh, InputCheck::None}}))
+    const auto& described = describe::kVoltageDivider;
+    if (!readInputs(described, {{"input-voltage-v", &uvx, InputCheck::None},
+                                {"output-voltage-v", &uvyx, InputCheck::None},
+                                {"total", &obsh, InputCheck::None}}))
         return;
     const bool resistive = isChecked("Option1");
     const DividerResult r =
         designVoltageDivider(resistive ? DividerKind::Resistive : DividerKind::Capacitive, uvx, uvyx, obsh);
-    if (refuse<DividerOutcome>(resistive ? std::span(kResistiveRefusals) : std::span(kCapacitiveRefusals), r.outcome))
+    if (refuse<DividerOutcome>(describe::kVoltageDividerOutcomes, r.outcome,
+                               resistive ? kResistiveRefusals : kCapacitiveRefusals))
         return;
     elem1 = r.upper;
     elem2 = r.lower;
-    showResults({{"R1t", elem1, r.upperDecimals}, {"R2t", elem2, r.lowerDecimals}});
+    showResults(described, {{resistive ? "r1" : "c1", elem1, {}, r.upperDecimals},
+                            {resistive ? "r2" : "c2", elem2, {}, r.lowerDecimals}});
 }
 
 } // namespace kelvra

@@ -1,5 +1,7 @@
 #include "misc/combination_frequencies.h"
 
+#include "misc/misc_descriptions.h"
+
 #include "framework/number_rules.h"
 #include "framework/value_checks.h"
 
@@ -62,8 +64,8 @@ CombinationResult computeCombinationFrequencies(MixerOutput output, VariableFreq
         refused.outcome = CombinationOutcome::OutOfRange;
         return refused;
     }
-    r.outputLower_kHz = roundHalfEven(lower, 0);
-    r.outputUpper_kHz = roundHalfEven(upper, 0);
+    r.outputLower_kHz = roundedAsShown(describe::kCombinationFrequencies.result("output-lower"), lower);
+    r.outputUpper_kHz = roundedAsShown(describe::kCombinationFrequencies.result("output-upper"), upper);
     r.outputRangeText = signPositionText(r.outputLower_kHz) + " -" + signPositionText(r.outputUpper_kHz);
     const auto windows = output == MixerOutput::Sum ? sumProductWindows() : differenceProductWindows();
     r.products = scanProductWindows(windows, r.ratioLower, r.ratioUpper);

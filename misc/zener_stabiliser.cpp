@@ -1,6 +1,7 @@
 #include "misc/zener_stabiliser.h"
 
-#include "framework/number_rules.h"
+#include "misc/misc_descriptions.h"
+
 #include "framework/value_checks.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ ZenerStabiliserResult computeZenerStabiliser(const ZenerStabiliserInput& input) 
         r.outcome = ZenerStabiliserOutcome::ResultOutOfRange;
         return r;
     }
-    r.ballastResistance_kOhm = roundHalfEven(rb, 3);
+    r.ballastResistance_kOhm = roundedAsShown(describe::kStabiliser.result("ballast-resistance"), rb);
     return r;
 }
 
