@@ -1,6 +1,7 @@
 #include "filters/Aktivfnv.h"
 
 #include "filters/ResponsePlotCommand.h"
+#include "filters/standard_parts.h"
 
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
@@ -193,11 +194,14 @@ void Aktivfnv::calculate(int) {
         const QString value = i > r.order ? QStringLiteral("--") : shown(low ? r.capacitor_uF[i] : r.resistor_kOhm[i]);
         setTextOf(indexed("koret", i).c_str(), value);
     }
-    responsePlot_->follow(
-        {cascadeCircuit({type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm}), fs,
-         low ? ResponseShape::LowPass : ResponseShape::HighPass,
-         std::string("Активный ") + (low ? "ФНЧ " : "ФВЧ ") + kTitleWords[std::size_t(std::clamp(int(xar), 1, 3) - 1)] +
-             ", " + std::to_string(r.order) + " порядок"});
+    const CascadeValues cascade{type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm};
+    ResponseDesign design{cascadeCircuit(cascade), fs, low ? ResponseShape::LowPass : ResponseShape::HighPass,
+                          std::string("Активный ") + (low ? "ФНЧ " : "ФВЧ ") +
+                              kTitleWords[std::size_t(std::clamp(int(xar), 1, 3) - 1)] + ", " +
+                              std::to_string(r.order) + " порядок"};
+    design.parts = std::make_shared<const PartsDesign>(
+        activeFilterParts(cascade, ActiveCharacteristic(int(xar)) == ActiveCharacteristic::Chebyshev, fs));
+    responsePlot_->follow(std::move(design));
     keepReport();
 }
 

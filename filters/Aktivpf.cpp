@@ -3,6 +3,7 @@
 #include "filters/ResponsePlotCommand.h"
 #include "filters/bandpass.h"
 #include "filters/component_value.h"
+#include "filters/standard_parts.h"
 #include "framework/Dialog.h"
 #include "framework/Modul1.h"
 #include "framework/ReportFile.h"
@@ -83,9 +84,10 @@ void Aktivpf::calculate(int) {
                  {"rt2", roundComponent(res2, 2), kUnrounded},
                  {"rt3", roundComponent(res3, 3), kUnrounded},
                  {"dob", q, kUnrounded}});
-    responsePlot_->follow(
-        {bandPassCircuit(roundComponent(res1, 2), roundComponent(res2, 2), roundComponent(res3, 3), cn), f0,
-         ResponseShape::BandPass, "Активный полосовой фильтр"});
+    const double r1 = roundComponent(res1, 2), r2 = roundComponent(res2, 2), r3 = roundComponent(res3, 3);
+    ResponseDesign design{bandPassCircuit(r1, r2, r3, cn), f0, ResponseShape::BandPass, "Активный полосовой фильтр"};
+    design.parts = std::make_shared<const PartsDesign>(bandPassParts(r1, r2, r3, cn, f0));
+    responsePlot_->follow(std::move(design));
     keepReport();
 }
 

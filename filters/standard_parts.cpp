@@ -163,13 +163,6 @@ void lowOrHighPassFigures(const PartsDesign& d, const FilterCircuit& c, const st
     figures[FigureKind::Ripple] = highest - lowest;
 }
 
-std::vector<double> withScale(const PrototypeCells& cells, int from, int to, double scale) {
-    std::vector<double> v;
-    for (int k = from; k <= to; ++k)
-        v.push_back(cells[std::size_t(k)] * scale);
-    return v;
-}
-
 } // namespace
 
 std::vector<double> PartsDesign::values() const {
@@ -190,12 +183,13 @@ PartsDesign passiveFilterParts(const LadderValues& ladder, bool hasRipple, doubl
     std::vector<std::pair<bool, int>> places;
     for (int k = 1; k <= ladder.order && k <= 10; ++k) {
         const bool capacitor = k % 2 == 1;
+        const double unitSize = capacitor ? 1e-9 : 1e-6;
         d.parts.push_back({"EL" + std::to_string(k), capacitor ? PartKind::Capacitor : PartKind::Inductor,
-                           ladder.element[std::size_t(k)] * (capacitor ? 1e-9 : 1e-6)});
+                           ladder.element[std::size_t(k)] * unitSize, unitSize, capacitor ? "нФ" : "мкГ"});
         places.push_back({false, k});
         if (!capacitor && ladder.resonating_nF[std::size_t(k)] > 0) {
             d.parts.push_back({"EL" + std::to_string(k) + " доп.", PartKind::Capacitor,
-                               ladder.resonating_nF[std::size_t(k)] * 1e-9});
+                               ladder.resonating_nF[std::size_t(k)] * 1e-9, 1e-9, "нФ"});
             places.push_back({true, k});
         }
     }
@@ -219,15 +213,20 @@ PartsDesign activeFilterParts(const CascadeValues& cascade, bool hasRipple, doub
     d.shape = low ? ResponseShape::LowPass : ResponseShape::HighPass;
     d.markedFrequency_Hz = cutoff_Hz;
     d.hasRipple = hasRipple;
+    const DesignPart resistor{"R", PartKind::Resistor, 0, 1e3, "кОм"}, capacitor{"C", PartKind::Capacitor, 0, 1e-6, "мкФ"};
+    auto part = [](DesignPart p, std::string name, double shownValue) {
+        p.name = std::move(name);
+        p.value = shownValue * p.unitSize;
+        return p;
+    };
     if (low) {
-        d.parts.push_back({"R", PartKind::Resistor, cascade.fixedComponent * 1e3});
-        d.parts.push_back({"R1", PartKind::Resistor, cascade.biasResistor_kOhm * 1e3});
+        d.parts.push_back(part(resistor, "R", cascade.fixedComponent));
+        d.parts.push_back(part(resistor, "R1", cascade.biasResistor_kOhm));
     } else {
-        d.parts.push_back({"C", PartKind::Capacitor, cascade.fixedComponent * 1e-6});
+        d.parts.push_back(part(capacitor, "C", cascade.fixedComponent));
     }
-    for (double v : withScale(cascade.computed, 1, cascade.order, low ? 1e-6 : 1e3))
-        d.parts.push_back({(low ? "C" : "R") + std::to_string(d.parts.size() - (low ? 1 : 0)),
-                           low ? PartKind::Capacitor : PartKind::Resistor, v});
+    for (int k = 1; k <= cascade.order && k <= 10; ++k)
+        d.parts.push_back(part(low ? capacitor : resistor, (low ? "C" : "R") + std::to_string(k), cascade.computed[std::size_t(k)]));
     d.build = [cascade, low](const std::vector<double>& values) {
         CascadeValues v = cascade;
         std::size_t i = 0;
@@ -246,10 +245,10 @@ PartsDesign bandPassParts(double r1_kOhm, double r2_kOhm, double r3_kOhm, double
     PartsDesign d;
     d.shape = ResponseShape::BandPass;
     d.markedFrequency_Hz = centre_Hz;
-    d.parts = {{"R1", PartKind::Resistor, r1_kOhm * 1e3},
-               {"R2", PartKind::Resistor, r2_kOhm * 1e3},
-               {"R3", PartKind::Resistor, r3_kOhm * 1e3},
-               {"C", PartKind::Capacitor, capacitance_nF * 1e-9}};
+    d.parts = {{"R1", PartKind::Resistor, r1_kOhm * 1e3, 1e3, "кОм"},
+               {"R2", PartKind::Resistor, r2_kOhm * 1e3, 1e3, "кОм"},
+               {"R3", PartKind::Resistor, r3_kOhm * 1e3, 1e3, "кОм"},
+               {"C", PartKind::Capacitor, capacitance_nF * 1e-9, 1e-9, "нФ"}};
     d.build = [](const std::vector<double>& v) {
         return v.size() < 4 ? FilterCircuit{} : bandPassCircuit(v[0] * 1e-3, v[1] * 1e-3, v[2] * 1e-3, v[3] * 1e9);
     };

@@ -23,6 +23,9 @@ struct DesignPart {
     std::string name; // as the window labels the part: "EL3", "R1", "C"
     PartKind kind = PartKind::Resistor;
     double value = 0; // ohms, farads or henries
+    // The unit the window shows the part in: its size in ohms, farads or henries, and its name.
+    double unitSize = 1;
+    std::string unit;
 };
 
 // A computed design as its parts. Its circuit is rebuilt from any set of values of the parts, in
