@@ -26,6 +26,8 @@ namespace {
 constexpr int kBlink_ms = 150;
 // Points of the standard-value curve, as many as the ideal curve has.
 constexpr int kCurvePoints = 500;
+// Room for three figures side by side.
+constexpr int kPanelWidth = 430;
 
 struct Prefix {
     double size;
@@ -66,12 +68,14 @@ struct FigureText {
     const char* name;
 };
 constexpr FigureText kFigureNames[] = {
-    {FigureKind::Cutoff, "Частота среза (−3 дБ)"},
-    {FigureKind::Ripple, "Неравномерность АЧХ"},
-    {FigureKind::Centre, "Центральная частота"},
-    {FigureKind::Gain, "Коэффициент передачи"},
-    {FigureKind::Bandwidth, "Полоса пропускания (−3 дБ)"},
+    {FigureKind::Cutoff, "Частота\nсреза −3 дБ"},
+    {FigureKind::Ripple, "Неравно-\nмерность"},
+    {FigureKind::Centre, "Центральная\nчастота"},
+    {FigureKind::Gain, "Коэффициент\nпередачи"},
+    {FigureKind::Bandwidth, "Полоса\n−3 дБ"},
 };
+// The rows of the figures table.
+enum FigureRow { IdealRow, StandardRow, DeviationRow, LowRow, HighRow, FigureRows };
 
 QString figureName(FigureKind kind) {
     for (const FigureText& f : kFigureNames)
@@ -162,8 +166,13 @@ StandardPartsPanel::StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAx
     note_->setObjectName(QStringLiteral("partsNote"));
     note_->setWordWrap(true);
     parts_ = table("standardParts", {QStringLiteral("Элемент"), QStringLiteral("Расчет"), QStringLiteral("Номинал")});
-    figures_ = table("figures", {QStringLiteral("Параметр"), QStringLiteral("Расчет"), QStringLiteral("Номинал"),
-                                 QStringLiteral("Откл., %"), QStringLiteral("Разброс 5–95 %")});
+    // One column per figure; the rows: ideal, standard, deviation, and the 5th and 95th percentile.
+    figures_ = table("figures", {});
+    figures_->setRowCount(FigureRows);
+    figures_->setVerticalHeaderLabels({QStringLiteral("Расчет"), QStringLiteral("Номинал"), QStringLiteral("Откл., %"),
+                                       QStringLiteral("Разброс 5 %"), QStringLiteral("Разброс 95 %")});
+    figures_->verticalHeader()->setVisible(true);
+    figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     yield_ = new QLabel;
     yield_->setObjectName(QStringLiteral("yield"));
     yield_->setWordWrap(true);
@@ -171,9 +180,10 @@ StandardPartsPanel::StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAx
     progress_->setObjectName(QStringLiteral("toleranceProgress"));
     progress_->setFormat(QStringLiteral("Сборки: %v из %m"));
     progress_->hide();
+    setMinimumWidth(kPanelWidth);
     layout->addWidget(note_);
-    layout->addWidget(parts_, 3);
-    layout->addWidget(figures_, 2);
+    layout->addWidget(parts_, 1);
+    layout->addWidget(figures_);
     layout->addWidget(yield_);
     layout->addWidget(progress_);
 
@@ -186,12 +196,13 @@ StandardPartsPanel::StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAx
     highEdge_ = new QLineSeries(this);
     envelope_ = new QAreaSeries(highEdge_, lowEdge_);
     envelope_->setObjectName(QStringLiteral("spread"));
-    envelope_->setColor(QColor(230, 130, 40, 80));
-    envelope_->setBorderColor(QColor(230, 130, 40, 160));
+    envelope_->setColor(QColor(250, 150, 30, 110));
+    envelope_->setBorderColor(QColor(220, 120, 20, 200));
     attach(envelope_);
     standardCurve_ = new QLineSeries;
     standardCurve_->setObjectName(QStringLiteral("standardGain"));
-    standardCurve_->setPen(QPen(QColor(200, 40, 40), 1.8));
+    // Dashed, so that the ideal curve shows where the two lie on each other.
+    standardCurve_->setPen(QPen(QColor(200, 30, 30), 2, Qt::DashLine));
     attach(standardCurve_);
     clearCurves();
 
@@ -349,7 +360,7 @@ void StandardPartsPanel::drawEnvelope() {
 
 void StandardPartsPanel::showTable() {
     parts_->setRowCount(0);
-    figures_->setRowCount(0);
+    figures_->setColumnCount(0);
     yield_->clear();
     if (!design_)
         return;
@@ -361,16 +372,27 @@ void StandardPartsPanel::showTable() {
                {QString::fromStdString(p.name), partValue(p, p.value), rounded ? partValue(p, standard_->values[i]) : QString()});
     }
     const std::vector<FigureKind> kinds = figuresOf(*design_);
-    figures_->setRowCount(int(kinds.size()));
+    figures_->setColumnCount(int(kinds.size()));
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const FigureKind k = kinds[i];
-        QString spread;
-        if (result_)
-            spread = figureValue(k, (*result_)[k].low) + QStringLiteral(" … ") + figureValue(k, (*result_)[k].high);
-        setRow(figures_, int(i),
-               {figureName(k), figureValue(k, idealFigures_[k]), rounded ? figureValue(k, standardFigures_[k]) : QString(),
-                rounded ? deviationText(standardFigures_[k], idealFigures_[k]) : QString(), spread});
+        figures_->setHorizontalHeaderItem(int(i), new QTableWidgetItem(figureName(k)));
+        const QString cells[FigureRows] = {
+            figureValue(k, idealFigures_[k]),
+            rounded ? figureValue(k, standardFigures_[k]) : QString(),
+            rounded ? deviationText(standardFigures_[k], idealFigures_[k]) : QString(),
+            result_ ? figureValue(k, (*result_)[k].low) : QString(),
+            result_ ? figureValue(k, (*result_)[k].high) : QString(),
+        };
+        for (int r = 0; r < FigureRows; ++r) {
+            auto* item = new QTableWidgetItem(cells[r]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            figures_->setItem(r, int(i), item);
+        }
     }
+    // All five rows in sight, without a scroll bar.
+    figures_->resizeRowsToContents();
+    figures_->setFixedHeight(figures_->horizontalHeader()->sizeHint().height() + figures_->verticalHeader()->length() +
+                             2 * figures_->frameWidth());
     if (result_) {
         const QString by = yieldFigure(*design_) == FigureKind::Centre ? QStringLiteral("центральной частоты")
                                                                        : QStringLiteral("частоты среза");

@@ -76,6 +76,14 @@ QStringList column(QTableWidget* table, int c) {
     return cells;
 }
 
+// The figures table's row: one cell per figure (rows: ideal, standard, deviation, 5 %, 95 %).
+QStringList row(QTableWidget* table, int r) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    return cells;
+}
+
 // Butterworth order 5 at 1 kHz, 50 ohm: cb = 3183.1 nF, lb = 7957.7 uH, so EL1 = EL5 = 1967 nF,
 // EL2 = EL4 = 12876 uH, EL3 = 6366 nF.
 const QStringList kPassfilButterworth5{"choose opfn",    "choose porfil 5", "choose opbat",
@@ -158,8 +166,8 @@ private slots:
         QCOMPARE(curve->at(0).x(), ideal->at(0).x());
         QCOMPARE(curve->at(curve->count() - 1).x(), ideal->at(ideal->count() - 1).x());
         auto* figures = plot->findChild<QTableWidget*>("figures");
-        QVERIFY(figures->rowCount() >= 1);
-        for (const QString& cell : column(figures, 2) + column(figures, 3))
+        QVERIFY(figures->columnCount() >= 1);
+        for (const QString& cell : row(figures, 0) + row(figures, 1) + row(figures, 2))
             QVERIFY2(!cell.isEmpty() && cell != "—", qPrintable(cell));
         // The choice outlives the plot: a plot opened again starts with it.
         plot->close();
@@ -196,7 +204,8 @@ private slots:
         QCOMPARE(envelope->lowerSeries()->count(), kFigurePoints);
         const QString yield = plot->findChild<QLabel*>("yield")->text();
         QVERIFY2(yield.contains(QLocale().toString(engine.yieldPercent, 'f', 1) + " %"), qPrintable(yield));
-        QVERIFY(!column(plot->findChild<QTableWidget*>("figures"), 4).first().isEmpty());
+        for (const QString& cell : row(plot->findChild<QTableWidget*>("figures"), 3) + row(plot->findChild<QTableWidget*>("figures"), 4))
+            QVERIFY2(!cell.isEmpty() && cell != "—", qPrintable(cell));
 
         // No series, no tolerance: the envelope and the standard curve go.
         chooseIn(plot, "series", "нет");
