@@ -1167,7 +1167,7 @@ void TestKelvraCalc::textKeepsTheWindowsBlanks() {
 // Every number option carries its unit in its name, unless it is a pure number.
 void TestKelvraCalc::everyNumberOptionNamesItsUnit() {
     static const QRegularExpression unit("-(w|v|a|ma|hz|khz|mhz|pf|nf|uf|h|mh|uh|mm|cm2|ohm|kohm|deg|db|percent|t)$");
-    const QStringList pure{"voltage-utilisation", "unloaded-q", "order", "gain", "permeability", "permittivity",
+    const QStringList pure{"runs", "seed", "voltage-utilisation", "unloaded-q", "order", "gain", "permeability", "permittivity",
                            "sections", "plates", "cylinders", "turns", "efficiency", "current-gain", "windings",
                            "total"};
     const Finished list = runCalc({"--list"});
