@@ -76,7 +76,7 @@ sanitize: bootstrap
 # else in an X server of its own (xvfb-run), and also without a window system (offscreen).
 STARTUP_BENCH = $(BUILD_DIR)/bench/bench_startup $(BUILD_DIR)/bench-install/bin/Kelvra
 bench: build bench-tools
-	cmake --build $(BUILD_DIR) --target bench_startup bench_calculation bench_response_plot bench_calc_batch bench_stripline_filter
+	cmake --build $(BUILD_DIR) --target bench_startup bench_calculation bench_response_plot bench_calc_batch bench_stripline_filter bench_standard_parts
 	cmake --install $(BUILD_DIR) --prefix $(BUILD_DIR)/bench-install >/dev/null
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(STARTUP_BENCH); \
 	else xvfb-run -a -s "-screen 0 1366x768x24" $(STARTUP_BENCH); fi
@@ -85,6 +85,7 @@ bench: build bench-tools
 	$(BUILD_DIR)/bench/bench_calc_batch
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./bench/bench_response_plot
 	$(BUILD_DIR)/bench/bench_stripline_filter
+	$(BUILD_DIR)/bench/bench_standard_parts
 
 # An X server for the start-up benchmark on a machine without a desktop session.
 bench-tools: bootstrap

@@ -2,14 +2,116 @@
 // band-pass filter, the stripline band-pass filter and its coupled section.
 #include "calc/registry.h"
 
+#include "filters/active_filter.h"
+#include "filters/bandpass.h"
+#include "filters/component_value.h"
+#include "filters/coupled_section.h"
 #include "filters/filter_descriptions.h"
+#include "filters/passive_filter.h"
+#include "filters/standard_parts.h"
 #include "filters/stripline_filter.h"
+
+#include <cmath>
 
 namespace kelvra::cli {
 
 namespace {
 
 FilterKind kindOf(Run& run) { return run.item("kind") == "high-pass" ? FilterKind::HighPass : FilterKind::LowPass; }
+
+// The result pattern of each part of a design (its number filled in for "#") and the figures'
+// names, for the standard-parts results.
+struct PartResult {
+    std::string_view pattern;
+    int number;
+};
+
+struct FigureNames {
+    FigureKind kind;
+    std::string_view ideal, standard, deviation, low, high;
+};
+constexpr FigureNames kFigureNames[] = {
+    {FigureKind::Cutoff, "cutoff-ideal-hz", "cutoff-standard-hz", "cutoff-deviation-percent", "cutoff-p5-hz", "cutoff-p95-hz"},
+    {FigureKind::Ripple, "ripple-ideal-db", "ripple-standard-db", "ripple-deviation-percent", "ripple-p5-db", "ripple-p95-db"},
+    {FigureKind::Centre, "centre-ideal-hz", "centre-standard-hz", "centre-deviation-percent", "centre-p5-hz", "centre-p95-hz"},
+    {FigureKind::Gain, "gain-ideal", "gain-standard", "gain-deviation-percent", "gain-p5", "gain-p95"},
+    {FigureKind::Bandwidth, "bandwidth-ideal-hz", "bandwidth-standard-hz", "bandwidth-deviation-percent", "bandwidth-p5-hz",
+     "bandwidth-p95-hz"},
+};
+const FigureNames& namesOf(FigureKind kind) {
+    for (const FigureNames& n : kFigureNames)
+        if (n.kind == kind)
+            return n;
+    return kFigureNames[0];
+}
+
+constexpr double kMostBuilds = 1e6;
+
+// With --series: each part's standard value and the figures of the ideal and the standard design;
+// with --tolerance-percent also the spread of the builds and the yield. The same seed gives the same
+// numbers.
+void showStandardParts(Run& run, const PartsDesign& design, const std::vector<PartResult>& parts) {
+    const std::optional<ESeries> series = seriesNamed(run.item("series").toStdString());
+    const bool tolerance = run.given("tolerance-percent");
+    if (!series) {
+        if (tolerance)
+            run.badUsage("tolerance-percent", "needs --series");
+        return;
+    }
+    const StandardValues standard = roundToSeries(design, *series);
+    if (standard.outcome != StandardOutcome::Rounded) {
+        // The part by its result's name and unit, as the other results name it.
+        const std::size_t blamed = std::size_t(standard.blamedPart);
+        const DesignPart& p = design.parts[blamed];
+        const ResultDescription& row = run.calculator().described->result(parts[blamed].pattern);
+        std::string name = numberedName(parts[blamed].pattern, parts[blamed].number);
+        name.erase(name.rfind("-standard"));
+        const PartRange range = partRange(p.kind);
+        const char* unit = p.kind == PartKind::Resistor ? "Ohm" : p.kind == PartKind::Capacitor ? "F" : "H";
+        run.refuse("series", QString("no standard value for %1 = %2 %3: parts are made from %4 to %5 %6")
+                                 .arg(QString::fromStdString(name))
+                                 .arg(p.value / p.unitSize, 0, 'g', 6)
+                                 .arg(QString::fromUtf8(row.unit.data(), qsizetype(row.unit.size())))
+                                 .arg(range.lowest, 0, 'g', 3)
+                                 .arg(range.highest, 0, 'g', 3)
+                                 .arg(unit));
+    }
+    for (std::size_t i = 0; i < parts.size() && i < standard.values.size(); ++i)
+        run.showNumbered(parts[i].pattern, parts[i].number,
+                         roundComponent(standard.values[i] / design.parts[i].unitSize, 0));
+    const std::vector<double> frequencies = figureFrequencies(design);
+    const ResponseFigures ideal = responseFigures(design, design.build(design.values()), frequencies);
+    const ResponseFigures built = responseFigures(design, design.build(standard.values), frequencies);
+    for (FigureKind kind : figuresOf(design)) {
+        const FigureNames& n = namesOf(kind);
+        run.show(n.ideal, ideal[kind]);
+        run.show(n.standard, built[kind]);
+        run.show(n.deviation, deviationPercent(built[kind], ideal[kind]));
+    }
+    if (!tolerance)
+        return;
+    ToleranceInput input;
+    input.tolerancePercent = run.positive("tolerance-percent");
+    if (input.tolerancePercent >= 100)
+        run.refuse("tolerance-percent", "must be below 100");
+    const double builds = run.positive("runs");
+    if (builds != std::floor(builds) || builds > kMostBuilds)
+        run.refuse("runs", "must be a whole number up to 1000000");
+    input.builds = int(builds);
+    const double seed = run.number("seed");
+    if (!(seed >= 0) || seed != std::floor(seed) || seed > 9007199254740992.0)
+        run.refuse("seed", "must be a whole number from 0 to 2^53");
+    input.seed = std::uint64_t(seed);
+    input.yieldWindowPercent = run.positive("yield-window-percent");
+    const ToleranceResult spread =
+        toleranceAnalysis(design, standard.values, ideal[yieldFigure(design)], input);
+    for (FigureKind kind : figuresOf(design)) {
+        const FigureNames& n = namesOf(kind);
+        run.show(n.low, spread[kind].low);
+        run.show(n.high, spread[kind].high);
+    }
+    run.show("yield-percent", spread.yieldPercent);
+}
 
 void passiveFilter(Run& run) {
     const FilterKind kind = kindOf(run);
@@ -22,16 +124,25 @@ void passiveFilter(Run& run) {
                                                                          : PassiveCharacteristic::Butterworth;
     const PassiveFilterResult r = designPassiveFilter({kind, chosen, int(order), load, cutoff});
     refuseOutcome<PassiveFilterOutcome>(run, r.outcome, describe::kPassiveFilterOutcomes);
+    const bool cauer = chosen == PassiveCharacteristic::Cauer;
     // Odd cells are the capacitors, even cells the inductors, in both kinds.
+    std::vector<PartResult> standardNames;
     for (int k = 1; k <= r.order; ++k) {
         if (k % 2 == 1) {
             run.showNumbered("c#", k, r.element[std::size_t(k)]);
+            standardNames.push_back({"c#-standard", k});
             continue;
         }
         run.showNumbered("l#", k, r.element[std::size_t(k)]);
-        if (chosen == PassiveCharacteristic::Cauer)
+        standardNames.push_back({"l#-standard", k});
+        if (cauer) {
             run.showNumbered("c#-resonating", k, r.resonatingCapacitor_nF[std::size_t(k)]);
+            standardNames.push_back({"c#-resonating-standard", k});
+        }
     }
+    const LadderValues ladder{kind, r.order, load, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}};
+    showStandardParts(run, passiveFilterParts(ladder, chosen != PassiveCharacteristic::Butterworth, cutoff * 1000),
+                      standardNames);
     run.setOutcome("designed");
 }
 
@@ -40,21 +151,25 @@ void activeFilter(Run& run) {
     const QString characteristic = run.item("characteristic");
     const double cutoff = run.positive("cutoff-frequency-hz");
     const double order = run.positive("order");
-    const char* fixedName = kind == FilterKind::LowPass ? "resistance-kohm" : "capacitance-uf";
+    const bool low = kind == FilterKind::LowPass;
+    const char* fixedName = low ? "resistance-kohm" : "capacitance-uf";
     const double fixed = run.positive(fixedName);
     const ActiveCharacteristic chosen = characteristic == "bessel"      ? ActiveCharacteristic::Bessel
                                         : characteristic == "chebyshev" ? ActiveCharacteristic::Chebyshev
                                                                         : ActiveCharacteristic::Butterworth;
     const ActiveFilterResult r = designActiveFilter({kind, chosen, int(order), cutoff, fixed});
     refuseOutcome<ActiveFilterOutcome>(run, r.outcome, describe::kActiveFilterOutcomes, {{"rekos", fixedName}});
-    if (kind == FilterKind::LowPass) {
+    std::vector<PartResult> standardNames{{low ? "resistance-standard" : "capacitance-standard", 0}};
+    if (low) {
         run.show("r1", r.biasResistor_kOhm);
-        for (int i = 1; i <= r.order; ++i)
-            run.showNumbered("c#", i, r.capacitor_uF[std::size_t(i)]);
-    } else {
-        for (int i = 1; i <= r.order; ++i)
-            run.showNumbered("r#", i, r.resistor_kOhm[std::size_t(i)]);
+        standardNames.push_back({"r1-standard", 1});
     }
+    for (int i = 1; i <= r.order; ++i) {
+        run.showNumbered(low ? "c#" : "r#", i, low ? r.capacitor_uF[std::size_t(i)] : r.resistor_kOhm[std::size_t(i)]);
+        standardNames.push_back({low ? "c#-standard" : "r#-standard", i});
+    }
+    const CascadeValues cascade{kind, r.order, fixed, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm};
+    showStandardParts(run, activeFilterParts(cascade, chosen == ActiveCharacteristic::Chebyshev, cutoff), standardNames);
     run.setOutcome("designed");
 }
 
@@ -65,10 +180,15 @@ void bandPassFilter(Run& run) {
     const double capacitance = run.positive("capacitance-nf");
     const BandPassResult r = designBandPass({centre, band, gain, capacitance});
     refuseOutcome<BandPassOutcome>(run, r.outcome, describe::kBandPassFilterOutcomes);
-    run.show("r1", r.design.r1Shown_kOhm);
-    run.show("r2", r.design.r2Shown_kOhm);
-    run.show("r3", r.design.r3Shown_kOhm);
+    // Each resistance keeps three significant digits where its decimals would show fewer.
+    const double r1 = roundComponent(r.design.r1_kOhm, 2), r2 = roundComponent(r.design.r2_kOhm, 2),
+                 r3 = roundComponent(r.design.r3_kOhm, 3);
+    run.show("r1", r1);
+    run.show("r2", r2);
+    run.show("r3", r3);
     run.show("q", r.design.q);
+    showStandardParts(run, bandPassParts(r1, r2, r3, capacitance, r.design.centreFrequency_Hz),
+                      {{"r1-standard", 1}, {"r2-standard", 2}, {"r3-standard", 3}, {"capacitance-standard", 0}});
     run.setOutcome("designed");
 }
 
@@ -142,8 +262,14 @@ void addFilterCalculators(std::vector<Calculator>& list) {
     list.push_back(describedCalculator(describe::kPassiveFilter, passiveFilter));
     list.push_back(describedCalculator(describe::kActiveFilter, activeFilter));
     list.push_back(describedCalculator(describe::kBandPassFilter, bandPassFilter));
-    list.push_back(describedCalculator(describe::kStriplineFilter, striplineFilter));
-    list.push_back(describedCalculator(describe::kCoupledSection, coupledSection));
+    run.show("r1", r.design.r1Shown_kOhm);
+    run.show("r2", r.design.r2Shown_kOhm);
+    run.show("r3", r.design.r3Shown_kOhm);
+    run.show("q", r.design.q);
+    showStandardParts(run,
+                      bandPassParts(r.design.r1Shown_kOhm, r.design.r2Shown_kOhm, r.design.r3Shown_kOhm, capacitance,
+                                    r.design.centreFrequency_Hz),
+                      {{"r1-standard", 1}, {"r2-standard", 2}, {"r3-standard", 3}, {"capacitance-standard", 0}});
 }
 
 } // namespace kelvra::cli

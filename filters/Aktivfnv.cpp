@@ -2,6 +2,7 @@
 
 #include "filters/ResponsePlotCommand.h"
 #include "filters/filter_descriptions.h"
+#include "filters/standard_parts.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -195,11 +196,14 @@ void Aktivfnv::calculate(int) {
         else
             setTextOf(indexed("koret", i).c_str(), QStringLiteral("--"));
     }
-    responsePlot_->follow(
-        {cascadeCircuit({type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm}), fs,
-         low ? ResponseShape::LowPass : ResponseShape::HighPass,
-         std::string("Активный ") + (low ? "ФНЧ " : "ФВЧ ") + kTitleWords[std::size_t(std::clamp(int(xar), 1, 3) - 1)] +
-             ", " + std::to_string(r.order) + " порядок"});
+    const CascadeValues cascade{type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm};
+    ResponseDesign design{cascadeCircuit(cascade), fs, low ? ResponseShape::LowPass : ResponseShape::HighPass,
+                          std::string("Активный ") + (low ? "ФНЧ " : "ФВЧ ") +
+                              kTitleWords[std::size_t(std::clamp(int(xar), 1, 3) - 1)] + ", " +
+                              std::to_string(r.order) + " порядок"};
+    design.parts = std::make_shared<const PartsDesign>(
+        activeFilterParts(cascade, ActiveCharacteristic(int(xar)) == ActiveCharacteristic::Chebyshev, fs));
+    responsePlot_->follow(std::move(design));
     keepReport();
 }
 

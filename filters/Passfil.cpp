@@ -2,6 +2,7 @@
 
 #include "filters/ResponsePlotCommand.h"
 #include "filters/filter_descriptions.h"
+#include "filters/standard_parts.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -191,10 +192,13 @@ void Passfil::calculate(int) {
         if (cauer && k % 2 == 0)
             showNumbered(described, "c#-resonating", k, r.resonatingCapacitor_nF[k]);
     }
-    responsePlot_->follow(
-        {ladderCircuit({kind(), r.order, rn, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}}),
-         fc * 1000, kind() == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass,
-         designTitle(r.order)});
+    const LadderValues ladder{kind(), r.order, rn, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}};
+    ResponseDesign design{ladderCircuit(ladder), fc * 1000,
+                          kind() == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass,
+                          designTitle(r.order)};
+    design.parts = std::make_shared<const PartsDesign>(
+        passiveFilterParts(ladder, characteristic() != PassiveCharacteristic::Butterworth, fc * 1000));
+    responsePlot_->follow(std::move(design));
     keepReport();
 }
 

@@ -1,11 +1,14 @@
 #include "filters/ResponsePlot.h"
 
+#include "filters/StandardPartsPanel.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QChart>
 #include <QChartView>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
@@ -58,6 +61,9 @@ QString markerName(ResponseShape shape) {
 
 constexpr double kHalfPower_dB = 3.0103;
 constexpr double kFloor_dB = 120; // how far below the top of the gain axis its bottom may lie
+// The window's size when the standard-parts panel first shows beside the plot.
+constexpr int kWidthWithParts = 1180;
+constexpr int kHeightWithParts = 600;
 
 } // namespace
 
@@ -99,6 +105,7 @@ ResponsePlot::ResponsePlot(bool showsGroupDelay, ResponseViewServices services, 
     layout->addWidget(readout_);
     setCentralWidget(body);
     resize(760, 520);
+    buildStandardParts();
     redraw();
 }
 
@@ -153,6 +160,19 @@ void ResponsePlot::buildChart() {
     view_->setMouseTracking(true);
     view_->viewport()->setMouseTracking(true);
     view_->viewport()->installEventFilter(this);
+}
+
+// The standard-parts panel docks at the right and stays there; it shows only for designs with parts.
+void ResponsePlot::buildStandardParts() {
+    partsPanel_ = new StandardPartsPanel(chart_, frequencyAxis_, gainAxis_, gain_);
+    partsDock_ = new QDockWidget(QStringLiteral("Стандартные номиналы"), this);
+    partsDock_->setObjectName(QStringLiteral("standardPartsDock"));
+    partsDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    partsDock_->setWidget(partsPanel_);
+    addDockWidget(Qt::RightDockWidgetArea, partsDock_);
+    partsDock_->hide();
+    partsPanel_->chooseSeries(services_.series);
+    partsPanel_->onSeriesChosen = services_.seriesChosen;
 }
 
 // A strip filter's plot spans half to one and a half times its centre frequency: on a log axis that
@@ -217,6 +237,7 @@ void ResponsePlot::redraw() {
         for (QLineSeries* s : {gain_, delay_, marker_, halfPower_, bandEdges_})
             if (s)
                 s->clear();
+        showStandardParts(1, 0);
         return;
     }
     const double marked = design_->markedFrequency_Hz;
@@ -285,6 +306,14 @@ void ResponsePlot::redraw() {
             delay.append({p.frequency_Hz / f.scale, std::isfinite(p.groupDelay_s) ? p.groupDelay_s / d.scale : 0});
         delay_->replace(delay);
     }
+    showStandardParts(f.scale, bottom);
+}
+
+void ResponsePlot::showStandardParts(double frequencyUnit_Hz, double bottom_dB) {
+    const bool shown = partsPanel_->showDesign(drawable(design_) ? &*design_ : nullptr, frequencyUnit_Hz, bottom_dB);
+    if (shown && partsDock_->isHidden() && width() < kWidthWithParts)
+        resize(kWidthWithParts, std::max(height(), kHeightWithParts));
+    partsDock_->setVisible(shown);
 }
 
 void ResponsePlot::showReadout(double frequency_Hz) {

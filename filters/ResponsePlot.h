@@ -12,6 +12,7 @@
 
 class QAbstractAxis;
 class QAction;
+class QDockWidget;
 class QLabel;
 class QChart;
 class QChartView;
@@ -20,6 +21,8 @@ class QLogValueAxis;
 class QValueAxis;
 
 namespace kelvra {
+
+class StandardPartsPanel;
 
 class ResponsePlot : public QMainWindow, public ResponseView {
     Q_OBJECT
@@ -52,12 +55,16 @@ public:
     void showReadout(double frequency_Hz);
 
     QChartView* chartView() const { return view_; }
+    // The standard-parts side of the window, shown beside the plot for designs with parts.
+    StandardPartsPanel* standardParts() const { return partsPanel_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildChart();
+    void buildStandardParts();
+    void showStandardParts(double frequencyUnit_Hz, double bottom_dB);
     void redraw();
     QAbstractAxis* useFrequencyAxis(bool linear);
     void saveCommand(bool png);
@@ -84,6 +91,8 @@ private:
     QLabel* readout_ = nullptr;
     QAction* savePng_ = nullptr;
     QAction* saveCsv_ = nullptr;
+    QDockWidget* partsDock_ = nullptr;
+    StandardPartsPanel* partsPanel_ = nullptr;
 };
 
 } // namespace kelvra

@@ -1,9 +1,13 @@
 #include "filters/ResponsePlotCommand.h"
 
+#include "filters/component_value.h"
+#include "filters/standard_parts.h"
 #include "framework/CalculatorWindow.h"
 #include "framework/Modul1.h"
 #include "framework/Modules.h"
 #include "framework/Platform.h"
+#include "framework/ReportFile.h"
+#include "framework/report_line.h"
 
 #include <QAction>
 #include <QDir>
@@ -61,6 +65,27 @@ ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGro
     action_->setObjectName(QStringLiteral("achh"));
     window->menuBar()->insertAction(window->helpAction(), action_);
     connect(action_, &QAction::triggered, this, [this] { open(); });
+    window->setReportAddition([this] { return standardPartLines(); });
+}
+
+std::vector<std::string> ResponsePlotCommand::standardPartLines() const {
+    if (!series_ || !design_ || !design_->parts)
+        return {};
+    const PartsDesign& parts = *design_->parts;
+    const std::string series = seriesName(*series_);
+    const StandardValues standard = roundToSeries(parts, *series_);
+    if (standard.outcome != StandardOutcome::Rounded)
+        return renderReport({{"Стандартные номиналы (ряд " + series + ") подобрать нельзя: " +
+                              parts.parts[std::size_t(standard.blamedPart)].name +
+                              " вне диапазона выпускаемых элементов"}},
+                            reportDecimalSeparator());
+    std::vector<ReportRow> rows{{"Стандартные номиналы (ряд " + series + ")"}};
+    for (std::size_t i = 0; i < parts.parts.size(); ++i) {
+        const DesignPart& p = parts.parts[i];
+        // Three significant digits hold every series value; the unit's division leaves no tail.
+        rows.push_back({p.name + ", " + p.unit + " - ", zone, roundComponent(standard.values[i] / p.unitSize, 0)});
+    }
+    return renderReport(rows, reportDecimalSeparator());
 }
 
 void ResponsePlotCommand::follow(ResponseDesign design) {
@@ -77,7 +102,10 @@ ResponseView* ResponsePlotCommand::open() {
                                   "Переустановите программу."));
             return nullptr;
         }
-        plot_ = make(showsGroupDelay_, plotServices(), window_);
+        ResponseViewServices services = plotServices();
+        services.series = series_;
+        services.seriesChosen = [this](std::optional<ESeries> series) { series_ = series; };
+        plot_ = make(showsGroupDelay_, std::move(services), window_);
         plotWindow_ = plot_->window();
         if (design_)
             plot_->setDesign(*design_);

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -30,6 +32,12 @@ public:
     ResponseView* plot() const { return plotWindow_ ? plot_ : nullptr; }
     QAction* action() const { return action_; }
 
+    // The series of standard values last chosen in the plot, nothing before any.
+    std::optional<ESeries> series() const { return series_; }
+    // The lines the window's report gains for that series: the standard value of each part of the
+    // last design, in the window's units; none without a series or a design with parts.
+    std::vector<std::string> standardPartLines() const;
+
     // Plots are made by the module kelvra_plot, loaded at the first "АЧХ"; a program that has the
     // plot window linked in (the tests) gives its own maker.
     static void usePlotMaker(CreateResponseViewFunction maker);
@@ -39,6 +47,7 @@ private:
     bool showsGroupDelay_;
     QAction* action_ = nullptr;
     std::optional<ResponseDesign> design_;
+    std::optional<ESeries> series_;
     QPointer<QMainWindow> plotWindow_;
     ResponseView* plot_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "filters/frequency_response.h"
+#include "filters/standard_values.h"
 
 #include <QString>
 #include <functional>
@@ -23,6 +24,10 @@ struct ResponseViewServices {
         askFileName;
     // A file that could not be written, with the reason.
     std::function<void(const QString& path, const QString& reason)> refuseWrite;
+    // The series of standard values the plot starts with, and who is told when the user chooses
+    // another (the filter window's report lists the parts in it).
+    std::optional<ESeries> series = std::nullopt;
+    std::function<void(std::optional<ESeries>)> seriesChosen = nullptr;
 };
 
 class ResponseView {

@@ -23,10 +23,11 @@ bool factorise(Matrix& a, std::vector<int>& pivots) {
     pivots.resize(n);
     for (int col = 0; col < n; ++col) {
         int pivot = col;
+        // |z|^2 orders the candidates as |z| does, without a square root each.
         for (int r = col + 1; r < n; ++r)
-            if (std::abs(a.at(r, col)) > std::abs(a.at(pivot, col)))
+            if (std::norm(a.at(r, col)) > std::norm(a.at(pivot, col)))
                 pivot = r;
-        if (std::abs(a.at(pivot, col)) == 0.0)
+        if (a.at(pivot, col) == Complex(0.0))
             return false;
         pivots[col] = pivot;
         if (pivot != col)
@@ -95,7 +96,8 @@ Circuit::Solution Circuit::solveWithSlope(double w) const { return solveAt(w, tr
 Circuit::Solution Circuit::solveAt(double w, bool slope) const {
     const int n = nodeCount_;
     const int size = n + int(sources_.size()) + int(opAmps_.size());
-    Matrix a(size), da(size); // the system and its derivative with respect to w
+    // The system and, only when the slope is asked for, its derivative with respect to w.
+    Matrix a(size), da(slope ? size : 0);
     std::vector<Complex> b(size, Complex(0.0));
     auto row = [](int node) { return node - 1; };
     auto stamp = [&row](Matrix& m, int p, int q, Complex y) {
@@ -115,11 +117,13 @@ Circuit::Solution Circuit::solveAt(double w, bool slope) const {
             break;
         case Kind::Inductor:
             stamp(a, e.a, e.b, Complex(0.0, -1.0 / (w * e.value)));
-            stamp(da, e.a, e.b, Complex(0.0, 1.0 / (w * w * e.value)));
+            if (slope)
+                stamp(da, e.a, e.b, Complex(0.0, 1.0 / (w * w * e.value)));
             break;
         case Kind::Capacitor:
             stamp(a, e.a, e.b, Complex(0.0, w * e.value));
-            stamp(da, e.a, e.b, Complex(0.0, e.value));
+            if (slope)
+                stamp(da, e.a, e.b, Complex(0.0, e.value));
             break;
         }
     }

@@ -32,6 +32,13 @@ public:
     // An ideal source holding the node at the given voltage against ground.
     void voltageSource(int node, Complex volts);
 
+    // The resistors, inductors and capacitors in the order they were added, and their values (ohms,
+    // henries, farads): a copy of a circuit with other part values is the same circuit rebuilt.
+    int elementCount() const { return int(elements_.size()); }
+    bool isResistor(int element) const { return elements_.at(element).kind == Kind::Resistor; }
+    double elementValue(int element) const { return elements_.at(element).value; }
+    void setElementValue(int element, double value) { elements_.at(element).value = value; }
+
     // An ideal op-amp (nullor): its output sources whatever current keeps V(plus) == V(minus), its
     // inputs draw no current.
     void opAmp(int plus, int minus, int output);

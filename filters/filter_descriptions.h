@@ -8,7 +8,58 @@
 #include "filters/stripline_filter.h"
 #include "framework/calculator_description.h"
 
+#include <array>
+
 namespace kelvra::describe {
+
+// Two tables as one, for rows that several calculators share.
+template <class Row, std::size_t A, std::size_t B>
+constexpr std::array<Row, A + B> joined(const std::array<Row, A>& a, const std::array<Row, B>& b) {
+    std::array<Row, A + B> all{};
+    for (std::size_t i = 0; i < A; ++i)
+        all[i] = a[i];
+    for (std::size_t i = 0; i < B; ++i)
+        all[A + i] = b[i];
+    return all;
+}
+
+inline std::vector<ChoiceDescription> seriesChoices() {
+    return {{"none", "none"}, {"E6", "E6"}, {"E12", "E12"}, {"E24", "E24"}, {"E48", "E48"}, {"E96", "E96"}, {"E192", "E192"}};
+}
+
+// The standard-parts inputs every filter of discrete parts ends with (kelvra-calc only: the
+// windows choose the series and tolerance in their АЧХ view).
+inline constexpr std::array<InputDescription, 5> kStandardPartInputs{{
+    {.name = "series",
+     .help = "Series of standard values, E6 ... E192: adds each part's standard value and the figures with them",
+     .kind = InputKind::Choice,
+     .choices = seriesChoices,
+     .defaultValue = "none"},
+    {.name = "tolerance-percent",
+     .help = "With --series: tolerance of every part, %; adds the spread of the figures and the yield",
+     .kind = InputKind::StepNumber},
+    {.name = "runs", .help = "Builds of the tolerance analysis", .defaultValue = "500"},
+    {.name = "seed", .help = "Seed of the tolerance analysis: the same seed gives the same builds", .defaultValue = "1"},
+    {.name = "yield-window-percent",
+     .help = "Window around the ideal cutoff (band-pass: centre) frequency that counts a build as good, %",
+     .defaultValue = "5"},
+}};
+
+// Figures of a low- or high-pass response: the ideal design's, the standard design's with its
+// deviation, and the 5th and 95th percentile of the builds.
+inline constexpr std::array<ResultDescription, 11> kLowHighPassFigures{{
+    {"cutoff-ideal-hz", "Hz"},
+    {"cutoff-standard-hz", "Hz"},
+    {"cutoff-deviation-percent", "%", 2},
+    {"ripple-ideal-db", "dB", 3},
+    {"ripple-standard-db", "dB", 3},
+    {"ripple-deviation-percent", "%", 2},
+    {"cutoff-p5-hz", "Hz"},
+    {"cutoff-p95-hz", "Hz"},
+    {"ripple-p5-db", "dB", 3},
+    {"ripple-p95-db", "dB", 3},
+    {"yield-percent", "%", 1},
+}};
 
 // The type of a low- or high-pass filter, chosen in the windows by two options.
 inline constexpr InputDescription kFilterKindInput{
@@ -24,7 +75,7 @@ inline constexpr InputDescription kFilterKindInput{
 // The passive LC ladder (window Passfil). Element k sits in the field el(k): the odd ones are the
 // capacitors, the even ones the inductors, and a Cauer filter's resonating capacitor of inductor k
 // sits in eld(k). The engine has rounded every element as it is shown.
-inline constexpr InputDescription kPassiveFilterInputs[] = {
+inline constexpr std::array<InputDescription, 5> kPassiveFilterOwnInputs{{
     kFilterKindInput,
     {.name = "characteristic",
      .help = "Characteristic",
@@ -38,12 +89,17 @@ inline constexpr InputDescription kPassiveFilterInputs[] = {
     {"order", "Order: 3, 5, 7 or 9", "porfil"},
     {"load-resistance-ohm", "Load resistance, Ohm", "sopnag"},
     {"cutoff-frequency-khz", "Cutoff frequency, kHz", "fsrez"},
-};
-inline constexpr ResultDescription kPassiveFilterResults[] = {
+}};
+inline constexpr auto kPassiveFilterInputs = joined(kPassiveFilterOwnInputs, kStandardPartInputs);
+inline constexpr std::array<ResultDescription, 6> kPassiveParts{{
     {"c#", "nF", kAsComputed, "el(#)"},
     {"l#", "uH", kAsComputed, "el(#)"},
     {"c#-resonating", "nF", kAsComputed, "eld(#)"},
-};
+    {"c#-standard", "nF"},
+    {"l#-standard", "uH"},
+    {"c#-resonating-standard", "nF"},
+}};
+inline constexpr auto kPassiveFilterResults = joined(kPassiveParts, kLowHighPassFigures);
 // An order that cannot be served empties nothing: it is chosen from a list.
 inline constexpr OutcomeDescription<PassiveFilterOutcome> kPassiveFilterOutcomes[] = {
     {PassiveFilterOutcome::OrderCannotBeServed, "order", {}, "must be 3, 5, 7 or 9"},
@@ -65,7 +121,7 @@ inline constexpr CalculatorDescription kPassiveFilter{
 // low-pass or the capacitors of a high-pass filter, is typed in one field, rekos; the computed
 // components sit in the grid cells koret(1) to koret(6), the low-pass bias resistor in rzt. The
 // engine has rounded every component as it is shown.
-inline constexpr InputDescription kActiveFilterInputs[] = {
+inline constexpr std::array<InputDescription, 8> kActiveFilterOwnInputs{{
     kFilterKindInput,
     {.name = "characteristic",
      .help = "Characteristic (low-pass)",
@@ -82,14 +138,22 @@ inline constexpr InputDescription kActiveFilterInputs[] = {
     {"capacitance-uf", "High-pass: the capacitors, uF", "rekos"},
     {.name = "resistor-kohm", .help = {}, .kind = InputKind::OldName, .renamedTo = "resistance-kohm"},
     {.name = "capacitor-uf", .help = {}, .kind = InputKind::OldName, .renamedTo = "capacitance-uf"},
-};
-inline constexpr ResultDescription kActiveFilterResults[] = {
+}};
+inline constexpr auto kActiveFilterInputs = joined(kActiveFilterOwnInputs, kStandardPartInputs);
+inline constexpr std::array<ResultDescription, 8> kActiveParts{{
     // Low-pass: the bias resistor and the capacitors.
     {"r1", "kOhm", kAsComputed, "rzt"},
     {"c#", "uF", kAsComputed, "koret(#)"},
     // High-pass: the resistors.
     {"r#", "kOhm", kAsComputed, "koret(#)"},
-};
+    // The standard values: the fixed component typed, then the computed ones.
+    {"resistance-standard", "kOhm"},
+    {"capacitance-standard", "uF"},
+    {"r1-standard", "kOhm"},
+    {"c#-standard", "uF"},
+    {"r#-standard", "kOhm"},
+}};
+inline constexpr auto kActiveFilterResults = joined(kActiveParts, kLowHighPassFigures);
 // The fixed component is refused as the input the type gives it; the order empties nothing.
 inline constexpr OutcomeDescription<ActiveFilterOutcome> kActiveFilterOutcomes[] = {
     {ActiveFilterOutcome::CutoffFrequencyCannotBeServed, "cutoff-frequency-hz", "fsr", "cannot be served"},
@@ -108,17 +172,38 @@ inline constexpr CalculatorDescription kActiveFilter{
 
 // The active band-pass filter with multiple feedback (window Aktivpf). The resistances are shown as
 // the engine rounds them for building (BandPassDesign's rounded values).
-inline constexpr InputDescription kBandPassFilterInputs[] = {
+inline constexpr std::array<InputDescription, 4> kBandPassFilterOwnInputs{{
     {"centre-frequency-khz", "Centre frequency, kHz", "fcentr"},
     {"bandwidth-khz", "Band width, kHz", "fpol"},
     {"gain", "Gain at the centre frequency", "koper"},
     {"capacitance-nf", "Each of the two capacitors, nF", "kond"},
-};
+}};
+inline constexpr auto kBandPassFilterInputs = joined(kBandPassFilterOwnInputs, kStandardPartInputs);
 inline constexpr ResultDescription kBandPassFilterResults[] = {
     {"r1", "kOhm", kAsComputed, "rt1"},
     {"r2", "kOhm", kAsComputed, "rt2"},
     {"r3", "kOhm", kAsComputed, "rt3"},
     {"q", "", kAsComputed, "dob"},
+    {"r1-standard", "kOhm"},
+    {"r2-standard", "kOhm"},
+    {"r3-standard", "kOhm"},
+    {"capacitance-standard", "nF"},
+    {"centre-ideal-hz", "Hz"},
+    {"centre-standard-hz", "Hz"},
+    {"centre-deviation-percent", "%", 2},
+    {"gain-ideal", ""},
+    {"gain-standard", ""},
+    {"gain-deviation-percent", "%", 2},
+    {"bandwidth-ideal-hz", "Hz"},
+    {"bandwidth-standard-hz", "Hz"},
+    {"bandwidth-deviation-percent", "%", 2},
+    {"centre-p5-hz", "Hz"},
+    {"centre-p95-hz", "Hz"},
+    {"gain-p5", ""},
+    {"gain-p95", ""},
+    {"bandwidth-p5-hz", "Hz"},
+    {"bandwidth-p95-hz", "Hz"},
+    {"yield-percent", "%", 1},
 };
 // Both are refused by messages of the window's own, with nothing emptied.
 inline constexpr OutcomeDescription<BandPassOutcome> kBandPassFilterOutcomes[] = {

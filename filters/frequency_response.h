@@ -5,12 +5,15 @@
 #include "filters/coupled_line_filter.h"
 #include "filters/filter_circuits.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kelvra {
+
+struct PartsDesign;
 
 struct ResponsePoint {
     double frequency_Hz = 0;
@@ -40,6 +43,9 @@ struct ResponseDesign {
     std::string title;
     std::optional<CoupledLineFilter> coupledLines = std::nullopt;
     std::vector<double> bandEdges_Hz = {};
+    // The design as its parts, for the curves and figures with standard parts; none for a design
+    // without discrete parts.
+    std::shared_ptr<const PartsDesign> parts = nullptr;
 };
 
 // The response of a design at one frequency and at many.

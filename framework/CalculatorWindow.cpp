@@ -153,9 +153,12 @@ void CalculatorWindow::saveReport() {
 }
 
 std::vector<std::string> CalculatorWindow::reportToWrite() const {
-    if (keptReport_)
-        return *keptReport_;
-    return currentReportLines_ ? currentReportLines_() : std::vector<std::string>{};
+    std::vector<std::string> lines =
+        keptReport_ ? *keptReport_ : currentReportLines_ ? currentReportLines_() : std::vector<std::string>{};
+    if (reportAddition_)
+        for (std::string& line : reportAddition_())
+            lines.push_back(std::move(line));
+    return lines;
 }
 
 void CalculatorWindow::keepReport() {

@@ -63,6 +63,9 @@ public:
     void saveReport();
     // The lines the save command writes now.
     std::vector<std::string> reportToWrite() const;
+    // Lines written after the report, rendered when it is written (a choice made after the design,
+    // such as the series of standard values in the АЧХ window).
+    void setReportAddition(std::function<std::vector<std::string>()> lines) { reportAddition_ = std::move(lines); }
 
     QMenu* fileMenu() const { return fileMenu_; }
     QAction* exitAction() const { return exitAction_; }
@@ -222,6 +225,7 @@ private:
 
     std::function<std::vector<std::string>()> currentReportLines_;
     std::optional<std::vector<std::string>> keptReport_;
+    std::function<std::vector<std::string>()> reportAddition_;
 
     QMenu* fileMenu_ = nullptr;
     QAction* exitAction_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <cmath>
 #include <QtTest>
 
 namespace {
@@ -127,6 +128,7 @@ private slots:
     void everyMissingInputIsNamed();
     void textKeepsTheWindowsBlanks();
     void everyNumberOptionNamesItsUnit();
+    void toleranceRunIsRepeatableForASeed();
 };
 
 void TestKelvraCalc::workedExamples_data() {
@@ -284,6 +286,24 @@ void TestKelvraCalc::workedExamples_data() {
                                     << QStringList{"centre-frequency-khz=1", "bandwidth-khz=0.1", "gain=1",
                                                    "capacitance-nf=10"}
                                     << "designed" << QStringList{"r1=159.15", "r2=318.31", "r3=0.8", "q=10"};
+    // The parts in a series: 50 ohm at 1 kHz gives EL1 = 1967 nF, EL2 = 12876 uH, EL3 = 6366 nF,
+    // nearest on the log scale 2000, 13000, 6200 in E24; the -3 dB point moves by 1 %.
+    QTest::newRow("passive Butterworth 5 in E24")
+        << "passive-filter"
+        << QStringList{"order=5", "load-resistance-ohm=50", "cutoff-frequency-khz=1", "series=E24"} << "designed"
+        << QStringList{"c1-standard=2000", "l2-standard=13000", "c3-standard=6200", "l4-standard=13000",
+                       "c5-standard=2000", "cutoff-deviation-percent=1"};
+    QTest::newRow("active low-pass Butterworth 2 in E12")
+        << "active-filter"
+        << QStringList{"characteristic=butterworth", "order=2", "resistance-kohm=10", "cutoff-frequency-hz=1000",
+                       "series=E12"}
+        << "designed"
+        << QStringList{"resistance-standard=10", "r1-standard=18", "c1-standard=0.033", "c2-standard=0.0082"};
+    QTest::newRow("band-pass in E12")
+        << "band-pass-filter"
+        << QStringList{"centre-frequency-khz=10", "bandwidth-khz=1", "gain=4", "capacitance-nf=10", "series=E12"}
+        << "designed"
+        << QStringList{"r1-standard=3.9", "r2-standard=33", "r3-standard=0.082", "capacitance-standard=10"};
     QTest::newRow("stripline Butterworth 3")
         << "stripline-filter"
         << QStringList{"order=3",
@@ -456,6 +476,11 @@ void TestKelvraCalc::badUsage_data() {
     QTest::addColumn<QString>("reason"); // a part of the reason
     QTest::newRow("unknown calculator") << QStringList{"flux-capacitor"} << "calculator"
                                         << "no such calculator";
+    QTest::newRow("tolerance without a series")
+        << (QStringList{"band-pass-filter"} + options({"centre-frequency-khz=1", "bandwidth-khz=0.1", "gain=1",
+                                                       "capacitance-nf=10", "tolerance-percent=5"}))
+        << "tolerance-percent"
+        << "needs --series";
     QTest::newRow("unknown option") << QStringList{"stabiliser", "--voltage", "3"} << ""
                                     << "voltage";
     QTest::newRow("missing input") << QStringList{"stabiliser", "--input-voltage-v",  "12", "--zener-voltage-v",
@@ -526,6 +551,11 @@ void TestKelvraCalc::refusals_data() {
                        "height-mm=5"}
         << "outer-diameter-mm"
         << "refused" << QStringList{};
+    // 50 ohm at 1 THz: c1 is 3.18E-06 nF, smaller than any capacitor made; the design stays shown.
+    QTest::newRow("a part no series value fits")
+        << "passive-filter"
+        << QStringList{"order=3", "load-resistance-ohm=50", "cutoff-frequency-khz=1e9", "series=E24"} << "series"
+        << "refused" << QStringList{"c1=3.18E-06", "l2=1.59E-05"};
     QTest::newRow("order without a prototype")
         << "passive-filter"
         << QStringList{"characteristic=cauer", "order=3", "load-resistance-ohm=50", "cutoff-frequency-khz=1000"}
@@ -1137,7 +1167,7 @@ void TestKelvraCalc::textKeepsTheWindowsBlanks() {
 // Every number option carries its unit in its name, unless it is a pure number.
 void TestKelvraCalc::everyNumberOptionNamesItsUnit() {
     static const QRegularExpression unit("-(w|v|a|ma|hz|khz|mhz|pf|nf|uf|h|mh|uh|mm|cm2|ohm|kohm|deg|db|percent|t)$");
-    const QStringList pure{"voltage-utilisation", "unloaded-q", "order", "gain", "permeability", "permittivity",
+    const QStringList pure{"runs", "seed", "voltage-utilisation", "unloaded-q", "order", "gain", "permeability", "permittivity",
                            "sections", "plates", "cylinders", "turns", "efficiency", "current-gain", "windings",
                            "total"};
     const Finished list = runCalc({"--list"});
@@ -1157,3 +1187,21 @@ void TestKelvraCalc::everyNumberOptionNamesItsUnit() {
 
 QTEST_GUILESS_MAIN(TestKelvraCalc)
 #include "test_kelvra_calc.moc"
+
+// The tolerance analysis of the same design with the same seed gives the same numbers to the last
+// digit; another seed other builds. Tight parts keep nearly every build within the window.
+void TestKelvraCalc::toleranceRunIsRepeatableForASeed() {
+    const QStringList design{"passive-filter", "--order", "5", "--load-resistance-ohm", "50", "--cutoff-frequency-khz",
+                             "1", "--series", "E24", "--tolerance-percent", "1", "--runs", "200"};
+    const QJsonObject first = parsed(runCalc(design + QStringList{"--seed", "5"}).out);
+    const QJsonObject again = parsed(runCalc(design + QStringList{"--seed", "5"}).out);
+    const QJsonObject other = parsed(runCalc(design + QStringList{"--seed", "6"}).out);
+    QCOMPARE(first.value("outcome").toString(), QStringLiteral("designed"));
+    QCOMPARE(first.value("values"), again.value("values"));
+    QVERIFY(first.value("values").toObject().value("cutoff-p5-hz") != other.value("values").toObject().value("cutoff-p5-hz"));
+    QVERIFY2(first.value("values").toObject().value("yield-percent").toDouble() >= 99,
+             qPrintable(resultNamed(first, "yield-percent").value("text").toString()));
+    const double standard = first.value("values").toObject().value("cutoff-standard-hz").toDouble();
+    QVERIFY2(std::fabs(standard / 1000 - 1) < 0.02, qPrintable(QString::number(standard)));
+    QCOMPARE(resultNamed(first, "yield-percent").value("unit").toString(), QStringLiteral("%"));
+}

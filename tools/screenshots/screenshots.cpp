@@ -7,6 +7,7 @@
 #include "filters/Passfil.h"
 #include "filters/ResponsePlot.h"
 #include "filters/ResponsePlotCommand.h"
+#include "filters/StandardPartsPanel.h"
 #include "filters/active_filter.h"
 #include "filters/bandpass.h"
 #include "filters/passive_filter.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,6 +124,32 @@ int saveResponsePlots(const QString& folder) {
     ResponsePlot empty(false, {}, nullptr);
     save(&empty, folder, QStringLiteral("ResponsePlot-empty"));
     return 5;
+}
+
+// The plot of a passive Chebyshev ladder with its parts in E12 and the envelope of builds of 10 %
+// parts: the ideal curve, the standard-value curve and the spread in one chart, the parts and figures
+// beside it.
+int saveStandardPartsPlot(const QString& folder) {
+    using namespace kelvra;
+    const PassiveFilterResult r = designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Chebyshev, 5, 50, 100});
+    const LadderValues ladder{FilterKind::LowPass, 5, 50, r.element, {}};
+    ResponseDesign design{ladderCircuit(ladder), 100e3, ResponseShape::LowPass, "Пассивный ФНЧ Чебышева, 5 порядок"};
+    design.parts = std::make_shared<const PartsDesign>(passiveFilterParts(ladder, true, 100e3));
+    ResponsePlot plot(true, {}, nullptr);
+    plot.setDesign(design);
+    // The size the window takes on a desktop, wider than the offscreen screen leaves it.
+    plot.show();
+    QApplication::processEvents();
+    plot.resize(1180, 640);
+    StandardPartsPanel* panel = plot.standardParts();
+    QEventLoop wait;
+    QObject::connect(panel, &StandardPartsPanel::toleranceFinished, &wait, &QEventLoop::quit);
+    panel->chooseSeries(ESeries::E12);
+    panel->chooseTolerance(10);
+    wait.exec();
+    plot.showReadout(design.markedFrequency_Hz);
+    save(&plot, folder, QStringLiteral("ResponsePlot-standard-parts"));
+    return 1;
 }
 
 // A laptop's screen of 1366 x 768 device pixels, whatever the scale.
@@ -227,6 +255,7 @@ int main(int argc, char* argv[]) {
     }
     opener.closeAll();
     count += saveResponsePlots(folder);
+    count += saveStandardPartsPlot(folder);
     std::printf("%d windows rendered to %s\n", count, qPrintable(folder));
     return 0;
 }
