@@ -1,6 +1,8 @@
 #include "components/LCpar.h"
 
+#include "components/LCparResponse.h"
 #include "components/lc_circuit.h"
+#include "filters/ResponsePlotCommand.h"
 #include "framework/Modul1.h"
 
 #include <QLabel>
@@ -109,6 +111,7 @@ LCpar::LCpar(QWidget* parent) : CalculatorWindow(parent) {
             Modul1::clearsound();
         });
     }
+    responsePlot_ = new ResponsePlotCommand(this, false, QStringLiteral("lcpar.htm"));
 }
 
 void LCpar::calculate(int) {
@@ -142,6 +145,7 @@ void LCpar::calculate(int) {
                  {"soppar", answer.parallelResistance, 0},
                  {"polos", bandwidth, 0},
                  {"selekt", selectivity, 0}});
+    responsePlot_->follow(lcResponseCurve(answer));
 }
 
 } // namespace kelvra

@@ -12,6 +12,8 @@
 
 class QAbstractAxis;
 class QAction;
+class QGraphicsSimpleTextItem;
+class QTableWidget;
 class QLabel;
 class QChart;
 class QChartView;
@@ -31,7 +33,8 @@ public:
 
     QMainWindow* window() override { return this; }
     void setDesign(const ResponseDesign& design) override;
-    bool hasDesign() const { return design_.has_value(); }
+    void setCurve(const ResponseCurve& curve) override;
+    bool hasDesign() const { return design_.has_value() || curve_.has_value(); }
     // The drawn curve: frequency, gain, phase and group delay of each point.
     const std::vector<ResponsePoint>& points() const { return points_; }
 
@@ -53,10 +56,21 @@ public:
 
     QChartView* chartView() const { return view_; }
 
+    // A window's own curve (setCurve): the drawn frequencies, and the values of each line at them.
+    const std::vector<double>& curveFrequencies() const { return curveFrequencies_; }
+    const std::vector<std::vector<double>>& curveValues() const { return curveValues_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Drawing a window's own curve; ResponsePlotCurve.cpp.
+    void drawCurve();
+    void clearCurve();
+    void placeCurveLabels();
+    QString curveReadout(double frequency_Hz) const;
+    QByteArray curveCsv() const;
+
     void buildChart();
     void redraw();
     QAbstractAxis* useFrequencyAxis(bool linear);
@@ -84,6 +98,15 @@ private:
     QLabel* readout_ = nullptr;
     QAction* savePng_ = nullptr;
     QAction* saveCsv_ = nullptr;
+
+    // A window's own curve and what draws it.
+    std::optional<ResponseCurve> curve_;
+    std::vector<double> curveFrequencies_;
+    std::vector<std::vector<double>> curveValues_;
+    std::vector<QLineSeries*> curveSeries_; // the lines, markers, band and reference level
+    std::vector<QGraphicsSimpleTextItem*> curveLabels_;
+    QValueAxis* curveSecondAxis_ = nullptr;
+    QTableWidget* figures_ = nullptr;
 };
 
 } // namespace kelvra

@@ -35,9 +35,9 @@ void refuseWrite(const QString& path, const QString& reason) {
                .arg(path, reason));
 }
 
-ResponseViewServices plotServices() {
+ResponseViewServices plotServices(const QString& helpPage) {
     return {
-        .showHelp = [] { CalculatorWindow::openHelp(QStringLiteral("achh.htm")); },
+        .showHelp = [helpPage] { CalculatorWindow::openHelp(helpPage); },
         .askFileName = [](QWidget* owner, const QString& caption, const QString& filter) -> std::optional<QString> {
             // The dialog opens where the last picture or table went.
             static QString lastFolder = QDir::homePath();
@@ -55,8 +55,8 @@ ResponseViewServices plotServices() {
 
 void ResponsePlotCommand::usePlotMaker(CreateResponseViewFunction maker) { givenMaker = maker; }
 
-ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay)
-    : QObject(window), window_(window), showsGroupDelay_(showsGroupDelay) {
+ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay, QString helpPage)
+    : QObject(window), window_(window), showsGroupDelay_(showsGroupDelay), helpPage_(std::move(helpPage)) {
     action_ = new QAction(QStringLiteral("АЧХ"), window);
     action_->setObjectName(QStringLiteral("achh"));
     window->menuBar()->insertAction(window->helpAction(), action_);
@@ -64,9 +64,17 @@ ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGro
 }
 
 void ResponsePlotCommand::follow(ResponseDesign design) {
+    curve_.reset();
     design_ = std::move(design);
     if (ResponseView* view = plot())
         view->setDesign(*design_);
+}
+
+void ResponsePlotCommand::follow(ResponseCurve curve) {
+    design_.reset();
+    curve_ = std::move(curve);
+    if (ResponseView* view = plot())
+        view->setCurve(*curve_);
 }
 
 ResponseView* ResponsePlotCommand::open() {
@@ -77,10 +85,12 @@ ResponseView* ResponsePlotCommand::open() {
                                   "Переустановите программу."));
             return nullptr;
         }
-        plot_ = make(showsGroupDelay_, plotServices(), window_);
+        plot_ = make(showsGroupDelay_, plotServices(helpPage_), window_);
         plotWindow_ = plot_->window();
         if (design_)
             plot_->setDesign(*design_);
+        if (curve_)
+            plot_->setCurve(*curve_);
     }
     plotWindow_->show();
     plotWindow_->raise();
