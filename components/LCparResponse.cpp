@@ -7,7 +7,14 @@
 namespace kelvra {
 namespace {
 
-QString megahertz(double frequency_Hz) { return QLocale().toString(frequency_Hz / 1e6, 'g', 7); }
+// The user's locale, without the group separators that would make 1192 pF read "1,192".
+QLocale shownLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString megahertz(double frequency_Hz) { return shownLocale().toString(frequency_Hz / 1e6, 'g', 7); }
 
 // The figures of one circuit's curve: resonance, band edges and width (a dash where it has none).
 QStringList figuresOf(const LcResonanceCurve& curve, int row) {
@@ -20,7 +27,7 @@ QStringList figuresOf(const LcResonanceCurve& curve, int row) {
     case 2:
         return {band ? megahertz(band->upper_Hz) : QStringLiteral("—")};
     default:
-        return {band ? QLocale().toString(band->width_Hz() / 1e3, 'f', 3) : QStringLiteral("—")};
+        return {band ? shownLocale().toString(band->width_Hz() / 1e3, 'f', 3) : QStringLiteral("—")};
     }
 }
 
@@ -31,10 +38,10 @@ ResponseCurve lcResponseCurve(const LcCircuitResult& result) {
     const LcResonanceCurve series(LcConnection::Series, result);
     ResponseCurve curve;
     curve.title = QStringLiteral("Колебательный контур: L %1 мкГ, C %2 пФ, r %3 Ом")
-                      .arg(QLocale().toString(result.inductance_uH, 'g', 15),
-                           QLocale().toString(result.capacitance_pF, 'g', 15),
-                           QLocale().toString(result.lossResistance_Ohm, 'g', 15));
-    curve.levelAxisTitle = QStringLiteral("Относительно резонанса, дБ");
+                      .arg(shownLocale().toString(result.inductance_uH, 'g', 15),
+                           shownLocale().toString(result.capacitance_pF, 'g', 15),
+                           shownLocale().toString(result.lossResistance_Ohm, 'g', 15));
+    curve.levelAxisTitle = QStringLiteral("Уровень, дБ");
     curve.lines = {{QStringLiteral("Параллельный контур, |Z|"), QStringLiteral("дБ"), QStringLiteral("parallel_dB")},
                    {QStringLiteral("Последовательный контур, ток"), QStringLiteral("дБ"),
                     QStringLiteral("series_dB")}};

@@ -188,8 +188,11 @@ void ResponsePlot::drawCurve() {
             const double v = i < curveValues_[p].size() ? curveValues_[p][i] : NAN;
             points.append({curveFrequencies_[p] / unit.scale, std::isfinite(v) ? v : (y == gainAxis_ ? bottom : 0)});
         }
-        QLineSeries* series = addSeries(line.name, QPen(kLineColours[i % std::size(kLineColours)], i == 0 ? 2 : 1.5),
-                                        y, points);
+        // A further line on the level axis is dashed, so that it shows where it runs on the first.
+        QPen pen(kLineColours[i % std::size(kLineColours)], i == 0 ? 2 : 1.5);
+        if (i > 0 && y == gainAxis_)
+            pen.setStyle(Qt::DashLine);
+        QLineSeries* series = addSeries(line.name, pen, y, points);
         series->setObjectName(QStringLiteral("curve%1").arg(i));
     }
     if (curve.referenceLevel_dB) {
@@ -234,12 +237,19 @@ void ResponsePlot::drawCurve() {
                 item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
                 figures_->setItem(r, c, item);
             }
+        // One line a row, the names in a column as wide as they need, the figures sharing the rest.
+        figures_->setWordWrap(false);
         figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        figures_->resizeRowsToContents();
-        int height = figures_->horizontalHeader()->sizeHint().height() + 2 * figures_->frameWidth();
-        for (int r = 0; r < figures_->rowCount(); ++r)
-            height += figures_->rowHeight(r);
+        figures_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        const int rowHeight = figures_->fontMetrics().height() + 8;
+        figures_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        figures_->verticalHeader()->setDefaultSectionSize(rowHeight);
+        const int height = figures_->horizontalHeader()->sizeHint().height() + rowHeight * figures_->rowCount() +
+                           2 * figures_->frameWidth();
         figures_->setFixedHeight(height);
+        // The chart keeps the room it has without the table.
+        if (!figures_->isVisible())
+            resize(width(), this->height() + height);
         figures_->show();
     }
 }
@@ -273,7 +283,7 @@ QString ResponsePlot::curveReadout(double frequency_Hz) const {
     QString text = QStringLiteral("Частота %1").arg(withUnit(frequency_Hz, kFrequencyUnits));
     for (size_t i = 0; i < curve_->lines.size() && i < values.size(); ++i)
         text += QStringLiteral(",  %1 %2 %3")
-                    .arg(curve_->lines[i].name.toLower(), readoutNumber(values[i]), curve_->lines[i].unit);
+                    .arg(curve_->lines[i].name, readoutNumber(values[i]), curve_->lines[i].unit);
     return text;
 }
 
