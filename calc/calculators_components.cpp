@@ -3,6 +3,7 @@
 #include "calc/registry.h"
 
 #include "components/coils.h"
+#include "components/component_descriptions.h"
 #include "components/lc_circuit.h"
 #include "components/planar_capacitor.h"
 #include "components/pot_core.h"
@@ -90,30 +91,18 @@ void lcCircuit(Run& run) {
         second = "frequency-mhz";
     }
     const LcCircuitResult r = computeLcCircuit(unknown, run.number(first), run.number(second));
-    switch (r.outcome) {
-    case LcOutcome::Computed:
-        break;
-    case LcOutcome::FirstValueInvalid:
-        run.refuse(first, "must be a number greater than 0");
-    case LcOutcome::SecondValueInvalid:
-        run.refuse(second, "must be a number greater than 0");
-    case LcOutcome::QualityRoundsToZero:
-        run.refuse({}, "the Q comes out as 0: the inductance is too small for this capacitance");
-    default:
-        run.refuse(first, "the result is beyond the range of numbers");
-    }
+    refuseOutcome<LcOutcome>(run, r.outcome, describe::kLcCircuitOutcomes, {{"data", first}, {"data1", second}});
     if (unknown == LcUnknown::Inductance)
-        run.show("inductance", r.inductance_uH, 2, "uH");
+        run.show("inductance", r.inductance_uH);
     else if (unknown == LcUnknown::Capacitance)
-        run.show("capacitance", r.capacitance_pF, 2, "pF");
-    // A frequency given is shown as it was read; a computed one has three decimals.
-    run.show("frequency", r.frequency_MHz, unknown == LcUnknown::Frequency ? 3 : kShownAsComputed, "MHz");
-    run.show("series-resonant-resistance", r.lossResistance_Ohm, kShownAsComputed, "Ohm");
-    run.show("characteristic-impedance", r.characteristicImpedance_Ohm, 0, "Ohm");
-    run.show("quality", r.quality, 0, "");
-    run.show("parallel-resonant-resistance", r.parallelResistance, 0, "kOhm");
-    run.show("bandwidth", r.bandwidth_kHz, 0, "kHz");
-    run.show("selectivity", r.selectivity_dB, 0, "dB");
+        run.show("capacitance", r.capacitance_pF);
+    run.show("frequency", r.frequency_MHz, unknown == LcUnknown::Frequency ? "" : "given");
+    run.show("series-resonant-resistance", r.lossResistance_Ohm);
+    run.show("characteristic-impedance", r.characteristicImpedance_Ohm);
+    run.show("quality", r.quality);
+    run.show("parallel-resonant-resistance", r.parallelResistance);
+    run.show("bandwidth", r.bandwidth_kHz);
+    run.show("selectivity", r.selectivity_dB);
     run.setOutcome("computed");
 }
 
@@ -271,17 +260,7 @@ void addComponentCalculators(std::vector<Calculator>& list) {
           numberInput("inductance-uh", "Mode turns: wanted inductance, uH"),
           numberInput("turns", "Mode inductance: number of turns")},
          potCore});
-    list.push_back(
-        {"lc-circuit",
-         "Resonant LC circuit",
-         "The unknown of L, C and f from the other two, with the impedances, Q, bandwidth and selectivity.",
-         {choiceInput("unknown", "The unknown",
-                      {{"inductance", "inductance"}, {"capacitance", "capacitance"}, {"frequency", "frequency"}},
-                      "inductance"),
-          numberInput("inductance-uh", "Inductance, uH (unknown capacitance or frequency)"),
-          numberInput("capacitance-pf", "Capacitance, pF (unknown inductance or frequency)"),
-          numberInput("frequency-mhz", "Resonant frequency, MHz (unknown inductance or capacitance)")},
-         lcCircuit});
+    list.push_back(describedCalculator(describe::kLcCircuit, lcCircuit));
     list.push_back(
         {"coil",
          "Air-core coil: single-layer, multilayer or printed",

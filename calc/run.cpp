@@ -203,6 +203,41 @@ void Run::showText(const QString& name, const QString& text, const QString& unit
     addResult(name, text, QJsonValue(), QJsonValue(), unit);
 }
 
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+void Run::show(std::string_view name, double value, std::string_view variant) {
+    const ResultDescription& result = calculator_.described->result(name, variant);
+    switch (result.form) {
+    case ResultForm::Rounded:
+        show(fromView(name), value, result.decimals, fromView(result.unit));
+        break;
+    case ResultForm::SignPosition:
+        showSigned(fromView(name), roundedAsShown(result, value), fromView(result.unit));
+        break;
+    case ResultForm::Text:
+        showText(fromView(name), fromView(result.text), fromView(result.unit));
+        break;
+    }
+}
+
+void Run::showNumbered(std::string_view pattern, int number, double value) {
+    const ResultDescription& result = calculator_.described->result(pattern);
+    const QString name = QString::fromStdString(numberedName(pattern, number));
+    if (result.form == ResultForm::SignPosition)
+        showSigned(name, roundedAsShown(result, value), fromView(result.unit));
+    else
+        show(name, value, result.decimals, fromView(result.unit));
+}
+
+void Run::showTextResult(std::string_view name, const QString& text) {
+    const ResultDescription& result = calculator_.described->result(name);
+    showText(fromView(name), text.isEmpty() ? fromView(result.text) : text, fromView(result.unit));
+}
+
 void Run::refuse(const QString& input, const QString& reason, const QString& outcome) {
     endIfMissing();
     QJsonObject error{{"reason", reason}};

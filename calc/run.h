@@ -4,6 +4,8 @@
 // a calculator is written top to bottom like the window it mirrors.
 #pragma once
 
+#include "framework/calculator_description.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -86,6 +88,13 @@ public:
     void showText(const QString& name, const QString& text, const QString& unit = {});
     void note(const QString& key, const QJsonValue& value) { extra_.insert(key, value); }
 
+    // A result of the calculator's description, with its unit, decimals and form.
+    void show(std::string_view name, double value, std::string_view variant = {});
+    // A repeated result: the description's `#` in its name replaced by `number`.
+    void showNumbered(std::string_view pattern, int number, double value);
+    // A text result of the description: its fixed text, or `text` where the calculator gives it.
+    void showTextResult(std::string_view name, const QString& text = {});
+
     [[noreturn]] void refuse(const QString& input, const QString& reason, const QString& outcome = "refused");
     [[noreturn]] void badUsage(const QString& input, const QString& reason);
 
@@ -130,7 +139,13 @@ struct Calculator {
     std::vector<InputDefinition> inputs;
     void (*compute)(Run&) = nullptr;
     bool asksQuestions = false;
+    const CalculatorDescription* described = nullptr; // the description it was made of
 };
+
+// A calculator of kelvra-calc made of its description (name, texts, inputs) and the lines that
+// run it.
+Calculator describedCalculator(const CalculatorDescription& description, void (*compute)(Run&),
+                               bool asksQuestions = false);
 
 // The whole run: the JSON object and the exit code.
 struct RunReport {
@@ -161,6 +176,30 @@ void refuseOutcome(Run& run, Outcome outcome, const OutcomeRefusal<Outcome> (&ta
         if (row.outcome == outcome)
             run.refuse(row.input ? QString::fromUtf8(row.input) : QString(), QString::fromUtf8(row.reason),
                        QString::fromUtf8(row.name));
+}
+
+// The input that holds a window field in the mode of a run, for outcomes whose description names
+// the field only.
+struct FieldInput {
+    std::string_view field;
+    QString input;
+};
+
+// Refuses an outcome as the description's row says. A row naming a field but no input (the field
+// holds another input in each mode) refuses the input `inputs` gives for that field.
+template <class Outcome>
+void refuseOutcome(Run& run, Outcome outcome, std::span<const OutcomeDescription<Outcome>> table,
+                   std::initializer_list<FieldInput> inputs = {}) {
+    const OutcomeDescription<Outcome>* row = findOutcome(table, outcome);
+    if (!row)
+        return;
+    QString input = QString::fromUtf8(row->input.data(), qsizetype(row->input.size()));
+    if (input.isEmpty() && !row->field.empty())
+        for (const FieldInput& pair : inputs)
+            if (pair.field == row->field)
+                input = pair.input;
+    run.refuse(input, QString::fromUtf8(row->reason.data(), qsizetype(row->reason.size())),
+               QString::fromUtf8(row->name.data(), qsizetype(row->name.size())));
 }
 
 } // namespace kelvra::cli

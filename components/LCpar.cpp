@@ -1,7 +1,7 @@
 #include "components/LCpar.h"
 
 #include "components/LCparResponse.h"
-#include "components/lc_circuit.h"
+#include "components/component_descriptions.h"
 #include "filters/ResponsePlotCommand.h"
 #include "framework/Modul1.h"
 
@@ -85,12 +85,8 @@ constexpr char kQualityZeroText[] =
 
 // A Q that rounds to 0 leaves the bandwidth without a value; it is explained by a message of the
 // window's own and empties nothing, as both known values are to blame together.
-constexpr Refusal<LcOutcome> kRefusals[] = {
-    {LcOutcome::FirstValueInvalid, "data"},
-    {LcOutcome::SecondValueInvalid, "data1"},
-    {LcOutcome::UnknownOutOfRange, "data"},
-    {LcOutcome::QualityRoundsToZero, nullptr, {.text = kQualityZeroText}, RefusalCue::BeforeMessage, "data"},
-    {LcOutcome::ResultOutOfRange, "data"},
+constexpr RefusalStyle<LcOutcome> kRefusalStyles[] = {
+    {LcOutcome::QualityRoundsToZero, {.text = kQualityZeroText}, RefusalCue::BeforeMessage, "data"},
 };
 
 } // namespace
@@ -122,7 +118,7 @@ void LCpar::calculate(int) {
         if (isChecked(labels.option))
             unknown = labels.unknown;
     const LcCircuitResult answer = computeLcCircuit(unknown, first, second);
-    if (refuse<LcOutcome>(kRefusals, answer.outcome))
+    if (refuse<LcOutcome>(describe::kLcCircuitOutcomes, answer.outcome, kRefusalStyles))
         return;
     lkon = answer.inductance_uH;
     ckon = answer.capacitance_pF;
@@ -132,19 +128,18 @@ void LCpar::calculate(int) {
     qkon = answer.quality;
     bandwidth = answer.bandwidth_kHz;
     selectivity = answer.selectivity_dB;
+    const auto& described = describe::kLcCircuit;
     if (unknown == LcUnknown::Inductance)
-        showResults({{"detal", lkon, 2}}, DoneCue::None);
+        showResults(described, {{"inductance", lkon}}, DoneCue::None);
     else if (unknown == LcUnknown::Capacitance)
-        showResults({{"detal", ckon, 2}}, DoneCue::None);
-    // A frequency typed by the user is shown as it was read; a computed one has three decimals.
-    const int frequencyDecimals = unknown == LcUnknown::Frequency ? 3 : kUnrounded;
-    showResults({{"chast", fkon, frequencyDecimals},
-                 {"soppos", rpot, kUnrounded},
-                 {"xarsop", rho, 0},
-                 {"dobrot", qkon, 0},
-                 {"soppar", answer.parallelResistance, 0},
-                 {"polos", bandwidth, 0},
-                 {"selekt", selectivity, 0}});
+        showResults(described, {{"capacitance", ckon}}, DoneCue::None);
+    showResults(described, {{"frequency", fkon, unknown == LcUnknown::Frequency ? "" : "given"},
+                            {"series-resonant-resistance", rpot},
+                            {"characteristic-impedance", rho},
+                            {"quality", qkon},
+                            {"parallel-resonant-resistance", answer.parallelResistance},
+                            {"bandwidth", bandwidth},
+                            {"selectivity", selectivity}});
     responsePlot_->follow(lcResponseCurve(answer));
 }
 

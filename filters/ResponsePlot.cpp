@@ -326,9 +326,16 @@ bool ResponsePlot::savePng(const QString& path) {
     // The chart carries the title as its heading; the file carries it as its title too.
     QImage picture = view_->grab().toImage();
     picture.setText(QStringLiteral("Title"), title());
-    if (picture.save(path, "PNG"))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        refuseWrite(path, file.errorString());
+        return false;
+    }
+    if (picture.save(&file, "PNG") && file.commit())
         return true;
-    refuseWrite(path, QStringLiteral("рисунок не записан"));
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("рисунок не записан");
+    file.cancelWriting();
+    refuseWrite(path, reason);
     return false;
 }
 

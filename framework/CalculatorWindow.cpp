@@ -446,6 +446,19 @@ bool CalculatorWindow::readInputs(std::initializer_list<InputRead> reads) {
     return true;
 }
 
+bool CalculatorWindow::readInputs(const CalculatorDescription& description,
+                                  std::initializer_list<DescribedRead> reads) {
+    for (const DescribedRead& read : reads) {
+        const std::string field(description.input(read.input).field);
+        *read.into = val(textOf(field.c_str()).toStdString());
+        if (!passes(*read.into, read.check)) {
+            refuseInput(field.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 void CalculatorWindow::refuseInput(const char* field) {
     applyRefusal(field, kMessage100, RefusalCue::BeforeMessage, nullptr);
 }
@@ -477,6 +490,31 @@ void CalculatorWindow::showResults(std::initializer_list<ShownResult> results, D
         Modul1::donesound();
     for (const ShownResult& shown : results)
         showResult(editOf(get(shown.field)), shown.value, shown.decimals);
+    if (done == DoneCue::After)
+        Modul1::donesound();
+}
+
+QString CalculatorWindow::describedText(const ResultDescription& result, double value) {
+    switch (result.form) {
+    case ResultForm::Text:
+        return QString::fromUtf8(result.text.data(), qsizetype(result.text.size()));
+    case ResultForm::SignPosition:
+        return std::isfinite(value) ? QString::fromStdString(signPositionText(roundedAsShown(result, value)))
+                                    : QString();
+    case ResultForm::Rounded:
+        break;
+    }
+    return resultText(value, result.decimals);
+}
+
+void CalculatorWindow::showResults(const CalculatorDescription& description,
+                                   std::initializer_list<DescribedValue> results, DoneCue done) {
+    if (done == DoneCue::Before)
+        Modul1::donesound();
+    for (const DescribedValue& shown : results) {
+        const ResultDescription& result = description.result(shown.name, shown.variant);
+        editOf(get(std::string(result.field).c_str()))->setText(describedText(result, shown.value));
+    }
     if (done == DoneCue::After)
         Modul1::donesound();
 }

@@ -126,6 +126,8 @@ protected:
     // Reads the inputs in order, each checked at once; the first that fails is refused by the
     // window's common refusal and ends the reading with false.
     bool readInputs(std::initializer_list<InputRead> reads);
+    // The same for inputs named as the calculator's description names them.
+    bool readInputs(const CalculatorDescription& description, std::initializer_list<DescribedRead> reads);
     // The common refusal of a field: by default emptied, errsound, message 100.
     virtual void refuseInput(const char* field);
 
@@ -140,6 +142,25 @@ protected:
         }
         return false;
     }
+    // Refuses `outcome` as the description's row says: the field it names emptied, with the
+    // message, cue and focus of the window's own row in `styles`, or the common refusal. False when
+    // the description has no row for it.
+    template <class Outcome>
+    bool refuse(std::span<const OutcomeDescription<Outcome>> described, Outcome outcome,
+                std::span<const RefusalStyle<Outcome>> styles = {}) {
+        const OutcomeDescription<Outcome>* row = findOutcome(described, outcome);
+        if (!row)
+            return false;
+        const std::string field(row->field);
+        for (const RefusalStyle<Outcome>& style : styles) {
+            if (style.outcome == outcome) {
+                applyRefusal(field.empty() ? nullptr : field.c_str(), style.message, style.cue, style.focus);
+                return true;
+            }
+        }
+        applyRefusal(field.empty() ? nullptr : field.c_str(), kMessage100, RefusalCue::BeforeMessage, nullptr);
+        return true;
+    }
     void applyRefusal(const char* field, const Message& message, RefusalCue cue, const char* focus);
 
     // Called when a design has been computed and shown: the report is rendered at once, so that
@@ -149,6 +170,12 @@ protected:
 
     // Writes the results and plays donesound where `done` says.
     void showResults(std::initializer_list<ShownResult> results, DoneCue done = DoneCue::After);
+    // The same for results of the calculator's description: each in the field, with the decimals
+    // and the form its row gives.
+    void showResults(const CalculatorDescription& description, std::initializer_list<DescribedValue> results,
+                     DoneCue done = DoneCue::After);
+    // One described result's text as its field shows it.
+    static QString describedText(const ResultDescription& result, double value);
 
     // Sets a label's text. A result field that the label names is emptied when the text changes, so
     // no number stands under a label that no longer describes it.

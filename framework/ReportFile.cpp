@@ -4,7 +4,7 @@
 #include "framework/Platform.h"
 
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QLocale>
 #include <QStringEncoder>
 
@@ -40,16 +40,17 @@ QString writeReportFile(const QString& path, const std::vector<std::string>& lin
         content += "\r\n";
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the old file and put in its place only when whole: a full disk, a folder
+    // that refuses new files or a removed folder leaves an earlier report as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return failureMessage(path, file.errorString());
-    if (file.write(content) != content.size() || !file.flush()) {
+    if (file.write(content) != content.size()) {
         const QString reason = file.errorString();
-        file.close();
+        file.cancelWriting();
         return failureMessage(path, reason);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
+    if (!file.commit())
         return failureMessage(path, file.errorString());
     return {};
 }

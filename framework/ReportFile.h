@@ -1,6 +1,7 @@
 // Report files: the rendered lines of a report written to a file in one go, each ended by CR LF,
 // in the report encoding (Windows-1251 on Windows, UTF-8 elsewhere). A file that cannot be written
-// is reported by a message naming its path; the caller's data stays untouched.
+// is reported by a message naming its path; the caller's data and an earlier file of that name stay
+// untouched.
 #pragma once
 
 #include <QByteArray>
@@ -16,8 +17,8 @@ std::string reportDecimalSeparator();
 // One line of text in the report encoding, without its end of line.
 QByteArray encodeReportText(const QString& text);
 
-// Creates the file at path (emptying an existing one), writes every line followed by CR LF and
-// closes it. Returns an empty string on success, otherwise a message that names the path and says
+// Writes every line followed by CR LF to a new file that then takes the place of any file at path,
+// so a failed write leaves an earlier file whole. Returns an empty string on success, otherwise a message that names the path and says
 // what went wrong.
 QString writeReportFile(const QString& path, const std::vector<std::string>& lines);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/Form.h"
+#include "framework/calculator_description.h"
 #include "framework/Platform.h"
 
 #ifndef Q_MOC_RUN
@@ -47,6 +48,16 @@ struct Refusal {
     const char* focus = nullptr;
 };
 
+// How a window refuses one outcome besides emptying the field its description names: the message,
+// the cue and the focus, where they differ from the common refusal (message 100, errsound before it).
+template <class Outcome>
+struct RefusalStyle {
+    Outcome outcome;
+    Message message = kMessage100;
+    RefusalCue cue = RefusalCue::BeforeMessage;
+    const char* focus = nullptr;
+};
+
 // The check an input passes as it is read.
 enum class InputCheck {
     Positive,    // the common check: greater than 0 (and a number)
@@ -63,13 +74,27 @@ struct InputRead {
     InputCheck check = InputCheck::Positive;
 };
 
+// An input of the calculator's description, read from the control the description names.
+struct DescribedRead {
+    std::string_view input;
+    double* into;
+    InputCheck check = InputCheck::Positive;
+};
+
+// A result of the calculator's description, shown in its field with its decimals and form.
+struct DescribedValue {
+    std::string_view name;
+    double value;
+    std::string_view variant = {};
+};
+
 // A result shown in its field, rounded half to even to `decimals` (kUnrounded: as computed).
 struct ShownResult {
     const char* field;
     double value;
     int decimals;
 };
-inline constexpr int kUnrounded = -1;
+inline constexpr int kUnrounded = kAsComputed;
 
 // Whether donesound plays before or after the results are written, or not at all.
 enum class DoneCue { After, Before, None };

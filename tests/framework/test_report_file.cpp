@@ -11,6 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using kelvra::Cue;
 using kelvra::MessageIcon;
 
@@ -122,6 +127,51 @@ private slots:
             QSKIP("this account may write read-only files (administrator); nothing to refuse");
         const QString error = kelvra::writeReportFile(path, {"new"});
         QVERIFY(error.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(readAll(path), QByteArray("kept\r\n"));
+    }
+
+    // A disk that fills up during the write (here: a file-size limit on this process, which fails
+    // writes past 4 KiB as a full disk does) leaves the earlier report byte for byte and no stray
+    // file beside it.
+    void fullDiskKeepsTheEarlierReport() {
+#ifdef Q_OS_UNIX
+        const QString path = pathOf("full.txt");
+        const QByteArray earlier = QByteArray(300, 'e') + "\r\n";
+        writeBytes(path, earlier);
+        const std::vector<std::string> lines(400, std::string(60, 'n'));
+
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const QString error = kelvra::writeReportFile(path, lines);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(QDir(dir_.path()).entryList({"full.txt*"}, QDir::Files), QStringList{"full.txt"});
+#else
+        QSKIP("the file-size limit that stands in for a full disk is a POSIX facility");
+#endif
+    }
+
+    void readOnlyFolderKeepsTheEarlierReport() {
+        QVERIFY(QDir(dir_.path()).mkpath("locked"));
+        const QString path = pathOf("locked/report.txt");
+        writeBytes(path, "kept\r\n");
+        QVERIFY(QFile::setPermissions(pathOf("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(pathOf("locked/probe.txt"));
+        const bool mayWrite = probe.open(QIODevice::WriteOnly);
+        QString error;
+        if (!mayWrite)
+            error = kelvra::writeReportFile(path, {"new"});
+        QFile::setPermissions(pathOf("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (mayWrite)
+            QSKIP("this account may write into read-only folders (administrator); nothing to refuse");
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         QCOMPARE(readAll(path), QByteArray("kept\r\n"));
     }
 
