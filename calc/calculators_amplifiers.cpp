@@ -5,6 +5,7 @@
 #include "amplifiers/bipolar_amplifier.h"
 #include "amplifiers/fet_amplifier.h"
 #include "amplifiers/pi_network.h"
+#include "amplifiers/pi_network_analysis.h"
 #include "amplifiers/tube_common_cathode.h"
 #include "amplifiers/tube_common_grid.h"
 #include "framework/number_rules.h"
@@ -83,6 +84,23 @@ void showPiNetwork(Run& run, double loadPower, const PiNetworkDesign& d) {
     run.show("c1", d.c1_pF, 0, "pF");
     run.show("c2", d.c2_pF, 0, "pF");
     run.show("l1", d.l1_uH, 2, "uH");
+}
+
+// The network built from the shown C1, L1 and C2, analysed as the window's АЧХ analyses it. A
+// harmonic the anode current lacks at this cutoff angle has a text for its level and no number.
+void showPiNetworkAnalysis(Run& run, const PiNetworkInputs& in, const PiNetworkDesign& d) {
+    const PiNetworkAnalysis a = analysePiNetwork(builtPiNetwork(in, d));
+    run.show("input-resistance-ohm", a.inputResistance_Ohm, 1, "Ohm");
+    run.show("input-reactance-ohm", a.inputReactance_Ohm, 1, "Ohm");
+    for (const PiNetworkHarmonic& h : a.harmonics)
+        run.show(QStringLiteral("harmonic-%1-attenuation-db").arg(h.number), h.attenuation_dB, 1, "dB");
+    for (const PiNetworkHarmonic& h : a.harmonics) {
+        const QString name = QStringLiteral("harmonic-%1-level-dbc").arg(h.number);
+        if (h.level_dBc)
+            run.show(name, *h.level_dBc, 1, "dBc");
+        else
+            run.showText(name, "none: the anode current has no such harmonic at this cutoff angle", "dBc");
+    }
 }
 
 const QString kTwoSections = "a single-section pi-network cannot serve: use a two-section pi-network";
@@ -184,6 +202,7 @@ void piNetwork(Run& run) {
         outcome = *answerLimit(run, designer, outcome);
     run.setOutcome("designed");
     showPiNetwork(run, in.outputPower_W, designer.design());
+    showPiNetworkAnalysis(run, in, designer.design());
 }
 
 // ---- transistor stages

@@ -84,10 +84,12 @@ void ResponsePlot::clearCurve() {
             s->setVisible(true);
 }
 
+// A new curve reuses the series, labels and table items of the one before where it has as many,
+// as creating chart series costs more than drawing them.
 void ResponsePlot::drawCurve() {
-    const ResponseCurve curve = *curve_;
-    clearCurve();
-    curve_ = curve;
+    const ResponseCurve& curve = *curve_;
+    curveFrequencies_.clear();
+    curveValues_.clear();
     setWindowTitle(title());
     chart_->setTitle(title());
     note_->setVisible(false);
@@ -162,22 +164,42 @@ void ResponsePlot::drawCurve() {
         curveSecondAxis_->setRange(0, largest > 0 ? largest * 1.1 : 1);
         curveSecondAxis_->applyNiceNumbers();
         curveSecondAxis_->setVisible(true);
+    } else if (curveSecondAxis_) {
+        curveSecondAxis_->setVisible(false);
     }
 
+    size_t used = 0;
     auto addSeries = [&](const QString& name, const QPen& pen, QValueAxis* y, const QList<QPointF>& points) {
-        auto* series = new QLineSeries;
-        series->setName(name);
-        series->setPen(pen);
+        QLineSeries* series = nullptr;
+        if (used < curveSeries_.size()) {
+            series = curveSeries_[used];
+            const QList<QAbstractAxis*> axes = series->attachedAxes();
+            if (!axes.contains(frequency) || !axes.contains(y)) {
+                for (QAbstractAxis* axis : axes)
+                    series->detachAxis(axis);
+                series->attachAxis(frequency);
+                series->attachAxis(y);
+            }
+        } else {
+            series = new QLineSeries;
+            chart_->addSeries(series);
+            series->attachAxis(frequency);
+            series->attachAxis(y);
+            curveSeries_.push_back(series);
+        }
+        ++used;
+        if (series->name() != name)
+            series->setName(name);
+        if (series->pen() != pen)
+            series->setPen(pen);
         series->replace(points);
-        chart_->addSeries(series);
-        series->attachAxis(frequency);
-        series->attachAxis(y);
-        curveSeries_.push_back(series);
         return series;
     };
-    auto hideFromLegend = [this](QLineSeries* series) {
+    // Each change of a legend entry lays the legend out again, so only changes are made.
+    auto showInLegend = [this](QLineSeries* series, bool shown) {
         for (QLegendMarker* m : chart_->legend()->markers(series))
-            m->setVisible(false);
+            if (m->isVisible() != shown)
+                m->setVisible(shown);
     };
     for (size_t i = 0; i < curve.lines.size(); ++i) {
         const ResponseCurve::Line& line = curve.lines[i];
@@ -194,6 +216,7 @@ void ResponsePlot::drawCurve() {
             pen.setStyle(Qt::DashLine);
         QLineSeries* series = addSeries(line.name, pen, y, points);
         series->setObjectName(QStringLiteral("curve%1").arg(i));
+        showInLegend(series, true);
     }
     if (curve.referenceLevel_dB) {
         const double level = *curve.referenceLevel_dB;
@@ -201,18 +224,31 @@ void ResponsePlot::drawCurve() {
             addSeries(curve.referenceName, QPen(QColor(110, 110, 110), 1, Qt::DashLine), gainAxis_,
                       {{curve.from_Hz / unit.scale, level}, {curve.to_Hz / unit.scale, level}});
         reference->setObjectName(QStringLiteral("referenceLevel"));
+        showInLegend(reference, true);
     }
+    size_t labelled = 0;
     for (const ResponseCurve::Marker& marker : curve.markers) {
         const double x = marker.frequency_Hz / unit.scale;
         QLineSeries* line = addSeries(QString(), markerPen(marker.kind), gainAxis_, {{x, bottom}, {x, top}});
         line->setObjectName(QStringLiteral("curveMarker"));
-        hideFromLegend(line);
+        showInLegend(line, false);
         if (marker.label.isEmpty())
             continue;
-        auto* label = new QGraphicsSimpleTextItem(marker.label, chart_);
+        if (labelled == curveLabels_.size())
+            curveLabels_.push_back(new QGraphicsSimpleTextItem(chart_));
+        QGraphicsSimpleTextItem* label = curveLabels_[labelled++];
+        label->setText(marker.label);
         label->setBrush(markerPen(marker.kind).color().darker(130));
         label->setData(0, x);
-        curveLabels_.push_back(label);
+    }
+    while (curveSeries_.size() > used) {
+        chart_->removeSeries(curveSeries_.back());
+        delete curveSeries_.back();
+        curveSeries_.pop_back();
+    }
+    while (curveLabels_.size() > labelled) {
+        delete curveLabels_.back();
+        curveLabels_.pop_back();
     }
     connect(chart_, &QChart::plotAreaChanged, this, &ResponsePlot::placeCurveLabels, Qt::UniqueConnection);
     placeCurveLabels();
@@ -227,15 +263,26 @@ void ResponsePlot::drawCurve() {
             figures_->setFocusPolicy(Qt::NoFocus);
             static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(2, figures_);
         }
-        figures_->clear();
-        figures_->setColumnCount(int(curve.figureColumns.size()));
-        figures_->setRowCount(int(curve.figureRows.size()));
-        figures_->setHorizontalHeaderLabels(curve.figureColumns);
+        if (figures_->columnCount() != curve.figureColumns.size() || figures_->rowCount() != curve.figureRows.size()) {
+            figures_->setColumnCount(int(curve.figureColumns.size()));
+            figures_->setRowCount(int(curve.figureRows.size()));
+        }
+        for (int c = 0; c < figures_->columnCount(); ++c) {
+            if (!figures_->horizontalHeaderItem(c))
+                figures_->setHorizontalHeaderItem(c, new QTableWidgetItem);
+            if (figures_->horizontalHeaderItem(c)->text() != curve.figureColumns[c])
+                figures_->horizontalHeaderItem(c)->setText(curve.figureColumns[c]);
+        }
         for (int r = 0; r < curve.figureRows.size(); ++r)
-            for (int c = 0; c < curve.figureRows[r].size() && c < figures_->columnCount(); ++c) {
-                auto* item = new QTableWidgetItem(curve.figureRows[r][c]);
-                item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-                figures_->setItem(r, c, item);
+            for (int c = 0; c < figures_->columnCount(); ++c) {
+                QTableWidgetItem* item = figures_->item(r, c);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+                    figures_->setItem(r, c, item);
+                }
+                if (item->text() != curve.figureRows[r].value(c))
+                    item->setText(curve.figureRows[r].value(c));
             }
         // One line a row, the names in a column as wide as they need, the figures sharing the rest.
         figures_->setWordWrap(false);
