@@ -1,7 +1,9 @@
 #include "amplifiers/Pkontur.h"
 
+#include "amplifiers/PkonturResponse.h"
 #include "amplifiers/PkonturTexts.h"
 #include "amplifiers/amplifier_descriptions.h"
+#include "filters/ResponsePlotCommand.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -146,6 +148,7 @@ Pkontur::Pkontur(QWidget* parent) : CalculatorWindow(parent) {
     Obyav->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(231, 221, 184); }"));
     connect(get<QPushButton>("writ"), &QPushButton::clicked, this, &Pkontur::store);
     addSaveCommand([this] { saveStoredSets(memory_, this, [this] { filewrite(); }); });
+    responsePlot_ = new ResponsePlotCommand(this, false, QStringLiteral("pkontur.htm"));
 }
 
 void Pkontur::info(const QString& text) {
@@ -332,6 +335,9 @@ Cycle Pkontur::cycle() {
                 lastMinimumCheckC1_pF_ = checkedC1_pF_;
                 lastDesign_ = designer_.design();
                 showDesign(lastDesign_);
+                const BuiltPiNetwork built = builtPiNetwork(lastRead_, lastDesign_);
+                lastAnalysis_ = analysePiNetwork(built);
+                responsePlot_->follow(piNetworkResponseCurve(built, *lastAnalysis_));
                 break;
             }
             // Every design limit is explained, and the explanation sounds the error cue once.
@@ -410,6 +416,17 @@ void Pkontur::store() {
     auto shown = [](std::string_view result, double value) {
         return roundedAsShown(describe::kPiNetwork.result(result), value);
     };
+    std::optional<StoredAnalysis> analysis;
+    if (lastAnalysis_) {
+        analysis = StoredAnalysis{shown("input-resistance-ohm", lastAnalysis_->inputResistance_Ohm) + 0.0,
+                                  shown("input-reactance-ohm", lastAnalysis_->inputReactance_Ohm) + 0.0};
+        for (size_t i = 0; i < lastAnalysis_->harmonics.size(); ++i) {
+            const PiNetworkHarmonic& h = lastAnalysis_->harmonics[i];
+            analysis->attenuation_dB[i] = shown("harmonic-#-attenuation-db", h.attenuation_dB);
+            if (h.level_dBc)
+                analysis->level_dBc[i] = shown("harmonic-#-level-dbc", *h.level_dBc);
+        }
+    }
     const StoredSet set{roundHalfEven(lastRead_.frequency_MHz, 2),
                         roundHalfEven(lastRead_.anodeVoltage_V, 0),
                         shown("peak-anode-current", lastDesign_.peakCurrent_A),
@@ -419,13 +436,13 @@ void Pkontur::store() {
                         shown("dissipated-power", lastDesign_.dissipatedPower_W),
                         shown("c1", lastMinimumCheckC1_pF_),
                         shown("c2", lastDesign_.c2_pF),
-                        shown("l1", lastDesign_.l1_uH)};
+                        shown("l1", lastDesign_.l1_uH),
+                        analysis};
     storeResultSet(memory_, set, get<QLineEdit>("writt"));
 }
 
 std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::string& separator) {
-    return renderReport(
-        {
+    std::vector<ReportRow> rows{
             {"Частота, МГц - ", zone, s.frequency_MHz},
             {"Напряжение анода, В - ", zone, s.anodeVoltage_V},
             {"Ток максимальный, А - ", zone, s.peakCurrent_A},
@@ -436,8 +453,22 @@ std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::stri
             {"Емкость С1, Пф - ", zone, s.c1_pF},
             {"Емкость С2, Пф - ", zone, s.c2_pF},
             {"индуктивность L1, мкГ - ", zone, s.l1_uH},
-        },
-        separator);
+    };
+    // The analysis of the network built from the shown values, its values at column 29 too.
+    if (const std::optional<StoredAnalysis>& a = s.analysis) {
+        rows.push_back({"Rвх на f0, Ом - ", zone, a->inputResistance_Ohm});
+        rows.push_back({"Xвх на f0, Ом - ", zone, a->inputReactance_Ohm});
+        for (size_t i = 0; i < a->attenuation_dB.size(); ++i)
+            rows.push_back({"Ослабление " + std::to_string(i + 2) + "f, дБ - ", zone, a->attenuation_dB[i]});
+        for (size_t i = 0; i < a->level_dBc.size(); ++i) {
+            const std::string text = "Уровень " + std::to_string(i + 2) + "f, дБн - ";
+            if (a->level_dBc[i])
+                rows.push_back({text, zone, *a->level_dBc[i]});
+            else
+                rows.push_back({text, zone, "нет в токе анода"});
+        }
+    }
+    return renderReport(rows, separator);
 }
 
 void Pkontur::filewrite() {

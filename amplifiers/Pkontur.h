@@ -5,9 +5,11 @@
 #pragma once
 
 #include "amplifiers/pi_network.h"
+#include "amplifiers/pi_network_analysis.h"
 #include "framework/CalculatorWindow.h"
 #include "framework/result_memory.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +19,18 @@ class QPushButton;
 
 namespace kelvra {
 
+class ResponsePlotCommand;
+
 class Pkontur : public CalculatorWindow {
     Q_OBJECT
 public:
+    // What the analysis of the built network adds to a stored set, each value rounded to 1 decimal.
+    struct StoredAnalysis {
+        double inputResistance_Ohm = 0;
+        double inputReactance_Ohm = 0;
+        std::array<double, 4> attenuation_dB{};              // harmonics 2 to 5
+        std::array<std::optional<double>, 4> level_dBc{};    // none: the anode current lacks it
+    };
     // One stored result set, each value rounded as the report shows it: the frequency to 2
     // decimals, the anode voltage to whole volts, the results as their fields show them.
     struct StoredSet {
@@ -33,6 +44,7 @@ public:
         double c1_pF = 0;
         double c2_pF = 0;
         double l1_uH = 0;
+        std::optional<StoredAnalysis> analysis; // of the last finished design; none before one
     };
     static constexpr int kCells = 21;
     using Memory = ResultMemory<StoredSet, kCells>;
@@ -53,7 +65,8 @@ public:
     void store();
 
     const Memory& memory() const { return memory_; }
-    // The report lines of one stored set, without the closing line of underscores.
+    // The report lines of one stored set, without the closing line of underscores: the ten lines
+    // of the design, then those of the analysis where the set has one.
     static std::vector<std::string> linesOfSet(const StoredSet& set, const std::string& decimalSeparator);
 
 protected:
@@ -83,6 +96,8 @@ private:
     PiNetworkDesigner designer_;
     PiNetworkInputs lastRead_{};       // the inputs of the last finished design
     PiNetworkDesign lastDesign_{};     // the last finished design
+    std::optional<PiNetworkAnalysis> lastAnalysis_; // of the network it shows
+    ResponsePlotCommand* responsePlot_ = nullptr;   // "АЧХ" 
     double lastMinimumCheckC1_pF_ = 0; // C1 of its C1 check
     double checkedC1_pF_ = 0;          // C1 of the C1 check of the design under way
     Memory memory_;

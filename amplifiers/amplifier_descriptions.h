@@ -398,6 +398,17 @@ inline constexpr ResultDescription kPiNetworkResults[] = {
     {"c1", "pF", 0, "C1t"},
     {"c2", "pF", 0, "C2t"},
     {"l1", "uH", 2, "Indukt"},
+    // The network built from the shown C1, L1 and C2 as the АЧХ view and the report's extra lines
+    // give it; the window shows these in its АЧХ view, not in fields.
+    {"input-resistance-ohm", "Ohm", 1},
+    {"input-reactance-ohm", "Ohm", 1},
+    {"harmonic-#-attenuation-db", "dB", 1},
+    {"harmonic-#-level-dbc", "dBc", 1},
+    {.name = "harmonic-#-level-dbc",
+     .unit = "dBc",
+     .form = ResultForm::Text,
+     .text = "none: the anode current has no such harmonic at this cutoff angle",
+     .variant = "none"},
 };
 // An input outside the range the design accepts; the window sounds the error cue and empties
 // nothing.

@@ -1,6 +1,7 @@
 #include "amplifiers/cutoff_angle_tables.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelvra {
 
@@ -64,6 +65,20 @@ std::optional<FieldEffectCutoffCoefficients> findFieldEffectCutoffAngle(std::str
 
 std::optional<TubeCutoffCoefficients> findTubeCutoffAngle(std::string_view itemText) {
     return findItem(tubeCutoffAngles(), itemText);
+}
+
+double cosinePulseHarmonic(int n, double cutoffAngle_deg) {
+    constexpr double pi = 3.14159265358979323846;
+    const double theta = cutoffAngle_deg * pi / 180;
+    const double base = 1 - std::cos(theta); // the pulse's peak over the amplitude of its cosine
+    if (n < 0 || !(base > 0))
+        return 0;
+    const double s = std::sin(theta), c = std::cos(theta);
+    if (n == 0)
+        return (s - theta * c) / (pi * base);
+    if (n == 1)
+        return (theta - s * c) / (pi * base);
+    return 2 * (std::sin(n * theta) * c - n * std::cos(n * theta) * s) / (pi * n * (double(n) * n - 1) * base);
 }
 
 } // namespace kelvra

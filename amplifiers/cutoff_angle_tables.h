@@ -44,4 +44,11 @@ std::optional<BipolarCutoffCoefficients> findBipolarCutoffAngle(std::string_view
 std::optional<FieldEffectCutoffCoefficients> findFieldEffectCutoffAngle(std::string_view itemText);
 std::optional<TubeCutoffCoefficients> findTubeCutoffAngle(std::string_view itemText);
 
+// The n-th harmonic of a cosine pulse with the given cutoff angle (degrees, 0 to 180), referred to
+// the pulse's peak (Berg's coefficients alpha_n; n = 0 is the DC component). Where the tables above
+// give alpha0 and alpha1 rounded, this gives any harmonic of any angle. A harmonic may be negative
+// (its phase opposes the first's) or zero: at 90 degrees the odd ones from the third on, at 180
+// degrees all from the second on, and at 0 degrees there is no pulse at all.
+double cosinePulseHarmonic(int n, double cutoffAngle_deg);
+
 } // namespace kelvra

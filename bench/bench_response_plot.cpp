@@ -1,7 +1,9 @@
 // How long the АЧХ plot takes to draw a design: the 500-point response computed and handed to the
 // chart, then the chart painted into an image as the screen would show it. Each filter window's
 // largest design is drawn many times; the median and the slowest run are reported against the
-// 20 ms goal. Run offscreen: QT_QPA_PLATFORM=offscreen ./bench_response_plot
+// 20 ms goal; so is the pi-network window's curve of its preset design (transfer and |Zin|, harmonic
+// marks and the table of figures). Run offscreen: QT_QPA_PLATFORM=offscreen ./bench_response_plot
+#include "amplifiers/PkonturResponse.h"
 #include "filters/ResponsePlot.h"
 #include "filters/active_filter.h"
 #include "filters/bandpass.h"
@@ -71,8 +73,16 @@ int main(int argc, char* argv[]) {
     };
     std::printf("АЧХ plot, %d points, %d runs each (median / slowest, ms)\n", ResponsePlot::kPoints, kRuns);
     bool met = true;
-    for (const Case& c : cases) {
-        ResponsePlot plot(c.groupDelay, {}, nullptr);
+    PiNetworkDesigner designer;
+    const PiNetworkInputs presets{1000, 1500, 3.6, 0.95, 50, 90, 250, 20, 40, 1.5};
+    designer.start(presets);
+    const BuiltPiNetwork network = builtPiNetwork(presets, designer.design());
+    const ResponseCurve piNetwork = piNetworkResponseCurve(network, analysePiNetwork(network));
+    const int curveCase = int(std::size(cases));
+    for (int index = 0; index <= curveCase; ++index) {
+        const bool isCurve = index == curveCase;
+        const Case& c = cases[isCurve ? 0 : index];
+        ResponsePlot plot(!isCurve && c.groupDelay, {}, nullptr);
         plot.show();
         QApplication::processEvents();
         QChartView* view = plot.chartView();
@@ -81,7 +91,10 @@ int main(int argc, char* argv[]) {
         std::vector<Timing> runs;
         for (int i = 0; i < kRuns; ++i) {
             const Clock::time_point start = Clock::now();
-            plot.setDesign(c.design);
+            if (isCurve)
+                plot.setCurve(piNetwork);
+            else
+                plot.setDesign(c.design);
             const Clock::time_point computed = Clock::now();
             image.fill(Qt::white);
             QPainter painter(&image);
@@ -102,7 +115,7 @@ int main(int argc, char* argv[]) {
             slowest = std::max(slowest, t.total);
         const double total = median(&Timing::total);
         met = met && total < kGoal_ms;
-        std::printf("%-42s compute %6.2f  paint %6.2f  total %6.2f / %6.2f  %s\n", c.name, median(&Timing::compute),
+        std::printf("%-42s compute %6.2f  paint %6.2f  total %6.2f / %6.2f  %s\n", isCurve ? "Pkontur, pi-network with |Zin|" : c.name, median(&Timing::compute),
                     median(&Timing::paint), total, slowest, total < kGoal_ms ? "under 20 ms" : "OVER 20 ms");
     }
     return met ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "calc/registry.h"
 
 #include "amplifiers/amplifier_descriptions.h"
+#include "amplifiers/pi_network_analysis.h"
 #include "framework/number_rules.h"
 
 #include <optional>
@@ -65,6 +66,24 @@ QString questionText(std::string_view name) {
 [[noreturn]] void refuseDesign(Run& run, PiNetworkOutcome outcome, const QString& figures = {}) {
     const auto* row = findOutcome<PiNetworkOutcome>(describe::kPiNetworkOutcomes, outcome);
     run.refuse(fromView(row->input), figures + fromView(row->reason), fromView(row->name));
+}
+
+// The network built from the shown C1, L1 and C2, analysed as the window's АЧХ analyses it. A
+// harmonic the anode current lacks at this cutoff angle has a text for its level and no number.
+void showPiNetworkAnalysis(Run& run, const PiNetworkInputs& in, const PiNetworkDesign& d) {
+    const PiNetworkAnalysis a = analysePiNetwork(builtPiNetwork(in, d));
+    run.show("input-resistance-ohm", a.inputResistance_Ohm);
+    run.show("input-reactance-ohm", a.inputReactance_Ohm);
+    for (const PiNetworkHarmonic& h : a.harmonics)
+        run.showNumbered("harmonic-#-attenuation-db", h.number, h.attenuation_dB);
+    const ResultDescription& none = describe::kPiNetwork.result("harmonic-#-level-dbc", "none");
+    for (const PiNetworkHarmonic& h : a.harmonics) {
+        if (h.level_dBc)
+            run.showNumbered("harmonic-#-level-dbc", h.number, *h.level_dBc);
+        else
+            run.showText(QString::fromStdString(numberedName(none.name, h.number)), fromView(none.text),
+                         fromView(none.unit));
+    }
 }
 
 double askNewFiltration(Run& run) {
@@ -157,6 +176,7 @@ void piNetwork(Run& run) {
         outcome = *answerLimit(run, designer, outcome);
     run.setOutcome("designed");
     showPiNetwork(run, in.outputPower_W, designer.design());
+    showPiNetworkAnalysis(run, in, designer.design());
 }
 
 // ---- transistor stages

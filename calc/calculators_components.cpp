@@ -5,6 +5,7 @@
 #include "components/coils.h"
 #include "components/component_descriptions.h"
 #include "components/lc_circuit.h"
+#include "components/lc_resonance_curve.h"
 #include "components/planar_capacitor.h"
 #include "components/pot_core.h"
 #include "components/toroid.h"
@@ -85,6 +86,12 @@ void lcCircuit(Run& run) {
     run.show("parallel-resonant-resistance", r.parallelResistance);
     run.show("bandwidth", r.bandwidth_kHz);
     run.show("selectivity", r.selectivity_dB);
+    // The half-power band of the curve, where the bandwidth above is f / Q of the shown f and Q.
+    const LcResonanceCurve curve(LcConnection::Parallel, r);
+    if (const std::optional<LcBand>& band = curve.halfPowerBand())
+        run.show("bandwidth-3db-khz", band->width_Hz() / 1e3);
+    else
+        run.showText("bandwidth-3db-khz", "none: the curve does not fall 3 dB on both sides of its peak", "kHz");
     run.setOutcome("computed");
 }
 

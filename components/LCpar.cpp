@@ -1,6 +1,8 @@
 #include "components/LCpar.h"
 
+#include "components/LCparResponse.h"
 #include "components/component_descriptions.h"
+#include "filters/ResponsePlotCommand.h"
 #include "framework/Modul1.h"
 
 #include <QLabel>
@@ -105,6 +107,7 @@ LCpar::LCpar(QWidget* parent) : CalculatorWindow(parent) {
             Modul1::clearsound();
         });
     }
+    responsePlot_ = new ResponsePlotCommand(this, false, QStringLiteral("lcpar.htm"));
 }
 
 void LCpar::calculate(int) {
@@ -137,6 +140,7 @@ void LCpar::calculate(int) {
                             {"parallel-resonant-resistance", answer.parallelResistance},
                             {"bandwidth", bandwidth},
                             {"selectivity", selectivity}});
+    responsePlot_->follow(lcResponseCurve(answer));
 }
 
 } // namespace kelvra

@@ -7,6 +7,8 @@
 
 namespace kelvra {
 
+class ResponsePlotCommand;
+
 class LCpar : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ private:
     double qkon = 0;        // unloaded Q
     double bandwidth = 0;   // kHz
     double selectivity = 0; // dB at 10 % detuning
+    ResponsePlotCommand* responsePlot_ = nullptr; // "АЧХ": the resonance curve of the last circuit
 };
 
 } // namespace kelvra

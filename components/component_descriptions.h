@@ -44,6 +44,8 @@ inline constexpr ResultDescription kLcCircuitResults[] = {
     {"parallel-resonant-resistance", "kOhm", 0, "soppar"},
     {"bandwidth", "kHz", 0, "polos"},
     {"selectivity", "dB", 0, "selekt"},
+    // From the resonance curve of the parallel circuit of the shown L and C (the АЧХ's table).
+    {"bandwidth-3db-khz", "kHz", 3},
 };
 // The known values are refused as the first or the second by the mode; a Q that rounds to 0 is
 // explained, not blamed on one field.

@@ -1,4 +1,5 @@
 #include "filters/ResponsePlot.h"
+#include "filters/ResponsePlotUnits.h"
 
 #include "filters/StandardPartsPanel.h"
 
@@ -24,36 +25,10 @@
 #include <limits>
 
 namespace kelvra {
+
+using namespace plot_units;
+
 namespace {
-
-// A unit that keeps the shown numbers between 1 and 1000 where it can.
-struct Unit {
-    double scale;
-    const char* name;
-};
-constexpr Unit kFrequencyUnits[] = {{1, "Гц"}, {1e3, "кГц"}, {1e6, "МГц"}, {1e9, "ГГц"}};
-constexpr Unit kDelayUnits[] = {{1e-9, "нс"}, {1e-6, "мкс"}, {1e-3, "мс"}, {1, "с"}};
-
-template <size_t N>
-const Unit& unitFor(double value, const Unit (&units)[N]) {
-    const Unit* chosen = &units[0];
-    for (const Unit& u : units)
-        if (value >= u.scale)
-            chosen = &u;
-    return *chosen;
-}
-
-// Three significant digits or more, in the locale's form.
-QString readoutNumber(double v) {
-    const double size = std::fabs(v);
-    const int decimals = size >= 100 ? 1 : size >= 10 ? 2 : 3;
-    return QLocale().toString(v, 'f', decimals);
-}
-
-QString withUnit(double value, const Unit (&units)[4]) {
-    const Unit& u = unitFor(std::fabs(value), units);
-    return readoutNumber(value / u.scale) + ' ' + QString::fromUtf8(u.name);
-}
 
 QString markerName(ResponseShape shape) {
     return shape == ResponseShape::BandPass ? QStringLiteral("Центральная частота") : QStringLiteral("Частота среза");
@@ -191,6 +166,7 @@ QAbstractAxis* ResponsePlot::useFrequencyAxis(bool linear) {
 }
 
 void ResponsePlot::setDesign(const ResponseDesign& design) {
+    clearCurve();
     design_ = design;
     redraw();
 }
@@ -208,7 +184,9 @@ bool drawable(const std::optional<ResponseDesign>& design) {
 } // namespace
 
 QString ResponsePlot::title() const {
-    const QString what = design_ ? QString::fromStdString(design_->title) : QString();
+    const QString what = curve_    ? curve_->title
+                         : design_ ? QString::fromStdString(design_->title)
+                                   : QString();
     return what.isEmpty() ? QStringLiteral("АЧХ") : QStringLiteral("АЧХ — ") + what;
 }
 
@@ -219,6 +197,10 @@ QString ResponsePlot::withExtension(const QString& fileName, const QString& exte
 }
 
 void ResponsePlot::redraw() {
+    if (curve_) {
+        drawCurve();
+        return;
+    }
     setWindowTitle(title());
     chart_->setTitle(title());
     const bool shown = drawable(design_);
@@ -317,6 +299,10 @@ void ResponsePlot::showStandardParts(double frequencyUnit_Hz, double bottom_dB) 
 }
 
 void ResponsePlot::showReadout(double frequency_Hz) {
+    if (curve_) {
+        readout_->setText(curveReadout(frequency_Hz));
+        return;
+    }
     if (!drawable(design_) || !(frequency_Hz > 0))
         return;
     const ResponsePoint p = responseAt(*design_, frequency_Hz);
@@ -328,11 +314,12 @@ void ResponsePlot::showReadout(double frequency_Hz) {
 }
 
 bool ResponsePlot::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_->viewport() && event->type() == QEvent::MouseMove && drawable(design_)) {
+    if (watched == view_->viewport() && event->type() == QEvent::MouseMove && (drawable(design_) || curve_)) {
         const QPointF scene = view_->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint());
         const QPointF inChart = chart_->mapFromScene(scene);
         if (chart_->plotArea().contains(inChart)) {
-            const double scale = unitFor(design_->markedFrequency_Hz, kFrequencyUnits).scale;
+            const double marked = curve_ ? curve_->unitFrequency_Hz : design_->markedFrequency_Hz;
+            const double scale = unitFor(marked, kFrequencyUnits).scale;
             showReadout(chart_->mapToValue(inChart, gain_).x() * scale);
         }
     }
@@ -340,6 +327,8 @@ bool ResponsePlot::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QByteArray ResponsePlot::csv() const {
+    if (curve_)
+        return curveCsv();
     QByteArray text = "frequency_Hz,gain_dB,phase_deg,group_delay_s\r\n";
     for (const ResponsePoint& p : points_) {
         for (double v : {p.frequency_Hz, p.gain_dB, p.phase_deg})
@@ -380,7 +369,7 @@ bool ResponsePlot::savePng(const QString& path) {
 }
 
 void ResponsePlot::saveCommand(bool png) {
-    if (!drawable(design_) || !services_.askFileName)
+    if (!(drawable(design_) || !curveFrequencies_.empty()) || !services_.askFileName)
         return;
     const QString caption = png ? savePng_->text() : saveCsv_->text();
     const QString filter = png ? QStringLiteral("Рисунок PNG (*.png)") : QStringLiteral("Таблица CSV (*.csv)");

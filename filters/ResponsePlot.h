@@ -13,6 +13,8 @@
 class QAbstractAxis;
 class QAction;
 class QDockWidget;
+class QGraphicsSimpleTextItem;
+class QTableWidget;
 class QLabel;
 class QChart;
 class QChartView;
@@ -34,7 +36,8 @@ public:
 
     QMainWindow* window() override { return this; }
     void setDesign(const ResponseDesign& design) override;
-    bool hasDesign() const { return design_.has_value(); }
+    void setCurve(const ResponseCurve& curve) override;
+    bool hasDesign() const { return design_.has_value() || curve_.has_value(); }
     // The drawn curve: frequency, gain, phase and group delay of each point.
     const std::vector<ResponsePoint>& points() const { return points_; }
 
@@ -58,10 +61,21 @@ public:
     // The standard-parts side of the window, shown beside the plot for designs with parts.
     StandardPartsPanel* standardParts() const { return partsPanel_; }
 
+    // A window's own curve (setCurve): the drawn frequencies, and the values of each line at them.
+    const std::vector<double>& curveFrequencies() const { return curveFrequencies_; }
+    const std::vector<std::vector<double>>& curveValues() const { return curveValues_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Drawing a window's own curve; ResponsePlotCurve.cpp.
+    void drawCurve();
+    void clearCurve();
+    void placeCurveLabels();
+    QString curveReadout(double frequency_Hz) const;
+    QByteArray curveCsv() const;
+
     void buildChart();
     void buildStandardParts();
     void showStandardParts(double frequencyUnit_Hz, double bottom_dB);
@@ -93,6 +107,15 @@ private:
     QAction* saveCsv_ = nullptr;
     QDockWidget* partsDock_ = nullptr;
     StandardPartsPanel* partsPanel_ = nullptr;
+
+    // A window's own curve and what draws it.
+    std::optional<ResponseCurve> curve_;
+    std::vector<double> curveFrequencies_;
+    std::vector<std::vector<double>> curveValues_;
+    std::vector<QLineSeries*> curveSeries_; // the lines, markers, band and reference level
+    std::vector<QGraphicsSimpleTextItem*> curveLabels_;
+    QValueAxis* curveSecondAxis_ = nullptr;
+    QTableWidget* figures_ = nullptr;
 };
 
 } // namespace kelvra

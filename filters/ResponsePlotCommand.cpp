@@ -39,9 +39,9 @@ void refuseWrite(const QString& path, const QString& reason) {
                .arg(path, reason));
 }
 
-ResponseViewServices plotServices() {
+ResponseViewServices plotServices(const QString& helpPage) {
     return {
-        .showHelp = [] { CalculatorWindow::openHelp(QStringLiteral("achh.htm")); },
+        .showHelp = [helpPage] { CalculatorWindow::openHelp(helpPage); },
         .askFileName = [](QWidget* owner, const QString& caption, const QString& filter) -> std::optional<QString> {
             // The dialog opens where the last picture or table went.
             static QString lastFolder = QDir::homePath();
@@ -59,8 +59,8 @@ ResponseViewServices plotServices() {
 
 void ResponsePlotCommand::usePlotMaker(CreateResponseViewFunction maker) { givenMaker = maker; }
 
-ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay)
-    : QObject(window), window_(window), showsGroupDelay_(showsGroupDelay) {
+ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay, QString helpPage)
+    : QObject(window), window_(window), showsGroupDelay_(showsGroupDelay), helpPage_(std::move(helpPage)) {
     action_ = new QAction(QStringLiteral("АЧХ"), window);
     action_->setObjectName(QStringLiteral("achh"));
     window->menuBar()->insertAction(window->helpAction(), action_);
@@ -89,9 +89,17 @@ std::vector<std::string> ResponsePlotCommand::standardPartLines() const {
 }
 
 void ResponsePlotCommand::follow(ResponseDesign design) {
+    curve_.reset();
     design_ = std::move(design);
     if (ResponseView* view = plot())
         view->setDesign(*design_);
+}
+
+void ResponsePlotCommand::follow(ResponseCurve curve) {
+    design_.reset();
+    curve_ = std::move(curve);
+    if (ResponseView* view = plot())
+        view->setCurve(*curve_);
 }
 
 ResponseView* ResponsePlotCommand::open() {
@@ -102,13 +110,15 @@ ResponseView* ResponsePlotCommand::open() {
                                   "Переустановите программу."));
             return nullptr;
         }
-        ResponseViewServices services = plotServices();
+        ResponseViewServices services = plotServices(helpPage_);
         services.series = series_;
         services.seriesChosen = [this](std::optional<ESeries> series) { series_ = series; };
         plot_ = make(showsGroupDelay_, std::move(services), window_);
         plotWindow_ = plot_->window();
         if (design_)
             plot_->setDesign(*design_);
+        if (curve_)
+            plot_->setCurve(*curve_);
     }
     plotWindow_->show();
     plotWindow_->raise();

@@ -21,10 +21,13 @@ class CalculatorWindow;
 class ResponsePlotCommand : public QObject {
     Q_OBJECT
 public:
-    ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay);
+    // The plot's "Справка" opens helpPage.
+    ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay, QString helpPage = QStringLiteral("achh.htm"));
 
     // The design the window has just computed.
     void follow(ResponseDesign design);
+    // The curve of its own circuit a window has just computed.
+    void follow(ResponseCurve curve);
     // Opens the plot or brings it to the front. Without the plot module: errsound, a message, and
     // nullptr.
     ResponseView* open();
@@ -46,8 +49,10 @@ private:
     CalculatorWindow* window_;
     bool showsGroupDelay_;
     QAction* action_ = nullptr;
+    QString helpPage_;
     std::optional<ResponseDesign> design_;
     std::optional<ESeries> series_;
+    std::optional<ResponseCurve> curve_;
     QPointer<QMainWindow> plotWindow_;
     ResponseView* plot_ = nullptr;
 };

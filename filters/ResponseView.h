@@ -7,9 +7,12 @@
 #include "filters/frequency_response.h"
 #include "filters/standard_values.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMainWindow;
 class QWidget;
@@ -30,6 +33,40 @@ struct ResponseViewServices {
     std::function<void(std::optional<ESeries>)> seriesChosen = nullptr;
 };
 
+// A curve that a window other than a filter's computes of its own circuit (a transmitter's
+// pi-network, a resonant circuit), for the same plot: one or more curves over frequency, each
+// named, the first on the left axis in dB, others there too or on a second axis of their own;
+// vertical markers with their labels; a reference level; and a small table of figures under the
+// plot. The texts are the window's, ready to show.
+struct ResponseCurve {
+    struct Line {
+        QString name;      // in the legend and the readout
+        QString unit;      // of its values, for the readout ("дБ", "Ом")
+        QString csvColumn; // header of its column in the saved table
+        bool onSecondAxis = false;
+    };
+    struct Marker {
+        enum class Kind { Main, Harmonic, BandEdge };
+        double frequency_Hz = 0;
+        QString label; // written at the top of the marker; may be empty
+        Kind kind = Kind::Main;
+    };
+    QString title; // what the curve is, after "АЧХ — "
+    QString levelAxisTitle;
+    QString secondAxisTitle; // empty: no second axis
+    std::vector<Line> lines;
+    // The value of each line at a frequency, in the order of `lines`.
+    std::function<std::vector<double>(double frequency_Hz)> valuesAt;
+    double from_Hz = 0, to_Hz = 0;
+    bool linearFrequency = false;   // points and axis evenly spaced in frequency rather than its logarithm
+    double unitFrequency_Hz = 0;    // the frequency whose size picks the axis unit (Гц, кГц, МГц)
+    std::vector<Marker> markers;
+    std::optional<double> referenceLevel_dB; // a horizontal line across the plot
+    QString referenceName;
+    QStringList figureColumns; // the table of figures under the plot: its header ...
+    QList<QStringList> figureRows; // ... and its rows; none: no table
+};
+
 class ResponseView {
 public:
     virtual ~ResponseView() = default;
@@ -37,6 +74,8 @@ public:
     virtual QMainWindow* window() = 0;
     // Draws the response of the design in place of what was drawn.
     virtual void setDesign(const ResponseDesign& design) = 0;
+    // Draws a window's own curve in place of what was drawn.
+    virtual void setCurve(const ResponseCurve& curve) = 0;
 };
 
 } // namespace kelvra

@@ -82,6 +82,11 @@ void Circuit::voltageSource(int node, Complex volts) {
     sources_.push_back({node, volts});
 }
 
+void Circuit::currentSource(int node, Complex amps) {
+    checkNode(node);
+    currents_.emplace_back(node, amps);
+}
+
 void Circuit::opAmp(int plus, int minus, int output) {
     checkNode(plus);
     checkNode(minus);
@@ -127,6 +132,9 @@ Circuit::Solution Circuit::solveAt(double w, bool slope) const {
             break;
         }
     }
+    for (const auto& [node, amps] : currents_)
+        if (node != kGround)
+            b[row(node)] += amps;
     // One extra unknown per source and op-amp: the current it drives into its node.
     int extra = n;
     for (const Source& s : sources_) {

@@ -1,6 +1,7 @@
 // Linear circuits solved by modified nodal analysis: nodes joined by resistors, inductors and
-// capacitors, ideal voltage sources against ground and ideal op-amps, solved one angular frequency
-// at a time. The filter circuits and their frequency responses are built on it.
+// capacitors, ideal voltage and current sources against ground and ideal op-amps, solved one
+// angular frequency at a time. The filter circuits and their frequency responses are built on it,
+// and so is the analysis of the transmitter's pi-network.
 //
 //   Circuit c;
 //   const int in = c.addNode(), out = c.addNode();
@@ -11,6 +12,7 @@
 #pragma once
 
 #include <complex>
+#include <utility>
 #include <vector>
 
 namespace kelvra {
@@ -38,6 +40,8 @@ public:
     bool isResistor(int element) const { return elements_.at(element).kind == Kind::Resistor; }
     double elementValue(int element) const { return elements_.at(element).value; }
     void setElementValue(int element, double value) { elements_.at(element).value = value; }
+    // An ideal source driving the given current from ground into the node.
+    void currentSource(int node, Complex amps);
 
     // An ideal op-amp (nullor): its output sources whatever current keeps V(plus) == V(minus), its
     // inputs draw no current.
@@ -78,6 +82,7 @@ private:
     int nodeCount_ = 0;
     std::vector<Element> elements_;
     std::vector<Source> sources_;
+    std::vector<std::pair<int, Complex>> currents_; // node, amps driven into it
     std::vector<OpAmp> opAmps_;
 };
 

@@ -909,7 +909,7 @@ void TestPkontur::helpAndSaveWhileAQuestionWaits() {
     window->findChild<QAction*>("save1")->trigger();
     QFile file(QDir(dir.path()).filePath("waiting.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().count('\n'), 11);
+    QCOMPARE(file.readAll().count('\n'), 21); // the set's ten lines, ten of its analysis, the rule
     QCOMPARE(window->memory().cellcount(), 0);
     // The answer buttons are still there and "Да" still acts: as the answer when the question
     // still waits (a new F, then the efficiency question), or as a Start when the window's
@@ -1010,10 +1010,25 @@ void TestPkontur::reportTextIsExact() {
         QString lines;
         for (int i = 0; i < texts.size(); ++i)
             lines += texts[i].leftJustified(28) + " " + values[i] + " \r\n"; // every value at column 29
+        return lines;
+    };
+    // The analysis of the network built from the shown values follows, its values at column 29
+    // too; at a cut-off angle of 90 degrees the anode current has no third or fifth harmonic.
+    auto analysis = [](const QStringList& values) {
+        const QStringList texts{"Rвх на f0, Ом - ",    "Xвх на f0, Ом - ",    "Ослабление 2f, дБ - ", "Ослабление 3f, дБ - ",
+                                "Ослабление 4f, дБ - ", "Ослабление 5f, дБ - ", "Уровень 2f, дБн - ",   "Уровень 3f, дБн - ",
+                                "Уровень 4f, дБн - ",   "Уровень 5f, дБн - "};
+        QString lines;
+        for (int i = 0; i < texts.size(); ++i)
+            lines += texts[i].leftJustified(28) + values[i] + "\r\n";
         return lines + QString(50, '_') + "\r\n";
     };
     QCOMPARE(text, block({"3.6", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "326", "1192", "6.94"}) +
-                       block({"14.18", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "83", "303", "1.76"}));
+                       analysis({" 981.8 ", " 1.1 ", " 32.6 ", " 44.4 ", " 52.3 ", " 58.3 ", "-40 ",
+                                 "нет в токе анода", "-73.7 ", "нет в токе анода"}) +
+                       block({"14.18", "1500", "2.906", "0.925", "1000", "1387.6", "352.3", "83", "303", "1.76"}) +
+                       analysis({" 979.7 ", "-5 ", " 32.6 ", " 44.4 ", " 52.3 ", " 58.3 ", "-40 ",
+                                 "нет в токе анода", "-73.7 ", "нет в токе анода"}));
     // Written sets leave the memory: a second report writes nothing (the file keeps the first), and
     // the next store fills cell 0 again.
     QCOMPARE(window->memory().cellcount(), 0);
@@ -1036,8 +1051,10 @@ void TestPkontur::saveCommandWritesTheReport() {
     QFile file(reportpath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    QCOMPARE(lines.size(), 12); // eleven lines, each ended by CR LF
+    QCOMPARE(lines.size(), 22); // ten lines, ten of the analysis and the rule, each ended by CR LF
     QCOMPARE(lines[7], QByteArray("Емкость С1, Пф -             326 \r"));
+    QCOMPARE(lines[10], QByteArray("Rвх на f0, Ом -              981.8 \r"));
+    QCOMPARE(lines[20], QByteArray("__________________________________________________\r"));
     QCOMPARE(window->memory().cellcount(), 0);
 }
 

@@ -159,10 +159,22 @@ void TestKelvraCalc::workedExamples_data() {
                                                        "k2=0.212",
                                                        "c1=326",
                                                        "c2=1192",
-                                                       "l1=6.94"};
+                                                       "l1=6.94",
+                                                       // the network built from the shown values
+                                                       "input-resistance-ohm=981.8",
+                                                       "input-reactance-ohm=1.1",
+                                                       "harmonic-2-attenuation-db=32.6",
+                                                       "harmonic-3-attenuation-db=44.4",
+                                                       "harmonic-4-attenuation-db=52.3",
+                                                       "harmonic-5-attenuation-db=58.3",
+                                                       "harmonic-2-level-dbc=-40",
+                                                       "harmonic-3-level-dbc=none: the anode current has no such "
+                                                       "harmonic at this cutoff angle",
+                                                       "harmonic-4-level-dbc=-73.7"};
     QTest::newRow("pi-network at 14.175 MHz")
         << "pi-network" << with(kPiNetworkPresets, {"frequency-mhz=14.175"}) << "designed"
-        << QStringList{"c1=83", "c2=303", "l1=1.76", "bandwidth=1066.5"};
+        << QStringList{"c1=83", "c2=303", "l1=1.76", "bandwidth=1066.5", "input-resistance-ohm=979.7",
+                       "input-reactance-ohm=-5"};
     QTest::newRow("bipolar KT903") << "bipolar-amplifier"
                                    << QStringList{"transistor=KT903", "supply-voltage-v=24", "upper-frequency-mhz=30",
                                                   "cutoff-angle-deg=90", "output-power-w=10"}
@@ -347,7 +359,9 @@ void TestKelvraCalc::workedExamples_data() {
                        "quality=76",
                        "characteristic-impedance=227",
                        "selectivity=19",
-                       "bandwidth=92"};
+                       "bandwidth=92",
+                       // the curve of 5.16 uH and 100 pF with 3 ohms: r / (2 pi L) = 92.532 kHz
+                       "bandwidth-3db-khz=92.532"};
     QTest::newRow("LC frequency of 50 pF and 2 uH")
         << "lc-circuit" << QStringList{"unknown=frequency", "capacitance-pf=50", "inductance-uh=2"} << "computed"
         << QStringList{"frequency=15.9", "series-resonant-resistance=3", "parallel-resonant-resistance=13",
@@ -658,7 +672,7 @@ void TestKelvraCalc::piNetworkQuestions() {
         QCOMPARE(report.value("outcome").toString(), QString("unanswered"));
     if (exitCode == 0) {
         QCOMPARE(report.value("outcome").toString(), QString("designed"));
-        QCOMPARE(report.value("results").toArray().size(), 23);
+        QCOMPARE(report.value("results").toArray().size(), 33); // the 23 of the window and 10 of the analysis
         // A Q reserve raises the loaded Q, so the filtration reached may exceed the one asked for.
         QVERIFY(resultNamed(report, "filtration").value("value").toDouble() >= filtration);
     }

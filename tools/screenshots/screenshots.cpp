@@ -4,6 +4,8 @@
 // It renders offscreen; run it once plainly and once with QT_SCALE_FACTOR=2 (files named @2x) to
 // see the high-DPI rendering, as `make screenshots` does. With "--laptop" after the folder it renders
 // instead the screen of a 1366 x 768 laptop with the АЧХ plot where it opens over its filter window.
+#include "amplifiers/PkonturResponse.h"
+#include "components/LCparResponse.h"
 #include "filters/Passfil.h"
 #include "filters/ResponsePlot.h"
 #include "filters/ResponsePlotCommand.h"
@@ -77,6 +79,31 @@ void offscreenScreenFor(const QTemporaryDir& folder) {
     offscreenScreen(folder, "screenshots", side, side);
 }
 
+// The plot of the pi-network window's preset design and of the LC circuit window's 100 pF at 7 MHz,
+// with the readout at the working or resonance frequency.
+int saveCircuitCurves(const QString& folder) {
+    using namespace kelvra;
+    PiNetworkDesigner designer;
+    const PiNetworkInputs presets{1000, 1500, 3.6, 0.95, 50, 90, 250, 20, 40, 1.5};
+    designer.start(presets);
+    const BuiltPiNetwork network = builtPiNetwork(presets, designer.design());
+    const LcCircuitResult circuit = computeLcCircuit(LcUnknown::Inductance, 100, 7);
+    const struct {
+        const char* name;
+        ResponseCurve curve;
+    } curves[] = {
+        {"ResponsePlot-Pkontur", piNetworkResponseCurve(network, analysePiNetwork(network))},
+        {"ResponsePlot-LCpar", lcResponseCurve(circuit)},
+    };
+    for (const auto& c : curves) {
+        ResponsePlot plot(false, {}, nullptr);
+        plot.setCurve(c.curve);
+        plot.showReadout(c.curve.unitFrequency_Hz);
+        save(&plot, folder, QString::fromUtf8(c.name));
+    }
+    return 2;
+}
+
 // The frequency-response plot of a filter window as it shows one design of each window, with the
 // readout at the marked frequency; and the plot before any Start.
 int saveResponsePlots(const QString& folder) {
@@ -123,7 +150,7 @@ int saveResponsePlots(const QString& folder) {
     }
     ResponsePlot empty(false, {}, nullptr);
     save(&empty, folder, QStringLiteral("ResponsePlot-empty"));
-    return 5;
+    return 5 + saveCircuitCurves(folder);
 }
 
 // The plot of a passive Chebyshev ladder with its parts in E12 and the envelope of builds of 10 %

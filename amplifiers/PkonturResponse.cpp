@@ -1,0 +1,75 @@
+#include "amplifiers/PkonturResponse.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <tuple>
+
+namespace kelvra {
+namespace {
+
+// The user's locale, without the group separators that would make 1192 pF read "1,192".
+QLocale shownLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString number(double value, int decimals) {
+    // No "-0,0" for a value that rounds to zero.
+    const double shown = std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+    return shownLocale().toString(shown, 'f', decimals);
+}
+
+QString complexOhms(double resistance, double reactance) {
+    return number(resistance, 1) + (reactance < 0 ? QStringLiteral(" − j") : QStringLiteral(" + j")) +
+           number(std::fabs(reactance), 1);
+}
+
+QString harmonicName(int n) { return QStringLiteral("%1f").arg(n); }
+
+} // namespace
+
+ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetworkAnalysis& analysis) {
+    const PiNetworkResponse response(network);
+    const double f0 = network.frequency_MHz * 1e6;
+    ResponseCurve curve;
+    curve.title = QStringLiteral("П-контур: C1 %1 пФ, L1 %2 мкГ, C2 %3 пФ, %4 МГц")
+                      .arg(number(network.c1_pF, 0), number(network.l1_uH, 2), number(network.c2_pF, 0),
+                           shownLocale().toString(network.frequency_MHz, 'g', 15));
+    curve.levelAxisTitle = QStringLiteral("Передача, дБ");
+    curve.secondAxisTitle = QStringLiteral("|Zвх|, Ом");
+    curve.lines = {{QStringLiteral("Передача относительно f0"), QStringLiteral("дБ"), QStringLiteral("transfer_dB"), false},
+                   {QStringLiteral("|Zвх|"), QStringLiteral("Ом"), QStringLiteral("input_impedance_ohm"), true}};
+    curve.valuesAt = [response](double frequency_Hz) {
+        const PiNetworkResponsePoint p = response.at(frequency_Hz);
+        return std::vector<double>{p.transfer_dB, p.inputImpedance_Ohm};
+    };
+    std::tie(curve.from_Hz, curve.to_Hz) = response.span_Hz();
+    curve.linearFrequency = true;
+    curve.unitFrequency_Hz = f0;
+    curve.markers.push_back({f0, QStringLiteral("f0"), ResponseCurve::Marker::Kind::Main});
+
+    curve.figureColumns = {QString(), QStringLiteral("f0")};
+    QStringList frequencies{QStringLiteral("Частота, МГц"), shownLocale().toString(network.frequency_MHz, 'g', 15)};
+    QStringList impedance{QStringLiteral("Сопротивление для анода, Ом"),
+                          complexOhms(analysis.inputResistance_Ohm, analysis.inputReactance_Ohm)};
+    QStringList attenuation{QStringLiteral("Ослабление П-контуром, дБ"), QStringLiteral("—")};
+    QStringList level{QStringLiteral("Уровень в нагрузке, дБн"), number(0, 1)};
+    for (const PiNetworkHarmonic& h : analysis.harmonics) {
+        const QString levelText = h.level_dBc ? number(*h.level_dBc, 1) : QStringLiteral("нет в токе");
+        curve.markers.push_back({h.number * f0,
+                                 harmonicName(h.number) + QStringLiteral(": ") + levelText +
+                                     (h.level_dBc ? QStringLiteral(" дБн") : QString()),
+                                 ResponseCurve::Marker::Kind::Harmonic});
+        curve.figureColumns << harmonicName(h.number);
+        frequencies << shownLocale().toString(h.number * network.frequency_MHz, 'g', 15);
+        impedance << QString();
+        attenuation << number(h.attenuation_dB, 1);
+        level << levelText;
+    }
+    curve.figureRows = {frequencies, impedance, attenuation, level};
+    return curve;
+}
+
+} // namespace kelvra

@@ -1,0 +1,80 @@
+#include "amplifiers/pi_network_analysis.h"
+
+#include "amplifiers/cutoff_angle_tables.h"
+#include "framework/number_rules.h"
+
+#include <cmath>
+
+namespace kelvra {
+namespace {
+
+constexpr double kTwoPi = 2 * 3.14159265358979323846;
+// A harmonic this far below the first (some 1e-16 from the arithmetic) is one the pulse lacks.
+constexpr double kAbsentHarmonic = 1e-9;
+constexpr double kResponseFrom = 0.5, kResponseTo = 6;
+
+} // namespace
+
+BuiltPiNetwork builtPiNetwork(const PiNetworkInputs& in, const PiNetworkDesign& d) {
+    return {.c1_pF = roundHalfEven(d.c1_pF, 0),
+            .l1_uH = roundHalfEven(d.l1_uH, 2),
+            .c2_pF = roundHalfEven(d.c2_pF, 0),
+            .load_Ohm = in.loadResistance_Ohm,
+            .frequency_MHz = in.frequency_MHz,
+            .unloadedQ = in.unloadedQ,
+            .cutoffAngle_deg = in.cutOffAngle_deg};
+}
+
+// Anode to ground through C1; anode to the load through L1 and its loss resistance; load to
+// ground through C2 and Rn; one ampere into the anode.
+PiNetworkCircuit::PiNetworkCircuit(const BuiltPiNetwork& network) : network_(network) {
+    anode_ = circuit_.addNode();
+    const int coil = circuit_.addNode();
+    load_ = circuit_.addNode();
+    const double l1_H = network.l1_uH * 1e-6;
+    circuit_.currentSource(anode_, 1.0);
+    circuit_.capacitor(anode_, kGround, network.c1_pF * 1e-12);
+    circuit_.inductor(anode_, coil, l1_H);
+    circuit_.resistor(coil, load_, kTwoPi * network.frequency_MHz * 1e6 * l1_H / network.unloadedQ);
+    circuit_.capacitor(load_, kGround, network.c2_pF * 1e-12);
+    circuit_.resistor(load_, kGround, network.load_Ohm);
+}
+
+PiNetworkCircuit::Impedances PiNetworkCircuit::at(double frequency_Hz) const {
+    const std::vector<Complex> v = circuit_.solve(kTwoPi * frequency_Hz);
+    return {v[anode_], v[load_]};
+}
+
+PiNetworkAnalysis analysePiNetwork(const BuiltPiNetwork& network) {
+    const PiNetworkCircuit circuit(network);
+    const double f0 = network.frequency_MHz * 1e6;
+    const PiNetworkCircuit::Impedances atF0 = circuit.at(f0);
+    PiNetworkAnalysis analysis;
+    analysis.inputResistance_Ohm = atF0.input.real();
+    analysis.inputReactance_Ohm = atF0.input.imag();
+    const double first = cosinePulseHarmonic(1, network.cutoffAngle_deg);
+    for (int n = kFirstAnalysedHarmonic; n <= kLastAnalysedHarmonic; ++n) {
+        PiNetworkHarmonic& h = analysis.harmonics[n - kFirstAnalysedHarmonic];
+        h.number = n;
+        h.attenuation_dB = 20 * std::log10(std::abs(atF0.transfer) / std::abs(circuit.at(n * f0).transfer));
+        const double ratio = first > 0 ? std::fabs(cosinePulseHarmonic(n, network.cutoffAngle_deg)) / first : 0;
+        if (ratio > kAbsentHarmonic)
+            h.level_dBc = -h.attenuation_dB + 20 * std::log10(ratio);
+    }
+    return analysis;
+}
+
+PiNetworkResponse::PiNetworkResponse(const BuiltPiNetwork& network)
+    : circuit_(network), transferAtF0_(std::abs(circuit_.at(network.frequency_MHz * 1e6).transfer)) {}
+
+PiNetworkResponsePoint PiNetworkResponse::at(double frequency_Hz) const {
+    const PiNetworkCircuit::Impedances z = circuit_.at(frequency_Hz);
+    return {frequency_Hz, 20 * std::log10(std::abs(z.transfer) / transferAtF0_), std::abs(z.input)};
+}
+
+std::pair<double, double> PiNetworkResponse::span_Hz() const {
+    const double f0 = circuit_.network().frequency_MHz * 1e6;
+    return {kResponseFrom * f0, kResponseTo * f0};
+}
+
+} // namespace kelvra

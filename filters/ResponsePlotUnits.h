@@ -1,0 +1,41 @@
+// The units and number forms the frequency-response plot writes its axes and readouts in.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <cmath>
+#include <cstddef>
+
+namespace kelvra::plot_units {
+
+// A unit that keeps the shown numbers between 1 and 1000 where it can.
+struct Unit {
+    double scale;
+    const char* name;
+};
+constexpr Unit kFrequencyUnits[] = {{1, "Гц"}, {1e3, "кГц"}, {1e6, "МГц"}, {1e9, "ГГц"}};
+constexpr Unit kDelayUnits[] = {{1e-9, "нс"}, {1e-6, "мкс"}, {1e-3, "мс"}, {1, "с"}};
+
+template <std::size_t N>
+const Unit& unitFor(double value, const Unit (&units)[N]) {
+    const Unit* chosen = &units[0];
+    for (const Unit& u : units)
+        if (value >= u.scale)
+            chosen = &u;
+    return *chosen;
+}
+
+// Three significant digits or more, in the locale's form.
+inline QString readoutNumber(double v) {
+    const double size = std::fabs(v);
+    const int decimals = size >= 100 ? 1 : size >= 10 ? 2 : 3;
+    return QLocale().toString(v, 'f', decimals);
+}
+
+inline QString withUnit(double value, const Unit (&units)[4]) {
+    const Unit& u = unitFor(std::fabs(value), units);
+    return readoutNumber(value / u.scale) + ' ' + QString::fromUtf8(u.name);
+}
+
+} // namespace kelvra::plot_units
