@@ -13,6 +13,7 @@
 
 #include <complex>
 #include <utility>
+#include <string>
 #include <vector>
 
 namespace kelvra {
@@ -58,6 +59,13 @@ public:
         std::vector<Complex> slope; // dV/dw
     };
     Solution solveWithSlope(double w) const;
+
+    // The parts as lines of a SPICE netlist (R, L, C; sources of 1 V or the given amplitude as AC
+    // sources; op-amps as voltage-controlled voltage sources of gain 1e6), each node named by
+    // nodeNames[node] (ground "0").
+    std::vector<std::string> spiceLines(const std::vector<std::string>& nodeNames) const;
+    // The node the first voltage source holds; ground when there is none.
+    int drivenNode() const;
 
 private:
     enum class Kind { Resistor, Inductor, Capacitor };

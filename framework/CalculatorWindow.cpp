@@ -3,6 +3,7 @@
 #include "framework/Dialog.h"
 #include "framework/Help.h"
 #include "framework/Modul1.h"
+#include "framework/RecentDesigns.h"
 #include "framework/Platform.h"
 #include "framework/ReportFile.h"
 #include "framework/WindowPlacement.h"
@@ -110,6 +111,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     exitAction_ = fileMenu_->addAction(QStringLiteral("Выход"));
     exitAction_->setObjectName(QStringLiteral("ex"));
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    recent::addMenu(*this, fileMenu_, exitAction_);
     helpAction_ = menuBar()->addAction(QStringLiteral("Справка"));
     helpAction_->setObjectName(QStringLiteral("hlp"));
     // Each window's help page is named after the window: Kattor's is kattor.htm.
@@ -189,7 +191,9 @@ void CalculatorWindow::setStartFlag(int v) {
     if (!takeAcceptedFlag(accepted_, takenFlag_))
         return;
     waiting_ = false;
+    recent::startBegins(this);
     resumeCycle();
+    recent::startEnds();
 }
 
 void CalculatorWindow::resumeCycle() {

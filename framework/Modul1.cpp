@@ -1,5 +1,7 @@
 #include "framework/Modul1.h"
 
+#include "framework/RecentDesigns.h"
+
 #include <array>
 
 namespace kelvra::Modul1 {
@@ -59,7 +61,10 @@ std::optional<Message> messageFor(int code) {
 }
 
 void errsound() { platform().playCue(Cue::Error); }
-void donesound() { platform().playCue(Cue::Done); }
+void donesound() {
+    recent::designFinished();
+    platform().playCue(Cue::Done);
+}
 void clearsound() { platform().playCue(Cue::Clear); }
 
 void showmsg() {

@@ -1,6 +1,7 @@
 #include "shell/Glavnaya.h"
 
 #include "framework/CalculatorWindow.h"
+#include "framework/RecentDesigns.h"
 #include "framework/Help.h"
 #include "framework/Modul1.h"
 #include "framework/twips.h"
@@ -201,6 +202,12 @@ void Glavnaya::buildMenuBar() {
     // The menu bar has the buttons' font, as on the dialog-font desktop the window comes from; one
     // font fewer to load before the window shows.
     menuBar()->setFont(centralWidget()->font());
+    // "Сервис" holds what concerns the program's own memory: the lists of recent designs.
+    QMenu* service = menuBar()->addMenu(QStringLiteral("Сервис"));
+    service->setObjectName(QStringLiteral("service"));
+    QAction* forget = service->addAction(QStringLiteral("Очистить недавние расчеты"));
+    forget->setObjectName(QStringLiteral("clearRecent"));
+    connect(forget, &QAction::triggered, this, [] { recent::clearAll(); });
     QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("prg"));
     connect(about, &QAction::triggered, this, &Glavnaya::showAbout);

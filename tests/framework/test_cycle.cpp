@@ -347,13 +347,16 @@ void TestCycle::menusAndCaption() {
     QCOMPARE(file->title(), QStringLiteral("Файл"));
     bool saved = false;
     window->addSaveCommand([&saved] { saved = true; });
+    // "Недавние расчеты", an addition of every window, then "Сохранить" before "Выход".
     const QList<QAction*> items = file->actions();
-    QCOMPARE(items.size(), 2);
-    QCOMPARE(items[0]->objectName(), QStringLiteral("save1"));
-    QCOMPARE(items[0]->text(), QStringLiteral("Сохранить"));
-    QCOMPARE(items[1]->objectName(), QStringLiteral("ex"));
-    QCOMPARE(items[1]->text(), QStringLiteral("Выход"));
-    items[0]->trigger();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->objectName(), QStringLiteral("recent"));
+    QCOMPARE(items[0]->text(), QStringLiteral("Недавние расчеты"));
+    QCOMPARE(items[1]->objectName(), QStringLiteral("save1"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Сохранить"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("ex"));
+    QCOMPARE(items[2]->text(), QStringLiteral("Выход"));
+    items[1]->trigger();
     QVERIFY(saved);
     auto* help = window->findChild<QAction*>(QStringLiteral("hlp"));
     QVERIFY(help);

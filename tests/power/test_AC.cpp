@@ -79,7 +79,9 @@ private slots:
         QCOMPARE(window->findChild<QPushButton*>("strt2")->text(), QString("Старт 2"));
         auto* file = window->findChild<QMenu*>("fl");
         QCOMPARE(file->title(), QString("Файл"));
-        QCOMPARE(file->actions().size(), 1);
+        // "Выход", after the added "Недавние расчеты".
+        QCOMPARE(file->actions().size(), 2);
+        QCOMPARE(file->actions().back(), window->findChild<QAction*>("ex"));
         QCOMPARE(window->findChild<QAction*>("ex")->text(), QString("Выход"));
         QCOMPARE(window->findChild<QAction*>("hlp")->text(), QString("Справка"));
         QCOMPARE(window->findChild<DrawingBox*>("Image1")->drawing(),

@@ -98,7 +98,9 @@ private slots:
         QCOMPARE(window->findChild<QPushButton*>("Command2")->text(), QString("Подобрать линию"));
         auto* file = window->findChild<QMenu*>("fl");
         QCOMPARE(file->title(), QString("Файл"));
-        QCOMPARE(file->actions().size(), 1);
+        // "Выход", after the added "Недавние расчеты".
+        QCOMPARE(file->actions().size(), 2);
+        QCOMPARE(file->actions().back(), window->findChild<QAction*>("exit"));
         QCOMPARE(window->findChild<QAction*>("exit")->text(), QString("Выход"));
         QCOMPARE(window->findChild<QAction*>("hlp")->text(), QString("Справка"));
         QCOMPARE(window->minimumSize(), window->maximumSize());

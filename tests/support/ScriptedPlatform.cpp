@@ -1,5 +1,7 @@
 #include "support/ScriptedPlatform.h"
 
+#include <QStandardPaths>
+
 namespace kelvra {
 
 void ScriptedPlatform::showMessage(const QString& text, MessageIcon icon, const QString& title) {
@@ -43,6 +45,8 @@ void ScriptedPlatform::clear() {
 }
 
 ScriptedPlatform& installScriptedPlatform() {
+    // The settings a test writes (recent designs) go to the test location, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     auto scripted = std::make_unique<ScriptedPlatform>();
     ScriptedPlatform& result = *scripted;
     installPlatform(std::move(scripted));
