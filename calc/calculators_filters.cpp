@@ -180,14 +180,13 @@ void bandPassFilter(Run& run) {
     const double capacitance = run.positive("capacitance-nf");
     const BandPassResult r = designBandPass({centre, band, gain, capacitance});
     refuseOutcome<BandPassOutcome>(run, r.outcome, describe::kBandPassFilterOutcomes);
-    // Each resistance keeps three significant digits where its decimals would show fewer.
-    const double r1 = roundComponent(r.design.r1_kOhm, 2), r2 = roundComponent(r.design.r2_kOhm, 2),
-                 r3 = roundComponent(r.design.r3_kOhm, 3);
-    run.show("r1", r1);
-    run.show("r2", r2);
-    run.show("r3", r3);
+    run.show("r1", r.design.r1Shown_kOhm);
+    run.show("r2", r.design.r2Shown_kOhm);
+    run.show("r3", r.design.r3Shown_kOhm);
     run.show("q", r.design.q);
-    showStandardParts(run, bandPassParts(r1, r2, r3, capacitance, r.design.centreFrequency_Hz),
+    showStandardParts(run,
+                      bandPassParts(r.design.r1Shown_kOhm, r.design.r2Shown_kOhm, r.design.r3Shown_kOhm, capacitance,
+                                    r.design.centreFrequency_Hz),
                       {{"r1-standard", 1}, {"r2-standard", 2}, {"r3-standard", 3}, {"capacitance-standard", 0}});
     run.setOutcome("designed");
 }
@@ -262,14 +261,8 @@ void addFilterCalculators(std::vector<Calculator>& list) {
     list.push_back(describedCalculator(describe::kPassiveFilter, passiveFilter));
     list.push_back(describedCalculator(describe::kActiveFilter, activeFilter));
     list.push_back(describedCalculator(describe::kBandPassFilter, bandPassFilter));
-    run.show("r1", r.design.r1Shown_kOhm);
-    run.show("r2", r.design.r2Shown_kOhm);
-    run.show("r3", r.design.r3Shown_kOhm);
-    run.show("q", r.design.q);
-    showStandardParts(run,
-                      bandPassParts(r.design.r1Shown_kOhm, r.design.r2Shown_kOhm, r.design.r3Shown_kOhm, capacitance,
-                                    r.design.centreFrequency_Hz),
-                      {{"r1-standard", 1}, {"r2-standard", 2}, {"r3-standard", 3}, {"capacitance-standard", 0}});
+    list.push_back(describedCalculator(describe::kStriplineFilter, striplineFilter));
+    list.push_back(describedCalculator(describe::kCoupledSection, coupledSection));
 }
 
 } // namespace kelvra::cli

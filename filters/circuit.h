@@ -60,11 +60,12 @@ public:
     };
     Solution solveWithSlope(double w) const;
 
-    // The parts as lines of a SPICE netlist (R, L, C; sources of 1 V or the given amplitude as AC
-    // sources; op-amps as voltage-controlled voltage sources of gain 1e6), each node named by
+    // The parts as lines of a SPICE netlist (R, L, C; voltage and current sources as AC sources of
+    // their amplitude and phase; op-amps as voltage-controlled voltage sources of gain 1e6), each node named by
     // nodeNames[node] (ground "0").
     std::vector<std::string> spiceLines(const std::vector<std::string>& nodeNames) const;
-    // The node the first voltage source holds; ground when there is none.
+    // The node the first voltage source holds, else the node the first current source drives;
+    // ground when there is neither.
     int drivenNode() const;
 
 private:

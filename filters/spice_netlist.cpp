@@ -31,6 +31,13 @@ std::vector<std::string> Circuit::spiceLines(const std::vector<std::string>& nod
         lines.push_back("V" + std::to_string(++sources) + ' ' + name(s.node) + " 0 DC 0 AC " +
                         spiceNumber(std::abs(s.volts)) + ' ' + spiceNumber(phase_deg));
     }
+    int currents = 0;
+    for (const auto& [node, amps] : currents_) {
+        const double phase_deg = std::arg(amps) * 180 / 3.14159265358979323846;
+        // SPICE's current source drives its current out of its second node: from ground into the node.
+        lines.push_back("I" + std::to_string(++currents) + " 0 " + name(node) + " DC 0 AC " + spiceNumber(std::abs(amps)) +
+                        ' ' + spiceNumber(phase_deg));
+    }
     int amplifiers = 0;
     for (const OpAmp& o : opAmps_)
         lines.push_back("E" + std::to_string(++amplifiers) + ' ' + name(o.output) + " 0 " + name(o.plus) + ' ' +
@@ -38,7 +45,11 @@ std::vector<std::string> Circuit::spiceLines(const std::vector<std::string>& nod
     return lines;
 }
 
-int Circuit::drivenNode() const { return sources_.empty() ? kGround : sources_.front().node; }
+int Circuit::drivenNode() const {
+    if (!sources_.empty())
+        return sources_.front().node;
+    return currents_.empty() ? kGround : currents_.front().first;
+}
 
 std::string spiceNetlist(const FilterCircuit& circuit, const std::string& title, const SpiceSweep& sweep) {
     const int input = circuit.net.drivenNode();

@@ -142,6 +142,9 @@ void TestAmplifierDescriptions::describedControlsExist() {
             QVERIFY2(amplifier_test::edit(window, text(input.field)), qPrintable(text(input.field)));
     }
     for (const ResultDescription& result : description->results) {
+        // A result without a field is shown elsewhere (the pi-network's analysis, in its АЧХ view).
+        if (result.field.empty())
+            continue;
         QVERIFY2(qobject_cast<QLineEdit*>(window->findChild<QWidget*>(text(result.field))),
                  qPrintable(text(result.field)));
         QVERIFY2(result.decimals >= kAsComputed && result.decimals <= 6, qPrintable(text(result.name)));
@@ -196,6 +199,8 @@ void TestAmplifierDescriptions::everyFilledFieldIsDescribed() {
     QSet<QString> described;
     QHash<QString, QString> fieldOfName;
     for (const ResultDescription& result : description->results) {
+        if (result.field.empty())
+            continue;
         described.insert(text(result.field));
         const QString name = text(result.name);
         if (fieldOfName.contains(name))
