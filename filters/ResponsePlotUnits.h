@@ -30,6 +30,10 @@ const Unit& unitFor(double value, const Unit (&units)[N]) {
 inline QString readoutNumber(double v) {
     const double size = std::fabs(v);
     const int decimals = size >= 100 ? 1 : size >= 10 ? 2 : 3;
+    // A value that rounds to zero reads 0, never -0 (the peak of a curve in dB re its peak).
+    const double scale = std::pow(10.0, decimals);
+    if (std::round(size * scale) == 0)
+        v = 0;
     return QLocale().toString(v, 'f', decimals);
 }
 

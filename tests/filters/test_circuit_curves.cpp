@@ -5,6 +5,7 @@
 #include "components/LCpar.h"
 #include "filters/ResponsePlot.h"
 #include "filters/ResponsePlotCommand.h"
+#include "filters/ResponsePlotUnits.h"
 #include "framework/HelpViewer.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowDriver.h"
@@ -168,6 +169,15 @@ private slots:
         QCOMPARE(rowOf(table, 0), (QStringList{"Резонансная частота, МГц", "7.006406", "7.006406"}));
         QCOMPARE(rowOf(table, 3), (QStringList{"Полоса пропускания по уровню −3 дБ, кГц", "92.532", "92.532"}));
         QVERIFY(plot->csv().startsWith("frequency_Hz,parallel_dB,series_dB\r\n"));
+    }
+
+    // The readout at the peak of a curve in dB re its peak, a hair below 0: it reads 0, never -0.
+    void readoutNeverReadsMinusZero() {
+        using kelvra::plot_units::readoutNumber;
+        QCOMPARE(readoutNumber(-0.0004), readoutNumber(0.0));
+        QCOMPARE(readoutNumber(-1e-12), readoutNumber(0.0));
+        QVERIFY(readoutNumber(-0.0006).startsWith('-'));
+        QVERIFY(readoutNumber(-250.04).startsWith('-'));
     }
 };
 
