@@ -96,7 +96,11 @@ int saveCircuitCurves(const QString& folder) {
         {"ResponsePlot-LCpar", lcResponseCurve(circuit)},
     };
     for (const auto& c : curves) {
+        // Shown first, so that the pi-network's plot widens for its standard-parts panel as on a
+        // desktop rather than within the offscreen screen.
         ResponsePlot plot(false, {}, nullptr);
+        plot.show();
+        QApplication::processEvents();
         plot.setCurve(c.curve);
         plot.showReadout(c.curve.unitFrequency_Hz);
         save(&plot, folder, QString::fromUtf8(c.name));
