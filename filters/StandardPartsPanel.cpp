@@ -380,19 +380,6 @@ void StandardPartsPanel::drawEnvelope() {
     showInLegend(chart_, envelope_, true);
 }
 
-// All five rows in sight, without a scroll bar. The sizes of the rows and the header are those of
-// the shown table: a table filled while the panel was hidden is fitted again when it shows.
-void StandardPartsPanel::fitFigures() {
-    figures_->resizeRowsToContents();
-    figures_->setFixedHeight(figures_->horizontalHeader()->sizeHint().height() + figures_->verticalHeader()->length() +
-                             2 * figures_->frameWidth());
-}
-
-void StandardPartsPanel::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    fitFigures();
-}
-
 void StandardPartsPanel::showTable() {
     parts_->setRowCount(0);
     figures_->setColumnCount(0);
@@ -424,7 +411,10 @@ void StandardPartsPanel::showTable() {
             figures_->setItem(r, int(i), item);
         }
     }
-    fitFigures();
+    // All five rows in sight, without a scroll bar.
+    figures_->resizeRowsToContents();
+    figures_->setFixedHeight(figures_->horizontalHeader()->sizeHint().height() + figures_->verticalHeader()->length() +
+                             2 * figures_->frameWidth());
     if (result_) {
         const FigureKind decides = yieldFigure(*design_);
         const QString by = decides == FigureKind::Centre            ? QStringLiteral("центральной частоты")

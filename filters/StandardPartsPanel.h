@@ -59,11 +59,7 @@ signals:
     // A tolerance run has ended and its envelope, spread and yield are shown.
     void toleranceFinished();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void fitFigures();
     void rebuild();
     void startTolerance();
     void toleranceDone();
