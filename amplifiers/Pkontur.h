@@ -7,6 +7,7 @@
 #include "amplifiers/pi_network.h"
 #include "amplifiers/pi_network_analysis.h"
 #include "framework/CalculatorWindow.h"
+#include "framework/report_line.h"
 #include "framework/result_memory.h"
 
 #include <array>
@@ -45,6 +46,8 @@ public:
         double c2_pF = 0;
         double l1_uH = 0;
         std::optional<StoredAnalysis> analysis; // of the last finished design; none before one
+        // With a series chosen in the АЧХ view: its standard values of the design's parts.
+        std::vector<ReportRow> standardParts;
     };
     static constexpr int kCells = 21;
     using Memory = ResultMemory<StoredSet, kCells>;
@@ -66,8 +69,10 @@ public:
 
     const Memory& memory() const { return memory_; }
     // The report lines of one stored set, without the closing line of underscores: the ten lines
-    // of the design, then those of the analysis where the set has one.
+    // of the design, then those of the analysis where the set has one, then its standard values.
     static std::vector<std::string> linesOfSet(const StoredSet& set, const std::string& decimalSeparator);
+    // The lines a set gains for the standard values of the network's parts in a series.
+    static std::vector<ReportRow> standardPartRows(const BuiltPiNetwork& network, ESeries series);
 
 protected:
     Cycle cycle() override;

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <memory>
 #include <tuple>
 
 namespace kelvra {
@@ -69,6 +70,7 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
         level << levelText;
     }
     curve.figureRows = {frequencies, impedance, attenuation, level};
+    curve.parts = std::make_shared<const PartsDesign>(piNetworkParts(network));
     return curve;
 }
 

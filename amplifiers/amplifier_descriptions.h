@@ -8,6 +8,7 @@
 #include "amplifiers/transistor_tables.h"
 #include "amplifiers/tube_common_cathode.h"
 #include "amplifiers/tube_common_grid.h"
+#include "filters/filter_descriptions.h"
 #include "framework/calculator_description.h"
 
 #include <array>
@@ -362,7 +363,7 @@ inline constexpr CalculatorDescription kTubeCommonGrid{
 
 // ---- the pi-network (window Pkontur)
 
-inline constexpr InputDescription kPiNetworkInputs[] = {
+inline constexpr std::array<InputDescription, 10> kPiNetworkOwnInputs{{
     {"output-power-w", "Power into the load, W", "Powertext"},
     {"anode-voltage-v", "Anode voltage, V", "Volttext"},
     {"frequency-mhz", "Working frequency, MHz", "Frectext"},
@@ -373,8 +374,10 @@ inline constexpr InputDescription kPiNetworkInputs[] = {
     {"output-capacitance-pf", "Output capacitance of the stage, pF", "Emkosttext"},
     {"filtration-db", "Wanted suppression of the second harmonic, dB", "Filtrtext"},
     {"band-edge-attenuation-db", "Allowed attenuation at the band edges, dB", "oslab"},
-};
-inline constexpr ResultDescription kPiNetworkResults[] = {
+}};
+// The series and tolerance of the standard parts are chosen in the window's АЧХ view.
+inline constexpr auto kPiNetworkInputs = joined(kPiNetworkOwnInputs, kStandardPartInputs);
+inline constexpr std::array<ResultDescription, 31> kPiNetworkOwnResults{{
     {"load-power", "W", 1, "Wyxnag"},
     {"stage-output-power", "W", 1, "Wyxep"},
     {"input-power", "W", 1, "Podpower"},
@@ -409,7 +412,34 @@ inline constexpr ResultDescription kPiNetworkResults[] = {
      .form = ResultForm::Text,
      .text = "none: the anode current has no such harmonic at this cutoff angle",
      .variant = "none"},
-};
+    // With --series: the standard values of the parts, C1 the capacitor fitted beside the stage's
+    // output capacitance (C1 less output-capacitance-pf); the figures of the network built from
+    // the shown values (ideal) and from the standard ones, and with --tolerance-percent their 5th
+    // and 95th percentile over the builds. The reactance's deviation is counted in % of the ideal
+    // anode resistance.
+    {"c1-standard", "pF"},
+    {"l1-standard", "uH"},
+    {"c2-standard", "pF"},
+}};
+inline constexpr std::array<ResultDescription, 16> kAnodeNetworkFigures{{
+    {"anode-resistance-ideal-ohm", "Ohm", 2},
+    {"anode-resistance-standard-ohm", "Ohm", 2},
+    {"anode-resistance-deviation-percent", "%", 2},
+    {"anode-reactance-ideal-ohm", "Ohm", 2},
+    {"anode-reactance-standard-ohm", "Ohm", 2},
+    {"anode-reactance-deviation-percent", "%", 2},
+    {"harmonic-2-attenuation-ideal-db", "dB", 2},
+    {"harmonic-2-attenuation-standard-db", "dB", 2},
+    {"harmonic-2-attenuation-deviation-percent", "%", 2},
+    {"anode-resistance-p5-ohm", "Ohm", 2},
+    {"anode-resistance-p95-ohm", "Ohm", 2},
+    {"anode-reactance-p5-ohm", "Ohm", 2},
+    {"anode-reactance-p95-ohm", "Ohm", 2},
+    {"harmonic-2-attenuation-p5-db", "dB", 2},
+    {"harmonic-2-attenuation-p95-db", "dB", 2},
+    {"yield-percent", "%", 1},
+}};
+inline constexpr auto kPiNetworkResults = joined(kPiNetworkOwnResults, kAnodeNetworkFigures);
 // An input outside the range the design accepts; the window sounds the error cue and empties
 // nothing.
 inline constexpr OutcomeDescription<PiNetworkInput> kPiNetworkInputOutcomes[] = {

@@ -22,7 +22,8 @@ BuiltPiNetwork builtPiNetwork(const PiNetworkInputs& in, const PiNetworkDesign& 
             .load_Ohm = in.loadResistance_Ohm,
             .frequency_MHz = in.frequency_MHz,
             .unloadedQ = in.unloadedQ,
-            .cutoffAngle_deg = in.cutOffAngle_deg};
+            .cutoffAngle_deg = in.cutOffAngle_deg,
+            .outputCapacitance_pF = in.outputCapacitance_pF};
 }
 
 // Anode to ground through C1; anode to the load through L1 and its loss resistance; load to
@@ -75,6 +76,36 @@ PiNetworkResponsePoint PiNetworkResponse::at(double frequency_Hz) const {
 std::pair<double, double> PiNetworkResponse::span_Hz() const {
     const double f0 = circuit_.network().frequency_MHz * 1e6;
     return {kResponseFrom * f0, kResponseTo * f0};
+}
+
+PartsDesign piNetworkParts(const BuiltPiNetwork& network) {
+    PartsDesign d;
+    d.kind = PartsDesignKind::AnodeNetwork;
+    const double f0 = network.frequency_MHz * 1e6;
+    d.markedFrequency_Hz = f0;
+    d.resistorsAreParts = false;
+    d.drawsParts = true;
+    d.linearFrom_Hz = kResponseFrom * f0;
+    d.linearTo_Hz = kResponseTo * f0;
+    const double c0 = network.outputCapacitance_pF;
+    d.parts = {{"C1", PartKind::Capacitor, (network.c1_pF - c0) * 1e-12, 1e-12, "пФ"},
+               {"L1", PartKind::Inductor, network.l1_uH * 1e-6, 1e-6, "мкГ"},
+               {"C2", PartKind::Capacitor, network.c2_pF * 1e-12, 1e-12, "пФ"}};
+    if (c0 > 0)
+        d.note = "C1 — конденсатор без начальной емкости ЭП " + displayRounded(c0, 2) + " пФ: на аноде C1 + " +
+                 displayRounded(c0, 2) + " пФ.";
+    const double carrier = std::abs(PiNetworkCircuit(network).at(f0).transfer);
+    d.build = [network, carrier](const std::vector<double>& v) {
+        BuiltPiNetwork n = network;
+        if (v.size() >= 3) {
+            n.c1_pF = network.outputCapacitance_pF + v[0] / 1e-12;
+            n.l1_uH = v[1] / 1e-6;
+            n.c2_pF = v[2] / 1e-12;
+        }
+        const PiNetworkCircuit c(n);
+        return FilterCircuit{c.circuit(), c.loadNode(), 1 / carrier};
+    };
+    return d;
 }
 
 } // namespace kelvra

@@ -7,6 +7,7 @@
 
 #include "amplifiers/pi_network.h"
 #include "filters/circuit.h"
+#include "filters/standard_parts.h"
 
 #include <array>
 #include <optional>
@@ -23,6 +24,7 @@ struct BuiltPiNetwork {
     double frequency_MHz = 0;   // f0, the working frequency
     double unloadedQ = 0;       // Qx: the coil's loss is 2 pi f0 L1 / Qx in series, at every frequency
     double cutoffAngle_deg = 0; // of the anode current pulse
+    double outputCapacitance_pF = 0; // C0, the tube's part of C1
 };
 
 // The network of a finished design with C1, C2 and L1 rounded as the window shows them (0, 0 and
@@ -58,6 +60,8 @@ public:
     };
     Impedances at(double frequency_Hz) const;
     const BuiltPiNetwork& network() const { return network_; }
+    const Circuit& circuit() const { return circuit_; }
+    int loadNode() const { return load_; }
 
 private:
     BuiltPiNetwork network_;
@@ -86,5 +90,12 @@ private:
     PiNetworkCircuit circuit_;
     double transferAtF0_ = 0;
 };
+
+// The network as parts to buy, in pF and uH as the window shows them: the capacitor fitted as C1
+// (the design's C1 less the stage's output capacitance C0, which the tube brings), L1 and C2. The
+// load, C0 and the coil's Q are no parts; each build draws the three parts and rebuilds the
+// network, so the coil's loss follows its inductance. Its response is the transfer relative to the
+// ideal network's at f0, over the span of PiNetworkResponse.
+PartsDesign piNetworkParts(const BuiltPiNetwork& network);
 
 } // namespace kelvra

@@ -1,6 +1,7 @@
 // The amplifier calculators: the pi-network design with its questions, the transistor stages and
 // the two tube stages.
 #include "calc/registry.h"
+#include "calc/standard_part_results.h"
 
 #include "amplifiers/amplifier_descriptions.h"
 #include "amplifiers/pi_network_analysis.h"
@@ -177,6 +178,8 @@ void piNetwork(Run& run) {
     run.setOutcome("designed");
     showPiNetwork(run, in.outputPower_W, designer.design());
     showPiNetworkAnalysis(run, in, designer.design());
+    showStandardParts(run, piNetworkParts(builtPiNetwork(in, designer.design())),
+                      {{"c1-standard", 1}, {"l1-standard", 1}, {"c2-standard", 2}});
 }
 
 // ---- transistor stages

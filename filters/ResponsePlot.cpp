@@ -139,7 +139,7 @@ void ResponsePlot::buildChart() {
 
 // The standard-parts panel docks at the right and stays there; it shows only for designs with parts.
 void ResponsePlot::buildStandardParts() {
-    partsPanel_ = new StandardPartsPanel(chart_, frequencyAxis_, gainAxis_, gain_);
+    partsPanel_ = new StandardPartsPanel(chart_, frequencyAxis_, gainAxis_);
     partsDock_ = new QDockWidget(QStringLiteral("Стандартные номиналы"), this);
     partsDock_->setObjectName(QStringLiteral("standardPartsDock"));
     partsDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -219,7 +219,7 @@ void ResponsePlot::redraw() {
         for (QLineSeries* s : {gain_, delay_, marker_, halfPower_, bandEdges_})
             if (s)
                 s->clear();
-        showStandardParts(1, 0);
+        showStandardParts(nullptr, gain_, frequencyAxis_, 1, 0);
         return;
     }
     const double marked = design_->markedFrequency_Hz;
@@ -288,11 +288,12 @@ void ResponsePlot::redraw() {
             delay.append({p.frequency_Hz / f.scale, std::isfinite(p.groupDelay_s) ? p.groupDelay_s / d.scale : 0});
         delay_->replace(delay);
     }
-    showStandardParts(f.scale, bottom);
+    showStandardParts(design_->parts, gain_, frequency, f.scale, bottom);
 }
 
-void ResponsePlot::showStandardParts(double frequencyUnit_Hz, double bottom_dB) {
-    const bool shown = partsPanel_->showDesign(drawable(design_) ? &*design_ : nullptr, frequencyUnit_Hz, bottom_dB);
+void ResponsePlot::showStandardParts(std::shared_ptr<const PartsDesign> parts, QLineSeries* ideal,
+                                     QAbstractAxis* frequencyAxis, double frequencyUnit_Hz, double bottom_dB) {
+    const bool shown = partsPanel_->showDesign(std::move(parts), ideal, frequencyAxis, frequencyUnit_Hz, bottom_dB);
     if (shown && partsDock_->isHidden() && width() < kWidthWithParts)
         resize(kWidthWithParts, std::max(height(), kHeightWithParts));
     partsDock_->setVisible(shown);

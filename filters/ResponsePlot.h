@@ -7,6 +7,7 @@
 #include "filters/ResponseView.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -78,7 +79,10 @@ private:
 
     void buildChart();
     void buildStandardParts();
-    void showStandardParts(double frequencyUnit_Hz, double bottom_dB);
+    // The standard-parts panel for the parts of the design or curve drawn (none: the panel hides),
+    // whose computed curve is `ideal` on `frequencyAxis`.
+    void showStandardParts(std::shared_ptr<const PartsDesign> parts, QLineSeries* ideal, QAbstractAxis* frequencyAxis,
+                           double frequencyUnit_Hz, double bottom_dB);
     void redraw();
     QAbstractAxis* useFrequencyAxis(bool linear);
     void saveCommand(bool png);

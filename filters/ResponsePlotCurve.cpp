@@ -110,6 +110,7 @@ void ResponsePlot::drawCurve() {
     if (!shown) {
         for (QAbstractAxis* axis : chart_->axes())
             axis->setVisible(false);
+        showStandardParts(nullptr, gain_, frequencyAxis_, 1, 0);
         return;
     }
 
@@ -299,6 +300,8 @@ void ResponsePlot::drawCurve() {
             resize(width(), this->height() + height);
         figures_->show();
     }
+    // The first line is the one the parts' curves are drawn beside.
+    showStandardParts(curve.parts, curveSeries_.front(), frequency, unit.scale, bottom);
 }
 
 // Each marker's label stands at the top of the plot area, centred on its marker and kept inside

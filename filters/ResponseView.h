@@ -65,6 +65,9 @@ struct ResponseCurve {
     QString referenceName;
     QStringList figureColumns; // the table of figures under the plot: its header ...
     QList<QStringList> figureRows; // ... and its rows; none: no table
+    // The circuit as its parts, for the standard-parts panel beside the plot, whose curves go with
+    // the first line; none for a circuit without parts to buy.
+    std::shared_ptr<const PartsDesign> parts = nullptr;
 };
 
 class ResponseView {

@@ -73,6 +73,9 @@ constexpr FigureText kFigureNames[] = {
     {FigureKind::Centre, "Центральная\nчастота"},
     {FigureKind::Gain, "Коэффициент\nпередачи"},
     {FigureKind::Bandwidth, "Полоса\n−3 дБ"},
+    {FigureKind::AnodeResistance, "Rвх\nна f0"},
+    {FigureKind::AnodeReactance, "Xвх\nна f0"},
+    {FigureKind::SecondHarmonicAttenuation, "Ослабление\n2f"},
 };
 // The rows of the figures table.
 enum FigureRow { IdealRow, StandardRow, DeviationRow, LowRow, HighRow, FigureRows };
@@ -92,13 +95,18 @@ QString figureValue(FigureKind kind, double value) {
         return QLocale().toString(value, 'f', 3) + QStringLiteral(" дБ");
     case FigureKind::Gain:
         return QLocale().toString(value, 'f', 3);
+    case FigureKind::AnodeResistance:
+    case FigureKind::AnodeReactance:
+        return QLocale().toString(value, 'f', 1) + QStringLiteral(" Ом");
+    case FigureKind::SecondHarmonicAttenuation:
+        return QLocale().toString(value, 'f', 2) + QStringLiteral(" дБ");
     default:
         return engineering(value, "Гц", 5);
     }
 }
 
-QString deviationText(double value, double ideal) {
-    const double d = deviationPercent(value, ideal);
+QString deviationText(const ResponseFigures& value, const ResponseFigures& ideal, FigureKind kind) {
+    const double d = deviationPercent(value, ideal, kind);
     if (!std::isfinite(d))
         return QStringLiteral("—");
     return (d > 0 ? QStringLiteral("+") : QString()) + QLocale().toString(d, 'f', 2);
@@ -137,8 +145,8 @@ void showInLegend(QChart* chart, QAbstractSeries* series, bool shown) {
 } // namespace
 
 StandardPartsPanel::StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAxis, QAbstractAxis* gainAxis,
-                                       QLineSeries* ideal, QWidget* parent)
-    : QWidget(parent), chart_(chart), ideal_(ideal), idealName_(ideal->name()) {
+                                       QWidget* parent)
+    : QWidget(parent), chart_(chart), frequencyAxis_(frequencyAxis) {
     setObjectName(QStringLiteral("standardPartsPanel"));
     auto* layout = new QVBoxLayout(this);
     auto* choices = new QFormLayout;
@@ -230,8 +238,22 @@ StandardPartsPanel::~StandardPartsPanel() {
     }
 }
 
-bool StandardPartsPanel::showDesign(const ResponseDesign* design, double frequencyUnit_Hz, double bottom_dB) {
-    design_ = design ? design->parts : nullptr;
+bool StandardPartsPanel::showDesign(std::shared_ptr<const PartsDesign> parts, QLineSeries* ideal,
+                                    QAbstractAxis* frequencyAxis, double frequencyUnit_Hz, double bottom_dB) {
+    if (ideal_ != ideal) {
+        if (ideal_)
+            ideal_->setName(idealName_);
+        ideal_ = ideal;
+        idealName_ = ideal ? ideal->name() : QString();
+    }
+    if (frequencyAxis && frequencyAxis != frequencyAxis_) {
+        for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(standardCurve_), static_cast<QAbstractSeries*>(envelope_)}) {
+            s->detachAxis(frequencyAxis_);
+            s->attachAxis(frequencyAxis);
+        }
+        frequencyAxis_ = frequencyAxis;
+    }
+    design_ = std::move(parts);
     frequencyUnit_ = frequencyUnit_Hz;
     bottom_ = bottom_dB;
     rebuild();
@@ -264,7 +286,8 @@ void StandardPartsPanel::clearCurves() {
     highEdge_->clear();
     showInLegend(chart_, standardCurve_, false);
     showInLegend(chart_, envelope_, false);
-    ideal_->setName(idealName_);
+    if (ideal_)
+        ideal_->setName(idealName_);
 }
 
 // Everything shown follows the design and the three choices: a change stops a run in progress.
@@ -276,7 +299,7 @@ void StandardPartsPanel::rebuild() {
     result_.reset();
     standard_.reset();
     clearCurves();
-    note_->clear();
+    note_->setText(design_ ? QString::fromStdString(design_->note) : QString());
     if (!design_) {
         showTable();
         return;
@@ -289,15 +312,14 @@ void StandardPartsPanel::rebuild() {
         if (standard_->outcome == StandardOutcome::Rounded) {
             const FilterCircuit circuit = design_->build(standard_->values);
             standardFigures_ = responseFigures(*design_, circuit, frequencies);
-            const double f = design_->markedFrequency_Hz;
             QList<QPointF> curve;
-            for (const ResponsePoint& p :
-                 frequencyResponse(circuit, logSpacedFrequencies(f / kResponseSpan, f * kResponseSpan, kCurvePoints)))
+            for (const ResponsePoint& p : frequencyResponse(circuit, figureFrequencies(*design_, kCurvePoints)))
                 curve.append({p.frequency_Hz / frequencyUnit_, std::isfinite(p.gain_dB) ? p.gain_dB : bottom_});
             standardCurve_->replace(curve);
             standardCurve_->setName(QStringLiteral("Номиналы ") + QString::fromUtf8(seriesName(*series_)));
             showInLegend(chart_, standardCurve_, true);
-            ideal_->setName(QStringLiteral("Расчетные значения"));
+            if (ideal_)
+                ideal_->setName(QStringLiteral("Расчетные значения"));
         } else {
             const DesignPart& p = design_->parts[std::size_t(standard_->blamedPart)];
             const PartRange range = partRange(p.kind);
@@ -379,7 +401,7 @@ void StandardPartsPanel::showTable() {
         const QString cells[FigureRows] = {
             figureValue(k, idealFigures_[k]),
             rounded ? figureValue(k, standardFigures_[k]) : QString(),
-            rounded ? deviationText(standardFigures_[k], idealFigures_[k]) : QString(),
+            rounded ? deviationText(standardFigures_, idealFigures_, k) : QString(),
             result_ ? figureValue(k, (*result_)[k].low) : QString(),
             result_ ? figureValue(k, (*result_)[k].high) : QString(),
         };
@@ -394,8 +416,10 @@ void StandardPartsPanel::showTable() {
     figures_->setFixedHeight(figures_->horizontalHeader()->sizeHint().height() + figures_->verticalHeader()->length() +
                              2 * figures_->frameWidth());
     if (result_) {
-        const QString by = yieldFigure(*design_) == FigureKind::Centre ? QStringLiteral("центральной частоты")
-                                                                       : QStringLiteral("частоты среза");
+        const FigureKind decides = yieldFigure(*design_);
+        const QString by = decides == FigureKind::Centre            ? QStringLiteral("центральной частоты")
+                           : decides == FigureKind::AnodeResistance ? QStringLiteral("Rвх на f0")
+                                                                    : QStringLiteral("частоты среза");
         yield_->setText(QStringLiteral("Выход годных: %1 % сборок (отклонение %2 не более %3; %4 сборок, допуск %5)")
                             .arg(QLocale().toString(result_->yieldPercent, 'f', 1), by, percentText(window_))
                             .arg(result_->builds)

@@ -10,6 +10,7 @@
 #include "filters/standard_parts.h"
 
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -28,14 +29,15 @@ namespace kelvra {
 class StandardPartsPanel : public QWidget {
     Q_OBJECT
 public:
-    // Curves go into `chart` on these axes; `ideal` is the chart's curve of the design as computed.
-    StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAxis, QAbstractAxis* gainAxis, QLineSeries* ideal,
-                       QWidget* parent = nullptr);
+    // Curves go into `chart` on the gain axis and the frequency axis of the design shown.
+    StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAxis, QAbstractAxis* gainAxis, QWidget* parent = nullptr);
     ~StandardPartsPanel() override;
 
-    // The design drawn now (nothing: no design, or one without parts), the size of the frequency
-    // axis unit in hertz and the gain at the bottom of the axis. Says whether the design has parts.
-    bool showDesign(const ResponseDesign* design, double frequencyUnit_Hz, double bottom_dB);
+    // The parts of the design drawn now (nothing: no design, or one without parts); `ideal`, the
+    // chart's curve of it as computed, on `frequencyAxis`, whose unit is frequencyUnit_Hz hertz; the
+    // gain at the bottom of the gain axis. Says whether the design has parts.
+    bool showDesign(std::shared_ptr<const PartsDesign> parts, QLineSeries* ideal, QAbstractAxis* frequencyAxis,
+                    double frequencyUnit_Hz, double bottom_dB);
 
     // The choices as the lists make them; nothing means no series, no tolerance analysis.
     void chooseSeries(std::optional<ESeries> series);
@@ -66,7 +68,8 @@ private:
     void clearCurves();
 
     QChart* chart_;
-    QLineSeries* ideal_;
+    QAbstractAxis* frequencyAxis_;
+    QPointer<QLineSeries> ideal_; // a window's own curve goes with its lines
     QString idealName_;
     QComboBox* seriesList_ = nullptr;
     QComboBox* toleranceList_ = nullptr;

@@ -41,7 +41,8 @@ inline constexpr std::array<InputDescription, 5> kStandardPartInputs{{
     {.name = "runs", .help = "Builds of the tolerance analysis", .defaultValue = "500"},
     {.name = "seed", .help = "Seed of the tolerance analysis: the same seed gives the same builds", .defaultValue = "1"},
     {.name = "yield-window-percent",
-     .help = "Window around the ideal cutoff (band-pass: centre) frequency that counts a build as good, %",
+     .help = "Window around the ideal cutoff frequency (band-pass: centre frequency; pi-network: anode "
+             "resistance) that counts a build as good, %",
      .defaultValue = "5"},
 }};
 

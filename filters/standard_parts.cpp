@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace kelvra {
@@ -163,6 +164,18 @@ void lowOrHighPassFigures(const PartsDesign& d, const FilterCircuit& c, const st
     figures[FigureKind::Ripple] = highest - lowest;
 }
 
+// The impedance the anode sees at f0 (volts per ampere of the driving current) and the attenuation
+// of the second harmonic on its way to the load.
+void anodeNetworkFigures(const PartsDesign& d, const FilterCircuit& c, ResponseFigures& figures) {
+    const double w0 = 2 * std::numbers::pi * d.markedFrequency_Hz;
+    const std::vector<Complex> atF0 = c.net.solve(w0);
+    const Complex input = atF0[std::size_t(c.net.drivenNode())];
+    figures[FigureKind::AnodeResistance] = input.real();
+    figures[FigureKind::AnodeReactance] = input.imag();
+    const Complex second = c.net.solve(2 * w0)[std::size_t(c.output)];
+    figures[FigureKind::SecondHarmonicAttenuation] = 20 * std::log10(std::abs(atF0[std::size_t(c.output)]) / std::abs(second));
+}
+
 } // namespace
 
 std::vector<double> PartsDesign::values() const {
@@ -285,6 +298,8 @@ StandardValues roundToSeries(const PartsDesign& design, ESeries series) {
 }
 
 std::vector<FigureKind> figuresOf(const PartsDesign& design) {
+    if (design.kind == PartsDesignKind::AnodeNetwork)
+        return {FigureKind::AnodeResistance, FigureKind::AnodeReactance, FigureKind::SecondHarmonicAttenuation};
     if (design.shape == ResponseShape::BandPass)
         return {FigureKind::Centre, FigureKind::Gain, FigureKind::Bandwidth};
     if (design.hasRipple)
@@ -293,10 +308,20 @@ std::vector<FigureKind> figuresOf(const PartsDesign& design) {
 }
 
 FigureKind yieldFigure(const PartsDesign& design) {
+    if (design.kind == PartsDesignKind::AnodeNetwork)
+        return FigureKind::AnodeResistance;
     return design.shape == ResponseShape::BandPass ? FigureKind::Centre : FigureKind::Cutoff;
 }
 
 std::vector<double> figureFrequencies(const PartsDesign& design, int points) {
+    if (design.linearTo_Hz > design.linearFrom_Hz) {
+        std::vector<double> f(std::size_t(std::max(points, 0)));
+        for (int i = 0; i < points; ++i) {
+            const double t = points > 1 ? double(i) / (points - 1) : 0;
+            f[std::size_t(i)] = design.linearFrom_Hz + t * (design.linearTo_Hz - design.linearFrom_Hz);
+        }
+        return f;
+    }
     const double f = design.markedFrequency_Hz;
     return logSpacedFrequencies(f / kResponseSpan, f * kResponseSpan, points);
 }
@@ -309,7 +334,9 @@ ResponseFigures responseFigures(const PartsDesign& design, const FilterCircuit& 
     for (std::size_t i = 0; i < frequencies_Hz.size(); ++i)
         g[i] = gainAt(circuit, frequencies_Hz[i]);
     ResponseFigures figures;
-    if (design.shape == ResponseShape::BandPass)
+    if (design.kind == PartsDesignKind::AnodeNetwork)
+        anodeNetworkFigures(design, circuit, figures);
+    else if (design.shape == ResponseShape::BandPass)
         bandPassFigures(circuit, frequencies_Hz, g, figures);
     else
         lowOrHighPassFigures(design, circuit, frequencies_Hz, g, figures);
@@ -317,6 +344,12 @@ ResponseFigures responseFigures(const PartsDesign& design, const FilterCircuit& 
 }
 
 double deviationPercent(double value, double ideal) { return (value - ideal) / ideal * 100; }
+
+double deviationPercent(const ResponseFigures& value, const ResponseFigures& ideal, FigureKind kind) {
+    if (kind == FigureKind::AnodeReactance)
+        return (value[kind] - ideal[kind]) / ideal[FigureKind::AnodeResistance] * 100;
+    return deviationPercent(value[kind], ideal[kind]);
+}
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty())
@@ -347,11 +380,18 @@ ToleranceResult toleranceAnalysis(const PartsDesign& design, const std::vector<d
     std::array<std::vector<double>, kFigureKinds> figures;
     int within = 0;
     std::vector<double> buildGains;
+    std::vector<double> drawn(standardValues.size());
     for (int b = 0; b < input.builds; ++b) {
         FilterCircuit build = standard;
-        for (int e = 0; e < build.net.elementCount(); ++e)
-            if (design.resistorsAreParts || !build.net.isResistor(e))
-                build.net.setElementValue(e, build.net.elementValue(e) * (1 + tolerance * scatter.next()));
+        if (design.drawsParts) {
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                drawn[i] = standardValues[i] * (1 + tolerance * scatter.next());
+            build = design.build(drawn);
+        } else {
+            for (int e = 0; e < build.net.elementCount(); ++e)
+                if (design.resistorsAreParts || !build.net.isResistor(e))
+                    build.net.setElementValue(e, build.net.elementValue(e) * (1 + tolerance * scatter.next()));
+        }
         const ResponseFigures f = responseFigures(design, build, result.frequencies_Hz, &buildGains);
         gains.insert(gains.end(), buildGains.begin(), buildGains.end());
         for (int k = 0; k < kFigureKinds; ++k)

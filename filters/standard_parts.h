@@ -1,7 +1,7 @@
-// From ideal component values to parts that can be bought: a computed filter as a list of parts,
-// its components rounded to an E series, the figures of the response the rounded circuit gives
-// beside those of the ideal one, and what the parts' tolerance does to them (a seeded Monte-Carlo
-// of many builds: the spread of the response and the figures, and the yield).
+// From ideal component values to parts that can be bought: a computed filter or matching network
+// as a list of parts, its components rounded to an E series, the figures of the response the
+// rounded circuit gives beside those of the ideal one, and what the parts' tolerance does to them
+// (a seeded Monte-Carlo of many builds: the spread of the response and the figures, and the yield).
 #pragma once
 
 #include "filters/frequency_response.h"
@@ -28,15 +28,31 @@ struct DesignPart {
     std::string unit;
 };
 
+// What a design's figures describe: a filter's response, or a tube's anode network, driven by one
+// ampere at its input node with its load at the output (the impedance the anode sees at the marked
+// frequency and the attenuation of the second harmonic).
+enum class PartsDesignKind { Filter, AnodeNetwork };
+
 // A computed design as its parts. Its circuit is rebuilt from any set of values of the parts, in
 // the order of `parts`.
 struct PartsDesign {
     std::vector<DesignPart> parts;
+    PartsDesignKind kind = PartsDesignKind::Filter;
     ResponseShape shape = ResponseShape::LowPass;
     double markedFrequency_Hz = 0;
     bool hasRipple = false; // Chebyshev and Cauer: the ripple is one of the figures
     // The LC ladder's resistors are its source and load, not parts with a tolerance.
     bool resistorsAreParts = true;
+    // How a build of the tolerance analysis draws its values: each element of the built circuit on
+    // its own (an active filter's fixed resistors are several parts of one value), or, when set,
+    // each part, the circuit rebuilt from them (a part that sets more than its own element, as a
+    // coil's inductance sets its loss, or one beside a fixed capacitance that is no part).
+    bool drawsParts = false;
+    // The span of the curves and figures evenly spaced in frequency, from..to in hertz; none: the
+    // filters' span, kResponseSpan either side of the marked frequency, spaced on a log scale.
+    double linearFrom_Hz = 0, linearTo_Hz = 0;
+    // What the parts list needs said beside it, in the window's words (UTF-8); may be empty.
+    std::string note;
     std::function<FilterCircuit(const std::vector<double>& values)> build;
 
     std::vector<double> values() const;
@@ -70,18 +86,26 @@ StandardValues roundToSeries(const PartsDesign& design, ESeries series);
 // The figures that describe a response. Low- and high-pass: the -3 dB frequency below the pass
 // band's gain, and the ripple (highest minus lowest gain in the pass band) where it has one.
 // Band-pass: the centre frequency (the peak), the gain there as a ratio, the -3 dB band width.
-enum class FigureKind { Cutoff, Ripple, Centre, Gain, Bandwidth };
-inline constexpr int kFigureKinds = 5;
+// Anode network: the resistance and reactance the anode sees at the marked frequency (ohms), and
+// the attenuation of the second harmonic, 20 lg(|Zt(f0)| / |Zt(2 f0)|) of the transfer impedance.
+enum class FigureKind { Cutoff, Ripple, Centre, Gain, Bandwidth, AnodeResistance, AnodeReactance, SecondHarmonicAttenuation };
+inline constexpr int kFigureKinds = 8;
 struct ResponseFigures {
-    std::array<double, kFigureKinds> value{nan(), nan(), nan(), nan(), nan()};
+    std::array<double, kFigureKinds> value = filled();
     double operator[](FigureKind kind) const { return value[std::size_t(kind)]; }
     double& operator[](FigureKind kind) { return value[std::size_t(kind)]; }
     static constexpr double nan() { return std::numeric_limits<double>::quiet_NaN(); }
+    static constexpr std::array<double, kFigureKinds> filled() {
+        std::array<double, kFigureKinds> all{};
+        all.fill(nan());
+        return all;
+    }
 };
 
 // The figures of a design, in the order they are listed.
 std::vector<FigureKind> figuresOf(const PartsDesign& design);
-// The figure whose window decides the yield: the band-pass centre frequency, else the cutoff.
+// The figure whose window decides the yield: the band-pass centre frequency, the anode network's
+// resistance, else the cutoff.
 FigureKind yieldFigure(const PartsDesign& design);
 
 // Frequencies the figures and the tolerance spread are computed at: the span of the plot.
@@ -96,6 +120,9 @@ ResponseFigures responseFigures(const PartsDesign& design, const FilterCircuit& 
 
 // (value - ideal) / ideal in percent.
 double deviationPercent(double value, double ideal);
+// The deviation of one figure in percent: of its ideal value, but the anode reactance's (ideally
+// near zero) of the ideal anode resistance, the scale it detunes the network on.
+double deviationPercent(const ResponseFigures& value, const ResponseFigures& ideal, FigureKind kind);
 
 inline constexpr int kDefaultBuilds = 500;
 inline constexpr double kDefaultYieldWindowPercent = 5;

@@ -24,6 +24,15 @@ namespace {
 
 QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
 
+// The series and tolerance of the standard parts, which the pi-network window takes from its АЧХ
+// view rather than from a control of its own.
+bool chosenInTheResponseView(const InputDescription& input) {
+    for (const InputDescription& standard : describe::kStandardPartInputs)
+        if (standard.name == input.name)
+            return input.field.empty();
+    return false;
+}
+
 // What a refusal names: the input blamed and the field emptied.
 struct Blame {
     QString input;
@@ -127,6 +136,8 @@ void TestAmplifierDescriptions::describedControlsExist() {
     QVERIFY(window);
     QCOMPARE(window->objectName(), text(description->window));
     for (const InputDescription& input : description->inputs) {
+        if (chosenInTheResponseView(input))
+            continue;
         if (input.kind == InputKind::OldName) {
             QVERIFY2(input.field.empty(), qPrintable(text(input.name)));
             const InputDescription* now = findInput(*description, text(input.renamedTo));
@@ -163,7 +174,7 @@ void TestAmplifierDescriptions::choicesAreTheWindowsLists() {
     QWidget* window = open();
     int lists = 0;
     for (const InputDescription& input : description->inputs) {
-        if (input.kind != InputKind::Choice)
+        if (input.kind != InputKind::Choice || chosenInTheResponseView(input))
             continue;
         ++lists;
         auto* box = window->findChild<QComboBox*>(text(input.field));

@@ -175,6 +175,13 @@ void TestKelvraCalc::workedExamples_data() {
         << "pi-network" << with(kPiNetworkPresets, {"frequency-mhz=14.175"}) << "designed"
         << QStringList{"c1=83", "c2=303", "l1=1.76", "bandwidth=1066.5", "input-resistance-ohm=979.7",
                        "input-reactance-ohm=-5"};
+    // In E24: C1 83 - 20 = 63 pF fitted to 62, L1 1.76 to 1.8, C2 303 to 300; the closed form of
+    // the current-driven network gives Zin = 1007.17 - j104.62 ohm and 32.74 dB at 2 f0.
+    QTest::newRow("pi-network at 14.175 MHz in E24")
+        << "pi-network" << with(kPiNetworkPresets, {"frequency-mhz=14.175"}) + QStringList{"series=E24"} << "designed"
+        << QStringList{"c1-standard=62", "l1-standard=1.8", "c2-standard=300", "anode-resistance-ideal-ohm=979.73",
+                       "anode-resistance-standard-ohm=1007.17", "anode-reactance-standard-ohm=-104.62",
+                       "harmonic-2-attenuation-standard-db=32.74"};
     QTest::newRow("bipolar KT903") << "bipolar-amplifier"
                                    << QStringList{"transistor=KT903", "supply-voltage-v=24", "upper-frequency-mhz=30",
                                                   "cutoff-angle-deg=90", "output-power-w=10"}

@@ -1,11 +1,13 @@
 // The "АЧХ" of the pi-network and LC circuit windows, driven through the windows' real controls
 // offscreen: the curve of the network or circuit just computed, its marks and labels, the table of
-// figures under the plot, the saved table and the help page the plot opens.
+// figures under the plot, the saved table and the help page the plot opens; the pi-network's
+// standard parts beside the plot and in the window's report.
 #include "amplifiers/Pkontur.h"
 #include "components/LCpar.h"
 #include "filters/ResponsePlot.h"
 #include "filters/ResponsePlotCommand.h"
 #include "filters/ResponsePlotUnits.h"
+#include "filters/StandardPartsPanel.h"
 #include "framework/HelpViewer.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowDriver.h"
@@ -13,6 +15,10 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
@@ -137,6 +143,72 @@ private slots:
         QCOMPARE(plot->curveFrequencies().front(), 7.0875e6);
         QCOMPARE(plot->curveFrequencies().back(), 85.05e6);
         QCOMPARE(rowOf(plot->findChild<QTableWidget*>("figures"), 1)[1], QStringLiteral("979.7 − j5.0"));
+    }
+
+    // The preset design at 14.175 MHz in E24: C1 83 - 20 = 63 pF (the stage brings 20 pF) to 62,
+    // L1 1.76 to 1.8 uH, C2 303 to 300 pF; the anode then sees 1007.2 ohm, 2.80 % above the 979.7
+    // ohm of the ideal network (the closed form of the current-driven pi-network). The standard
+    // curve is drawn over the plot's span beside the transfer, 1 % parts keep nearly every build
+    // within 5 % of the ideal, and "Запомнить" stores the standard values with the set.
+    void piNetworkStandardParts() {
+        driver = std::make_unique<WindowDriver>();
+        QVERIFY(driver->open<Pkontur>());
+        ResponsePlot* plot = openPlot();
+        QVERIFY(plot->findChild<QDockWidget*>("standardPartsDock")->isHidden());
+        driver->type("Frectext", QStringLiteral("14.175"));
+        driver->press("start");
+        QCOMPARE(driver->text("C1t"), QStringLiteral("83"));
+        QVERIFY(plot->findChild<QDockWidget*>("standardPartsDock")->isVisible());
+        StandardPartsPanel* panel = plot->standardParts();
+        auto* series = panel->findChild<QComboBox*>("series");
+        series->setCurrentIndex(series->findText("E24"));
+        emit series->activated(series->currentIndex());
+        auto* parts = panel->findChild<QTableWidget*>("standardParts");
+        QStringList names, ideal, standard;
+        for (int r = 0; r < parts->rowCount(); ++r) {
+            names << parts->item(r, 0)->text();
+            ideal << parts->item(r, 1)->text();
+            standard << parts->item(r, 2)->text();
+        }
+        QCOMPARE(names, (QStringList{"C1", "L1", "C2"}));
+        QCOMPARE(ideal, (QStringList{"63 пФ", "1.76 мкГ", "303 пФ"}));
+        QCOMPARE(standard, (QStringList{"62 пФ", "1.8 мкГ", "300 пФ"}));
+        QVERIFY(panel->findChild<QLabel*>("partsNote")->text().contains("начальной емкости ЭП 20 пФ"));
+        auto* figures = panel->findChild<QTableWidget*>("figures");
+        QCOMPARE(figures->columnCount(), 3);
+        QCOMPARE(figures->item(0, 0)->text(), QStringLiteral("979.7 Ом"));
+        QCOMPARE(figures->item(1, 0)->text(), QStringLiteral("1007.2 Ом"));
+        QCOMPARE(figures->item(2, 0)->text(), QStringLiteral("+2.80"));
+        QCOMPARE(figures->item(1, 2)->text(), QStringLiteral("32.74 дБ"));
+        auto* curve = chartPart<QLineSeries>(plot, "standardGain");
+        auto* transfer = chartPart<QLineSeries>(plot, "curve0");
+        QVERIFY(curve && curve->isVisible() && transfer);
+        QCOMPARE(curve->count(), ResponsePlot::kPoints);
+        QCOMPARE(curve->at(0).x(), transfer->at(0).x());
+        QCOMPARE(curve->at(curve->count() - 1).x(), transfer->at(transfer->count() - 1).x());
+        QCOMPARE(transfer->name(), QStringLiteral("Расчетные значения"));
+
+        QSignalSpy finished(panel, &StandardPartsPanel::toleranceFinished);
+        auto* tolerance = panel->findChild<QComboBox*>("tolerance");
+        tolerance->setCurrentIndex(tolerance->findText("±1 %"));
+        emit tolerance->activated(tolerance->currentIndex());
+        QVERIFY(finished.wait(60000));
+        QVERIFY2(panel->toleranceResult()->yieldPercent >= 95, qPrintable(QString::number(panel->toleranceResult()->yieldPercent)));
+        QVERIFY(panel->findChild<QLabel*>("yield")->text().contains("Rвх на f0"));
+
+        driver->press("writ");
+        auto* window = static_cast<Pkontur*>(driver->window());
+        const std::vector<std::string> lines = Pkontur::linesOfSet(window->memory().cell(0), ".");
+        const std::vector<std::string> tail(lines.end() - 4, lines.end());
+        QCOMPARE(tail, (std::vector<std::string>{"Стандартные номиналы (ряд E24), C1 без начальной емкости ЭП:",
+                                                 "Номинал C1, пФ - " + std::string(11, ' ') + " 62 ",
+                                                 "Номинал L1, мкГ - " + std::string(10, ' ') + " 1.8 ",
+                                                 "Номинал C2, пФ - " + std::string(11, ' ') + " 300 "}));
+        // The series chosen no more, the next set is stored with its own lines only.
+        series->setCurrentIndex(0);
+        emit series->activated(0);
+        driver->press("writ");
+        QCOMPARE(Pkontur::linesOfSet(window->memory().cell(1), ".").size(), lines.size() - 4);
     }
 
     // 100 pF at 7 MHz: L 5.16 uH and r 3 ohms; both curves peak at 7.0064 MHz, 92.532 kHz wide at

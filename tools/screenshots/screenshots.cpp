@@ -96,7 +96,11 @@ int saveCircuitCurves(const QString& folder) {
         {"ResponsePlot-LCpar", lcResponseCurve(circuit)},
     };
     for (const auto& c : curves) {
+        // Shown first, so that the pi-network's plot widens for its standard-parts panel as on a
+        // desktop rather than within the offscreen screen.
         ResponsePlot plot(false, {}, nullptr);
+        plot.show();
+        QApplication::processEvents();
         plot.setCurve(c.curve);
         plot.showReadout(c.curve.unitFrequency_Hz);
         save(&plot, folder, QString::fromUtf8(c.name));
@@ -176,6 +180,31 @@ int saveStandardPartsPlot(const QString& folder) {
     wait.exec();
     plot.showReadout(design.markedFrequency_Hz);
     save(&plot, folder, QStringLiteral("ResponsePlot-standard-parts"));
+    return 1;
+}
+
+// The plot of the pi-network window's preset design at 14.175 MHz with its parts in E24 and the
+// envelope of builds of 5 % parts, at the size the window takes when the panel first shows.
+int savePiNetworkPartsPlot(const QString& folder) {
+    using namespace kelvra;
+    PiNetworkDesigner designer;
+    const PiNetworkInputs presets{1000, 1500, 14.175, 0.95, 50, 90, 250, 20, 40, 1.5};
+    designer.start(presets);
+    const BuiltPiNetwork network = builtPiNetwork(presets, designer.design());
+    ResponsePlot plot(false, {}, nullptr);
+    plot.show();
+    QApplication::processEvents();
+    plot.setCurve(piNetworkResponseCurve(network, analysePiNetwork(network)));
+    QApplication::processEvents();
+    StandardPartsPanel* panel = plot.standardParts();
+    QEventLoop wait;
+    QObject::connect(panel, &StandardPartsPanel::toleranceFinished, &wait, &QEventLoop::quit);
+    panel->chooseSeries(ESeries::E24);
+    panel->chooseTolerance(5);
+    wait.exec();
+    plot.showReadout(network.frequency_MHz * 1e6);
+    std::printf("Pkontur АЧХ with parts: %dx%d\n", plot.width(), plot.height());
+    save(&plot, folder, QStringLiteral("ResponsePlot-Pkontur-standard-parts"));
     return 1;
 }
 
@@ -283,6 +312,7 @@ int main(int argc, char* argv[]) {
     opener.closeAll();
     count += saveResponsePlots(folder);
     count += saveStandardPartsPlot(folder);
+    count += savePiNetworkPartsPlot(folder);
     std::printf("%d windows rendered to %s\n", count, qPrintable(folder));
     return 0;
 }
