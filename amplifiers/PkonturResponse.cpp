@@ -69,6 +69,7 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
         level << levelText;
     }
     curve.figureRows = {frequencies, impedance, attenuation, level};
+    curve.netlist = piNetworkNetlist(network);
     return curve;
 }
 

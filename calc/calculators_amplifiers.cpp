@@ -177,6 +177,7 @@ void piNetwork(Run& run) {
     run.setOutcome("designed");
     showPiNetwork(run, in.outputPower_W, designer.design());
     showPiNetworkAnalysis(run, in, designer.design());
+    run.setNetlist(piNetworkNetlist(builtPiNetwork(in, designer.design())));
 }
 
 // ---- transistor stages
@@ -351,7 +352,7 @@ void tubeCommonGrid(Run& run) {
 } // namespace
 
 void addAmplifierCalculators(std::vector<Calculator>& list) {
-    list.push_back(describedCalculator(describe::kPiNetwork, piNetwork, true));
+    list.push_back(writingNetlist(describedCalculator(describe::kPiNetwork, piNetwork, true)));
     list.push_back(describedCalculator(describe::kBipolarAmplifier, bipolarAmplifier));
     list.push_back(describedCalculator(describe::kFetAmplifier, fetAmplifier));
     list.push_back(describedCalculator(describe::kTubeCommonCathode, tubeCommonCathode));

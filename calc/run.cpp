@@ -348,6 +348,8 @@ RunReport execute(const Calculator& calculator, const QJsonObject& givenAsNamed,
     json.insert("outcome", run.outcome_);
     if (!endingKey.isEmpty())
         json.insert(endingKey, ending);
+    if (report.exitCode == kExitOk)
+        report.netlist = std::move(run.netlist_);
     return report;
 }
 

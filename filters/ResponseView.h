@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QMainWindow;
@@ -65,6 +66,7 @@ struct ResponseCurve {
     QString referenceName;
     QStringList figureColumns; // the table of figures under the plot: its header ...
     QList<QStringList> figureRows; // ... and its rows; none: no table
+    std::string netlist; // the circuit as a SPICE netlist (UTF-8); empty: the curve has none to save
 };
 
 class ResponseView {
