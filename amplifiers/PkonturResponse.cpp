@@ -71,6 +71,7 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
     }
     curve.figureRows = {frequencies, impedance, attenuation, level};
     curve.parts = std::make_shared<const PartsDesign>(piNetworkParts(network));
+    curve.netlist = piNetworkNetlist(network);
     return curve;
 }
 

@@ -1,9 +1,11 @@
 #include "amplifiers/pi_network_analysis.h"
 
 #include "amplifiers/cutoff_angle_tables.h"
+#include "filters/spice_netlist.h"
 #include "framework/number_rules.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace kelvra {
 namespace {
@@ -26,24 +28,46 @@ BuiltPiNetwork builtPiNetwork(const PiNetworkInputs& in, const PiNetworkDesign& 
             .outputCapacitance_pF = in.outputCapacitance_pF};
 }
 
-// Anode to ground through C1; anode to the load through L1 and its loss resistance; load to
-// ground through C2 and Rn; one ampere into the anode.
-PiNetworkCircuit::PiNetworkCircuit(const BuiltPiNetwork& network) : network_(network) {
-    anode_ = circuit_.addNode();
-    const int coil = circuit_.addNode();
-    load_ = circuit_.addNode();
-    const double l1_H = network.l1_uH * 1e-6;
-    circuit_.currentSource(anode_, 1.0);
-    circuit_.capacitor(anode_, kGround, network.c1_pF * 1e-12);
-    circuit_.inductor(anode_, coil, l1_H);
-    circuit_.resistor(coil, load_, kTwoPi * network.frequency_MHz * 1e6 * l1_H / network.unloadedQ);
-    circuit_.capacitor(load_, kGround, network.c2_pF * 1e-12);
-    circuit_.resistor(load_, kGround, network.load_Ohm);
+FilterCircuit piNetworkCircuit(const BuiltPiNetwork& network) {
+    FilterCircuit c;
+    const int anode = c.net.addNode();
+    const int coil = c.net.addNode();
+    c.output = c.net.addNode();
+    // Divided rather than multiplied, so that 2.42 uH is the double nearest 2.42e-6 H, as a netlist reads it.
+    const double l1_H = network.l1_uH / 1e6;
+    c.net.currentSource(anode, 1.0);
+    c.net.capacitor(anode, kGround, network.c1_pF / 1e12);
+    c.net.inductor(anode, coil, l1_H);
+    c.net.resistor(coil, c.output, kTwoPi * network.frequency_MHz * 1e6 * l1_H / network.unloadedQ);
+    c.net.capacitor(c.output, kGround, network.c2_pF / 1e12);
+    c.net.resistor(c.output, kGround, network.load_Ohm);
+    return c;
 }
 
+std::string piNetworkNetlist(const BuiltPiNetwork& network) {
+    // The view's title, with a full stop for the decimals whatever the user's locale.
+    char title[160];
+    std::snprintf(title, sizeof title, "П-контур: C1 %.0f пФ, L1 %.2f мкГ, C2 %.0f пФ, %.15g МГц", network.c1_pF,
+                  network.l1_uH, network.c2_pF, network.frequency_MHz);
+    const PiNetworkResponse response(network);
+    const auto [from, to] = response.span_Hz();
+    const double transferAtF0 = std::abs(PiNetworkCircuit(network).at(network.frequency_MHz * 1e6).transfer);
+    char reference[120];
+    std::snprintf(reference, sizeof reference, "Kelvra plots V(out) relative to its value at f0, %.3f dB.",
+                  20 * std::log10(transferAtF0));
+    const SpiceNotes notes{
+        {"The anode is a current source of 1 A into node in: V(in) is the impedance the anode sees, V(out) the",
+         "load voltage per ampere of anode current. R1 is the coil's loss, 2 pi f0 L1 / Qx.", reference},
+        {"vm(in)"}};
+    return spiceNetlist(piNetworkCircuit(network), title, {from, to, true}, notes);
+}
+
+PiNetworkCircuit::PiNetworkCircuit(const BuiltPiNetwork& network)
+    : network_(network), circuit_(piNetworkCircuit(network)), anode_(circuit_.net.drivenNode()) {}
+
 PiNetworkCircuit::Impedances PiNetworkCircuit::at(double frequency_Hz) const {
-    const std::vector<Complex> v = circuit_.solve(kTwoPi * frequency_Hz);
-    return {v[anode_], v[load_]};
+    const std::vector<Complex> v = circuit_.net.solve(kTwoPi * frequency_Hz);
+    return {v[anode_], v[circuit_.output]};
 }
 
 PiNetworkAnalysis analysePiNetwork(const BuiltPiNetwork& network) {

@@ -7,10 +7,12 @@
 
 #include "amplifiers/pi_network.h"
 #include "filters/circuit.h"
+#include "filters/filter_circuits.h"
 #include "filters/standard_parts.h"
 
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace kelvra {
@@ -48,6 +50,15 @@ struct PiNetworkAnalysis {
     std::array<PiNetworkHarmonic, kLastAnalysedHarmonic - kFirstAnalysedHarmonic + 1> harmonics{};
 };
 
+// The network as the circuit the analyses solve: one ampere into the anode (node in) through an
+// ideal current source, C1 from there to ground, L1 and its loss resistance on to the load (node
+// out, the output), C2 and Rn from there to ground. Its transfer is the load voltage per ampere.
+FilterCircuit piNetworkCircuit(const BuiltPiNetwork& network);
+
+// That circuit as a SPICE netlist, titled as the response view names the network, swept over the
+// span its response is plotted on; V(in) is the impedance the anode sees.
+std::string piNetworkNetlist(const BuiltPiNetwork& network);
+
 // The network as a circuit: its input impedance and transfer impedance (load voltage per ampere of
 // anode current) at any frequency.
 class PiNetworkCircuit {
@@ -65,8 +76,8 @@ public:
 
 private:
     BuiltPiNetwork network_;
-    Circuit circuit_;
-    int anode_ = 0, load_ = 0;
+    FilterCircuit circuit_;
+    int anode_ = 0;
 };
 
 PiNetworkAnalysis analysePiNetwork(const BuiltPiNetwork& network);

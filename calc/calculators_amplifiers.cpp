@@ -180,6 +180,7 @@ void piNetwork(Run& run) {
     showPiNetworkAnalysis(run, in, designer.design());
     showStandardParts(run, piNetworkParts(builtPiNetwork(in, designer.design())),
                       {{"c1-standard", 1}, {"l1-standard", 1}, {"c2-standard", 2}});
+    run.setNetlist(piNetworkNetlist(builtPiNetwork(in, designer.design())));
 }
 
 // ---- transistor stages
@@ -354,7 +355,7 @@ void tubeCommonGrid(Run& run) {
 } // namespace
 
 void addAmplifierCalculators(std::vector<Calculator>& list) {
-    list.push_back(describedCalculator(describe::kPiNetwork, piNetwork, true));
+    list.push_back(writingNetlist(describedCalculator(describe::kPiNetwork, piNetwork, true)));
     list.push_back(describedCalculator(describe::kBipolarAmplifier, bipolarAmplifier));
     list.push_back(describedCalculator(describe::kFetAmplifier, fetAmplifier));
     list.push_back(describedCalculator(describe::kTubeCommonCathode, tubeCommonCathode));

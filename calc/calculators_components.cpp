@@ -92,6 +92,7 @@ void lcCircuit(Run& run) {
         run.show("bandwidth-3db-khz", band->width_Hz() / 1e3);
     else
         run.showText("bandwidth-3db-khz", "none: the curve does not fall 3 dB on both sides of its peak", "kHz");
+    run.setNetlist(lcCircuitNetlist(r));
     run.setOutcome("computed");
 }
 
@@ -172,7 +173,7 @@ void cylindricalCapacitor(Run& run) {
 void addComponentCalculators(std::vector<Calculator>& list) {
     list.push_back(describedCalculator(describe::kToroid, toroid));
     list.push_back(describedCalculator(describe::kPotCore, potCore));
-    list.push_back(describedCalculator(describe::kLcCircuit, lcCircuit));
+    list.push_back(writingNetlist(describedCalculator(describe::kLcCircuit, lcCircuit)));
     list.push_back(describedCalculator(describe::kCoil, coil));
     list.push_back(describedCalculator(describe::kPlanarCapacitor, planarCapacitor));
     list.push_back(describedCalculator(describe::kFlatCapacitor, flatCapacitor));

@@ -9,6 +9,9 @@
 #include "filters/coupled_section.h"
 #include "filters/filter_descriptions.h"
 #include "filters/passive_filter.h"
+#include "filters/response_designs.h"
+#include "filters/spice_netlist.h"
+#include "filters/standard_parts.h"
 #include "filters/stripline_filter.h"
 
 #include <cmath>
@@ -49,6 +52,7 @@ void passiveFilter(Run& run) {
     const LadderValues ladder{kind, r.order, load, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}};
     showStandardParts(run, passiveFilterParts(ladder, chosen != PassiveCharacteristic::Butterworth, cutoff * 1000),
                       standardNames);
+    run.setNetlist(designNetlist(passiveFilterResponse(ladder, chosen, cutoff)));
     run.setOutcome("designed");
 }
 
@@ -76,6 +80,7 @@ void activeFilter(Run& run) {
     }
     const CascadeValues cascade{kind, r.order, fixed, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm};
     showStandardParts(run, activeFilterParts(cascade, chosen == ActiveCharacteristic::Chebyshev, cutoff), standardNames);
+    run.setNetlist(designNetlist(activeFilterResponse(cascade, chosen, cutoff)));
     run.setOutcome("designed");
 }
 
@@ -94,6 +99,8 @@ void bandPassFilter(Run& run) {
                       bandPassParts(r.design.r1Shown_kOhm, r.design.r2Shown_kOhm, r.design.r3Shown_kOhm, capacitance,
                                     r.design.centreFrequency_Hz),
                       {{"r1-standard", 1}, {"r2-standard", 2}, {"r3-standard", 3}, {"capacitance-standard", 0}});
+    run.setNetlist(designNetlist(bandPassResponse(r.design.r1Shown_kOhm, r.design.r2Shown_kOhm, r.design.r3Shown_kOhm,
+                                                  capacitance, r.design.centreFrequency_Hz)));
     run.setOutcome("designed");
 }
 
@@ -164,9 +171,9 @@ void coupledSection(Run& run) {
 } // namespace
 
 void addFilterCalculators(std::vector<Calculator>& list) {
-    list.push_back(describedCalculator(describe::kPassiveFilter, passiveFilter));
-    list.push_back(describedCalculator(describe::kActiveFilter, activeFilter));
-    list.push_back(describedCalculator(describe::kBandPassFilter, bandPassFilter));
+    list.push_back(writingNetlist(describedCalculator(describe::kPassiveFilter, passiveFilter)));
+    list.push_back(writingNetlist(describedCalculator(describe::kActiveFilter, activeFilter)));
+    list.push_back(writingNetlist(describedCalculator(describe::kBandPassFilter, bandPassFilter)));
     list.push_back(describedCalculator(describe::kStriplineFilter, striplineFilter));
     list.push_back(describedCalculator(describe::kCoupledSection, coupledSection));
 }

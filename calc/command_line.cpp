@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -13,6 +14,15 @@ namespace kelvra::cli {
 namespace {
 
 const QString kProgram = "kelvra-calc";
+
+// The calculators whose designs --spice writes, for its help and its refusal.
+QString netlistCalculators() {
+    QStringList names;
+    for (const Calculator& c : calculators())
+        if (c.writesNetlist)
+            names << c.name;
+    return names.join(", ");
+}
 
 struct CommonOptions {
     QCommandLineOption help{{"h", "help"}, "Show the inputs of the calculator, or this help."};
@@ -25,6 +35,10 @@ struct CommonOptions {
                               "Answer to the next question of the design (repeat in order); with --json, for "
                               "every line that gives no \"answers\".",
                               "answer"};
+    QCommandLineOption spice{"spice",
+                             "Write the SPICE netlist of the computed circuit to <file>, ready for ngspice -b (" +
+                                 netlistCalculators() + ").",
+                             "file"};
 };
 
 // The options that take no value; every other option is followed by its value.
@@ -101,7 +115,8 @@ QString generalHelp(QCommandLineParser& parser) {
            "the command line names none, \"answers\": [...] for the questions and \"id\" (any JSON value, "
            "echoed). Output line N answers input line N: a blank or broken line gives an error; every "
            "output of a batch carries its \"line\".\n"
-           "\nExit codes: 0 computed, 2 bad usage, 3 refused design, 4 a question left without an answer.\n";
+           "\nExit codes: 0 computed, 2 bad usage (or a --spice file that cannot be written), 3 refused design, 4 a "
+           "question left without an answer.\n";
 }
 
 struct Shared {
@@ -172,6 +187,39 @@ int runBatch(QIODevice& source, const Shared& shared, bool text, QTextStream& ou
     return exitCode;
 }
 
+// Why --spice cannot be served, or nothing when it can.
+QString netlistRefusal(const Calculator* calculator, bool batch) {
+    if (batch)
+        return "--spice writes the netlist of one design: give its inputs as options, not with --json";
+    if (!calculator)
+        return "--spice needs a calculator";
+    if (!calculator->writesNetlist)
+        return calculator->name + " computes no circuit to write as a SPICE netlist; --spice serves " +
+               netlistCalculators();
+    return {};
+}
+
+// Writes the netlist of a completed design whole, leaving an earlier file as it was when the
+// write fails; the report tells which happened under "netlist".
+void writeNetlist(const QString& path, RunReport& report) {
+    QJsonObject told{{"file", path}};
+    if (report.exitCode != kExitOk || report.netlist.empty()) {
+        told.insert("written", false);
+        told.insert("reason", "the design was not completed, so there is no circuit to write");
+        report.json.insert("netlist", told);
+        return;
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = QByteArray::fromStdString(report.netlist);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    told.insert("written", written);
+    if (!written) {
+        told.insert("reason", "cannot write " + path + ": " + file.errorString());
+        report.exitCode = kExitBadUsage;
+    }
+    report.json.insert("netlist", told);
+}
+
 // The calculator may stand anywhere among the arguments: it is the first argument that is neither
 // an option nor an option's value. Returns its position, or 0 for none.
 qsizetype calculatorPosition(const QStringList& arguments) {
@@ -209,7 +257,8 @@ int runCommandLine(const QStringList& givenArguments, QTextStream& in, QTextStre
                                                   "the suite, with JSON output.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const CommonOptions common;
-    for (const QCommandLineOption& option : {common.help, common.version, common.list, common.text, common.json})
+    for (const QCommandLineOption& option :
+         {common.help, common.version, common.list, common.text, common.json, common.spice})
         parser.addOption(option);
     if (!calculator || calculator->asksQuestions)
         parser.addOption(common.answer);
@@ -248,6 +297,11 @@ int runCommandLine(const QStringList& givenArguments, QTextStream& in, QTextStre
                     text, false);
         return kExitBadUsage;
     }
+    const bool netlist = parser.isSet(common.spice);
+    if (const QString refusal = netlistRefusal(calculator, parser.isSet(common.json)); netlist && !refusal.isEmpty()) {
+        writeReport(out, usageReport(calculator ? calculator->name : QString(), "spice", refusal), text, false);
+        return kExitBadUsage;
+    }
     Shared shared;
     shared.calculator = calculator;
     if (calculator)
@@ -276,7 +330,9 @@ int runCommandLine(const QStringList& givenArguments, QTextStream& in, QTextStre
         err << generalHelp(parser);
         return kExitBadUsage;
     }
-    const RunReport report = execute(*calculator, shared.inputs, shared.answers);
+    RunReport report = execute(*calculator, shared.inputs, shared.answers);
+    if (netlist)
+        writeNetlist(parser.value(common.spice), report);
     writeReport(out, report, text, false);
     return report.exitCode;
 }

@@ -17,6 +17,12 @@ void addComponentCalculators(std::vector<Calculator>& list);
 void addPowerCalculators(std::vector<Calculator>& list);
 void addMiscCalculators(std::vector<Calculator>& list);
 
+// A calculator whose designs are circuits: --spice writes their netlist.
+inline Calculator writingNetlist(Calculator calculator) {
+    calculator.writesNetlist = true;
+    return calculator;
+}
+
 // A number input that every run must give.
 inline InputDefinition numberInput(const char* name, const char* help) { return {name, help, {}, {}, false}; }
 // A number input of a later step, given together with the other inputs of that step or not at all.

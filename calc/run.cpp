@@ -348,6 +348,8 @@ RunReport execute(const Calculator& calculator, const QJsonObject& givenAsNamed,
     json.insert("outcome", run.outcome_);
     if (!endingKey.isEmpty())
         json.insert(endingKey, ending);
+    if (report.exitCode == kExitOk)
+        report.netlist = std::move(run.netlist_);
     return report;
 }
 
@@ -357,7 +359,7 @@ RunReport usageReport(const QString& calculator, const QString& input, const QSt
     // The same keys as a run's report, so that a script reads every output alike.
     QJsonObject json{{"outcome", "bad-usage"}, {"error", error}, {"results", QJsonArray()}, {"values", QJsonObject()}};
     json.insert("calculator", calculator.isEmpty() ? QJsonValue() : QJsonValue(calculator));
-    return {json, kExitBadUsage};
+    return {json, kExitBadUsage, {}};
 }
 
 namespace {
@@ -367,6 +369,8 @@ QString valueText(const QJsonValue& value) {
         return QString::fromStdString(displayText(value.toDouble()));
     if (value.isString())
         return value.toString();
+    if (value.isBool())
+        return value.toBool() ? "yes" : "no";
     if (value.isNull() || value.isUndefined())
         return "-";
     return QString::fromUtf8(value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
@@ -427,7 +431,7 @@ QString reportText(const QJsonObject& report) {
         }
         appendAligned(lines, rows, "  ");
     }
-    for (const char* key : {"error", "question"}) {
+    for (const char* key : {"error", "question", "netlist"}) {
         if (!report.contains(key))
             continue;
         lines << QString(key) + ":";

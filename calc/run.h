@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace kelvra::cli {
@@ -87,6 +88,8 @@ public:
     // A result shown as a text only; its value is null.
     void showText(const QString& name, const QString& text, const QString& unit = {});
     void note(const QString& key, const QJsonValue& value) { extra_.insert(key, value); }
+    // The SPICE netlist of the computed circuit, for --spice; kept only when the run completes.
+    void setNetlist(std::string netlist) { netlist_ = std::move(netlist); }
 
     // A result of the calculator's description, with its unit, decimals and form.
     void show(std::string_view name, double value, std::string_view variant = {});
@@ -129,6 +132,7 @@ private:
     QStringList missing_;
     QJsonArray questions_;
     QJsonObject extra_;
+    std::string netlist_;
     QString outcome_ = "computed";
 };
 
@@ -142,6 +146,7 @@ struct Calculator {
     void (*compute)(Run&) = nullptr;
     bool asksQuestions = false;
     const CalculatorDescription* described = nullptr; // the description it was made of
+    bool writesNetlist = false; // its design is a circuit that --spice writes
 };
 
 // A calculator of kelvra-calc made of its description (name, texts, inputs) and the lines that
@@ -153,6 +158,7 @@ Calculator describedCalculator(const CalculatorDescription& description, void (*
 struct RunReport {
     QJsonObject json;
     int exitCode = kExitOk;
+    std::string netlist; // of a completed design of a calculator that writes one
 };
 
 RunReport execute(const Calculator& calculator, const QJsonObject& given, const QStringList& answers);

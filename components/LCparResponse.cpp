@@ -65,6 +65,7 @@ ResponseCurve lcResponseCurve(const LcCircuitResult& result) {
                                 QStringLiteral("Полоса пропускания по уровню −3 дБ, кГц")};
     for (int row = 0; row < 4; ++row)
         curve.figureRows.append(QStringList{rowNames[row]} + figuresOf(parallel, row) + figuresOf(series, row));
+    curve.netlist = lcCircuitNetlist(result);
     return curve;
 }
 

@@ -1,6 +1,9 @@
 #include "components/lc_resonance_curve.h"
 
+#include "filters/spice_netlist.h"
+
 #include <cmath>
+#include <cstdio>
 #include <complex>
 
 namespace kelvra {
@@ -79,6 +82,43 @@ std::optional<double> LcResonanceCurve::halfPowerEdge(double towards_Hz) const {
         (below(std::exp(middle)) ? outside : inside) = middle;
     }
     return std::exp((inside + outside) / 2);
+}
+
+FilterCircuit lcResonanceCircuits(LcCircuitValues values) {
+    const double l_H = values.inductance_uH / 1e6, c_F = values.capacitance_pF / 1e12;
+    FilterCircuit c;
+    c.output = c.net.addNode();
+    const int parallelCoil = c.net.addNode();
+    c.net.currentSource(c.output, 1.0);
+    c.net.inductor(c.output, parallelCoil, l_H);
+    c.net.resistor(parallelCoil, kGround, values.lossResistance_Ohm);
+    c.net.capacitor(c.output, kGround, c_F);
+    const int input = c.net.addNode(), seriesCoil = c.net.addNode(), seriesCapacitor = c.net.addNode();
+    c.net.voltageSource(input, 1.0);
+    c.net.inductor(input, seriesCoil, l_H);
+    c.net.resistor(seriesCoil, seriesCapacitor, values.lossResistance_Ohm);
+    c.net.capacitor(seriesCapacitor, kGround, c_F);
+    return c;
+}
+
+std::string lcCircuitNetlist(const LcCircuitResult& result) {
+    const LcCircuitValues values{result.inductance_uH, result.capacitance_pF, result.lossResistance_Ohm};
+    // The view's title, with a full stop for the decimals whatever the user's locale.
+    char title[200];
+    std::snprintf(title, sizeof title, "Колебательный контур: L %.15g мкГ, C %.15g пФ, r %.15g Ом", values.inductance_uH,
+                  values.capacitance_pF, values.lossResistance_Ohm);
+    const LcResonanceCurve parallel(LcConnection::Parallel, result);
+    const LcResonanceCurve series(LcConnection::Series, result);
+    char peaks[200];
+    std::snprintf(peaks, sizeof peaks, "Kelvra plots both relative to their peaks: %.3f dB re 1 ohm and %.3f dB re 1 A.",
+                  20 * std::log10(parallel.magnitude(parallel.peakFrequency_Hz())),
+                  20 * std::log10(series.magnitude(series.peakFrequency_Hz())));
+    const SpiceNotes notes{{"The parallel circuit L1, R1, C1 at node out is fed 1 A by I1: V(out) is its impedance.",
+                            "The series circuit L2, R2, C2 is held at 1 V by V1 at node in: i(V1) is its current.",
+                            "R1 and R2 are the coil's loss resistance.", peaks},
+                           {"db(i(v1))"}};
+    const auto [from, to] = parallel.span_Hz();
+    return spiceNetlist(lcResonanceCircuits(values), title, {from, to, parallel.spanIsLinear()}, notes);
 }
 
 bool LcResonanceCurve::spanIsLinear() const {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "components/lc_circuit.h"
+#include "filters/filter_circuits.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace kelvra {
@@ -22,6 +24,13 @@ struct LcBand {
 
 // Half power: 20 lg(1 / sqrt 2).
 inline constexpr double kHalfPowerDrop_dB = 3.0102999566398120;
+
+// The inductance, capacitance and loss resistance a curve is drawn for.
+struct LcCircuitValues {
+    double inductance_uH = 0;
+    double capacitance_pF = 0;
+    double lossResistance_Ohm = 0;
+};
 
 class LcResonanceCurve {
 public:
@@ -52,5 +61,15 @@ private:
     double peak_Hz_ = 0, peakMagnitude_ = 0;
     std::optional<LcBand> band_;
 };
+
+// The two circuits the curves describe, side by side in one circuit for a circuit simulator, with
+// r in series with the coil in both: the parallel circuit at node out (the output) fed one ampere
+// by a current source, so that V(out) is its impedance; the series circuit from node in, held at
+// one volt by a voltage source, whose current is the series curve's.
+FilterCircuit lcResonanceCircuits(LcCircuitValues values);
+
+// Those circuits as a SPICE netlist titled as the response view names the circuit, swept over the
+// span the curves are plotted on; it prints the series circuit's current as db(i(v1)).
+std::string lcCircuitNetlist(const LcCircuitResult& result);
 
 } // namespace kelvra

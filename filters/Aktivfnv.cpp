@@ -2,6 +2,7 @@
 
 #include "filters/ResponsePlotCommand.h"
 #include "filters/filter_descriptions.h"
+#include "filters/response_designs.h"
 #include "filters/standard_parts.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
@@ -97,8 +98,6 @@ constexpr std::array<TypeTexts, 2> kTypes{{
 
 constexpr std::array<const char*, 3> kCharacteristicOptions{"Option1", "Option2", "Option3"};
 constexpr std::array<const char*, 3> kCharacteristicWords{"Бесселя", "Баттеворта", "Чебышева"};
-// The same words in the title of the frequency-response plot.
-constexpr std::array<const char*, 3> kTitleWords{"Бесселя", "Баттерворта", "Чебышева"};
 
 std::string indexed(const char* array, int i) { return std::string(array) + '(' + std::to_string(i) + ')'; }
 
@@ -197,10 +196,8 @@ void Aktivfnv::calculate(int) {
             setTextOf(indexed("koret", i).c_str(), QStringLiteral("--"));
     }
     const CascadeValues cascade{type, r.order, nom, r.biasResistor_kOhm, low ? r.capacitor_uF : r.resistor_kOhm};
-    ResponseDesign design{cascadeCircuit(cascade), fs, low ? ResponseShape::LowPass : ResponseShape::HighPass,
-                          std::string("Активный ") + (low ? "ФНЧ " : "ФВЧ ") +
-                              kTitleWords[std::size_t(std::clamp(int(xar), 1, 3) - 1)] + ", " +
-                              std::to_string(r.order) + " порядок"};
+    ResponseDesign design =
+        activeFilterResponse(cascade, ActiveCharacteristic(std::clamp(int(xar), 1, 3)), fs);
     design.parts = std::make_shared<const PartsDesign>(
         activeFilterParts(cascade, ActiveCharacteristic(int(xar)) == ActiveCharacteristic::Chebyshev, fs));
     responsePlot_->follow(std::move(design));

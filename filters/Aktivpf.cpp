@@ -2,6 +2,7 @@
 
 #include "filters/ResponsePlotCommand.h"
 #include "filters/filter_descriptions.h"
+#include "filters/response_designs.h"
 #include "filters/standard_parts.h"
 #include "framework/Dialog.h"
 #include "framework/Modul1.h"
@@ -79,7 +80,7 @@ void Aktivpf::calculate(int) {
     res3 = d.r3Shown_kOhm;
     designed = true;
     showResults(described, {{"r1", res1}, {"r2", res2}, {"r3", res3}, {"q", q}});
-    ResponseDesign design{bandPassCircuit(res1, res2, res3, cn), f0, ResponseShape::BandPass, "Активный полосовой фильтр"};
+    ResponseDesign design = bandPassResponse(res1, res2, res3, cn, f0);
     design.parts = std::make_shared<const PartsDesign>(bandPassParts(res1, res2, res3, cn, f0));
     responsePlot_->follow(std::move(design));
     keepReport();

@@ -2,6 +2,7 @@
 
 #include "filters/ResponsePlotCommand.h"
 #include "filters/filter_descriptions.h"
+#include "filters/response_designs.h"
 #include "filters/standard_parts.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
@@ -167,15 +168,6 @@ Cycle Passfil::cycle() {
     }
 }
 
-std::string Passfil::designTitle(int order) const {
-    const char* word = "";
-    for (const CharacteristicOption& option : kCharacteristics)
-        if (isChecked(option.option))
-            word = option.reportWord;
-    return std::string("Пассивный ") + (kind() == FilterKind::LowPass ? "ФНЧ " : "ФВЧ ") + word + ", " +
-           std::to_string(order) + " порядок";
-}
-
 void Passfil::calculate(int) {
     const auto& described = describe::kPassiveFilter;
     if (!readInputs(described, {{"order", &nf}, {"load-resistance-ohm", &rn}, {"cutoff-frequency-khz", &fc}}))
@@ -193,9 +185,7 @@ void Passfil::calculate(int) {
             showNumbered(described, "c#-resonating", k, r.resonatingCapacitor_nF[k]);
     }
     const LadderValues ladder{kind(), r.order, rn, r.element, cauer ? r.resonatingCapacitor_nF : PrototypeCells{}};
-    ResponseDesign design{ladderCircuit(ladder), fc * 1000,
-                          kind() == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass,
-                          designTitle(r.order)};
+    ResponseDesign design = passiveFilterResponse(ladder, characteristic(), fc);
     design.parts = std::make_shared<const PartsDesign>(
         passiveFilterParts(ladder, characteristic() != PassiveCharacteristic::Butterworth, fc * 1000));
     responsePlot_->follow(std::move(design));

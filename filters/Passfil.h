@@ -38,8 +38,6 @@ private:
     // Greys every element label and empties every element field, then enables the labels of the
     // elements that the order (and Cauer) use.
     void deakt(bool cauer);
-    // What the design just computed is, for the title of its frequency-response plot.
-    std::string designTitle(int order) const;
 
     double nf = 3; // the filter order: 3 until an order is chosen
     double rn = 0; // load resistance, ohm

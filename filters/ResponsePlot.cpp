@@ -2,6 +2,7 @@
 #include "filters/ResponsePlotUnits.h"
 
 #include "filters/StandardPartsPanel.h"
+#include "filters/spice_netlist.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -51,10 +52,13 @@ ResponsePlot::ResponsePlot(bool showsGroupDelay, ResponseViewServices services, 
     file->setObjectName(QStringLiteral("plotFile"));
     savePng_ = file->addAction(QStringLiteral("Сохранить рисунок (PNG)"));
     savePng_->setObjectName(QStringLiteral("savePng"));
-    connect(savePng_, &QAction::triggered, this, [this] { saveCommand(true); });
+    connect(savePng_, &QAction::triggered, this, [this] { saveCommand(Saved::Picture); });
     saveCsv_ = file->addAction(QStringLiteral("Сохранить таблицу (CSV)"));
     saveCsv_->setObjectName(QStringLiteral("saveCsv"));
-    connect(saveCsv_, &QAction::triggered, this, [this] { saveCommand(false); });
+    connect(saveCsv_, &QAction::triggered, this, [this] { saveCommand(Saved::Table); });
+    saveCir_ = file->addAction(QStringLiteral("Сохранить схему для SPICE (CIR)"));
+    saveCir_->setObjectName(QStringLiteral("saveCir"));
+    connect(saveCir_, &QAction::triggered, this, [this] { saveCommand(Saved::Netlist); });
     QAction* close = file->addAction(QStringLiteral("Закрыть"));
     close->setObjectName(QStringLiteral("closePlot"));
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
@@ -210,6 +214,7 @@ void ResponsePlot::redraw() {
     note_->setVisible(!shown);
     savePng_->setEnabled(shown);
     saveCsv_->setEnabled(shown);
+    saveCir_->setEnabled(shown && !netlist().isEmpty());
     for (QAbstractAxis* axis : chart_->axes())
         axis->setVisible(shown);
     chart_->legend()->setVisible(shown);
@@ -344,13 +349,23 @@ void ResponsePlot::refuseWrite(const QString& path, const QString& reason) {
         services_.refuseWrite(path, reason);
 }
 
-bool ResponsePlot::saveCsv(const QString& path) {
+bool ResponsePlot::saveBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv()) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) >= 0 && file.commit())
         return true;
     refuseWrite(path, file.errorString());
     return false;
 }
+
+bool ResponsePlot::saveCsv(const QString& path) { return saveBytes(path, csv()); }
+
+QByteArray ResponsePlot::netlist() const {
+    if (curve_)
+        return QByteArray::fromStdString(curve_->netlist);
+    return design_ ? QByteArray::fromStdString(designNetlist(*design_)) : QByteArray();
+}
+
+bool ResponsePlot::saveNetlist(const QString& path) { return saveBytes(path, netlist()); }
 
 bool ResponsePlot::savePng(const QString& path) {
     // The chart carries the title as its heading; the file carries it as its title too.
@@ -369,15 +384,24 @@ bool ResponsePlot::savePng(const QString& path) {
     return false;
 }
 
-void ResponsePlot::saveCommand(bool png) {
+void ResponsePlot::saveCommand(Saved saved) {
     if (!(drawable(design_) || !curveFrequencies_.empty()) || !services_.askFileName)
         return;
-    const QString caption = png ? savePng_->text() : saveCsv_->text();
-    const QString filter = png ? QStringLiteral("Рисунок PNG (*.png)") : QStringLiteral("Таблица CSV (*.csv)");
-    if (const std::optional<QString> path = services_.askFileName(this, caption, filter)) {
-        const QString file = withExtension(*path, png ? QStringLiteral("png") : QStringLiteral("csv"));
-        png ? savePng(file) : saveCsv(file);
-    }
+    struct Kind {
+        QAction* action;
+        const char* filter;
+        const char* extension;
+        bool (ResponsePlot::*save)(const QString&);
+    };
+    const Kind kinds[] = {{savePng_, "Рисунок PNG (*.png)", "png", &ResponsePlot::savePng},
+                          {saveCsv_, "Таблица CSV (*.csv)", "csv", &ResponsePlot::saveCsv},
+                          {saveCir_, "Схема для SPICE (*.cir)", "cir", &ResponsePlot::saveNetlist}};
+    const Kind& kind = kinds[int(saved)];
+    if (!kind.action->isEnabled())
+        return;
+    if (const std::optional<QString> path =
+            services_.askFileName(this, kind.action->text(), QString::fromUtf8(kind.filter)))
+        (this->*kind.save)(withExtension(*path, QString::fromUtf8(kind.extension)));
 }
 
 } // namespace kelvra

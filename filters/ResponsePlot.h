@@ -1,7 +1,7 @@
 // The frequency response of a filter window's last computed design: gain in dB over a logarithmic
 // frequency axis (and, for the LC ladders, the group delay on a second axis), the requested cutoff
 // or centre frequency and the -3 dB level marked, a readout of the curve under the mouse, and the
-// curve saved as PNG or CSV. It is the window of the module kelvra_plot (filters/ResponseView.h).
+// curve saved as PNG or CSV and its circuit as a SPICE netlist. It is the window of the module kelvra_plot (filters/ResponseView.h).
 #pragma once
 
 #include "filters/ResponseView.h"
@@ -48,6 +48,10 @@ public:
     // cannot be written.
     bool savePng(const QString& path);
     bool saveCsv(const QString& path);
+    // The circuit drawn as a SPICE netlist; empty where the view has no circuit to give (a strip
+    // filter, no design yet).
+    QByteArray netlist() const;
+    bool saveNetlist(const QString& path);
 
     // The name with ".extension" added when it has no extension of its own.
     static QString withExtension(const QString& fileName, const QString& extension);
@@ -85,7 +89,9 @@ private:
                            double frequencyUnit_Hz, double bottom_dB);
     void redraw();
     QAbstractAxis* useFrequencyAxis(bool linear);
-    void saveCommand(bool png);
+    enum class Saved { Picture, Table, Netlist };
+    void saveCommand(Saved saved);
+    bool saveBytes(const QString& path, const QByteArray& bytes);
     void refuseWrite(const QString& path, const QString& reason);
 
     bool showsGroupDelay_;
@@ -109,6 +115,7 @@ private:
     QLabel* readout_ = nullptr;
     QAction* savePng_ = nullptr;
     QAction* saveCsv_ = nullptr;
+    QAction* saveCir_ = nullptr;
     QDockWidget* partsDock_ = nullptr;
     StandardPartsPanel* partsPanel_ = nullptr;
 

@@ -106,6 +106,7 @@ void ResponsePlot::drawCurve() {
                        curve.valuesAt && !curve.lines.empty();
     savePng_->setEnabled(shown);
     saveCsv_->setEnabled(shown);
+    saveCir_->setEnabled(shown && !curve.netlist.empty());
     chart_->legend()->setVisible(shown);
     if (!shown) {
         for (QAbstractAxis* axis : chart_->axes())

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QMainWindow;
@@ -68,6 +69,7 @@ struct ResponseCurve {
     // The circuit as its parts, for the standard-parts panel beside the plot, whose curves go with
     // the first line; none for a circuit without parts to buy.
     std::shared_ptr<const PartsDesign> parts = nullptr;
+    std::string netlist; // the circuit as a SPICE netlist (UTF-8); empty: the curve has none to save
 };
 
 class ResponseView {

@@ -51,7 +51,8 @@ int Circuit::drivenNode() const {
     return currents_.empty() ? kGround : currents_.front().first;
 }
 
-std::string spiceNetlist(const FilterCircuit& circuit, const std::string& title, const SpiceSweep& sweep) {
+std::string spiceNetlist(const FilterCircuit& circuit, const std::string& title, const SpiceSweep& sweep,
+                         const SpiceNotes& notes) {
     const int input = circuit.net.drivenNode();
     std::vector<std::string> names{"0"};
     for (int node = 1; node <= circuit.net.nodeCount(); ++node)
@@ -65,6 +66,8 @@ std::string spiceNetlist(const FilterCircuit& circuit, const std::string& title,
                 " times V(out), so that a load taking all the source's power reads 0 dB.\n";
     if (std::any_of(parts.begin(), parts.end(), [](const std::string& part) { return part.front() == 'E'; }))
         text += "* Op-amps are voltage-controlled voltage sources of gain 1e6.\n";
+    for (const std::string& comment : notes.comments)
+        text += "* " + comment + "\n";
     for (const std::string& part : parts)
         text += part + "\n";
     if (sweep.linear)
@@ -73,9 +76,16 @@ std::string spiceNetlist(const FilterCircuit& circuit, const std::string& title,
     else
         text += ".ac dec " + std::to_string(sweep.pointsPerDecade) + ' ' + spiceNumber(sweep.from_Hz) + ' ' +
                 spiceNumber(sweep.to_Hz) + "\n";
-    text += ".print ac vdb(out) vp(out)\n";
+    text += ".print ac vdb(out) vp(out)";
+    for (const std::string& quantity : notes.printed)
+        text += ' ' + quantity;
+    text += "\n";
     text += ".end\n";
     return text;
+}
+
+std::string designNetlist(const ResponseDesign& design) {
+    return design.coupledLines ? std::string() : spiceNetlist(design.circuit, design.title, plottedSweep(design));
 }
 
 SpiceSweep plottedSweep(const ResponseDesign& design) {

@@ -6,6 +6,7 @@
 #include "filters/frequency_response.h"
 
 #include <string>
+#include <vector>
 
 namespace kelvra {
 
@@ -19,10 +20,22 @@ struct SpiceSweep {
     int points = 201;
 };
 
+// What a netlist says beyond its parts: comment lines on what its nodes and sources stand for, and
+// quantities printed after V(out)'s level and phase (ngspice's forms, e.g. "vm(in)", "db(i(v1))").
+struct SpiceNotes {
+    std::vector<std::string> comments;
+    std::vector<std::string> printed;
+};
+
 // The netlist of a filter circuit, its first line the title naming the design. The source is the
-// circuit's voltage source; the output node is named "out" and the source's node "in". Lines end
-// with a line feed.
-std::string spiceNetlist(const FilterCircuit& circuit, const std::string& title, const SpiceSweep& sweep);
+// circuit's first voltage source, else its first current source; the output node is named "out"
+// and the source's node "in". Lines end with a line feed.
+std::string spiceNetlist(const FilterCircuit& circuit, const std::string& title, const SpiceSweep& sweep,
+                         const SpiceNotes& notes = {});
+
+// The netlist of a design as its plot shows it, over the plotted span; empty for a filter of
+// coupled strip sections, which has no such circuit.
+std::string designNetlist(const ResponseDesign& design);
 
 // The sweep of a design's plot: its span, logarithmic (linear for a strip filter's narrow span).
 SpiceSweep plottedSweep(const ResponseDesign& design);
