@@ -126,8 +126,9 @@ PartsDesign piNetworkParts(const BuiltPiNetwork& network) {
             n.l1_uH = v[1] / 1e-6;
             n.c2_pF = v[2] / 1e-12;
         }
-        const PiNetworkCircuit c(n);
-        return FilterCircuit{c.circuit(), c.loadNode(), 1 / carrier};
+        FilterCircuit circuit = piNetworkCircuit(n);
+        circuit.outputScale = 1 / carrier;
+        return circuit;
     };
     return d;
 }

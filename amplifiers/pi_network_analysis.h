@@ -71,8 +71,6 @@ public:
     };
     Impedances at(double frequency_Hz) const;
     const BuiltPiNetwork& network() const { return network_; }
-    const Circuit& circuit() const { return circuit_; }
-    int loadNode() const { return load_; }
 
 private:
     BuiltPiNetwork network_;

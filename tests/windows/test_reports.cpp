@@ -31,7 +31,7 @@ using Steps = std::function<void(WindowDriver&)>;
 // One window that writes a report: how to compute a design (and store it, for a window with a
 // result memory), what a user may do afterwards that must not change the report, the save command
 // and a line the report of the computed design holds.
-struct ReportRow {
+struct ReportCase {
     const char* name;
     std::function<CalculatorWindow*()> create;
     Steps compute;
@@ -51,8 +51,8 @@ void typeAll(WindowDriver& d, const QStringList& names, const QStringList& texts
         d.type(qPrintable(names[i]), texts[i]);
 }
 
-const std::vector<ReportRow>& rows() {
-    static const std::vector<ReportRow> table = {
+const std::vector<ReportCase>& rows() {
+    static const std::vector<ReportCase> table = {
         {"Passfil", make<Passfil>,
          [](WindowDriver& d) {
              d.choose("opfn");
@@ -189,7 +189,7 @@ class TestReports : public QObject {
     QTemporaryDir folder;
 
     // Opens the window, runs the steps, stores where the window has a memory, saves as `name`.
-    QByteArray report(const ReportRow& row, const std::vector<Steps>& steps, const QString& name) {
+    QByteArray report(const ReportCase& row, const std::vector<Steps>& steps, const QString& name) {
         WindowDriver driver;
         if (!driver.showAndWait(row.create()))
             return "window did not open";
@@ -214,7 +214,7 @@ private slots:
     // nothing new, are the same file.
     void reportDescribesTheLastComputedDesign() {
         QFETCH(int, index);
-        const ReportRow& row = rows()[std::size_t(index)];
+        const ReportCase& row = rows()[std::size_t(index)];
         const QByteArray computed = report(row, {row.compute}, QStringLiteral("%1-a.txt").arg(row.name));
         const QByteArray later = report(row, {row.compute, row.afterwards}, QStringLiteral("%1-b.txt").arg(row.name));
         QVERIFY2(linesOf(computed).contains(row.expectedLine), computed.constData());
@@ -299,7 +299,7 @@ private slots:
     void emptyMemoryIsNotSaved() {
         QFETCH(int, index);
         QFETCH(bool, afterASave);
-        const ReportRow& row = rows()[std::size_t(index)];
+        const ReportCase& row = rows()[std::size_t(index)];
         WindowDriver driver;
         QVERIFY(driver.showAndWait(row.create()));
         row.compute(driver);
