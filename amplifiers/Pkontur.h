@@ -65,6 +65,7 @@ public:
     void store();
 
     const Memory& memory() const { return memory_; }
+    QJsonArray designAnswers() const override { return answers_; }
     // The report lines of one stored set, without the closing line of underscores: the ten lines
     // of the design, then those of the analysis where the set has one.
     static std::vector<std::string> linesOfSet(const StoredSet& set, const std::string& decimalSeparator);
@@ -80,6 +81,7 @@ private:
     void askAcknowledgement(const QString& text);
     void askThreeChoices(const QString& text);
     static double askUntilAccepted(const QString& prompt, bool (*accepted)(double));
+    void noteAnswer(PiNetworkOutcome outcome, int answer);
     double askNewFiltration();
     double askQReserve();
     void twoSectionMessage();
@@ -95,6 +97,7 @@ private:
 
     PiNetworkDesigner designer_;
     PiNetworkInputs lastRead_{};       // the inputs of the last finished design
+    QJsonArray answers_;               // the answers given during the last Start
     PiNetworkDesign lastDesign_{};     // the last finished design
     std::optional<PiNetworkAnalysis> lastAnalysis_; // of the network it shows
     ResponsePlotCommand* responsePlot_ = nullptr;   // "АЧХ" 
