@@ -80,7 +80,7 @@ private:
     void askYesNo(const QString& text);
     void askAcknowledgement(const QString& text);
     void askThreeChoices(const QString& text);
-    static double askUntilAccepted(const QString& prompt, bool (*accepted)(double));
+    double askUntilAccepted(const QString& prompt, bool (*accepted)(double));
     void noteAnswer(PiNetworkOutcome outcome, int answer);
     double askNewFiltration();
     double askQReserve();

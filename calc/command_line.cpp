@@ -2,6 +2,7 @@
 
 #include "calc/registry.h"
 #include "framework/DesignFile.h"
+#include "framework/number_rules.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -164,9 +165,17 @@ RunReport runLine(const QByteArray& line, const Shared& shared) {
 // a number where the question asked for one.
 QJsonObject designOf(const RunReport& report) {
     QJsonObject design{{design::kCalculatorKey, report.json.value("calculator")}};
+    const Calculator* calculator = findCalculator(report.json.value("calculator").toString());
     const QJsonObject inputs = report.json.value("inputs").toObject();
-    for (auto it = inputs.begin(); it != inputs.end(); ++it)
-        design.insert(it.key(), it.value());
+    for (auto it = inputs.begin(); it != inputs.end(); ++it) {
+        // A choice is written as its word, also where the word is a number (a drive margin).
+        bool choice = false;
+        for (const InputDefinition& input : calculator ? calculator->inputs : std::vector<InputDefinition>{})
+            choice = choice || (input.name == it.key() && !input.choices.empty());
+        design.insert(it.key(), choice && it.value().isDouble()
+                                    ? QJsonValue(QString::fromStdString(displayText(it.value().toDouble())))
+                                    : it.value());
+    }
     if (report.json.contains("questions")) {
         QJsonArray answers;
         for (const QJsonValue& question : report.json.value("questions").toArray()) {

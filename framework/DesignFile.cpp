@@ -1,5 +1,7 @@
 #include "framework/DesignFile.h"
 
+#include "framework/number_rules.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -52,7 +54,10 @@ QString checkInput(const CalculatorDescription& description, const InputDescript
             input = now;
     const QString name = fromView(input->name);
     if (input->choices) {
-        const QString word = value.isString() ? choiceWord(*input, value.toString().trimmed()) : QString();
+        // A word that is a number (a drive margin, a cutoff angle) may be given as a number.
+        const QString text = value.isDouble() ? QString::fromStdString(displayText(value.toDouble()))
+                                              : value.toString().trimmed();
+        const QString word = value.isString() || value.isDouble() ? choiceWord(*input, text) : QString();
         if (word.isEmpty())
             return QStringLiteral("значение %1 не из списка: %2")
                 .arg(quoted(name), choiceWords(*input).join(QStringLiteral(", ")));
@@ -68,15 +73,25 @@ QString checkInput(const CalculatorDescription& description, const InputDescript
 } // namespace
 
 QByteArray fileText(const QJsonObject& design) {
-    QJsonObject object = design;
-    object.insert(QLatin1String(kSchemaKey), kSchemaVersion);
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // A JSON object keeps its keys sorted; the calculator and the schema are written first, so
+    // that a reader sees at once what the file is.
+    QJsonObject inputs = design;
+    const QJsonValue calculator = inputs.take(QLatin1String(kCalculatorKey));
+    inputs.remove(QLatin1String(kSchemaKey));
+    const QByteArray name = QJsonDocument(QJsonArray{calculator}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    const QByteArray head = "{\n    \"" + QByteArray(kCalculatorKey) + "\": " + name + ",\n    \"" +
+                            QByteArray(kSchemaKey) + "\": " + QByteArray::number(kSchemaVersion);
+    if (inputs.isEmpty())
+        return head + "\n}\n";
+    // The indented object without its opening brace.
+    return head + ",\n" + QJsonDocument(inputs).toJson(QJsonDocument::Indented).mid(2);
 }
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* reason) {
     // Written beside the old file and put in its place only when whole.
+    // Unbuffered, so that a disk that fills up fails the write itself rather than a late flush.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *reason = file.errorString();
         return false;
     }

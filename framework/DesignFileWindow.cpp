@@ -195,7 +195,13 @@ void openDesign(CalculatorWindow& window, const CalculatorDescription& descripti
     }
     window.setCurrentDesign(&description);
     window.clearWindow();
-    recent::restoreInputs(window, controls);
+    // Set as the user sets them, every list and option as it stands unless the design sets it, so
+    // that a list's own handler (a material filling its permittivity) has run before the design's
+    // texts are typed over it.
+    QJsonObject inputs = recent::captureInputs(window);
+    for (auto it = controls.begin(); it != controls.end(); ++it)
+        inputs.insert(it.key(), it.value());
+    recent::restoreInputs(window, inputs);
     window.restoreKeptInputs(design);
 }
 
