@@ -1224,11 +1224,18 @@ void TestKelvraCalc::designFileOfOneIndentedObject() {
     const QString lines = dir.filePath("lines.jsonl");
     QFile batch(lines);
     QVERIFY(batch.open(QIODevice::WriteOnly));
-    batch.write("{\"calculator\": \"voltage-divider\",\n\"total\": 10}\n");
+    batch.write("{\"calculator\": \"voltage-divider\", \"input-voltage-v\": 12, \"output-voltage-v\": 3, "
+                "\"total\": 10}\n"
+                "{\"calculator\": \"voltage-divider\", \"input-voltage-v\": 12, \"output-voltage-v\": 6, "
+                "\"total\": 10}\n"
+                "{\"calculator\": \"voltage-divider\",\n");
     batch.close();
     const Finished broken = runCalc({"--json", lines});
     QCOMPARE(broken.exitCode, 2);
-    QCOMPARE(broken.out.trimmed().split('\n').size(), 2);
+    const QList<QByteArray> out = broken.out.trimmed().split('\n');
+    QCOMPARE(out.size(), 3);
+    QCOMPARE(resultNamed(parsed(out[1]), "r2").value("text").toString(), QString("5"));
+    QCOMPARE(parsed(out[2]).value("error").toObject().value("line").toInt(), 3);
 }
 
 // --save writes the inputs read (defaults too) and the answers used; the file computes to the same
