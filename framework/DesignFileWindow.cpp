@@ -17,7 +17,6 @@
 #include <QMenu>
 
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace kelvra::design {
