@@ -106,7 +106,10 @@ bool isInputRefusal(CommonCathodeStage1Outcome outcome) {
 
 } // namespace
 
-Lampk::Lampk(QWidget* parent) : CalculatorWindow(parent) { buildForm(kWindow, kControls); }
+Lampk::Lampk(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kTubeCommonCathode}});
+}
 
 // Stage 2 follows a stage 1 that passed; a command that is not the awaited one waits in startflag
 // until the next command overwrites it. A cycle that starts again (Esc, activation) starts with no

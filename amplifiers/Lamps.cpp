@@ -77,7 +77,10 @@ constexpr RefusalStyle<CommonGridStage2Outcome> kStage2Styles[] = {
 
 } // namespace
 
-Lamps::Lamps(QWidget* parent) : CalculatorWindow(parent) { buildForm(kWindow, kControls); }
+Lamps::Lamps(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kTubeCommonGrid}});
+}
 
 // Stage 2 follows a completed stage 1 and is awaited again after a refused input or a dissipation
 // message. A cycle that starts again (Esc, activation) starts with no command pending, so a

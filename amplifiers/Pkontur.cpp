@@ -138,6 +138,7 @@ const Control kControls[] = {
 
 Pkontur::Pkontur(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kPiNetwork}});
     Obyav = get<QPlainTextEdit>("Obyav");
     yes = get<QPushButton>("yes");
     dopol = get<QPushButton>("dopol");
@@ -245,8 +246,27 @@ void Pkontur::askThreeChoices(const QString& text) {
 double Pkontur::askUntilAccepted(const QString& prompt, bool (*accepted)(double)) {
     for (;;) {
         const double value = val(platform().inputBox(prompt, QString(), QString()).toStdString());
-        if (accepted(value))
+        if (accepted(value)) {
+            answers_.append(value);
             return value;
+        }
+    }
+}
+
+// The answers of a Start in the words kelvra-calc takes: yes or no, the number of one of three
+// choices; an acknowledgement is no answer there. The numbers typed are noted as they are accepted.
+void Pkontur::noteAnswer(PiNetworkOutcome outcome, int answer) {
+    switch (outcome) {
+    case PiNetworkOutcome::FiltrationNotReachable:
+    case PiNetworkOutcome::ReserveNotReachable:
+    case PiNetworkOutcome::LowEfficiencyAtMinimumCapacitance:
+        answers_.append(answer == 1 ? QStringLiteral("yes") : QStringLiteral("no"));
+        break;
+    case PiNetworkOutcome::LowEfficiencyAtFiltrationQ:
+        answers_.append(QString::number(answer));
+        break;
+    default:
+        break;
     }
 }
 
@@ -323,6 +343,7 @@ Cycle Pkontur::cycle() {
         // What "Запомнить" stores changes only with a finished design, so a refused or abandoned
         // Start never pairs its inputs with the results of another.
         const PiNetworkInputs read = readPiNetworkInputs();
+        answers_ = {};
         if (firstRefusedInput(read) != PiNetworkInput::None) {
             Modul1::errsound();
             continue;
@@ -368,6 +389,7 @@ Cycle Pkontur::cycle() {
             }
             if (answer != 0)
                 fals();
+            noteAnswer(outcome, answer);
             const std::optional<PiNetworkOutcome> next = continueDesign(outcome, answer);
             if (!next)
                 break;

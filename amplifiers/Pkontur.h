@@ -68,6 +68,7 @@ public:
     void store();
 
     const Memory& memory() const { return memory_; }
+    QJsonArray designAnswers() const override { return answers_; }
     // The report lines of one stored set, without the closing line of underscores: the ten lines
     // of the design, then those of the analysis where the set has one, then its standard values.
     static std::vector<std::string> linesOfSet(const StoredSet& set, const std::string& decimalSeparator);
@@ -84,7 +85,8 @@ private:
     void askYesNo(const QString& text);
     void askAcknowledgement(const QString& text);
     void askThreeChoices(const QString& text);
-    static double askUntilAccepted(const QString& prompt, bool (*accepted)(double));
+    double askUntilAccepted(const QString& prompt, bool (*accepted)(double));
+    void noteAnswer(PiNetworkOutcome outcome, int answer);
     double askNewFiltration();
     double askQReserve();
     void twoSectionMessage();
@@ -100,6 +102,7 @@ private:
 
     PiNetworkDesigner designer_;
     PiNetworkInputs lastRead_{};       // the inputs of the last finished design
+    QJsonArray answers_;               // the answers given during the last Start
     PiNetworkDesign lastDesign_{};     // the last finished design
     std::optional<PiNetworkAnalysis> lastAnalysis_; // of the network it shows
     ResponsePlotCommand* responsePlot_ = nullptr;   // "АЧХ" 

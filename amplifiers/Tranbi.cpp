@@ -77,6 +77,7 @@ constexpr RefusalStyle<BipolarAmplifierOutcome> kRefusalStyles[] = {
 
 Tranbi::Tranbi(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kBipolarAmplifier}});
     lookUpOnEveryChange(get<QComboBox>("tranbox"), [this] { param(); });
     lookUpOnEveryChange(get<QComboBox>("ubox"), [this] { opred(); });
 }

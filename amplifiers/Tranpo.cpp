@@ -81,6 +81,7 @@ constexpr RefusalStyle<FetAmplifierOutcome> kRefusalStyles[] = {
 
 Tranpo::Tranpo(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kFetAmplifier}});
     lookUpOnEveryChange(get<QComboBox>("tranbox"), [this] { param(); });
     lookUpOnEveryChange(get<QComboBox>("ubox"), [this] { opred(); });
     // "Выход" is the one way out that brings the main window forward.

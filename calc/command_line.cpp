@@ -1,7 +1,10 @@
 #include "calc/command_line.h"
 
 #include "calc/registry.h"
+#include "framework/DesignFile.h"
+#include "framework/number_rules.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QJsonDocument>
@@ -29,7 +32,13 @@ struct CommonOptions {
     QCommandLineOption version{"version", "Show the version of kelvra-calc."};
     QCommandLineOption list{"list", "List the calculators."};
     QCommandLineOption text{"text", "Print aligned lines instead of JSON."};
-    QCommandLineOption json{"json", "Read designs as JSON objects, one a line, from <file> (- for standard input).",
+    QCommandLineOption json{"json",
+                            "Read designs as JSON objects, one a line, from <file> (- for standard input); a file "
+                            "holding one JSON object over several lines, such as a design file, is one design.",
+                            "file"};
+    QCommandLineOption save{"save",
+                            "Write the design computed (the inputs read and the answers used) to <file> as a design "
+                            "file, which the calculator's window opens.",
                             "file"};
     QCommandLineOption answer{"answer",
                               "Answer to the next question of the design (repeat in order); with --json, for "
@@ -114,9 +123,12 @@ QString generalHelp(QCommandLineParser& parser) {
            "\nBatches (--json): one JSON object a line, with the option names as keys, \"calculator\" where "
            "the command line names none, \"answers\": [...] for the questions and \"id\" (any JSON value, "
            "echoed). Output line N answers input line N: a blank or broken line gives an error; every "
-           "output of a batch carries its \"line\".\n"
-           "\nExit codes: 0 computed, 2 bad usage (or a --spice file that cannot be written), 3 refused design, 4 a "
-           "question left without an answer.\n";
+           "output of a batch carries its \"line\". A file holding one JSON object over several lines (a "
+           "design file, *.kelvra.json) is one design; its \"schema\" is the version of the design file "
+           "and is not an input.\n"
+           "\nDesign files (--save): the design computed, or refused, as a JSON object of the batch form, "
+           "which the calculator's window opens with \"Файл\" / \"Открыть расчет…\".\n"
+           "\nExit codes: 0 computed, 2 bad usage (or a --spice file that cannot be written), 3 refused design, 4 a question left without an answer.\n";
 }
 
 struct Shared {
@@ -138,6 +150,7 @@ RunReport runLine(const QByteArray& line, const Shared& shared) {
         return usageReport(calculatorName, {}, document.isNull() ? error.errorString() : "a design is a JSON object");
     QJsonObject given = document.object();
     const QJsonValue id = given.take("id");
+    given.remove(QLatin1String(design::kSchemaKey));
     const Calculator* calculator = shared.calculator;
     if (given.contains("calculator")) {
         calculator = findCalculator(given.take("calculator").toString());
@@ -162,7 +175,58 @@ RunReport runLine(const QByteArray& line, const Shared& shared) {
     return report;
 }
 
-int runBatch(QIODevice& source, const Shared& shared, bool text, QTextStream& out) {
+// The design of a run: its calculator, the inputs it read (numbers and words) and the answers it used,
+// a number where the question asked for one.
+QJsonObject designOf(const RunReport& report) {
+    QJsonObject design{{design::kCalculatorKey, report.json.value("calculator")}};
+    const Calculator* calculator = findCalculator(report.json.value("calculator").toString());
+    const QJsonObject inputs = report.json.value("inputs").toObject();
+    for (auto it = inputs.begin(); it != inputs.end(); ++it) {
+        // A choice is written as its word, also where the word is a number (a drive margin).
+        bool choice = false;
+        for (const InputDefinition& input : calculator ? calculator->inputs : std::vector<InputDefinition>{})
+            choice = choice || (input.name == it.key() && !input.choices.empty());
+        design.insert(it.key(), choice && it.value().isDouble()
+                                    ? QJsonValue(QString::fromStdString(displayText(it.value().toDouble())))
+                                    : it.value());
+    }
+    if (report.json.contains("questions")) {
+        QJsonArray answers;
+        for (const QJsonValue& question : report.json.value("questions").toArray()) {
+            const QString answer = question.toObject().value("answer").toString();
+            double value = 0;
+            QString reason;
+            if (!question.toObject().contains("choices") && readStrictNumber(answer, &value, &reason))
+                answers.append(value);
+            else
+                answers.append(answer);
+        }
+        design.insert(design::kAnswersKey, answers);
+    }
+    return design;
+}
+
+// --save: the design of a run that computed or refused it; nothing for bad usage or a question
+// left unanswered.
+int saveDesign(const QString& path, const RunReport& report, int designs, QTextStream& err) {
+    if (designs != 1) {
+        err << "kelvra-calc: --save writes one design; the batch held " << designs << ", no file written\n";
+        return kExitBadUsage;
+    }
+    if (report.exitCode != kExitOk && report.exitCode != kExitRefused) {
+        err << "kelvra-calc: nothing was designed, " << path << " not written\n";
+        return report.exitCode;
+    }
+    QString reason;
+    if (!design::writeWhole(path, design::fileText(designOf(report)), &reason)) {
+        err << "kelvra-calc: cannot write " << path << ": " << reason << '\n';
+        return kExitBadUsage;
+    }
+    return report.exitCode;
+}
+
+int runBatch(QIODevice& source, const Shared& shared, bool text, QTextStream& out, RunReport* last = nullptr,
+             int* designs = nullptr) {
     int exitCode = kExitOk;
     int lineNumber = 0;
     while (!source.atEnd()) {
@@ -183,7 +247,11 @@ int runBatch(QIODevice& source, const Shared& shared, bool text, QTextStream& ou
             out << '\n';
         writeReport(out, report, text, true);
         exitCode = std::max(exitCode, report.exitCode);
+        if (last)
+            *last = report;
     }
+    if (designs)
+        *designs = lineNumber;
     return exitCode;
 }
 
@@ -218,6 +286,21 @@ void writeNetlist(const QString& path, RunReport& report) {
         report.exitCode = kExitBadUsage;
     }
     report.json.insert("netlist", told);
+}
+
+// A file of several lines that is one JSON object as a whole (an indented design file) is one
+// design; any other file is read a line at a time.
+int runFile(QFile& file, const Shared& shared, bool text, QTextStream& out, RunReport* last, int* designs) {
+    const QByteArray content = file.readAll();
+    QJsonParseError error;
+    const QJsonDocument whole = QJsonDocument::fromJson(content, &error);
+    QBuffer source;
+    if (content.trimmed().contains('\n') && error.error == QJsonParseError::NoError && whole.isObject())
+        source.setData(QJsonDocument(whole.object()).toJson(QJsonDocument::Compact));
+    else
+        source.setData(content);
+    source.open(QIODevice::ReadOnly);
+    return runBatch(source, shared, text, out, last, designs);
 }
 
 // The calculator may stand anywhere among the arguments: it is the first argument that is neither
@@ -258,7 +341,7 @@ int runCommandLine(const QStringList& givenArguments, QTextStream& in, QTextStre
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const CommonOptions common;
     for (const QCommandLineOption& option :
-         {common.help, common.version, common.list, common.text, common.json, common.spice})
+         {common.help, common.version, common.list, common.text, common.json, common.spice, common.save})
         parser.addOption(option);
     if (!calculator || calculator->asksQuestions)
         parser.addOption(common.answer);
@@ -310,16 +393,27 @@ int runCommandLine(const QStringList& givenArguments, QTextStream& in, QTextStre
                 shared.inputs.insert(input.name, parser.value(input.name));
     if (!calculator || calculator->asksQuestions)
         shared.answers = parser.values(common.answer);
+    const bool saving = parser.isSet(common.save);
     if (parser.isSet(common.json)) {
         const QString path = parser.value(common.json);
-        if (path == "-")
-            return runBatch(*in.device(), shared, text, out);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            writeReport(out, usageReport({}, "json", "cannot read " + path + ": " + file.errorString()), text, false);
-            return kExitBadUsage;
+        RunReport last;
+        int designs = 0;
+        int exitCode = kExitOk;
+        if (path == "-") {
+            exitCode = runBatch(*in.device(), shared, text, out, &last, &designs);
+        } else {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                writeReport(out, usageReport({}, "json", "cannot read " + path + ": " + file.errorString()), text,
+                            false);
+                return kExitBadUsage;
+            }
+            exitCode = runFile(file, shared, text, out, &last, &designs);
         }
-        return runBatch(file, shared, text, out);
+        if (!saving)
+            return exitCode;
+        out.flush();
+        return std::max(exitCode, saveDesign(parser.value(common.save), last, designs, err));
     }
     if (!calculator) {
         if (parser.isSet(common.answer)) {
@@ -334,6 +428,8 @@ int runCommandLine(const QStringList& givenArguments, QTextStream& in, QTextStre
     if (netlist)
         writeNetlist(parser.value(common.spice), report);
     writeReport(out, report, text, false);
+    if (saving)
+        return saveDesign(parser.value(common.save), report, 1, err);
     return report.exitCode;
 }
 

@@ -76,6 +76,7 @@ QString permittivityOf(const QString& name) {
 
 Cplan::Cplan(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, controls());
+    describeDesigns({{&describe::kPlanarCapacitor}});
     setTextOf("diprot", permittivityOf(QString::fromUtf8(kInitialSubstrate)));
     // Only a choice from the list fills the permittivity; typed text leaves it as it is.
     auto* substrates = get<QComboBox>("tipdit");

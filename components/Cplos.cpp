@@ -104,6 +104,7 @@ QString permittivityOf(const QString& name) {
 
 Cplos::Cplos(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, controls());
+    describeDesigns({{&describe::kFlatCapacitor, "Command1"}, {&describe::kCylindricalCapacitor, "Command2"}});
     setTextOf("diprot", permittivityOf(QString::fromUtf8(kInitialDielectric)));
     // Only a choice from the list fills the permittivity; typed text leaves it as it is.
     auto* dielectrics = get<QComboBox>("tipdit");

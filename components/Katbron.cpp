@@ -65,6 +65,7 @@ constexpr std::array<OptionLabels, 2> kOptionLabels{{
 
 Katbron::Katbron(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, controls());
+    describeDesigns({{&describe::kPotCore}});
     // The coefficient follows the text of the list, whether an entry was chosen or a name typed, so
     // the result is always that of the core the box names.
     connect(get<QComboBox>("sert"), &QComboBox::editTextChanged, this,

@@ -51,6 +51,7 @@ constexpr std::array<OptionLabels, 3> kOptionLabels{{
 
 Kattor::Kattor(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kToroid}});
     // A new option renames the inputs and the result. It keeps the first value, so a number typed
     // for the previous option is read under the new label; the permeability option has no use for
     // the second field and empties it.

@@ -99,6 +99,7 @@ constexpr auto kPrintedRefusalStyles = refusalStylesEmptying("diamkat");
 
 Katusod::Katusod(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kCoil}});
     get<QLabel>("diamkatt1")->setEnabled(false);
 
     const auto enable = [this](const char* label, bool on) { get<QLabel>(label)->setEnabled(on); };

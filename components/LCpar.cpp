@@ -93,6 +93,7 @@ constexpr RefusalStyle<LcOutcome> kRefusalStyles[] = {
 
 LCpar::LCpar(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kLcCircuit}});
     // A new unknown renames the fields; the frequency option has no inductance or capacitance
     // result, so its label is greyed and the field emptied. The typed values stay.
     for (const OptionLabels& labels : kOptionLabels) {

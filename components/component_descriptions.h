@@ -19,18 +19,29 @@ namespace kelvra::describe {
 // The resonant LC circuit (window LCpar). The two known values sit in the fields data and data1
 // in an order set by the unknown, so the inputs name no field; the unknown's result shares the
 // field detal.
+inline constexpr FieldInMode kLcInductanceFields[] = {{"unknown", "capacitance", "data"}, {"unknown", "frequency", "data1"}};
+inline constexpr FieldInMode kLcCapacitanceFields[] = {{"unknown", "inductance", "data"}, {"unknown", "frequency", "data"}};
+inline constexpr FieldInMode kLcFrequencyFields[] = {{"unknown", "inductance", "data1"}, {"unknown", "capacitance", "data1"}};
 inline constexpr InputDescription kLcCircuitInputs[] = {
     {.name = "unknown",
      .help = "The unknown",
      .kind = InputKind::Choice,
      .choices = [] {
          return std::vector<ChoiceDescription>{
-             {"inductance", "inductance"}, {"capacitance", "capacitance"}, {"frequency", "frequency"}};
+             {"inductance", "inductance", {}, "Opt1"},
+             {"capacitance", "capacitance", {}, "Opt2"},
+             {"frequency", "frequency", {}, "Opt3"}};
      },
      .defaultValue = "inductance"},
-    {"inductance-uh", "Inductance, uH (unknown capacitance or frequency)"},
-    {"capacitance-pf", "Capacitance, pF (unknown inductance or frequency)"},
-    {"frequency-mhz", "Resonant frequency, MHz (unknown inductance or capacitance)"},
+    {.name = "inductance-uh",
+     .help = "Inductance, uH (unknown capacitance or frequency)",
+     .modes = kLcInductanceFields},
+    {.name = "capacitance-pf",
+     .help = "Capacitance, pF (unknown inductance or frequency)",
+     .modes = kLcCapacitanceFields},
+    {.name = "frequency-mhz",
+     .help = "Resonant frequency, MHz (unknown inductance or capacitance)",
+     .modes = kLcFrequencyFields},
 };
 inline constexpr ResultDescription kLcCircuitResults[] = {
     {"inductance", "uH", 2, "detal"},
@@ -67,6 +78,10 @@ inline constexpr CalculatorDescription kLcCircuit{
 
 // The coil on a toroidal core (window Kattor). The first field detal holds the wanted inductance,
 // the turns or the inductance measured with 5 turns by the option; detal1 the permeability.
+inline constexpr FieldInMode kInModeTurns[] = {{"mode", "turns"}};
+inline constexpr FieldInMode kInModeInductance[] = {{"mode", "inductance"}};
+inline constexpr FieldInMode kInModePermeability[] = {{"mode", "permeability"}};
+inline constexpr FieldInMode kToroidPermeabilityModes[] = {{"mode", "turns"}, {"mode", "inductance"}};
 inline constexpr InputDescription kToroidInputs[] = {
     {.name = "mode",
      .help = "What to compute",
@@ -74,13 +89,21 @@ inline constexpr InputDescription kToroidInputs[] = {
      .choices =
          [] {
              return std::vector<ChoiceDescription>{
-                 {"turns", "turns"}, {"inductance", "inductance"}, {"permeability", "permeability"}};
+                 {"turns", "turns", {}, "Opt1"},
+                 {"inductance", "inductance", {}, "Opt2"},
+                 {"permeability", "permeability", {}, "Opt3"}};
          },
      .defaultValue = "turns"},
-    {"inductance-uh", "Mode turns: wanted inductance, uH", "detal"},
-    {"turns", "Mode inductance: number of turns", "detal"},
-    {"inductance-at-5-turns-uh", "Mode permeability: inductance measured with 5 turns, uH", "detal"},
-    {"permeability", "Relative permeability of the core (modes turns and inductance)", "detal1"},
+    {.name = "inductance-uh", .help = "Mode turns: wanted inductance, uH", .field = "detal", .modes = kInModeTurns},
+    {.name = "turns", .help = "Mode inductance: number of turns", .field = "detal", .modes = kInModeInductance},
+    {.name = "inductance-at-5-turns-uh",
+     .help = "Mode permeability: inductance measured with 5 turns, uH",
+     .field = "detal",
+     .modes = kInModePermeability},
+    {.name = "permeability",
+     .help = "Relative permeability of the core (modes turns and inductance)",
+     .field = "detal1",
+     .modes = kToroidPermeabilityModes},
     {"outer-diameter-mm", "Outer diameter, mm", "nardim"},
     {"inner-diameter-mm", "Inner diameter, mm", "vnudim"},
     {"height-mm", "Height of the ring, mm", "vytor"},
@@ -130,11 +153,12 @@ inline constexpr InputDescription kPotCoreInputs[] = {
      .kind = InputKind::Choice,
      .choices =
          [] {
-             return std::vector<ChoiceDescription>{{"turns", "turns"}, {"inductance", "inductance"}};
+             return std::vector<ChoiceDescription>{{"turns", "turns", {}, "Opt1"},
+                                                   {"inductance", "inductance", {}, "Opt2"}};
          },
      .defaultValue = "turns"},
-    {"inductance-uh", "Mode turns: wanted inductance, uH", "sart"},
-    {"turns", "Mode inductance: number of turns", "sart"},
+    {.name = "inductance-uh", .help = "Mode turns: wanted inductance, uH", .field = "sart", .modes = kInModeTurns},
+    {.name = "turns", .help = "Mode inductance: number of turns", .field = "sart", .modes = kInModeInductance},
 };
 inline constexpr ResultDescription kPotCoreResults[] = {
     {"turns", "", 0, "vyx"},
@@ -158,6 +182,9 @@ inline constexpr CalculatorDescription kPotCore{
 
 // The air-core coils (window Katusod): single-layer, multilayer and printed. The field inkat holds
 // the inductance or the turns by the option.
+inline constexpr FieldInMode kWoundCoil[] = {{"kind", "single-layer"}, {"kind", "multilayer"}};
+inline constexpr FieldInMode kCoilOfTwoDiameters[] = {{"kind", "multilayer"}, {"kind", "printed"}};
+inline constexpr FieldInMode kWoundCoilTurns[] = {{"kind", "single-layer"}, {"kind", "multilayer"}, {"mode", "turns"}};
 inline constexpr InputDescription kCoilInputs[] = {
     {.name = "kind",
      .help = "Coil",
@@ -165,7 +192,9 @@ inline constexpr InputDescription kCoilInputs[] = {
      .choices =
          [] {
              return std::vector<ChoiceDescription>{
-                 {"single-layer", "single-layer"}, {"multilayer", "multilayer"}, {"printed", "printed"}};
+                 {"single-layer", "single-layer", {}, "Option1"},
+                 {"multilayer", "multilayer", {}, "Option2"},
+                 {"printed", "printed", {}, "Option3"}};
          },
      .defaultValue = "single-layer"},
     {.name = "mode",
@@ -173,15 +202,22 @@ inline constexpr InputDescription kCoilInputs[] = {
      .kind = InputKind::Choice,
      .choices =
          [] {
-             return std::vector<ChoiceDescription>{{"turns", "turns"}, {"inductance", "inductance"}};
+             return std::vector<ChoiceDescription>{{"turns", "turns", {}, "Opt1"},
+                                                   {"inductance", "inductance", {}, "Opt2"}};
          },
      .defaultValue = "turns"},
-    {"length-mm", "Winding length, mm (not for a printed coil)", "dlkat"},
+    {.name = "length-mm", .help = "Winding length, mm (not for a printed coil)", .field = "dlkat", .modes = kWoundCoil},
     {"outer-diameter-mm", "Outer diameter (the diameter of a single-layer coil), mm", "diamkat"},
-    {"inner-diameter-mm", "Inner diameter, mm (multilayer and printed coil)", "diamkat1"},
-    {"wire-diameter-mm", "Wire diameter, mm (mode turns, wound coils)", "dipro"},
-    {"inductance-uh", "Mode turns: wanted inductance, uH", "inkat"},
-    {"turns", "Mode inductance: number of turns", "inkat"},
+    {.name = "inner-diameter-mm",
+     .help = "Inner diameter, mm (multilayer and printed coil)",
+     .field = "diamkat1",
+     .modes = kCoilOfTwoDiameters},
+    {.name = "wire-diameter-mm",
+     .help = "Wire diameter, mm (mode turns, wound coils)",
+     .field = "dipro",
+     .modes = kWoundCoilTurns},
+    {.name = "inductance-uh", .help = "Mode turns: wanted inductance, uH", .field = "inkat", .modes = kInModeTurns},
+    {.name = "turns", .help = "Mode inductance: number of turns", .field = "inkat", .modes = kInModeInductance},
 };
 // A printed coil's turns have one decimal. The multilayer length is reached by steps of 0.1 mm,
 // each adding its binary rounding error: shown to micrometres, 20 mm less 181 steps reads 1.9 and

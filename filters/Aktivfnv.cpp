@@ -109,6 +109,7 @@ QString shown(double value) {
 
 Aktivfnv::Aktivfnv(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kActiveFilter}});
     addReportSaveCommand(QStringLiteral("sva"), [this] { return reportLines(); });
     responsePlot_ = new ResponsePlotCommand(this, false);
     // The grid's cells are captions: centred, the values in sunken boxes.

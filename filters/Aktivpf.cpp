@@ -57,6 +57,7 @@ constexpr Message kNothingToSave{.text = "Сохранять пока нечег
 
 Aktivpf::Aktivpf(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kBandPassFilter}});
     addReportSaveCommand(QStringLiteral("svpl"), [this] { return reportLines(); }, [this] { saveCommand(); });
     responsePlot_ = new ResponsePlotCommand(this, false);
 }

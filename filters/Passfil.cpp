@@ -93,6 +93,7 @@ std::string indexed(const char* array, int k) { return std::string(array) + '(' 
 
 Passfil::Passfil(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kPassiveFilter}});
     addReportSaveCommand(QStringLiteral("savpass"), [this] { return reportLines(); });
     responsePlot_ = new ResponsePlotCommand(this, true);
     for (const char* type : {"opfn", "opfv"})

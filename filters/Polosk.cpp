@@ -104,6 +104,7 @@ Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
         controls.push_back(result(t[6].c_str(), {9600, top, 1200, 315}).label(t[7].c_str(), t[8].c_str(), 6960));
     }
     buildForm(kWindow, controls);
+    describeDesigns({{&describe::kStriplineFilter}});
     addReportSaveCommand(QStringLiteral("savpl"), [this] { return reportLines(); });
     responsePlot_ = new ResponsePlotCommand(this, false);
 

@@ -73,18 +73,29 @@ inline constexpr InputDescription kFilterKindInput{
         },
     .defaultValue = "low-pass"};
 
+// The filter type as a window's two options choose it.
+constexpr InputDescription filterKindInput(ChoiceList choices) {
+    InputDescription kind = kFilterKindInput;
+    kind.choices = choices;
+    return kind;
+}
+
 // The passive LC ladder (window Passfil). Element k sits in the field el(k): the odd ones are the
 // capacitors, the even ones the inductors, and a Cauer filter's resonating capacitor of inductor k
 // sits in eld(k). The engine has rounded every element as it is shown.
 inline constexpr std::array<InputDescription, 5> kPassiveFilterOwnInputs{{
-    kFilterKindInput,
+    filterKindInput([] {
+        return std::vector<ChoiceDescription>{{"low-pass", "low-pass", {}, "opfn"}, {"high-pass", "high-pass", {}, "opfv"}};
+    }),
     {.name = "characteristic",
      .help = "Characteristic",
      .kind = InputKind::Choice,
      .choices =
          [] {
              return std::vector<ChoiceDescription>{
-                 {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}, {"cauer", "cauer"}};
+                 {"butterworth", "butterworth", {}, "opbat"},
+                 {"chebyshev", "chebyshev", {}, "opcheb"},
+                 {"cauer", "cauer", {}, "opka"}};
          },
      .defaultValue = "butterworth"},
     {"order", "Order: 3, 5, 7 or 9", "porfil"},
@@ -122,21 +133,27 @@ inline constexpr CalculatorDescription kPassiveFilter{
 // low-pass or the capacitors of a high-pass filter, is typed in one field, rekos; the computed
 // components sit in the grid cells koret(1) to koret(6), the low-pass bias resistor in rzt. The
 // engine has rounded every component as it is shown.
+inline constexpr FieldInMode kLowPass[] = {{"kind", "low-pass"}};
+inline constexpr FieldInMode kHighPass[] = {{"kind", "high-pass"}};
 inline constexpr std::array<InputDescription, 8> kActiveFilterOwnInputs{{
-    kFilterKindInput,
+    filterKindInput([] {
+        return std::vector<ChoiceDescription>{{"low-pass", "low-pass", {}, "per1"}, {"high-pass", "high-pass", {}, "per2"}};
+    }),
     {.name = "characteristic",
      .help = "Characteristic (low-pass)",
      .kind = InputKind::Choice,
      .choices =
          [] {
              return std::vector<ChoiceDescription>{
-                 {"bessel", "bessel"}, {"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}};
+                 {"bessel", "bessel", {}, "Option1"},
+                 {"butterworth", "butterworth", {}, "Option2"},
+                 {"chebyshev", "chebyshev", {}, "Option3"}};
          },
      .defaultValue = "bessel"},
     {"order", "Order, 2 to 6", "porf"},
     {"cutoff-frequency-hz", "Cutoff frequency, Hz", "fsr"},
-    {"resistance-kohm", "Low-pass: the resistors, kOhm", "rekos"},
-    {"capacitance-uf", "High-pass: the capacitors, uF", "rekos"},
+    {.name = "resistance-kohm", .help = "Low-pass: the resistors, kOhm", .field = "rekos", .modes = kLowPass},
+    {.name = "capacitance-uf", .help = "High-pass: the capacitors, uF", .field = "rekos", .modes = kHighPass},
     {.name = "resistor-kohm", .help = {}, .kind = InputKind::OldName, .renamedTo = "resistance-kohm"},
     {.name = "capacitor-uf", .help = {}, .kind = InputKind::OldName, .renamedTo = "capacitance-uf"},
 }};
@@ -232,7 +249,8 @@ inline constexpr InputDescription kStriplineFilterInputs[] = {
      .kind = InputKind::Choice,
      .choices =
          [] {
-             return std::vector<ChoiceDescription>{{"butterworth", "butterworth"}, {"chebyshev", "chebyshev"}};
+             return std::vector<ChoiceDescription>{{"butterworth", "butterworth", {}, "Opt1"},
+                                                   {"chebyshev", "chebyshev", {}, "Opt2"}};
          },
      .defaultValue = "butterworth"},
     {"order", "Order, 2 to 9", "pofil"},

@@ -1,5 +1,6 @@
 #include "framework/CalculatorWindow.h"
 
+#include "framework/DesignFile.h"
 #include "framework/Dialog.h"
 #include "framework/Help.h"
 #include "framework/Modul1.h"
@@ -112,6 +113,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     exitAction_->setObjectName(QStringLiteral("ex"));
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     recent::addMenu(*this, fileMenu_, exitAction_);
+    design::addMenuItems(*this, fileMenu_, exitAction_);
     helpAction_ = menuBar()->addAction(QStringLiteral("Справка"));
     helpAction_->setObjectName(QStringLiteral("hlp"));
     // Each window's help page is named after the window: Kattor's is kattor.htm.
@@ -130,6 +132,32 @@ CalculatorWindow::~CalculatorWindow() {
     // whose form is already gone.
     for (QObject* control : findChildren<QObject*>())
         control->blockSignals(true);
+}
+
+void CalculatorWindow::describeDesigns(std::initializer_list<DescribedDesign> designs) {
+    designs_.assign(designs.begin(), designs.end());
+    currentDesign_ = 0;
+    for (std::size_t k = 0; k < designs_.size(); ++k)
+        if (designs_[k].start)
+            connect(get<QAbstractButton>(designs_[k].start), &QAbstractButton::clicked, this,
+                    [this, k] { currentDesign_ = k; });
+}
+
+std::vector<const CalculatorDescription*> CalculatorWindow::designDescriptions() const {
+    std::vector<const CalculatorDescription*> list;
+    for (const DescribedDesign& design : designs_)
+        list.push_back(design.description);
+    return list;
+}
+
+const CalculatorDescription* CalculatorWindow::currentDesign() const {
+    return designs_.empty() ? nullptr : designs_[currentDesign_].description;
+}
+
+void CalculatorWindow::setCurrentDesign(const CalculatorDescription* description) {
+    for (std::size_t k = 0; k < designs_.size(); ++k)
+        if (designs_[k].description == description)
+            currentDesign_ = k;
 }
 
 QAction* CalculatorWindow::addSaveCommand(std::function<void()> command, const QString& objectName) {

@@ -13,6 +13,8 @@
 #include "framework/Form.h"
 #include "framework/WindowTables.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMainWindow>
 #include <functional>
 #include <initializer_list>
@@ -66,6 +68,24 @@ public:
     // Lines written after the report, rendered when it is written (a choice made after the design,
     // such as the series of standard values in the АЧХ window).
     void setReportAddition(std::function<std::vector<std::string>()> lines) { reportAddition_ = std::move(lines); }
+
+    // The calculators the window computes, each with the button that starts it (none for a
+    // window's only calculator). A design file holds the one started or opened last.
+    struct DescribedDesign {
+        const CalculatorDescription* description;
+        const char* start = nullptr;
+    };
+    void describeDesigns(std::initializer_list<DescribedDesign> designs);
+    std::vector<const CalculatorDescription*> designDescriptions() const;
+    const CalculatorDescription* currentDesign() const;
+    void setCurrentDesign(const CalculatorDescription* description);
+    // Inputs of a design that the window keeps itself rather than in its boxes (windings entered one
+    // by one): written into a design as the description names them, and set again from one after
+    // the boxes were filled.
+    virtual void captureKeptInputs(QJsonObject& design) const { Q_UNUSED(design); }
+    virtual void restoreKeptInputs(const QJsonObject& design) { Q_UNUSED(design); }
+    // The answers given to the design's questions during the last Start, in order.
+    virtual QJsonArray designAnswers() const { return {}; }
 
     QMenu* fileMenu() const { return fileMenu_; }
     QAction* exitAction() const { return exitAction_; }
@@ -226,6 +246,9 @@ private:
     std::function<std::vector<std::string>()> currentReportLines_;
     std::optional<std::vector<std::string>> keptReport_;
     std::function<std::vector<std::string>()> reportAddition_;
+
+    std::vector<DescribedDesign> designs_;
+    std::size_t currentDesign_ = 0;
 
     QMenu* fileMenu_ = nullptr;
     QAction* exitAction_ = nullptr;

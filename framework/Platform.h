@@ -36,6 +36,10 @@ public:
     virtual QString saveFileName(QWidget* owner, const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
 
+    // The desktop's modal open dialog (QFileDialog) for an existing file, as saveFileName.
+    virtual QString openFileName(QWidget* owner, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+
     // Hands the document to the desktop. False when the desktop cannot open it: a local file that
     // does not exist, no application for its type, or the opener failed to start.
     virtual bool openDocument(const QUrl& url) = 0;

@@ -167,6 +167,11 @@ QString QtPlatform::saveFileName(QWidget* owner, const QString& caption, const Q
     return QFileDialog::getSaveFileName(owner, caption, folder, filter);
 }
 
+QString QtPlatform::openFileName(QWidget* owner, const QString& caption, const QString& folder,
+                                 const QString& filter) {
+    return QFileDialog::getOpenFileName(owner, caption, folder, filter);
+}
+
 bool QtPlatform::openHelp(const QUrl& file, int topic) {
     if (!file.isLocalFile())
         return openDocument(file);

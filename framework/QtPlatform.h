@@ -22,6 +22,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void playCue(Cue cue) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) override;
+    QString openFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) override;
     bool openDocument(const QUrl& url) override;
     bool openHelp(const QUrl& file, int topic) override;
 

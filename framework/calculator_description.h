@@ -43,6 +43,19 @@ struct ChoiceDescription {
     std::string word;
     std::string item;
     std::string oldWord = {}; // the word of an earlier version, kept for one more version
+    // The window's option button that stands for the word, where the window chooses by options
+    // rather than from a list.
+    std::string control = {};
+};
+
+// One mode in which an input applies: while the choice input `choice` stands at `word`. An input
+// with such rows applies only where, for each choice the rows name, that choice stands at one of
+// the words its rows give; it then sits in the `field` of the first row that matches and names one
+// (else in the input's own field).
+struct FieldInMode {
+    std::string_view choice;
+    std::string_view word;
+    std::string_view field = {};
 };
 using ChoiceList = std::vector<ChoiceDescription> (*)();
 
@@ -55,6 +68,9 @@ struct InputDescription {
     std::string_view defaultValue = {}; // a choice taken when none is given
     std::string_view renamedTo = {};    // kind OldName
     bool latinSpellings = false;        // device names: kelvra-calc lists their Latin spelling too
+    // The modes the input applies in, where the window holds it only in some (see FieldInMode);
+    // empty: in every mode.
+    std::span<const FieldInMode> modes = {};
 };
 
 struct ResultDescription {

@@ -64,6 +64,7 @@ constexpr std::array<InputLabels, 2> kInputLabels{{
 
 Komb::Komb(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kCombinationFrequencies}});
     // The product list is centred line by line like the other fields.
     auto* list = get<QPlainTextEdit>("Infk");
     QTextOption centred = list->document()->defaultTextOption();

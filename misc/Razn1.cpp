@@ -98,6 +98,7 @@ FrequencyUnit chosenUnit(const CalculatorWindow& window) {
 
 Razn1::Razn1(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kStabiliser, "strt"}, {&describe::kReactance, "strt1"}});
     for (const char* name : kOptions)
         onOptionChosen(name, [this] { nadpis(); });
 }

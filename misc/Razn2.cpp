@@ -71,6 +71,7 @@ constexpr auto kCapacitiveRefusals = refusalsNaming(kCapacitanceMessage);
 
 Razn2::Razn2(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kVoltageDivider}});
     // The divider type switches the drawing and the name of the total, silently; the fields stay.
     for (const DividerType& type : kDividerTypes) {
         onOptionChosen(type.option, [this, &type] {

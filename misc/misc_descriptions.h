@@ -13,13 +13,16 @@ namespace kelvra::describe {
 
 // The combination frequencies of a mixer (window Komb). The fields F1t, Fobt and F2t hold the F1
 // range and F2, or F1 and the F2 range, by the variable frequency.
+inline constexpr FieldInMode kF1Variable[] = {{"variable", "f1"}};
+inline constexpr FieldInMode kF2Variable[] = {{"variable", "f2"}};
 inline constexpr InputDescription kCombinationFrequenciesInputs[] = {
     {.name = "output",
      .help = "Output frequency",
      .kind = InputKind::Choice,
      .choices =
          [] {
-             return std::vector<ChoiceDescription>{{"sum", "sum"}, {"difference", "difference"}};
+             return std::vector<ChoiceDescription>{{"sum", "sum", {}, "Optsl"},
+                                                   {"difference", "difference", {}, "Optvych"}};
          },
      .defaultValue = "difference"},
     {.name = "variable",
@@ -27,15 +30,15 @@ inline constexpr InputDescription kCombinationFrequenciesInputs[] = {
      .kind = InputKind::Choice,
      .choices =
          [] {
-             return std::vector<ChoiceDescription>{{"f1", "f1"}, {"f2", "f2"}};
+             return std::vector<ChoiceDescription>{{"f1", "f1", {}, "OptF1"}, {"f2", "f2", {}, "OptF2"}};
          },
      .defaultValue = "f1"},
-    {"f1-from-khz", "F1 variable: lowest F1, kHz", "F1t"},
-    {"f1-to-khz", "F1 variable: highest F1, kHz", "Fobt"},
-    {"f2-khz", "F1 variable: F2, kHz", "F2t"},
-    {"f1-khz", "F2 variable: F1, kHz", "F1t"},
-    {"f2-from-khz", "F2 variable: lowest F2, kHz", "Fobt"},
-    {"f2-to-khz", "F2 variable: highest F2, kHz", "F2t"},
+    {.name = "f1-from-khz", .help = "F1 variable: lowest F1, kHz", .field = "F1t", .modes = kF1Variable},
+    {.name = "f1-to-khz", .help = "F1 variable: highest F1, kHz", .field = "Fobt", .modes = kF1Variable},
+    {.name = "f2-khz", .help = "F1 variable: F2, kHz", .field = "F2t", .modes = kF1Variable},
+    {.name = "f1-khz", .help = "F2 variable: F1, kHz", .field = "F1t", .modes = kF2Variable},
+    {.name = "f2-from-khz", .help = "F2 variable: lowest F2, kHz", .field = "Fobt", .modes = kF2Variable},
+    {.name = "f2-to-khz", .help = "F2 variable: highest F2, kHz", .field = "F2t", .modes = kF2Variable},
 };
 // The window shows the output range as one text; its bounds are kelvra-calc's alone.
 inline constexpr ResultDescription kCombinationFrequenciesResults[] = {
@@ -95,21 +98,48 @@ inline constexpr CalculatorDescription kStabiliser{
 // chast holds the frequency and det the element value, each in the unit its name carries; the
 // options of the window choose the pair. The inputs of the earlier version, an element, a unit and
 // two bare values, are kept for one more version.
+// The window chooses the element and the frequency unit by options, the old element and
+// frequency-unit inputs; each of today's inputs stands for one pair of them.
+inline constexpr FieldInMode kInHz[] = {{"frequency-unit", "hz"}};
+inline constexpr FieldInMode kInKhz[] = {{"frequency-unit", "khz"}};
+inline constexpr FieldInMode kInMhz[] = {{"frequency-unit", "mhz"}};
+inline constexpr FieldInMode kMicrofarads[] = {{"element", "capacitor"}, {"frequency-unit", "hz"}, {"frequency-unit", "khz"}};
+inline constexpr FieldInMode kPicofarads[] = {{"element", "capacitor"}, {"frequency-unit", "mhz"}};
+inline constexpr FieldInMode kHenries[] = {{"element", "inductor"}, {"frequency-unit", "hz"}};
+inline constexpr FieldInMode kMillihenries[] = {{"element", "inductor"}, {"frequency-unit", "khz"}};
+inline constexpr FieldInMode kMicrohenries[] = {{"element", "inductor"}, {"frequency-unit", "mhz"}};
 inline constexpr InputDescription kReactanceInputs[] = {
-    {"frequency-hz", "Frequency, Hz", "chast", InputKind::StepNumber},
-    {"frequency-khz", "Frequency, kHz", "chast", InputKind::StepNumber},
-    {"frequency-mhz", "Frequency, MHz", "chast", InputKind::StepNumber},
-    {"capacitance-uf", "Capacitance, uF (Hz, kHz)", "det", InputKind::StepNumber},
-    {"capacitance-pf", "Capacitance, pF (MHz)", "det", InputKind::StepNumber},
-    {"inductance-h", "Inductance, H (Hz)", "det", InputKind::StepNumber},
-    {"inductance-mh", "Inductance, mH (kHz)", "det", InputKind::StepNumber},
-    {"inductance-uh", "Inductance, uH (MHz)", "det", InputKind::StepNumber},
+    {.name = "frequency-hz", .help = "Frequency, Hz", .field = "chast", .kind = InputKind::StepNumber, .modes = kInHz},
+    {.name = "frequency-khz", .help = "Frequency, kHz", .field = "chast", .kind = InputKind::StepNumber, .modes = kInKhz},
+    {.name = "frequency-mhz", .help = "Frequency, MHz", .field = "chast", .kind = InputKind::StepNumber, .modes = kInMhz},
+    {.name = "capacitance-uf",
+     .help = "Capacitance, uF (Hz, kHz)",
+     .field = "det",
+     .kind = InputKind::StepNumber,
+     .modes = kMicrofarads},
+    {.name = "capacitance-pf",
+     .help = "Capacitance, pF (MHz)",
+     .field = "det",
+     .kind = InputKind::StepNumber,
+     .modes = kPicofarads},
+    {.name = "inductance-h", .help = "Inductance, H (Hz)", .field = "det", .kind = InputKind::StepNumber, .modes = kHenries},
+    {.name = "inductance-mh",
+     .help = "Inductance, mH (kHz)",
+     .field = "det",
+     .kind = InputKind::StepNumber,
+     .modes = kMillihenries},
+    {.name = "inductance-uh",
+     .help = "Inductance, uH (MHz)",
+     .field = "det",
+     .kind = InputKind::StepNumber,
+     .modes = kMicrohenries},
     {.name = "element",
      .help = "Old: the element",
      .kind = InputKind::Replaced,
      .choices =
          [] {
-             return std::vector<ChoiceDescription>{{"capacitor", "capacitor"}, {"inductor", "inductor"}};
+             return std::vector<ChoiceDescription>{{"capacitor", "capacitor", {}, "Opt1"},
+                                                   {"inductor", "inductor", {}, "Opt2"}};
          },
      .defaultValue = "capacitor",
      .renamedTo = "a capacitance or inductance option"},
@@ -118,7 +148,8 @@ inline constexpr InputDescription kReactanceInputs[] = {
      .kind = InputKind::Replaced,
      .choices =
          [] {
-             return std::vector<ChoiceDescription>{{"hz", "hz"}, {"khz", "khz"}, {"mhz", "mhz"}};
+             return std::vector<ChoiceDescription>{
+                 {"hz", "hz", {}, "Op1"}, {"khz", "khz", {}, "Op2"}, {"mhz", "mhz", {}, "Op3"}};
          },
      .defaultValue = "hz",
      .renamedTo = "the unit in the frequency option's name"},
@@ -161,7 +192,8 @@ inline constexpr InputDescription kVoltageDividerInputs[] = {
      .kind = InputKind::Choice,
      .choices =
          [] {
-             return std::vector<ChoiceDescription>{{"resistive", "resistive"}, {"capacitive", "capacitive"}};
+             return std::vector<ChoiceDescription>{{"resistive", "resistive", {}, "Option1"},
+                                                   {"capacitive", "capacitive", {}, "Option2"}};
          },
      .defaultValue = "resistive"},
     {"input-voltage-v", "Input voltage, V", "Vvxt"},

@@ -74,7 +74,10 @@ constexpr RefusalStyle<HalfBridgeStep2Outcome> kStep2Styles[] = {
 
 } // namespace
 
-AC::AC(QWidget* parent) : CalculatorWindow(parent) { buildForm(kWindow, kControls); }
+AC::AC(QWidget* parent) : CalculatorWindow(parent) {
+    buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kHalfBridgeConverter}});
+}
 
 // Two stages: a failed step stays at its own waiting point; a successful step 2 goes back to step 1.
 Cycle AC::cycle() {

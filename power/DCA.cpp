@@ -89,6 +89,7 @@ constexpr RefusalStyle<PushPullStep1Outcome> kStep1Styles[] = {
 
 DCA::DCA(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kPushPullConverter}});
     addReportSaveCommand(QStringLiteral("sv"), [this] { return reportLines(); });
 }
 

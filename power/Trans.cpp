@@ -8,6 +8,7 @@
 #include "power/power_descriptions.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <array>
@@ -137,6 +138,7 @@ std::string windingNumber(int k) { return signPositionText(k); }
 
 Trans::Trans(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, controls());
+    describeDesigns({{&describe::kMainsTransformer}});
     for (const GridRow& row : kGridRows)
         for (const char* cell : row.cells)
             get<QLabel>(cell)->setAlignment(Qt::AlignCenter);
@@ -175,6 +177,47 @@ void Trans::calculate(int) {
     setLabelText("naprt", QStringLiteral("Напряжение обмотки ") + next + QStringLiteral(", B"));
     setLabelText("tokit", QStringLiteral("Ток обмотки ") + next + QStringLiteral(", A"));
     get("napr")->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+QString windingInput(int k, const char* quantity) {
+    return QStringLiteral("winding-%1-%2").arg(k).arg(QLatin1String(quantity));
+}
+
+} // namespace
+
+void Trans::captureKeptInputs(QJsonObject& design) const {
+    for (int k = 1; k < mainsWindingCells; ++k) {
+        design.remove(windingInput(k, "voltage-v"));
+        design.remove(windingInput(k, "current-a"));
+    }
+    for (int k = 1; k < state_.nextWinding && k <= state_.windingCount; ++k) {
+        design.insert(windingInput(k, "voltage-v"), state_.windingVoltage_V[std::size_t(k)]);
+        design.insert(windingInput(k, "current-a"), state_.windingCurrent_A[std::size_t(k)]);
+    }
+}
+
+void Trans::restoreKeptInputs(const QJsonObject& design) {
+    state_ = MainsTransformerState{};
+    mainsVoltageRead_ = false;
+    setLabelText("naprt", QStringLiteral("Напряжение обм. №1, В"));
+    setLabelText("tokit", QStringLiteral("Ток обмотки №1, В"));
+    setTextOf("napr", QString());
+    setTextOf("toki", QString());
+    for (int k = 1; k < mainsWindingCells; ++k) {
+        const QJsonValue voltage = design.value(windingInput(k, "voltage-v"));
+        const QJsonValue current = design.value(windingInput(k, "current-a"));
+        if (!voltage.isDouble() || !current.isDouble())
+            break;
+        const QLocale locale;
+        setTextOf("napr", QString::fromStdString(displayText(voltage.toDouble(), locale.decimalPoint().toStdString())));
+        setTextOf("toki", QString::fromStdString(displayText(current.toDouble(), locale.decimalPoint().toStdString())));
+        const int entered = state_.nextWinding;
+        get<QPushButton>("wwod")->click();
+        if (state_.nextWinding == entered)
+            break; // refused: the message has named the field
+    }
 }
 
 void Trans::design() {

@@ -25,6 +25,12 @@ public:
 
     const MainsTransformerState& state() const { return state_; }
 
+    // The windings entered, as winding-k-voltage-v and winding-k-current-a; a design file's windings
+    // are entered again one by one, as "Ввести данные" enters them, after the earlier ones are
+    // forgotten.
+    void captureKeptInputs(QJsonObject& design) const override;
+    void restoreKeptInputs(const QJsonObject& design) override;
+
 protected:
     // One winding entry ("Ввести данные").
     void calculate(int startValue) override;

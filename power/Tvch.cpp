@@ -99,6 +99,7 @@ const std::string kPowerField(describe::kLineTransformer.input("through-power-w"
 
 Tvch::Tvch(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kLineTransformer}});
     setTextOf(kPowerField.c_str(), kNoPower);
     auto* ktst = get<QComboBox>("ktst");
     // The list looks its text up on every change; a text that matches no item keeps the last match.

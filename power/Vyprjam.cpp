@@ -115,6 +115,7 @@ std::string inputField(std::string_view name) { return std::string(describe::kRe
 
 Vyprjam::Vyprjam(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
+    describeDesigns({{&describe::kRectifier}});
     auto* circuits = get<QComboBox>("tipwyp");
     connect(circuits, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)

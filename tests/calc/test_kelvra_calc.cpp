@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
 #include <QtTest>
 
@@ -129,6 +130,8 @@ private slots:
     void textKeepsTheWindowsBlanks();
     void everyNumberOptionNamesItsUnit();
     void toleranceRunIsRepeatableForASeed();
+    void designFileOfOneIndentedObject();
+    void saveWritesTheDesignComputed();
 };
 
 void TestKelvraCalc::workedExamples_data() {
@@ -1204,6 +1207,72 @@ void TestKelvraCalc::everyNumberOptionNamesItsUnit() {
         }
     }
     QVERIFY(checked > 90);
+}
+
+// A file of one JSON object over several lines (a design file) is one design; a file of one
+// object a line stays a batch, its broken lines errors as before.
+void TestKelvraCalc::designFileOfOneIndentedObject() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("divider.kelvra.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\n    \"calculator\": \"voltage-divider\",\n    \"schema\": 1,\n    \"input-voltage-v\": 12,\n"
+               "    \"output-voltage-v\": 3,\n    \"total\": 10\n}\n");
+    file.close();
+    const Finished run = runCalc({"--json", path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.trimmed().count('\n'), 0);
+    const QJsonObject report = parsed(run.out);
+    QCOMPARE(report.value("line").toInt(), 1);
+    // 3 V of 12 V across the lower part of 10: R2 = 2.5, R1 = 7.5.
+    QCOMPARE(resultNamed(report, "r1").value("text").toString(), QString("7.5"));
+    QCOMPARE(resultNamed(report, "r2").value("text").toString(), QString("2.5"));
+
+    const QString lines = dir.filePath("lines.jsonl");
+    QFile batch(lines);
+    QVERIFY(batch.open(QIODevice::WriteOnly));
+    batch.write("{\"calculator\": \"voltage-divider\", \"input-voltage-v\": 12, \"output-voltage-v\": 3, "
+                "\"total\": 10}\n"
+                "{\"calculator\": \"voltage-divider\", \"input-voltage-v\": 12, \"output-voltage-v\": 6, "
+                "\"total\": 10}\n"
+                "{\"calculator\": \"voltage-divider\",\n");
+    batch.close();
+    const Finished broken = runCalc({"--json", lines});
+    QCOMPARE(broken.exitCode, 2);
+    const QList<QByteArray> out = broken.out.trimmed().split('\n');
+    QCOMPARE(out.size(), 3);
+    QCOMPARE(resultNamed(parsed(out[1]), "r2").value("text").toString(), QString("5"));
+    QCOMPARE(parsed(out[2]).value("error").toObject().value("line").toInt(), 3);
+}
+
+// --save writes the inputs read (defaults too) and the answers used; the file computes to the same
+// results. Bad usage writes no file.
+void TestKelvraCalc::saveWritesTheDesignComputed() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pi.kelvra.json");
+    const QStringList inputs{"pi-network",          "--output-power-w",         "400", "--anode-voltage-v", "2000",
+                             "--output-capacitance-pf", "20",                   "--load-resistance-ohm", "100",
+                             "--cutoff-angle-deg",  "100",                      "--unloaded-q", "500",
+                             "--voltage-utilisation", "0,85",                   "--frequency-mhz", "7.05",
+                             "--filtration-db",     "10",                       "--band-edge-attenuation-db", "4"};
+    const Finished first = runCalc(inputs + QStringList{"--answer", "1.5", "--save", path});
+    QCOMPARE(first.exitCode, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = parsed(file.readAll());
+    QCOMPARE(saved.value("calculator").toString(), QString("pi-network"));
+    QCOMPARE(saved.value("schema").toInt(), 1);
+    QCOMPARE(saved.value("voltage-utilisation").toDouble(), 0.85);
+    QCOMPARE(saved.value("answers").toArray(), QJsonArray{1.5});
+    const Finished again = runCalc({"--json", path});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(parsed(again.out).value("results"), parsed(first.out).value("results"));
+
+    const QString none = dir.filePath("none.kelvra.json");
+    const Finished bad = runCalc({"voltage-divider", "--input-voltage-v", "x", "--save", none});
+    QCOMPARE(bad.exitCode, 2);
+    QVERIFY(!QFile::exists(none));
+    QVERIFY(bad.err.contains("not written"));
 }
 
 QTEST_GUILESS_MAIN(TestKelvraCalc)

@@ -347,16 +347,21 @@ void TestCycle::menusAndCaption() {
     QCOMPARE(file->title(), QStringLiteral("Файл"));
     bool saved = false;
     window->addSaveCommand([&saved] { saved = true; });
-    // "Недавние расчеты", an addition of every window, then "Сохранить" before "Выход".
+    // "Недавние расчеты", "Открыть расчет…" and "Сохранить расчет…", additions of every window,
+    // then "Сохранить" before "Выход".
     const QList<QAction*> items = file->actions();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[0]->objectName(), QStringLiteral("recent"));
     QCOMPARE(items[0]->text(), QStringLiteral("Недавние расчеты"));
-    QCOMPARE(items[1]->objectName(), QStringLiteral("save1"));
-    QCOMPARE(items[1]->text(), QStringLiteral("Сохранить"));
-    QCOMPARE(items[2]->objectName(), QStringLiteral("ex"));
-    QCOMPARE(items[2]->text(), QStringLiteral("Выход"));
-    items[1]->trigger();
+    QCOMPARE(items[1]->objectName(), QStringLiteral("openDesign"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Открыть расчет…"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("saveDesign"));
+    QCOMPARE(items[2]->text(), QStringLiteral("Сохранить расчет…"));
+    QCOMPARE(items[3]->objectName(), QStringLiteral("save1"));
+    QCOMPARE(items[3]->text(), QStringLiteral("Сохранить"));
+    QCOMPARE(items[4]->objectName(), QStringLiteral("ex"));
+    QCOMPARE(items[4]->text(), QStringLiteral("Выход"));
+    items[3]->trigger();
     QVERIFY(saved);
     auto* help = window->findChild<QAction*>(QStringLiteral("hlp"));
     QVERIFY(help);

@@ -131,20 +131,30 @@ private slots:
     }
 
     // A disk that fills up during the write (here: a file-size limit on this process, which fails
-    // writes past 4 KiB as a full disk does) leaves the earlier report byte for byte and no stray
-    // file beside it.
+    // writes past it as a full disk does) leaves the earlier report byte for byte and no stray
+    // file beside it: a report larger than any write buffer, and one that fits a buffer whole and
+    // meets the full disk only when the file is closed.
+    void fullDiskKeepsTheEarlierReport_data() {
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("24 KiB report past a 4 KiB limit") << 400 << 4096;
+        QTest::newRow("186-byte report past a 64-byte limit") << 3 << 64;
+    }
+
     void fullDiskKeepsTheEarlierReport() {
 #ifdef Q_OS_UNIX
+        QFETCH(int, lineCount);
+        QFETCH(int, limit);
         const QString path = pathOf("full.txt");
         const QByteArray earlier = QByteArray(300, 'e') + "\r\n";
         writeBytes(path, earlier);
-        const std::vector<std::string> lines(400, std::string(60, 'n'));
+        const std::vector<std::string> lines(std::size_t(lineCount), std::string(60, 'n'));
 
         rlimit saved{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = saved;
-        small.rlim_cur = 4096;
+        small.rlim_cur = rlim_t(limit);
         QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
         const QString error = kelvra::writeReportFile(path, lines);
         setrlimit(RLIMIT_FSIZE, &saved);

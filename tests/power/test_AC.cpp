@@ -79,8 +79,8 @@ private slots:
         QCOMPARE(window->findChild<QPushButton*>("strt2")->text(), QString("Старт 2"));
         auto* file = window->findChild<QMenu*>("fl");
         QCOMPARE(file->title(), QString("Файл"));
-        // "Выход", after the added "Недавние расчеты".
-        QCOMPARE(file->actions().size(), 2);
+        // "Выход", after the added "Недавние расчеты", "Открыть расчет…" and "Сохранить расчет…".
+        QCOMPARE(file->actions().size(), 4);
         QCOMPARE(file->actions().back(), window->findChild<QAction*>("ex"));
         QCOMPARE(window->findChild<QAction*>("ex")->text(), QString("Выход"));
         QCOMPARE(window->findChild<QAction*>("hlp")->text(), QString("Справка"));

@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(window->findChild<QPushButton*>("Command2")->text(), QString("Подобрать линию"));
         auto* file = window->findChild<QMenu*>("fl");
         QCOMPARE(file->title(), QString("Файл"));
-        // "Выход", after the added "Недавние расчеты".
-        QCOMPARE(file->actions().size(), 2);
+        // "Выход", after the added "Недавние расчеты", "Открыть расчет…" and "Сохранить расчет…".
+        QCOMPARE(file->actions().size(), 4);
         QCOMPARE(file->actions().back(), window->findChild<QAction*>("exit"));
         QCOMPARE(window->findChild<QAction*>("exit")->text(), QString("Выход"));
         QCOMPARE(window->findChild<QAction*>("hlp")->text(), QString("Справка"));

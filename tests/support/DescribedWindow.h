@@ -6,6 +6,7 @@
 #include "framework/calculator_description.h"
 #include "support/ScriptedPlatform.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,6 +64,26 @@ inline void checkDescribedWindow(const QWidget& window, const std::vector<const 
             }
             if (input.kind == InputKind::OldName || input.kind == InputKind::Replaced)
                 QVERIFY2(!input.renamedTo.empty(), qPrintable(viewText(input.name)));
+            // The option button of each word, and the choices and fields of each mode, are the
+            // window's: a design file sets and reads them.
+            if (input.choices)
+                for (const ChoiceDescription& choice : input.choices()) {
+                    if (choice.control.empty())
+                        continue;
+                    const auto* option = window.findChild<QAbstractButton*>(QString::fromStdString(choice.control));
+                    QVERIFY2(option && option->isCheckable(), choice.control.c_str());
+                }
+            for (const FieldInMode& mode : input.modes) {
+                const InputDescription& choice = description->input(mode.choice);
+                bool known = false;
+                for (const ChoiceDescription& word : choice.choices())
+                    known = known || word.word == mode.word;
+                QVERIFY2(known, qPrintable(viewText(input.name) + ": " + viewText(mode.word)));
+                if (mode.field.empty())
+                    continue;
+                const auto* control = window.findChild<QWidget*>(viewText(mode.field));
+                QVERIFY2(control && isInputControl(control), qPrintable("mode field " + viewText(mode.field)));
+            }
             if (input.field.empty())
                 continue;
             const auto* control = window.findChild<QWidget*>(viewText(input.field));

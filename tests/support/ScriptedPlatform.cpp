@@ -20,6 +20,11 @@ QString ScriptedPlatform::saveFileName(QWidget*, const QString& caption, const Q
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
+QString ScriptedPlatform::openFileName(QWidget* owner, const QString& caption, const QString& folder,
+                                       const QString& filter) {
+    return saveFileName(owner, caption, folder, filter);
+}
+
 void ScriptedPlatform::playCue(Cue cue) { cues.append(cue); }
 
 bool ScriptedPlatform::openDocument(const QUrl& url) {

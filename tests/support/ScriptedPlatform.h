@@ -35,6 +35,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void playCue(Cue cue) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) override;
+    QString openFileName(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) override;
     bool openDocument(const QUrl& url) override;
     bool openHelp(const QUrl& file, int topic) override;
 
@@ -45,7 +46,7 @@ public:
     QList<int> helpTopics;    // the topics the help file was asked for at
     QStringList inputAnswers; // taken from the front, one per input box
     QList<AskedFile> files;
-    QStringList fileAnswers; // taken from the front, one per save dialog; none left answers Cancel
+    QStringList fileAnswers; // taken from the front, one per save or open dialog; none left answers Cancel
     bool openResult = true;   // what openDocument answers, as a desktop with or without a viewer
 
     // Called while a message box would be open, e.g. to act as the user would at that moment.
