@@ -279,7 +279,7 @@ void writeNetlist(const QString& path, RunReport& report) {
     }
     QSaveFile file(path);
     const QByteArray bytes = QByteArray::fromStdString(report.netlist);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit();
     told.insert("written", written);
     if (!written) {
         told.insert("reason", "cannot write " + path + ": " + file.errorString());

@@ -351,7 +351,7 @@ void ResponsePlot::refuseWrite(const QString& path, const QString& reason) {
 
 bool ResponsePlot::saveBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     refuseWrite(path, file.errorString());
     return false;
@@ -372,7 +372,7 @@ bool ResponsePlot::savePng(const QString& path) {
     QImage picture = view_->grab().toImage();
     picture.setText(QStringLiteral("Title"), title());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         refuseWrite(path, file.errorString());
         return false;
     }

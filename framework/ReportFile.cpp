@@ -41,9 +41,10 @@ QString writeReportFile(const QString& path, const std::vector<std::string>& lin
     }
 
     // Written beside the old file and put in its place only when whole: a full disk, a folder
-    // that refuses new files or a removed folder leaves an earlier report as it was.
+    // that refuses new files or a removed folder leaves an earlier report as it was. Unbuffered,
+    // so that a write the disk cannot take fails here, not unseen when the file is closed.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failureMessage(path, file.errorString());
     if (file.write(content) != content.size()) {
         const QString reason = file.errorString();
