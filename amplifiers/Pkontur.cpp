@@ -450,9 +450,9 @@ void Pkontur::store() {
                 analysis->level_dBc[i] = shown("harmonic-#-level-dbc", *h.level_dBc);
         }
     }
-    std::vector<ReportRow> standard;
+    StandardParts standard;
     if (lastAnalysis_ && responsePlot_->series())
-        standard = standardPartRows(builtPiNetwork(lastRead_, lastDesign_), *responsePlot_->series());
+        standard = standardPartsOf(builtPiNetwork(lastRead_, lastDesign_), *responsePlot_->series());
     const StoredSet set{roundHalfEven(lastRead_.frequency_MHz, 2),
                         roundHalfEven(lastRead_.anodeVoltage_V, 0),
                         shown("peak-anode-current", lastDesign_.peakCurrent_A),
@@ -495,25 +495,29 @@ std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::stri
                 rows.push_back({text, zone, "нет в токе анода"});
         }
     }
-    rows.insert(rows.end(), s.standardParts.begin(), s.standardParts.end());
+    if (!s.standardParts.heading.empty())
+        rows.push_back({s.standardParts.heading});
+    for (const auto& [text, value] : s.standardParts.values)
+        rows.push_back({text, zone, value});
     return renderReport(rows, separator);
 }
 
 // The parts as they are bought, their values at column 29 too; C1 is the capacitor fitted beside
 // the stage's own output capacitance.
-std::vector<ReportRow> Pkontur::standardPartRows(const BuiltPiNetwork& network, ESeries series) {
+Pkontur::StandardParts Pkontur::standardPartsOf(const BuiltPiNetwork& network, ESeries series) {
     const PartsDesign parts = piNetworkParts(network);
     const StandardValues standard = roundToSeries(parts, series);
     const std::string heading = "Стандартные номиналы (ряд " + std::string(seriesName(series)) + ")";
     if (standard.outcome != StandardOutcome::Rounded)
-        return {{heading + " подобрать нельзя: " + parts.parts[std::size_t(standard.blamedPart)].name +
-                 " вне диапазона выпускаемых элементов"}};
-    std::vector<ReportRow> rows{{heading + ", C1 без начальной емкости ЭП:"}};
+        return {heading + " подобрать нельзя: " + parts.parts[std::size_t(standard.blamedPart)].name +
+                    " вне диапазона выпускаемых элементов",
+                {}};
+    StandardParts result{heading + ", C1 без начальной емкости ЭП:", {}};
     for (std::size_t i = 0; i < parts.parts.size(); ++i) {
         const DesignPart& p = parts.parts[i];
-        rows.push_back({"Номинал " + p.name + ", " + p.unit + " - ", zone, roundComponent(standard.values[i] / p.unitSize, 0)});
+        result.values.push_back({"Номинал " + p.name + ", " + p.unit + " - ", roundComponent(standard.values[i] / p.unitSize, 0)});
     }
-    return rows;
+    return result;
 }
 
 void Pkontur::filewrite() {

@@ -7,7 +7,6 @@
 #include "amplifiers/pi_network.h"
 #include "amplifiers/pi_network_analysis.h"
 #include "framework/CalculatorWindow.h"
-#include "framework/report_line.h"
 #include "framework/result_memory.h"
 
 #include <array>
@@ -32,6 +31,12 @@ public:
         std::array<double, 4> attenuation_dB{};              // harmonics 2 to 5
         std::array<std::optional<double>, 4> level_dBc{};    // none: the anode current lacks it
     };
+    // The standard values of the network's parts in a series, as report lines: the heading (the
+    // series, or why it has no values; empty: no series chosen) and each part's text and value.
+    struct StandardParts {
+        std::string heading;
+        std::vector<std::pair<std::string, double>> values;
+    };
     // One stored result set, each value rounded as the report shows it: the frequency to 2
     // decimals, the anode voltage to whole volts, the results as their fields show them.
     struct StoredSet {
@@ -47,7 +52,7 @@ public:
         double l1_uH = 0;
         std::optional<StoredAnalysis> analysis; // of the last finished design; none before one
         // With a series chosen in the АЧХ view: its standard values of the design's parts.
-        std::vector<ReportRow> standardParts;
+        StandardParts standardParts;
     };
     static constexpr int kCells = 21;
     using Memory = ResultMemory<StoredSet, kCells>;
@@ -72,8 +77,8 @@ public:
     // The report lines of one stored set, without the closing line of underscores: the ten lines
     // of the design, then those of the analysis where the set has one, then its standard values.
     static std::vector<std::string> linesOfSet(const StoredSet& set, const std::string& decimalSeparator);
-    // The lines a set gains for the standard values of the network's parts in a series.
-    static std::vector<ReportRow> standardPartRows(const BuiltPiNetwork& network, ESeries series);
+    // What a set gains for the standard values of the network's parts in a series.
+    static StandardParts standardPartsOf(const BuiltPiNetwork& network, ESeries series);
 
 protected:
     Cycle cycle() override;
