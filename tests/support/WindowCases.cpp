@@ -100,10 +100,10 @@ void checkWorkedExample(WindowDriver& driver, const CaseForm& form, const Worked
 
 namespace {
 
-void checkMessage(const ShownMessage& shown, const Refusal& refusal) {
+void checkMessage(const ShownMessage& shown, const RefusalCase& refusal) {
     const auto common = Modul1::messageFor(refusal.code);
     switch (refusal.says) {
-    case Refusal::Says::Exactly:
+    case RefusalCase::Says::Exactly:
         if (refusal.message.isEmpty()) {
             QVERIFY(common);
             QCOMPARE(shown.text, common->text);
@@ -114,15 +114,15 @@ void checkMessage(const ShownMessage& shown, const Refusal& refusal) {
         }
         QCOMPARE(shown.text, refusal.message);
         break;
-    case Refusal::Says::Part:
+    case RefusalCase::Says::Part:
         QVERIFY2(shown.text.contains(refusal.message), qPrintable(shown.text));
         QCOMPARE(Modul1::msgcode, 0);
         break;
-    case Refusal::Says::OwnMessage:
+    case RefusalCase::Says::OwnMessage:
         QVERIFY2(shown.text != Modul1::messageFor(100)->text, qPrintable(shown.text));
         QCOMPARE(Modul1::msgcode, 0);
         break;
-    case Refusal::Says::NoMessage:
+    case RefusalCase::Says::NoMessage:
         break;
     }
     QCOMPARE(shown.title, QStringLiteral("Kelvra"));
@@ -131,7 +131,7 @@ void checkMessage(const ShownMessage& shown, const Refusal& refusal) {
 
 } // namespace
 
-void checkRefusal(WindowDriver& driver, const CaseForm& form, const Refusal& refusal) {
+void checkRefusal(WindowDriver& driver, const CaseForm& form, const RefusalCase& refusal) {
     ScriptedPlatform& scripted = driver.platform();
     scripted.clear();
     enter(driver, refusal.inputs);
@@ -153,7 +153,7 @@ void checkRefusal(WindowDriver& driver, const CaseForm& form, const Refusal& ref
     for (const Entry& entry : refusal.kept)
         QCOMPARE(driver.text(qPrintable(entry.field)), entry.text);
     QCOMPARE(scripted.cues, QList<Cue>{Cue::Error});
-    if (refusal.says == Refusal::Says::NoMessage) {
+    if (refusal.says == RefusalCase::Says::NoMessage) {
         QVERIFY(scripted.messages.isEmpty());
     } else {
         QCOMPARE(scripted.messages.size(), 1);

@@ -76,7 +76,7 @@ struct WorkedExample {
 // title "Kelvra", or (`message` empty) the message table's message `code` as the table has it,
 // text, icon and title, with msgcode set to `code`; the focus on `focus` (empty: not checked), the
 // cycle waiting again.
-struct Refusal {
+struct RefusalCase {
     // How the message is compared. A message of the window's own, not of the message table, leaves
     // msgcode at 0: `OwnMessage` is any such message, `Part` one that holds `message`. `NoMessage`:
     // the error cue alone.
@@ -115,7 +115,7 @@ QStringList texts(const WindowDriver& driver, const QStringList& fields);
 // The runs of the three rows. On a failed check they return at once, the failure recorded; the
 // caller goes on only when QTest::currentTestFailed() is false (KELVRA_CASE does that).
 void checkWorkedExample(WindowDriver& driver, const CaseForm& form, const WorkedExample& example);
-void checkRefusal(WindowDriver& driver, const CaseForm& form, const Refusal& refusal);
+void checkRefusal(WindowDriver& driver, const CaseForm& form, const RefusalCase& refusal);
 void checkReport(WindowDriver& driver, const CaseForm& form, const ReportCase& report);
 
 // The file as written, or "<missing>".
@@ -138,5 +138,5 @@ QByteArray saveAndRead(WindowDriver& driver, const QString& save, const QString&
     } while (false)
 
 Q_DECLARE_METATYPE(kelvra::testing::WorkedExample)
-Q_DECLARE_METATYPE(kelvra::testing::Refusal)
+Q_DECLARE_METATYPE(kelvra::testing::RefusalCase)
 Q_DECLARE_METATYPE(kelvra::testing::ReportCase)
