@@ -309,7 +309,7 @@ private slots:
         scripted->clear();
         saveAs("sv", path);
         QVERIFY(scripted->messages.isEmpty());
-        QCOMPARE(readAll(path), reportText({
+        QCOMPARE(readAll(path), crlfLines({
                                     "Расчет преобразователя напряжения",
                                     QString(36, '_'),
                                     "Напряжение питания, В -                   " + n("12"),
