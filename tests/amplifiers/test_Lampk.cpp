@@ -243,7 +243,8 @@ void TestLampk::stage2Refusals() {
                               .emptied = emptied,
                               .message = message,
                               .kept = {{"txtPowkol", ""}},
-                              .start = QStringLiteral("strt2")}));
+                              .start = QStringLiteral("strt2"),
+                              .silentEntry = true}));
     fillStage2("60", "160");
     start2();
     QCOMPARE(texts(kStage2Results), kWorkedStage2Shown);

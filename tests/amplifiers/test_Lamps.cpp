@@ -197,7 +197,8 @@ void TestLamps::stage2Refusals() {
                               .emptied = emptied,
                               .message = message,
                               .kept = {{"txtPowotd", ""}},
-                              .start = QStringLiteral("Command2")}));
+                              .start = QStringLiteral("Command2"),
+                              .silentEntry = true}));
     fillStage2("160", "60");
     start2();
     QCOMPARE(texts(kStage2Results), kWorkedStage2Shown);

@@ -266,7 +266,8 @@ private slots:
                         .emptied = blamed,
                         .kept = {{"power", ""}},
                         .start = "wwod",
-                        .code = code};
+                        .code = code,
+                        .silentEntry = true};
         KELVRA_CASE(checkRefusal(*driver, kForm, refusal));
         QCOMPARE(textOf("obmotnap"), blamed == "obmotnap" ? QString() : inputs[0]);
         QCOMPARE(window->state().nextWinding, 1);
@@ -299,7 +300,8 @@ private slots:
                                   .emptied = QStringList{left.isEmpty() ? "okno" : ""},
                                   .kept = typed(kMainsRow, {"", "", "", ""}),
                                   .says = code == 0 ? RefusalCase::Says::NoMessage : RefusalCase::Says::Exactly,
-                                  .code = code}));
+                                  .code = code,
+                                  .silentEntry = true}));
         QCOMPARE(textOf("okno"), left);
     }
 
