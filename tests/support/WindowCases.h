@@ -21,8 +21,8 @@ namespace kelvra::testing {
 // on a field without typing, or a button of an earlier step pressed.
 struct Entry {
     enum class Step { Type, Choose, Focus, Press };
-    QString field;
-    QString text;
+    QString field{};
+    QString text{};
     Step step = Step::Type;
 };
 using Entries = QList<Entry>;
@@ -60,12 +60,12 @@ struct CaseForm {
 // same place of `shown`, the cue `cue` alone, no message, the focus on `focus` (empty: not
 // checked) and the cycle waiting again.
 struct WorkedExample {
-    Entries inputs;
-    QStringList results;
-    QStringList shown;
+    Entries inputs{};
+    QStringList results{};
+    QStringList shown{};
     QString locale = QStringLiteral("C");
-    QString focus;
-    QString start;
+    QString focus{};
+    QString start{};
     Cue cue = Cue::Done;
     bool silentEntry = false;
 };
@@ -81,12 +81,12 @@ struct RefusalCase {
     // msgcode at 0: `OwnMessage` is any such message, `Part` one that holds `message`. `NoMessage`:
     // the error cue alone.
     enum class Says { Exactly, Part, OwnMessage, NoMessage };
-    Entries inputs;
-    FieldNames emptied;
-    QString message;
-    QString focus;
-    Entries kept;
-    QString start;
+    Entries inputs{};
+    FieldNames emptied{};
+    QString message{};
+    QString focus{};
+    Entries kept{};
+    QString start{};
     Says says = Says::Exactly;
     int code = 100;
     // Entering the inputs sounds no cue and shows no message.
@@ -97,11 +97,11 @@ struct RefusalCase {
 // through the file-name dialog as `path` (see saveAndRead): saving shows no message, and the file
 // holds `lines`, each ended by CR LF.
 struct ReportCase {
-    Entries inputs;
-    QString save;
-    QString path;
-    QStringList lines;
-    QString start;
+    Entries inputs{};
+    QString save{};
+    QString path{};
+    QStringList lines{};
+    QString start{};
 };
 
 // The steps, for tests that combine them with checks of their own.
