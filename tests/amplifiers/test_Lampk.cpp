@@ -3,6 +3,7 @@
 #include "amplifier_window_test.h"
 #include "amplifiers/Lampk.h"
 #include "framework/Modul1.h"
+#include "support/WindowCases.h"
 
 #include <QAction>
 #include <QLocale>
@@ -13,7 +14,7 @@
 
 using namespace kelvra;
 using namespace amplifier_test;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 
@@ -27,6 +28,10 @@ const QStringList kStage2Results{"txtPowkolsr", "txtPowpod", "txtPowsred",  "txt
                                  "txtKoefus",   "txtKomb",   "txtTokmaxs2", "txtPosttoks2",  "txtPowrass2"};
 const QStringList kWorkedStage2Shown{"42",  "199", "156",  "154",  "346",  "1340", "2598", "125",  "0.0062", "0.0124",
                                      "0.4", "3.9", "0.69", "2.52", "10.1", "89.3", "-35",  "0.19", "0.04",   "16.8"};
+
+const CaseForm kForm{.start = QStringLiteral("strt1")};
+const QStringList kStage2{"maxs1", "mina"};
+const QStringList kWorkedStage2{"60", "160"};
 
 const char kEmission[] = "Суммарный ток лампы превышает ток эмиссии катода! Измените вводимые параметры!";
 const char kAnodeDissipation[] =
@@ -105,24 +110,21 @@ void TestLampk::init() {
 void TestLampk::cleanup() { driver.reset(); }
 
 void TestLampk::workedExample() {
-    fill(kWorkedStage1);
-    scripted->clear();
-    start1();
-    QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
-    QCOMPARE(driver->focused(), QStringLiteral("maxs1"));
+    KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                   {.inputs = typed(kStage1, kWorkedStage1),
+                                    .results = kStage1Results,
+                                    .shown = kWorkedStage1Shown,
+                                    .focus = QStringLiteral("maxs1")}));
     for (const QString& name : kStage2Results)
         QVERIFY(text(name).isEmpty());
 
-    fillStage2("60", "160");
-    scripted->clear();
-    start2();
-    QCOMPARE(texts(kStage2Results), kWorkedStage2Shown);
-    QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
-    QCOMPARE(driver->focused(), QStringLiteral("txtPowras"));
+    // Stage 2 keeps the stage-1 results.
+    KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                   {.inputs = typed(kStage2, kWorkedStage2),
+                                    .results = kStage2Results + kStage1Results,
+                                    .shown = kWorkedStage2Shown + kWorkedStage1Shown,
+                                    .focus = QStringLiteral("txtPowras"),
+                                    .start = QStringLiteral("strt2")}));
 
     // Back at Start 1: Start 2 alone does nothing now.
     scripted->clear();
@@ -165,17 +167,13 @@ void TestLampk::stage1Refusals() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, emptied);
     QFETCH(QString, message);
-    fill(inputs);
-    edit(window, "txtPowras")->setText(QStringLiteral("earlier"));
-    scripted->clear();
-    start1();
-    for (int i = 0; i < kStage1.size(); ++i)
-        QCOMPARE(text(kStage1[i]), kStage1[i] == emptied ? QString() : inputs[i]);
-    QCOMPARE(text("txtPowras"), QStringLiteral("earlier"));
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    expectMessage(message.isEmpty() ? Modul1::messageFor(100)->text : message, QStringLiteral("Kelvra"));
-    if (!message.isEmpty())
-        QCOMPARE(driver->focused(), emptied);
+    // A message of its own puts the focus on the field it empties.
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = typed(kStage1, inputs),
+                              .emptied = emptied,
+                              .message = message,
+                              .focus = message.isEmpty() ? QString() : emptied,
+                              .kept = {{"txtPowras", "earlier"}}}));
     // Still at Start 1: Start 2 does nothing, a corrected Start 1 passes.
     scripted->clear();
     start2();
@@ -240,13 +238,13 @@ void TestLampk::stage2Refusals() {
     QFETCH(QString, emptied);
     QFETCH(QString, message);
     passStage1();
-    fillStage2(ug1max, uost);
-    start2();
-    QVERIFY(text(emptied).isEmpty());
-    QCOMPARE(text(emptied == "mina" ? "maxs1" : "mina"), emptied == "mina" ? ug1max : uost);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    expectMessage(message.isEmpty() ? Modul1::messageFor(100)->text : message, QStringLiteral("Kelvra"));
-    QVERIFY(text("txtPowkol").isEmpty());
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = typed(kStage2, {ug1max, uost}),
+                              .emptied = emptied,
+                              .message = message,
+                              .kept = {{"txtPowkol", ""}},
+                              .start = QStringLiteral("strt2"),
+                              .silentEntry = true}));
     fillStage2("60", "160");
     start2();
     QCOMPARE(texts(kStage2Results), kWorkedStage2Shown);

@@ -3,6 +3,7 @@
 #include "amplifier_window_test.h"
 #include "amplifiers/Lamps.h"
 #include "framework/Modul1.h"
+#include "support/WindowCases.h"
 
 #include <QAction>
 #include <QLocale>
@@ -13,7 +14,7 @@
 
 using namespace kelvra;
 using namespace amplifier_test;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 
@@ -25,6 +26,10 @@ const QStringList kStage2Results{"txtRasmaxan", "txtAmpan",   "txtTokangar", "tx
                                  "txtPowotd",   "txtPowproh", "txtAnnagr",   "txtKPD",    "txtPowset1", "txtPowset2"};
 const QStringList kWorkedStage2Shown{"149.2", "1340", "0.52",    "125", "39",   "202.32",
                                      "351",   "32.7", "2797.94", "0.7", "0.38", "18.49"};
+
+const CaseForm kForm{.start = QStringLiteral("Command1")};
+const QStringList kStage2{"Ostnap", "Maxset1"};
+const QStringList kWorkedStage2{"160", "60"};
 
 const char kAnode[] = "Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!";
 const char kScreen[] = "Мощность рассеяния на 2 сетке превышает паспортные данные! Измените вводимые параметры!";
@@ -105,22 +110,19 @@ void TestLamps::init() {
 void TestLamps::cleanup() { driver.reset(); }
 
 void TestLamps::workedExample() {
-    fill(kWorkedStage1);
-    scripted->clear();
-    start1();
-    QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
-    QCOMPARE(driver->focused(), QStringLiteral("Ostnap"));
+    KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                   {.inputs = typed(kStage1, kWorkedStage1),
+                                    .results = kStage1Results,
+                                    .shown = kWorkedStage1Shown,
+                                    .focus = QStringLiteral("Ostnap")}));
 
-    fillStage2("160", "60");
-    scripted->clear();
-    start2();
-    QCOMPARE(texts(kStage2Results), kWorkedStage2Shown);
-    QCOMPARE(texts(kStage1Results), kWorkedStage1Shown);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
-    QCOMPARE(driver->focused(), QStringLiteral("txtRaspokan"));
+    // Stage 2 keeps the stage-1 results.
+    KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                   {.inputs = typed(kStage2, kWorkedStage2),
+                                    .results = kStage2Results + kStage1Results,
+                                    .shown = kWorkedStage2Shown + kWorkedStage1Shown,
+                                    .focus = QStringLiteral("txtRaspokan"),
+                                    .start = QStringLiteral("Command2")}));
 
     scripted->clear();
     start2();
@@ -151,15 +153,10 @@ void TestLamps::stage1Refusals_data() {
 void TestLamps::stage1Refusals() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, emptied);
-    fill(inputs);
-    edit(window, "txtRaspokan")->setText(QStringLiteral("earlier"));
-    scripted->clear();
-    start1();
-    for (int i = 0; i < kStage1.size(); ++i)
-        QCOMPARE(text(kStage1[i]), kStage1[i] == emptied ? QString() : inputs[i]);
-    QCOMPARE(text("txtRaspokan"), QStringLiteral("earlier"));
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    expectMessage(Modul1::messageFor(100)->text, QStringLiteral("Kelvra"));
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = typed(kStage1, inputs),
+                              .emptied = emptied,
+                              .kept = {{"txtRaspokan", "earlier"}}}));
     scripted->clear();
     start2();
     QVERIFY(scripted->cues.isEmpty());
@@ -195,13 +192,13 @@ void TestLamps::stage2Refusals() {
     QFETCH(QString, emptied);
     QFETCH(QString, message);
     passStage1();
-    fillStage2(uost, ug1max);
-    start2();
-    QVERIFY(text(emptied).isEmpty());
-    QCOMPARE(text(emptied == "Ostnap" ? "Maxset1" : "Ostnap"), emptied == "Ostnap" ? ug1max : uost);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    expectMessage(message.isEmpty() ? Modul1::messageFor(100)->text : message, QStringLiteral("Kelvra"));
-    QVERIFY(text("txtPowotd").isEmpty());
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = typed(kStage2, {uost, ug1max}),
+                              .emptied = emptied,
+                              .message = message,
+                              .kept = {{"txtPowotd", ""}},
+                              .start = QStringLiteral("Command2"),
+                              .silentEntry = true}));
     fillStage2("160", "60");
     start2();
     QCOMPARE(texts(kStage2Results), kWorkedStage2Shown);

@@ -2,6 +2,7 @@
 #include "amplifier_window_test.h"
 #include "amplifiers/Tranbi.h"
 #include "framework/Modul1.h"
+#include "support/WindowCases.h"
 
 #include <QAction>
 #include <QLocale>
@@ -12,7 +13,7 @@
 
 using namespace kelvra;
 using namespace amplifier_test;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 
@@ -21,6 +22,8 @@ const QStringList kResults{"txtAmpkol", "txtMaxkolnap", "txtMaxkoltok", "txtTokg
                            "txtPowpod", "txtKpd",       "txtPowrask",   "txtNag",     "txtVoz",
                            "txtUsil",   "txtVxodtok",   "txtRez",       "txtVxodsop", "txtPowrast"};
 const QStringList kWorkedExample{"KT903", "24", "30", "90'", "10"};
+
+const CaseForm kForm{};
 
 const char kSupplyTooHigh[] = "Напряжение питания слишком высоко! Укажите другое значение.";
 const char kUnreachable[] =
@@ -83,17 +86,13 @@ void TestTranbi::workedExample_data() {
 void TestTranbi::workedExample() {
     QFETCH(QString, locale);
     QFETCH(QStringList, shown);
-    QLocale::setDefault(QLocale(locale));
-    fill(kWorkedExample);
-    scripted->clear();
-    start();
-    for (int i = 0; i < kResults.size(); ++i)
-        QCOMPARE(text(kResults[i]), shown[i]);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
     // Start moves the focus one step on, to the first result.
-    QCOMPARE(driver->focused(), QStringLiteral("txtAmpkol"));
-    QVERIFY(window->isWaiting());
+    KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                   {.inputs = typed(kInputs, kWorkedExample),
+                                    .results = kResults,
+                                    .shown = shown,
+                                    .locale = locale,
+                                    .focus = QStringLiteral("txtAmpkol")}));
 }
 
 void TestTranbi::refusals_data() {
@@ -127,23 +126,12 @@ void TestTranbi::refusals() {
     QFETCH(QString, emptied);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    fill(inputs);
-    edit(window, "txtAmpkol")->setText(QStringLiteral("earlier"));
-    scripted->clear();
-    Modul1::msgcode = 0;
-    start();
-    for (int i = 0; i < kInputs.size(); ++i)
-        QCOMPARE(text(kInputs[i]), kInputs[i] == emptied ? QString() : inputs[i]);
-    QCOMPARE(text("txtAmpkol"), QStringLiteral("earlier"));
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(scripted->messages.size(), 1);
-    const QString expected = message.isEmpty() ? Modul1::messageFor(100)->text : message;
-    QCOMPARE(scripted->messages[0].text, expected);
-    QCOMPARE(scripted->messages[0].title, QStringLiteral("Kelvra"));
-    QCOMPARE(scripted->messages[0].icon, MessageIcon::None);
-    if (!focus.isEmpty())
-        QCOMPARE(driver->focused(), focus);
-    QVERIFY(window->isWaiting());
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = typed(kInputs, inputs),
+                              .emptied = emptied,
+                              .message = message,
+                              .focus = focus,
+                              .kept = {{"txtAmpkol", "earlier"}}}));
 }
 
 // A typed type name is looked up as it is typed; a text that names no type keeps the record found

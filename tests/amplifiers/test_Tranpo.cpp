@@ -2,6 +2,7 @@
 #include "amplifier_window_test.h"
 #include "amplifiers/Tranpo.h"
 #include "framework/Modul1.h"
+#include "support/WindowCases.h"
 
 #include <QAction>
 #include <QLocale>
@@ -12,7 +13,7 @@
 
 using namespace kelvra;
 using namespace amplifier_test;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 
@@ -21,6 +22,9 @@ const QStringList kResults{"txtNapgar",    "txtMaxnapst",   "txtMaxtokst",   "tx
                            "txtKpd",       "txtPowras",     "txtNag",        "txtNapkan", "txtNapsmes", "txtMaxnapzat",
                            "txtAmptokzat", "txtVxodsoprez", "txtVxodsoprea", "txtVoz",    "txtUsil",    "txtPowrast"};
 const QStringList kWorkedExample{"КП901", "28", "30", "90'", "2"};
+
+// Start is clicked as a command, so the focus stays where the test put it.
+const CaseForm kForm{.startKeepsFocus = true};
 
 const char kSupplyTooHigh[] = "Напряжение питания слишком высоко! Укажите другое значение.";
 const char kUnreachable[] =
@@ -87,18 +91,14 @@ void TestTranpo::workedExample_data() {
 void TestTranpo::workedExample() {
     QFETCH(QString, locale);
     QFETCH(QStringList, shown);
-    QLocale::setDefault(QLocale(locale));
-    fill(kWorkedExample);
-    edit(window, "Kolpow")->setFocus();
-    scripted->clear();
-    start();
-    for (int i = 0; i < kResults.size(); ++i)
-        QCOMPARE(text(kResults[i]), shown[i]);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
+    // Typing the inputs leaves the focus on the last of them, the power.
     // Start leaves the focus where it was.
-    QCOMPARE(driver->focused(), QStringLiteral("Kolpow"));
-    QVERIFY(window->isWaiting());
+    KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                   {.inputs = typed(kInputs, kWorkedExample),
+                                    .results = kResults,
+                                    .shown = shown,
+                                    .locale = locale,
+                                    .focus = QStringLiteral("Kolpow")}));
 }
 
 void TestTranpo::refusals_data() {
@@ -133,23 +133,12 @@ void TestTranpo::refusals() {
     QFETCH(QString, emptied);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    fill(inputs);
-    edit(window, "txtNapgar")->setText(QStringLiteral("earlier"));
-    scripted->clear();
-    Modul1::msgcode = 0;
-    start();
-    for (int i = 0; i < kInputs.size(); ++i)
-        QCOMPARE(text(kInputs[i]), kInputs[i] == emptied ? QString() : inputs[i]);
-    QCOMPARE(text("txtNapgar"), QStringLiteral("earlier"));
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(scripted->messages.size(), 1);
-    const QString expected = message.isEmpty() ? Modul1::messageFor(100)->text : message;
-    QCOMPARE(scripted->messages[0].text, expected);
-    QCOMPARE(scripted->messages[0].title, QStringLiteral("Kelvra"));
-    QCOMPARE(scripted->messages[0].icon, MessageIcon::None);
-    if (!focus.isEmpty())
-        QCOMPARE(driver->focused(), focus);
-    QVERIFY(window->isWaiting());
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = typed(kInputs, inputs),
+                              .emptied = emptied,
+                              .message = message,
+                              .focus = focus,
+                              .kept = {{"txtNapgar", "earlier"}}}));
 }
 
 // A typed type name is looked up as it is typed; a text that names no type keeps the record found

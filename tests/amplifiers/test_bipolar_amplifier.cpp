@@ -1,24 +1,20 @@
 #include "amplifiers/bipolar_amplifier.h"
 #include "framework/number_rules.h"
+#include "support/ShownValues.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace kelvra;
+using namespace kelvra::testing;
 
 namespace {
 
 using Outcome = BipolarAmplifierOutcome;
 
 BipolarAmplifierInputs inputsFor(const std::string& type, const std::string& angle, double E, double F, double P1) {
-    BipolarAmplifierInputs in;
-    in.supplyVoltage_V = E;
-    in.upperFrequency_MHz = F;
-    in.outputPower_W = P1;
-    in.transistor = findBipolarTransistor(type).value_or(BipolarTransistor{});
-    in.angle = findBipolarCutoffAngle(angle).value_or(BipolarCutoffCoefficients{});
-    return in;
+    return transistorStageInputs<BipolarAmplifierInputs>(findBipolarTransistor(type), findBipolarCutoffAngle(angle), E, F, P1);
 }
 
 // The worked example: KT903, 24 V, 30 MHz, 90 degrees, 10 W.
@@ -44,9 +40,7 @@ private slots:
 };
 
 void TestBipolarAmplifier::workedExampleAsShown_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("shown");
+    addShownValueColumns();
     const BipolarAmplifierResult r = designBipolarAmplifier(workedExample());
     QCOMPARE(r.outcome, Outcome::Designed);
     const BipolarAmplifierDesign& d = r.design;
@@ -67,12 +61,7 @@ void TestBipolarAmplifier::workedExampleAsShown_data() {
     QTest::newRow("Ptr") << d.transistorDissipation_W << 1 << "8.4";
 }
 
-void TestBipolarAmplifier::workedExampleAsShown() {
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(displayRounded(value, decimals)), shown);
-}
+void TestBipolarAmplifier::workedExampleAsShown() { checkShownValue(); }
 
 void TestBipolarAmplifier::workedExampleIntermediates() {
     const BipolarAmplifierDesign d = designBipolarAmplifier(workedExample()).design;

@@ -1,24 +1,20 @@
 #include "amplifiers/fet_amplifier.h"
 #include "framework/number_rules.h"
+#include "support/ShownValues.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace kelvra;
+using namespace kelvra::testing;
 
 namespace {
 
 using Outcome = FetAmplifierOutcome;
 
 FetAmplifierInputs inputsFor(const std::string& type, const std::string& angle, double E, double F, double P1) {
-    FetAmplifierInputs in;
-    in.supplyVoltage_V = E;
-    in.upperFrequency_MHz = F;
-    in.outputPower_W = P1;
-    in.transistor = findFieldEffectTransistor(type).value_or(FieldEffectTransistor{});
-    in.angle = findFieldEffectCutoffAngle(angle).value_or(FieldEffectCutoffCoefficients{});
-    return in;
+    return transistorStageInputs<FetAmplifierInputs>(findFieldEffectTransistor(type), findFieldEffectCutoffAngle(angle), E, F, P1);
 }
 
 // The worked example: КП901, 28 V, 30 MHz, 90 degrees, 2 W.
@@ -43,9 +39,7 @@ private slots:
 };
 
 void TestFetAmplifier::workedExampleAsShown_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("shown");
+    addShownValueColumns();
     const FetAmplifierResult r = designFetAmplifier(workedExample());
     QCOMPARE(r.outcome, Outcome::Designed);
     const FetAmplifierDesign& d = r.design;
@@ -69,12 +63,7 @@ void TestFetAmplifier::workedExampleAsShown_data() {
     QTest::newRow("Ptr") << d.transistorDissipation_W << 1 << "1.3";
 }
 
-void TestFetAmplifier::workedExampleAsShown() {
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(displayRounded(value, decimals)), shown);
-}
+void TestFetAmplifier::workedExampleAsShown() { checkShownValue(); }
 
 void TestFetAmplifier::workedExampleIntermediates() {
     const FetAmplifierDesign d = designFetAmplifier(workedExample()).design;

@@ -1,11 +1,13 @@
 #include "amplifiers/tube_common_cathode.h"
 #include "framework/number_rules.h"
+#include "support/ShownValues.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace kelvra;
+using namespace kelvra::testing;
 
 namespace {
 
@@ -57,9 +59,7 @@ private slots:
 };
 
 void TestTubeCommonCathode::workedExampleStage1_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("shown");
+    addShownValueColumns();
     const CommonCathodeStage1Result r = designCommonCathodeStage1(workedStage1());
     QCOMPARE(r.outcome, Stage1::Passed);
     QTest::newRow("Pq") << r.design.quiescentDissipation_W << 1 << "300";
@@ -68,17 +68,10 @@ void TestTubeCommonCathode::workedExampleStage1_data() {
     QTest::newRow("Ia1") << r.design.anodeCurrentAmplitude_A << 2 << "0.52";
 }
 
-void TestTubeCommonCathode::workedExampleStage1() {
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(displayRounded(value, decimals)), shown);
-}
+void TestTubeCommonCathode::workedExampleStage1() { checkShownValue(); }
 
 void TestTubeCommonCathode::workedExampleStage2_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("shown");
+    addShownValueColumns();
     const CommonCathodeStage1Inputs s1 = workedStage1();
     const CommonCathodeStage1Design stage1 = designCommonCathodeStage1(s1).design;
     const CommonCathodeStage2Result r = designCommonCathodeStage2(s1, stage1, workedStage2());
@@ -107,12 +100,7 @@ void TestTubeCommonCathode::workedExampleStage2_data() {
     QTest::newRow("Pg2") << d.screenDissipation_W << 1 << "16.8";
 }
 
-void TestTubeCommonCathode::workedExampleStage2() {
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(displayRounded(value, decimals)), shown);
-}
+void TestTubeCommonCathode::workedExampleStage2() { checkShownValue(); }
 
 // With 1 A of emission, 1.18 * Iamax = 1.22 A is too much; the stage-1 results are shown anyway.
 void TestTubeCommonCathode::emissionCheck() {

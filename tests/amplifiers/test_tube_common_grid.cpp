@@ -1,11 +1,13 @@
 #include "amplifiers/tube_common_grid.h"
 #include "framework/number_rules.h"
+#include "support/ShownValues.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace kelvra;
+using namespace kelvra::testing;
 
 namespace {
 
@@ -57,9 +59,7 @@ private slots:
 };
 
 void TestTubeCommonGrid::workedExampleStage1_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("shown");
+    addShownValueColumns();
     const CommonGridStage1Result r = designCommonGridStage1(workedStage1());
     QCOMPARE(r.outcome, Stage1::Passed);
     QTest::newRow("Pq") << r.design.quiescentDissipation_W << 1 << "90";
@@ -67,18 +67,11 @@ void TestTubeCommonGrid::workedExampleStage1_data() {
     QTest::newRow("Ia0") << r.design.anodeDirectCurrent_A << 2 << "0.33";
 }
 
-void TestTubeCommonGrid::workedExampleStage1() {
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(displayRounded(value, decimals)), shown);
-}
+void TestTubeCommonGrid::workedExampleStage1() { checkShownValue(); }
 
 // Every value of the worked example, which passes all three dissipation checks.
 void TestTubeCommonGrid::workedExampleStage2_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("shown");
+    addShownValueColumns();
     const CommonGridStage2Result r = runStage2(workedStage1(), workedStage2());
     QCOMPARE(r.outcome, Stage2::Designed);
     const CommonGridStage2Design& d = r.design;
@@ -96,12 +89,7 @@ void TestTubeCommonGrid::workedExampleStage2_data() {
     QTest::newRow("Pg1 = 0.5 * 0.04 * Iamax * 0.3 * Ug1max") << d.gridDissipation_W << 2 << "0.38";
 }
 
-void TestTubeCommonGrid::workedExampleStage2() {
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(displayRounded(value, decimals)), shown);
-}
+void TestTubeCommonGrid::workedExampleStage2() { checkShownValue(); }
 
 // The grid loss equals the common-cathode model's drive power into the grid less the power
 // returned to the bias supply (0.38 W in the worked example); a grid rated 0.3 W refuses it, and

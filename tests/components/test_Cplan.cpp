@@ -1,5 +1,6 @@
 // The planar capacitor window driven through its real controls offscreen.
 #include "ComponentWindowTest.h"
+#include "support/WindowCases.h"
 #include "components/Cplan.h"
 #include "framework/DrawingBox.h"
 
@@ -7,11 +8,15 @@
 #include <QMenu>
 
 using namespace kelvra;
+using namespace kelvra::testing;
 using Window = testing::OpenWindow<Cplan>;
 
 namespace {
 // In the order of the window's reading: permittivity, width, gap, thickness, length, sections.
 const QStringList kInputs{"diprot", "sekct", "zazt", "tolt", "dlint", "chist"};
+
+// Start is clicked as a command, so the focus stays where the test put it.
+const CaseForm kForm{.start = QStringLiteral("Command1"), .startKeepsFocus = true};
 
 void fill(Window& w, const QStringList& texts) {
     for (int i = 0; i < kInputs.size(); ++i)
@@ -64,7 +69,6 @@ void TestCplan::workedExamples() {
     QFETCH(QString, shown);
     Window w;
     QVERIFY(w.waiting());
-    QLocale::setDefault(QLocale(locale));
     if (!substrate.isEmpty())
         w.choose("tipdit", substrate);
     const QString permittivity = w.text("diprot");
@@ -73,13 +77,9 @@ void TestCplan::workedExamples() {
             w.type(kInputs[i], inputs[i]);
     }
     QVERIFY(!w.text("diprot").isEmpty());
-    w.edit("sekct")->setFocus();
-    w.scripted->clear();
-    w.press("Command1");
-    QCOMPARE(w.text("emk"), shown);
-    QCOMPARE(w.scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(w.scripted->messages.isEmpty());
-    QVERIFY(w.edit("sekct")->hasFocus());
+    KELVRA_CASE(checkWorkedExample(
+        w.driver, kForm,
+        {.inputs = {focusOn("sekct")}, .results = {"emk"}, .shown = {shown}, .locale = locale, .focus = "sekct"}));
     if (inputs[0].isEmpty())
         QCOMPARE(w.text("diprot"), permittivity);
 }
@@ -109,22 +109,12 @@ void TestCplan::refusals() {
     QFETCH(QString, blamed);
     QFETCH(bool, ownMessage);
     Window w;
-    fill(w, inputs);
-    w.edit("emk")->setText(QStringLiteral("earlier"));
-    w.scripted->clear();
-    Modul1::msgcode = 0;
-    w.press("Command1");
-    for (int i = 0; i < kInputs.size(); ++i)
-        QCOMPARE(w.text(kInputs[i]), kInputs[i] == blamed ? QString() : inputs[i]);
-    QCOMPARE(w.text("emk"), QStringLiteral("earlier"));
-    QCOMPARE(w.scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(w.scripted->messages.size(), 1);
-    if (ownMessage)
-        QVERIFY(w.scripted->messages[0].text.contains(QStringLiteral("секций")));
-    else
-        QCOMPARE(w.scripted->messages[0].text, Modul1::messageFor(100)->text);
-    QCOMPARE(Modul1::msgcode, ownMessage ? 0 : 100);
-    QVERIFY(w.waiting());
+    KELVRA_CASE(checkRefusal(w.driver, kForm,
+                             {.inputs = typed(kInputs, inputs),
+                              .emptied = blamed,
+                              .message = ownMessage ? QStringLiteral("секций") : QString(),
+                              .kept = {{"emk", "earlier"}},
+                              .says = ownMessage ? RefusalCase::Says::Part : RefusalCase::Says::Exactly}));
 }
 
 void TestCplan::substrateFillsThePermittivity_data() {

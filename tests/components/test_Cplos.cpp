@@ -1,11 +1,13 @@
 // The volume capacitor window driven through its real controls offscreen.
 #include "ComponentWindowTest.h"
+#include "support/WindowCases.h"
 #include "components/Cplos.h"
 
 #include <QAction>
 #include <QMenu>
 
 using namespace kelvra;
+using namespace kelvra::testing;
 using Window = testing::OpenWindow<Cplos>;
 
 namespace {
@@ -16,6 +18,9 @@ const QStringList kDielectrics{"Бумага конден.", "Воздух",    
                                "Тиконд",         "Ультрафарфор",    "Фторопласт 4", "Другой"};
 const QStringList kPermittivities{"3.5", "1", "4",   "3.5", "2.5", "2.3", "4500",
                                   "5.5", "5", "4.8", "100", "8.3", "2",   ""};
+
+// Start is clicked as a command, so the focus stays where the test put it.
+const CaseForm kForm{.startKeepsFocus = true};
 
 void fill(Window& w, const QStringList& names, const QStringList& texts) {
     for (int i = 0; i < names.size(); ++i)
@@ -72,23 +77,21 @@ void TestCplos::workedExamples() {
     QFETCH(QString, shown);
     Window w;
     QVERIFY(w.waiting());
-    QLocale::setDefault(QLocale(locale));
-    if (!dielectric.isEmpty())
-        w.choose("tipdit", dielectric);
     const bool flat = start == "Command1";
     const QStringList names = (flat ? kFlatInputs : kCylinderInputs).mid(1);
-    fill(w, names, inputs);
     const QString result = flat ? "emkt" : "kont";
     const QString other = flat ? "kont" : "emkt";
     w.edit(other)->setText(QStringLiteral("earlier"));
-    w.edit(names.front())->setFocus();
-    w.scripted->clear();
-    w.press(start);
-    QCOMPARE(w.text(result), shown);
-    QCOMPARE(w.text(other), QStringLiteral("earlier"));
-    QCOMPARE(w.scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(w.scripted->messages.isEmpty());
-    QVERIFY(w.edit(names.front())->hasFocus());
+    Entries entries;
+    if (!dielectric.isEmpty())
+        entries << chosen("tipdit", dielectric);
+    KELVRA_CASE(checkWorkedExample(w.driver, kForm,
+                                   {.inputs = entries + typed(names, inputs) + Entries{focusOn(names.front())},
+                                    .results = {result, other},
+                                    .shown = {shown, "earlier"},
+                                    .locale = locale,
+                                    .focus = names.front(),
+                                    .start = start}));
     QCOMPARE(w.window->startflag, 0);
 }
 
@@ -125,24 +128,13 @@ void TestCplos::refusals() {
     QFETCH(bool, ownMessage);
     Window w;
     const QStringList& names = start == "Command1" ? kFlatInputs : kCylinderInputs;
-    fill(w, names, inputs);
-    w.edit("emkt")->setText(QStringLiteral("earlier"));
-    w.edit("kont")->setText(QStringLiteral("earlier"));
-    w.scripted->clear();
-    Modul1::msgcode = 0;
-    w.press(start);
-    for (int i = 0; i < names.size(); ++i)
-        QCOMPARE(w.text(names[i]), names[i] == blamed ? QString() : inputs[i]);
-    QCOMPARE(w.text("emkt"), QStringLiteral("earlier"));
-    QCOMPARE(w.text("kont"), QStringLiteral("earlier"));
-    QCOMPARE(w.scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(w.scripted->messages.size(), 1);
-    if (ownMessage)
-        QVERIFY(w.scripted->messages[0].text.contains(QStringLiteral("цилиндра")));
-    else
-        QCOMPARE(w.scripted->messages[0].text, Modul1::messageFor(100)->text);
-    QCOMPARE(Modul1::msgcode, ownMessage ? 0 : 100);
-    QVERIFY(w.waiting());
+    KELVRA_CASE(checkRefusal(w.driver, kForm,
+                             {.inputs = typed(names, inputs),
+                              .emptied = blamed,
+                              .message = ownMessage ? QStringLiteral("цилиндра") : QString(),
+                              .kept = {{"emkt", "earlier"}, {"kont", "earlier"}},
+                              .start = start,
+                              .says = ownMessage ? RefusalCase::Says::Part : RefusalCase::Says::Exactly}));
 }
 
 void TestCplos::dielectricFillsThePermittivity_data() {

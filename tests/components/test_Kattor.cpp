@@ -2,6 +2,7 @@
 #include "components/Kattor.h"
 #include "framework/Modul1.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowCases.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,11 +16,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <memory>
+
 using namespace kelvra;
+using namespace kelvra::testing;
 
 namespace {
 const QStringList kInputs{"detal", "detal1", "nardim", "vnudim", "vytor"};
-}
+const CaseForm kForm{.start = QStringLiteral("Command1")};
+} // namespace
 
 class TestKattor : public QObject {
     Q_OBJECT
@@ -46,24 +51,20 @@ private:
     void fill(const QStringList& texts);
     void start() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Kattor> window;
 };
 
 void TestKattor::init() {
-    scripted = &installScriptedPlatform();
-    window = new Kattor;
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QCoreApplication::processEvents();
-    QVERIFY(window->isWaiting());
+    driver = std::make_unique<WindowDriver>();
+    scripted = &driver->platform();
+    window = driver->open<Kattor>();
+    QVERIFY(window);
 }
 
-void TestKattor::cleanup() {
-    delete window;
-    QLocale::setDefault(QLocale::c());
-}
+// The driver closes the window and sets the C locale again.
+void TestKattor::cleanup() { driver.reset(); }
 
 void TestKattor::fill(const QStringList& texts) {
     for (int i = 0; i < kInputs.size(); ++i) {
@@ -106,22 +107,20 @@ void TestKattor::workedExamples() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, locale);
     QFETCH(QString, shown);
-    QLocale::setDefault(QLocale(locale));
     QTest::mouseClick(option(opt), Qt::LeftButton);
     QVERIFY(option(opt)->isChecked());
-    fill(inputs);
-    scripted->clear();
-    start();
-    QCOMPARE(edit("otvet")->text(), shown);
+    KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                   {.inputs = typed(kInputs, inputs),
+                                    .results = {"otvet"},
+                                    .shown = {shown},
+                                    .locale = locale,
+                                    .focus = "vytor"}));
     // The whole text shows, in the form's type.
     auto* result = qobject_cast<ResultField*>(edit("otvet"));
     QVERIFY(result);
     QVERIFY2(result->textWidth() <= result->textRoom(),
              qPrintable(QStringLiteral("%1 px of text in %2 px").arg(result->textWidth()).arg(result->textRoom())));
     QCOMPARE(result->font().pointSizeF(), edit("detal")->font().pointSizeF());
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
-    QVERIFY(edit("vytor")->hasFocus());
     QCOMPARE(window->startflag, 0);
 }
 
@@ -153,22 +152,8 @@ void TestKattor::refusals() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, blamed);
     QTest::mouseClick(option(opt), Qt::LeftButton);
-    fill(inputs);
-    edit("otvet")->setText(QStringLiteral("earlier"));
-    scripted->clear();
-    Modul1::msgcode = 0;
-    start();
-    QVERIFY(edit(blamed)->text().isEmpty());
-    for (int i = 0; i < kInputs.size(); ++i) {
-        if (kInputs[i] != blamed)
-            QCOMPARE(edit(kInputs[i])->text(), inputs[i]);
-    }
-    QCOMPARE(edit("otvet")->text(), QStringLiteral("earlier"));
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(scripted->messages.size(), 1);
-    QCOMPARE(Modul1::msgcode, 100);
-    QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
-    QVERIFY(window->isWaiting());
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = typed(kInputs, inputs), .emptied = blamed, .kept = {{"otvet", "earlier"}}}));
 }
 
 void TestKattor::optionLabels_data() {

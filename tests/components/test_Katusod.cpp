@@ -1,5 +1,6 @@
 // The air-core coil window driven through its real controls offscreen.
 #include "ComponentWindowTest.h"
+#include "support/WindowCases.h"
 #include "components/Katusod.h"
 #include "framework/DrawingBox.h"
 
@@ -9,6 +10,7 @@
 #include <QMenu>
 
 using namespace kelvra;
+using namespace kelvra::testing;
 using Window = testing::OpenWindow<Katusod>;
 
 namespace {
@@ -16,6 +18,8 @@ const QStringList kInputs{"dlkat", "diamkat", "diamkat1", "dipro", "inkat"};
 const QStringList kResults{"chivit", "redlin", "chast", "dobrot"};
 const QStringList kCoilOptions{"", "Option1", "Option2", "Option3"};
 const QStringList kModeOptions{"", "Opt1", "Opt2"};
+
+const CaseForm kForm{.start = QStringLiteral("Command1")};
 
 void fill(Window& w, const QStringList& texts) {
     for (int i = 0; i < kInputs.size(); ++i)
@@ -85,21 +89,16 @@ void TestKatusod::workedExamples() {
     QFETCH(QStringList, shown);
     Window w;
     QVERIFY(w.waiting());
-    QLocale::setDefault(QLocale(locale));
-    w.click(kCoilOptions[coil]);
-    w.click(kModeOptions[mode]);
-    fill(w, inputs);
+    // Results the design does not give are emptied.
     w.edit("dobrot")->setText(QStringLiteral("earlier"));
     w.edit("chast")->setText(QStringLiteral("earlier"));
-    w.scripted->clear();
-    w.click("Command1");
-    QStringList results;
-    for (const QString& name : kResults)
-        results << w.text(name);
-    QCOMPARE(results, shown);
-    QCOMPARE(w.scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(w.scripted->messages.isEmpty());
-    QVERIFY(w.edit("dlkat")->hasFocus());
+    KELVRA_CASE(checkWorkedExample(
+        w.driver, kForm,
+        {.inputs = Entries{chosen(kCoilOptions[coil]), chosen(kModeOptions[mode])} + typed(kInputs, inputs),
+         .results = kResults,
+         .shown = shown,
+         .locale = locale,
+         .focus = "dlkat"}));
 }
 
 void TestKatusod::refusals_data() {
@@ -149,28 +148,12 @@ void TestKatusod::refusals() {
     QFETCH(QString, blamed);
     QFETCH(bool, ownMessage);
     Window w;
-    w.click(kCoilOptions[coil]);
-    w.click(kModeOptions[mode]);
-    fill(w, inputs);
-    for (const QString& name : kResults)
-        w.edit(name)->setText(QStringLiteral("earlier"));
-    w.scripted->clear();
-    Modul1::msgcode = 0;
-    w.click("Command1");
-    for (int i = 0; i < kInputs.size(); ++i)
-        QCOMPARE(w.text(kInputs[i]), kInputs[i] == blamed ? QString() : inputs[i]);
-    for (const QString& name : kResults)
-        QCOMPARE(w.text(name), QStringLiteral("earlier"));
-    QCOMPARE(w.scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(w.scripted->messages.size(), 1);
-    if (ownMessage) {
-        QVERIFY(w.scripted->messages[0].text != Modul1::messageFor(100)->text);
-        QCOMPARE(Modul1::msgcode, 0);
-    } else {
-        QCOMPARE(w.scripted->messages[0].text, Modul1::messageFor(100)->text);
-        QCOMPARE(Modul1::msgcode, 100);
-    }
-    QVERIFY(w.waiting());
+    KELVRA_CASE(checkRefusal(
+        w.driver, kForm,
+        {.inputs = Entries{chosen(kCoilOptions[coil]), chosen(kModeOptions[mode])} + typed(kInputs, inputs),
+         .emptied = blamed,
+         .kept = typed(kResults, QStringList(kResults.size(), QStringLiteral("earlier"))),
+         .says = ownMessage ? RefusalCase::Says::OwnMessage : RefusalCase::Says::Exactly}));
 }
 
 // A coil option: the drawing, which labels are enabled, which fields it empties.

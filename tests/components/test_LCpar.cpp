@@ -1,5 +1,6 @@
 // The LC circuit window driven through its real controls offscreen.
 #include "ComponentWindowTest.h"
+#include "support/WindowCases.h"
 #include "components/LCpar.h"
 
 #include <QAction>
@@ -10,10 +11,13 @@
 #include "framework/DrawingBox.h"
 
 using namespace kelvra;
+using namespace kelvra::testing;
 using Window = testing::OpenWindow<LCpar>;
 
 namespace {
 const QStringList kResults{"detal", "chast", "soppos", "soppar", "dobrot", "xarsop", "selekt", "polos"};
+const QStringList kInputs{"data", "data1"};
+const CaseForm kForm{.start = QStringLiteral("start")};
 }
 
 class TestLCpar : public QObject {
@@ -79,19 +83,13 @@ void TestLCpar::workedExamples() {
     QFETCH(QStringList, shown);
     Window w;
     QVERIFY(w.waiting());
-    QLocale::setDefault(QLocale(locale));
-    w.click(QStringLiteral("Opt%1").arg(opt));
-    w.type("data", data);
-    w.type("data1", data1);
-    w.scripted->clear();
-    w.click("start");
-    QStringList results;
-    for (const QString& name : kResults)
-        results << w.text(name);
-    QCOMPARE(results, shown);
-    QCOMPARE(w.scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(w.scripted->messages.isEmpty());
-    QVERIFY(w.edit("data")->hasFocus());
+    KELVRA_CASE(checkWorkedExample(
+        w.driver, kForm,
+        {.inputs = Entries{chosen(QStringLiteral("Opt%1").arg(opt))} + typed(kInputs, {data, data1}),
+         .results = kResults,
+         .shown = shown,
+         .locale = locale,
+         .focus = "data"}));
 }
 
 void TestLCpar::refusals_data() {
@@ -140,21 +138,11 @@ void TestLCpar::refusals() {
     QFETCH(QString, data1);
     QFETCH(QString, blamed);
     Window w;
-    w.click(QStringLiteral("Opt%1").arg(opt));
-    w.type("data", data);
-    w.type("data1", data1);
-    for (const QString& name : kResults)
-        w.edit(name)->setText(QStringLiteral("earlier"));
-    w.scripted->clear();
-    Modul1::msgcode = 0;
-    w.click("start");
-    QCOMPARE(w.text("data"), blamed == "data" ? QString() : data);
-    QCOMPARE(w.text("data1"), blamed == "data1" ? QString() : data1);
-    for (const QString& name : kResults)
-        QCOMPARE(w.text(name), QStringLiteral("earlier"));
-    w.expectMessage100Only();
-    QCOMPARE(Modul1::msgcode, 100);
-    QVERIFY(w.waiting());
+    KELVRA_CASE(checkRefusal(
+        w.driver, kForm,
+        {.inputs = Entries{chosen(QStringLiteral("Opt%1").arg(opt))} + typed(kInputs, {data, data1}),
+         .emptied = blamed,
+         .kept = typed(kResults, QStringList(kResults.size(), QStringLiteral("earlier")))}));
 }
 
 // A very small L against a large C in the lowest band gives a Q that rounds to 0, and with it no

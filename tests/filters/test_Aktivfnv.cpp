@@ -8,7 +8,7 @@
 #include "framework/number_rules.h"
 #include "support/ScriptedPlatform.h"
 
-#include "filter_window_support.h"
+#include "support/WindowCases.h"
 #include "filters/filter_circuits.h"
 #include "support/WindowDriver.h"
 
@@ -30,14 +30,14 @@
 #include <memory>
 
 using namespace kelvra;
-using namespace filterwindows;
-using kelvra::testing::nameAndSave;
-using kelvra::testing::whenSaveDialogOpens;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 
 QString koret(int i) { return QStringLiteral("koret(%1)").arg(i); }
+
+const QStringList kGrid{"rzt", "rezkot", "koret(1)", "koret(2)", "koret(3)", "koret(4)", "koret(5)", "koret(6)"};
+const CaseForm kForm{.start = QStringLiteral("start")};
 
 // The cascade of the drawings, built from the values as the grid shows them. Low-pass section of m
 // capacitors: R into the ladder nodes with shunt C1..C(m-1), R into the inverting input, Cm to the
@@ -101,11 +101,8 @@ class TestAktivfnv : public QObject {
             texts << label(QStringLiteral("kore(%1)").arg(i))->text();
         return texts;
     }
-    QByteArray saveAs(const QString& name) {
-        whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
-        driver->press("sva");
-        return readAll(folder.filePath(name));
-    }
+    // The current directory is the folder.
+    QByteArray saveAs(const QString& name) { return saveAndRead(*driver, "sva", name); }
 
 private slots:
     void initTestCase() {
@@ -228,14 +225,16 @@ private slots:
         QFETCH(QString, cutoff);
         QFETCH(QString, locale);
         QFETCH(QStringList, grid);
-        QLocale::setDefault(QLocale(locale));
-        design(kind, characteristic, order, fixed, cutoff);
-        QCOMPARE(this->grid(), grid);
-        QCOMPARE(scripted->cues.last(), Cue::Done);
+        // The choices sound their own cues and show no message.
+        enter(*driver, {chosen(kind), chosen(characteristic), chosen("porf", order)});
         QVERIFY(scripted->messages.isEmpty());
-        QVERIFY(edit("rekos")->hasFocus());
+        KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                       {.inputs = typed({"rekos", "fsr"}, {fixed, cutoff}),
+                                        .results = kGrid,
+                                        .shown = grid,
+                                        .locale = locale,
+                                        .focus = "rekos"}));
         QCOMPARE(window->startflag, 0);
-        QVERIFY(window->isWaiting());
     }
 
     // The type renames the grid at once and keeps its values; a characteristic changes nothing
@@ -334,24 +333,12 @@ private slots:
         QFETCH(QString, cutoff);
         QFETCH(QString, emptied);
         design("per1", "Option2", "2", "10", "1000");
-        const QStringList earlier = grid();
+        Entries inputs = typed({"rekos", "fsr"}, {fixed, cutoff});
         if (order.isEmpty())
             this->order()->setCurrentIndex(-1); // as the window opens: nothing chosen
         else
-            chooseOrder(order);
-        type("rekos", fixed);
-        type("fsr", cutoff);
-        scripted->clear();
-        Modul1::msgcode = 0;
-        start();
-        QCOMPARE(edit("rekos")->text(), emptied == "rekos" ? QString() : fixed);
-        QCOMPARE(edit("fsr")->text(), emptied == "fsr" ? QString() : cutoff);
-        QCOMPARE(grid(), earlier);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(Modul1::msgcode, 100);
-        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
-        QVERIFY(window->isWaiting());
+            inputs.prepend(chosen("porf", order));
+        KELVRA_CASE(checkRefusal(*driver, kForm, {.inputs = inputs, .emptied = emptied, .kept = typed(kGrid, grid())}));
     }
 
     void escEmptiesTheTwoFieldsOnly() {

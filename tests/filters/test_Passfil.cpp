@@ -7,7 +7,7 @@
 #include "framework/Modul1.h"
 #include "support/ScriptedPlatform.h"
 
-#include "filter_window_support.h"
+#include "support/WindowCases.h"
 #include "filters/filter_circuits.h"
 #include "framework/number_rules.h"
 #include "support/WindowDriver.h"
@@ -28,15 +28,16 @@
 #include <memory>
 
 using namespace kelvra;
-using namespace filterwindows;
-using kelvra::testing::nameAndSave;
-using kelvra::testing::whenSaveDialogOpens;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 
 QString el(int k) { return QStringLiteral("el(%1)").arg(k); }
 QString eld(int k) { return QStringLiteral("eld(%1)").arg(k); }
+
+const QStringList kElements{"el(1)", "el(2)", "el(3)", "el(4)", "el(5)", "el(6)", "el(7)", "el(8)", "el(9)"};
+const QStringList kExtras{"eld(2)", "eld(4)", "eld(6)", "eld(8)"};
+const CaseForm kForm{};
 
 // The doubly terminated ladder of the drawing, built from the element texts as shown (nF, uH):
 // low-pass shunt C / series L (with C across it in Cauer), high-pass series C / shunt L (in series
@@ -110,11 +111,8 @@ class TestPassfil : public QObject {
             on += label(QStringLiteral("eldt(%1)").arg(k))->isEnabled() ? '1' : '0';
         return on;
     }
-    QByteArray saveAs(const QString& name) {
-        whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
-        driver->press("savpass");
-        return readAll(folder.filePath(name));
-    }
+    // The current directory is the folder.
+    QByteArray saveAs(const QString& name) { return saveAndRead(*driver, "savpass", name); }
 
 private slots:
     void initTestCase() {
@@ -258,16 +256,17 @@ private slots:
         QFETCH(QStringList, elements);
         QFETCH(QStringList, extras);
         QFETCH(QString, labels);
-        QLocale::setDefault(QLocale(locale));
-        design(kind, characteristic, order, load, cutoff);
-        QCOMPARE(this->elements(), elements);
-        QCOMPARE(this->extras(), extras);
-        QCOMPARE(enabledLabels(), labels);
-        QCOMPARE(scripted->cues.last(), Cue::Done);
+        // The choices sound their own cues and show no message.
+        enter(*driver, {chosen(kind), chosen("porfil", order), chosen(characteristic)});
         QVERIFY(scripted->messages.isEmpty());
-        QVERIFY(this->order()->hasFocus());
+        KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                       {.inputs = typed({"sopnag", "fsrez"}, {load, cutoff}),
+                                        .results = kElements + kExtras,
+                                        .shown = elements + extras,
+                                        .locale = locale,
+                                        .focus = "porfil"}));
+        QCOMPARE(enabledLabels(), labels);
         QCOMPARE(window->startflag, 0);
-        QVERIFY(window->isWaiting());
     }
 
     void drawings_data() {
@@ -426,26 +425,17 @@ private slots:
         QFETCH(QString, cutoff);
         QFETCH(QString, emptied);
         design("opfn", "opbat", "3", "50", "1000");
-        const QStringList earlier = elements();
+        Entries inputs = typed({"sopnag", "fsrez"}, {load, cutoff});
         if (order.isEmpty())
             this->order()->setCurrentIndex(-1); // as the window opens: nothing chosen
         else
-            chooseOrder(order);
-        type("sopnag", load);
-        type("fsrez", cutoff);
-        scripted->clear();
-        Modul1::msgcode = 0;
-        start();
-        QCOMPARE(edit("sopnag")->text(), emptied == "sopnag" ? QString() : load);
-        QCOMPARE(edit("fsrez")->text(), emptied == "fsrez" ? QString() : cutoff);
-        QCOMPARE(elements(), earlier);
+            inputs.prepend(chosen("porfil", order));
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = inputs,
+                                  .emptied = emptied,
+                                  .focus = "porfil",
+                                  .kept = typed(kElements, elements())}));
         QCOMPARE(enabledLabels(), QString("111000000 0000"));
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(Modul1::msgcode, 100);
-        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
-        QVERIFY(this->order()->hasFocus());
-        QVERIFY(window->isWaiting());
     }
 
     void escEmptiesTheFieldsAndKeepsTheChoices() {

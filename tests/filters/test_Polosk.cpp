@@ -9,7 +9,7 @@
 #include "framework/number_rules.h"
 #include "support/ScriptedPlatform.h"
 
-#include "filter_window_support.h"
+#include "support/WindowCases.h"
 #include "support/WindowDriver.h"
 
 #include <QAction>
@@ -28,10 +28,7 @@
 #include <memory>
 
 using namespace kelvra;
-using namespace filterwindows;
-using kelvra::testing::nameAndSave;
-using kelvra::testing::whenSaveDialogOpens;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 
@@ -48,6 +45,13 @@ const QStringList kExample{"950", "1050", "0.035", "1.5", "50", "4.8"};
 // the tight outer pair narrower; lengths near the quarter wave at er,eff about 3.5 (40 mm).
 const QStringList kOuterRow{" 1.89", " 39.59", " .27"};
 const QStringList kInnerRow{" 2.61", " 39.1", " 1.72"};
+
+// Row k's fields: width, length, gap.
+QStringList rowFields(int k) {
+    return {QStringLiteral("zw(%1)").arg(k), QStringLiteral("dw(%1)").arg(k), QStringLiteral("zaz(%1)").arg(k)};
+}
+
+const CaseForm kForm{};
 
 } // namespace
 
@@ -99,11 +103,8 @@ class TestPolosk : public QObject {
         }
         return filled;
     }
-    QByteArray saveAs(const QString& name) {
-        whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
-        driver->press("savpl");
-        return readAll(folder.filePath(name));
-    }
+    // The current directory is the folder.
+    QByteArray saveAs(const QString& name) { return saveAndRead(*driver, "savpl", name); }
 
 private slots:
     void initTestCase() {
@@ -169,18 +170,14 @@ private slots:
     }
     void workedExample() {
         QFETCH(QString, locale);
-        QLocale::setDefault(QLocale(locale));
-        design("Opt1", "3", kExample);
-        QCOMPARE(edit("centf")->text(), QString("1000"));
+        KELVRA_CASE(checkWorkedExample(
+            *driver, kForm,
+            {.inputs = Entries{chosen("pofil", "3"), chosen("Opt1")} + typed(kInputs, kExample),
+             .results = QStringList{"centf"} + rowFields(0) + rowFields(1) + rowFields(2) + rowFields(3),
+             .shown = QStringList{"1000"} + kOuterRow + kInnerRow + kInnerRow + kOuterRow,
+             .locale = locale,
+             .focus = "niz"}));
         QCOMPARE(filledRows(), 4);
-        QCOMPARE(row(0), kOuterRow);
-        QCOMPARE(row(1), kInnerRow);
-        QCOMPARE(row(2), kInnerRow);
-        QCOMPARE(row(3), kOuterRow);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QVERIFY(scripted->messages.isEmpty());
-        QVERIFY(edit("niz")->hasFocus());
-        QVERIFY(window->isWaiting());
     }
 
     // Each row is the computation's section as sign-position text; the rows of a symmetric table
@@ -342,22 +339,14 @@ private slots:
             QCOMPARE(centre, QString("1000"));
             choose(characteristic);
         }
+        Entries inputs = typed(kInputs, values);
         if (order.isEmpty())
             list("pofil")->setCurrentIndex(-1); // as the window opens: nothing chosen
         else
-            chooseItem("pofil", order);
-        enter(values);
-        scripted->clear();
-        start();
-        for (int i = 0; i < kInputs.size(); ++i)
-            QCOMPARE(edit(kInputs[i])->text(), kInputs[i] == emptied ? QString() : values[i]);
+            inputs.prepend(chosen("pofil", order));
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = inputs, .emptied = emptied, .message = message, .kept = {{"centf", centre}}}));
         QCOMPARE(filledRows(), 0);
-        QCOMPARE(edit("centf")->text(), centre);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(scripted->messages[0].text, message);
-        QCOMPARE(scripted->messages[0].title, QString("Kelvra"));
-        QVERIFY(window->isWaiting());
     }
 
     // A section that cannot be made: errsound and the message naming the section and its limit; no

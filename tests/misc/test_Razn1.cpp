@@ -3,6 +3,7 @@
 #include "framework/Modul1.h"
 #include "framework/twips.h"
 #include "misc/Razn1.h"
+#include "support/WindowCases.h"
 #include "support/WindowDriver.h"
 
 #include <QAction>
@@ -18,12 +19,13 @@
 #include <memory>
 
 using namespace kelvra;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 const QStringList kStabiliserInputs{"uvx", "ust", "tstab", "tnag"};
 const QStringList kReactanceInputs{"det", "chast"};
 const QStringList kTextBoxes{"uvx", "ust", "tstab", "tnag", "rez", "det", "chast", "rr1"};
+const CaseForm kForm{};
 } // namespace
 
 class TestRazn1 : public QObject {
@@ -86,22 +88,16 @@ void TestRazn1::stabiliser() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, locale);
     QFETCH(QString, shown);
-    QLocale::setDefault(QLocale(locale));
-    for (int i = 0; i < kStabiliserInputs.size(); ++i)
-        type(kStabiliserInputs[i], inputs[i]);
-    type("det", "1");
-    type("chast", "1000");
     edit("rr1")->setText(QStringLiteral("untouched"));
-    scripted->clear();
-    press("strt");
-    QCOMPARE(edit("rez")->text(), shown);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
-    QCOMPARE(driver->focused(), QStringLiteral("uvx"));
+    KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                   {.inputs = typed(kStabiliserInputs, inputs) + typed(kReactanceInputs, {"1", "1000"}),
+                                    .results = {"rez"},
+                                    .shown = {shown},
+                                    .locale = locale,
+                                    .focus = QStringLiteral("uvx")}));
     // The other calculator is not read and keeps its fields.
     QCOMPARE(edit("rr1")->text(), QStringLiteral("untouched"));
     QCOMPARE(window->startflag, 0);
-    QVERIFY(window->isWaiting());
 }
 
 void TestRazn1::reactance_data() {
@@ -156,17 +152,14 @@ void TestRazn1::reactance() {
     driver->choose(qPrintable(element));
     driver->choose(qPrintable(unit));
     QVERIFY(option(element)->isChecked() && option(unit)->isChecked());
-    type("det", value);
-    type("chast", frequency);
-    for (const QString& name : kStabiliserInputs)
-        type(name, "abc");
     edit("rez")->setText(QStringLiteral("untouched"));
-    scripted->clear();
-    press("strt1");
-    QCOMPARE(edit("rr1")->text(), shown);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
-    QCOMPARE(driver->focused(), QStringLiteral("det"));
+    KELVRA_CASE(checkWorkedExample(
+        *driver, kForm,
+        {.inputs = typed(kReactanceInputs, {value, frequency}) + typed(kStabiliserInputs, {"abc", "abc", "abc", "abc"}),
+         .results = {"rr1"},
+         .shown = {shown},
+         .focus = QStringLiteral("det"),
+         .start = QStringLiteral("strt1")}));
     // The stabiliser's fields are neither read nor refused.
     QCOMPARE(edit("rez")->text(), QStringLiteral("untouched"));
     for (const QString& name : kStabiliserInputs)
@@ -215,23 +208,11 @@ void TestRazn1::refusals() {
     QFETCH(QStringList, names);
     QFETCH(QStringList, inputs);
     QFETCH(QString, blamed);
-    for (int i = 0; i < names.size(); ++i)
-        type(names[i], inputs[i]);
-    edit(result)->setText(QStringLiteral("earlier"));
-    scripted->clear();
-    Modul1::msgcode = 0;
-    press(qPrintable(startButton));
-    QVERIFY(edit(blamed)->text().isEmpty());
-    for (int i = 0; i < names.size(); ++i) {
-        if (names[i] != blamed)
-            QCOMPARE(edit(names[i])->text(), inputs[i]);
-    }
-    QCOMPARE(edit(result)->text(), QStringLiteral("earlier"));
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(scripted->messages.size(), 1);
-    QCOMPARE(Modul1::msgcode, 100);
-    QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
-    QVERIFY(window->isWaiting());
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = typed(names, inputs),
+                              .emptied = blamed,
+                              .kept = {{result, "earlier"}},
+                              .start = startButton}));
 }
 
 void TestRazn1::optionLabels_data() {

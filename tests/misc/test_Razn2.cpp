@@ -3,6 +3,7 @@
 #include "framework/Modul1.h"
 #include "framework/twips.h"
 #include "misc/Razn2.h"
+#include "support/WindowCases.h"
 #include "support/WindowDriver.h"
 
 #include <QAction>
@@ -19,11 +20,12 @@
 #include <memory>
 
 using namespace kelvra;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 const QStringList kInputs{"Vvxt", "Vvyxt", "Obrt"};
 const QStringList kTextBoxes{"Vvxt", "Vvyxt", "Obrt", "R1t", "R2t"};
+const CaseForm kForm{.start = QStringLiteral("Command1")};
 const QString kCapacitanceLabel = QStringLiteral("Емкость") + QString(20, QLatin1Char(' ')) + QStringLiteral("общая");
 } // namespace
 
@@ -99,20 +101,16 @@ void TestRazn2::divides() {
     QFETCH(QString, type);
     QFETCH(QStringList, inputs);
     QFETCH(QString, locale);
-    QLocale::setDefault(QLocale(locale));
+    QFETCH(QString, r1);
+    QFETCH(QString, r2);
     driver->choose(qPrintable(type));
     QVERIFY(driver->find(qPrintable(type))->property("checked").toBool());
-    fill(inputs);
-    scripted->clear();
-    driver->press("Command1");
-    QTEST(driver->text("R1t"), "r1");
-    QTEST(driver->text("R2t"), "r2");
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
+    KELVRA_CASE(checkWorkedExample(
+        *driver, kForm,
+        {.inputs = typed(kInputs, inputs), .results = {"R1t", "R2t"}, .shown = {r1, r2}, .locale = locale}));
     for (int i = 0; i < kInputs.size(); ++i)
         QCOMPARE(driver->text(qPrintable(kInputs[i])), inputs[i]);
     QCOMPARE(window->startflag, 0);
-    QVERIFY(window->isWaiting());
 }
 
 void TestRazn2::refusals_data() {
@@ -147,23 +145,12 @@ void TestRazn2::refusals() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, blamed);
     QFETCH(QString, message);
-    driver->choose(qPrintable(type));
-    fill(inputs);
-    edit("R1t")->setText(QStringLiteral("1"));
-    edit("R2t")->setText(QStringLiteral("2"));
-    scripted->clear();
-    driver->press("Command1");
-    for (int i = 0; i < kInputs.size(); ++i)
-        QCOMPARE(driver->text(qPrintable(kInputs[i])), kInputs[i] == blamed ? QString() : inputs[i]);
-    QCOMPARE(driver->text("R1t"), QStringLiteral("1"));
-    QCOMPARE(driver->text("R2t"), QStringLiteral("2"));
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(scripted->messages.size(), 1);
-    QCOMPARE(scripted->messages[0].text, message);
-    QCOMPARE(scripted->messages[0].title, QStringLiteral("Kelvra"));
-    if (!blamed.isEmpty())
-        QCOMPARE(driver->focused(), blamed);
-    QVERIFY(window->isWaiting());
+    KELVRA_CASE(checkRefusal(*driver, kForm,
+                             {.inputs = Entries{chosen(type)} + typed(kInputs, inputs),
+                              .emptied = blamed,
+                              .message = message,
+                              .focus = blamed,
+                              .kept = {{"R1t", "1"}, {"R2t", "2"}}}));
 }
 
 void TestRazn2::dividerTypeSwitchesDrawingAndLabel_data() {

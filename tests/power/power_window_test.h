@@ -1,12 +1,12 @@
 // What the power windows' tests share: the window test fixture, addressed by the objectNames the
-// tests keep in their tables, and the report file as the tests read it back.
+// tests keep in their tables.
 #pragma once
 
+#include "support/WindowCases.h"
 #include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -57,26 +57,10 @@ protected:
     }
     void press(const QString& name) { driver->press(qPrintable(name)); }
     // The save command `action` with its file-name dialog answered by `path`.
-    void saveAs(const QString& action, const QString& path) {
-        answerSaveDialog(path);
-        press(action);
-    }
+    void saveAs(const QString& action, const QString& path) { saveAndRead(*driver, action, path); }
 
     std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
 };
-
-inline QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Report lines as a file holds them, each ended by CR LF.
-inline QByteArray reportText(const QStringList& lines) {
-    QByteArray text;
-    for (const QString& line : lines)
-        text += line.toUtf8() + "\r\n";
-    return text;
-}
 
 } // namespace kelvra::testing

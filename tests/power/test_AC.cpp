@@ -5,6 +5,7 @@
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
 #include "power_window_test.h"
+#include "support/WindowCases.h"
 
 #include <QMenu>
 
@@ -16,6 +17,8 @@ namespace {
 const QStringList kStep1Fields{"Napit", "vyxnap", "toknag", "fpreob", "inas", "napnas"};
 const QStringList kStep1Example{"310", "12", "5", "50", "0.2", "1"};
 const QStringList kResults{"ww1", "wwd1", "ww2", "wwd2"};
+const QStringList kStep2Fields{"pokna", "psech"};
+const CaseForm kForm{.start = QStringLiteral("strt1")};
 
 } // namespace
 
@@ -109,18 +112,23 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, locale);
         QFETCH(QStringList, results);
-        QLocale::setDefault(QLocale(locale));
-        scripted->clear();
-        step1();
-        QCOMPARE(textOf("rasgab"), QString("78"));
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Clear});
-        QCOMPARE(focusedName(), QString("rasgab"));
-        scripted->clear();
-        step2(windowArea, section);
-        QCOMPARE(shown(), results);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QVERIFY(scripted->messages.isEmpty());
-        QCOMPARE(focusedName(), QString("Napit"));
+        // Step 1 shows the overall power with the clear cue.
+        KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                       {.inputs = typed(kStep1Fields, kStep1Example),
+                                        .results = {"rasgab"},
+                                        .shown = {"78"},
+                                        .locale = locale,
+                                        .focus = "rasgab",
+                                        .cue = Cue::Clear,
+                                        .silentEntry = true}));
+        KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                       {.inputs = typed(kStep2Fields, {windowArea, section}),
+                                        .results = kResults,
+                                        .shown = results,
+                                        .locale = locale,
+                                        .focus = "Napit",
+                                        .start = "strt2",
+                                        .silentEntry = true}));
         // Back at the step-1 waiting point: step 2 again computes nothing.
         scripted->clear();
         step2("1.5", "2");
@@ -154,15 +162,12 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, blamed);
         QFETCH(QString, message);
-        field("rasgab")->setText("earlier");
-        scripted->clear();
-        step1(inputs);
-        for (int i = 0; i < kStep1Fields.size(); ++i)
-            QCOMPARE(textOf(kStep1Fields[i]), kStep1Fields[i] == blamed ? QString() : inputs[i]);
-        QCOMPARE(textOf("rasgab"), QString("earlier"));
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(scripted->messages[0].text, message);
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = typed(kStep1Fields, inputs),
+                                  .emptied = blamed,
+                                  .message = message,
+                                  .kept = {{"rasgab", "earlier"}},
+                                  .silentEntry = true}));
         scripted->clear();
         step2("1.5", "1");
         QVERIFY(scripted->cues.isEmpty());
@@ -193,16 +198,13 @@ private slots:
         QFETCH(QStringList, emptied);
         QFETCH(int, code);
         step1();
-        scripted->clear();
-        Modul1::msgcode = 0;
-        step2(windowArea, section);
-        QCOMPARE(textOf("pokna"), emptied.contains("pokna") ? QString() : windowArea);
-        QCOMPARE(textOf("psech"), emptied.contains("psech") ? QString() : section);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(Modul1::msgcode, code);
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(code)->text);
-        QCOMPARE(textOf("rasgab"), QString("78"));
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = typed(kStep2Fields, {windowArea, section}),
+                                  .emptied = emptied,
+                                  .kept = {{"rasgab", "78"}},
+                                  .start = "strt2",
+                                  .code = code,
+                                  .silentEntry = true}));
         // Still waiting for step 2.
         step2("1.5", "1");
         QCOMPARE(shown(), QStringList({"38", "0.34", "3", "1.34"}));

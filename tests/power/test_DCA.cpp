@@ -6,6 +6,7 @@
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
 #include "power_window_test.h"
+#include "support/WindowCases.h"
 
 #include <QDir>
 #include <QMenu>
@@ -21,6 +22,8 @@ const QStringList kStep1Example{"12", "1", "0.3", "20", "20", "12"};
 const QStringList kStep1Results{"rasplo", "tokkol", "naptran"};
 const QStringList kStep2Results{"rr1", "rr2", "ww1", "ww2", "ww3", "wwd1", "wwd2", "wwd3"};
 const QStringList kStep2Shown{"1090.9", "48.5", "9", "12", "4.1", "0.81", "0.6", "0.19"};
+const QStringList kStep2Fields{"vodplo", "napnas"};
+const CaseForm kForm{.start = QStringLiteral("start1")};
 
 QString n(const QString& value) { return QLatin1Char(' ') + value + QLatin1Char(' '); }
 
@@ -125,18 +128,21 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, step1Shown);
         QFETCH(QStringList, step2Shown);
-        QLocale::setDefault(QLocale(locale));
-        scripted->clear();
-        step1();
-        QCOMPARE(shown(kStep1Results), step1Shown);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QCOMPARE(focusedName(), QString("vodplo"));
-        scripted->clear();
-        step2("0.5", "0.8");
-        QCOMPARE(shown(kStep2Results), step2Shown);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QVERIFY(scripted->messages.isEmpty());
-        QCOMPARE(focusedName(), QString("vyxnap"));
+        KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                       {.inputs = typed(kStep1Fields, kStep1Example) + Entries{chosen("kpol", "0.8")},
+                                        .results = kStep1Results,
+                                        .shown = step1Shown,
+                                        .locale = locale,
+                                        .focus = "vodplo",
+                                        .silentEntry = true}));
+        KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                       {.inputs = typed(kStep2Fields, {"0.5", "0.8"}),
+                                        .results = kStep2Results,
+                                        .shown = step2Shown,
+                                        .locale = locale,
+                                        .focus = "vyxnap",
+                                        .start = "start2",
+                                        .silentEntry = true}));
         QCOMPARE(window->startflag, 0);
     }
 
@@ -192,18 +198,16 @@ private slots:
         QFETCH(QString, efficiency);
         QFETCH(QString, blamed);
         QFETCH(QString, message);
-        fillStep1(inputs, efficiency);
-        for (const QString& name : kStep1Results)
-            field(name)->setText("earlier");
-        scripted->clear();
-        press("start1");
-        for (int i = 0; i < kStep1Fields.size(); ++i)
-            QCOMPARE(textOf(kStep1Fields[i]), kStep1Fields[i] == blamed ? QString() : inputs[i]);
-        for (const QString& name : kStep1Results)
-            QCOMPARE(textOf(name), QString("earlier"));
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(scripted->messages[0].text, message);
+        Entries entries = typed(kStep1Fields, inputs);
+        if (efficiency.isEmpty())
+            choose("kpol", efficiency); // nothing chosen, as the window opens
+        else
+            entries << chosen("kpol", efficiency);
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = entries,
+                                  .emptied = blamed,
+                                  .message = message,
+                                  .kept = typed(kStep1Results, QStringList(kStep1Results.size(), "earlier"))}));
         // Still waiting for step 1: step 2 computes nothing.
         scripted->clear();
         step2("0.5", "0.8");
@@ -242,15 +246,12 @@ private slots:
         QFETCH(QString, ube);
         QFETCH(QString, blamed);
         step1();
-        scripted->clear();
-        step2(section, ube);
-        QCOMPARE(textOf("vodplo"), blamed == "vodplo" ? QString() : section);
-        QCOMPARE(textOf("napnas"), blamed == "napnas" ? QString() : ube);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
-        for (const QString& name : kStep2Results)
-            QVERIFY(textOf(name).isEmpty());
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = typed(kStep2Fields, {section, ube}),
+                                  .emptied = blamed,
+                                  .kept = typed(kStep2Results, QStringList(kStep2Results.size(), "")),
+                                  .start = "start2",
+                                  .silentEntry = true}));
         // A failed step 2 keeps waiting for step 2.
         step2("0.5", "0.8");
         QCOMPARE(shown(kStep2Results), kStep2Shown);
@@ -309,7 +310,7 @@ private slots:
         scripted->clear();
         saveAs("sv", path);
         QVERIFY(scripted->messages.isEmpty());
-        QCOMPARE(readAll(path), reportText({
+        QCOMPARE(readAll(path), crlfLines({
                                     "Расчет преобразователя напряжения",
                                     QString(36, '_'),
                                     "Напряжение питания, В -                   " + n("12"),

@@ -5,6 +5,7 @@
 
 #include "framework/Modul1.h"
 #include "power_window_test.h"
+#include "support/WindowCases.h"
 
 #include <QDir>
 #include <QMenu>
@@ -20,6 +21,9 @@ const QStringList kColumns{"volt", "tok", "vit", "dimm"};
 
 QString n(const QString& value) { return QLatin1Char(' ') + value + QLatin1Char(' '); }
 QString cell(const QString& column, int k) { return QStringLiteral("%1(%2)").arg(column).arg(k); }
+
+const CaseForm kForm{.start = QStringLiteral("start")};
+const QStringList kMainsRow{"voltset", "tokset", "vitset", "dimset"};
 
 } // namespace
 
@@ -256,17 +260,16 @@ private slots:
         QFETCH(QString, blamed);
         QFETCH(int, code);
         prepare(core, count, inputs[0]);
-        scripted->clear();
-        Modul1::msgcode = 0;
-        enter(inputs[1], inputs[2]);
+        // The winding's data are refused at "wwod"; the mains voltage typed before is read there too.
         const QStringList names{"obmotnap", "napr", "toki"};
-        for (int i = 0; i < names.size(); ++i)
-            QCOMPARE(textOf(names[i]), names[i] == blamed ? QString() : inputs[i]);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(Modul1::msgcode, code);
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(code)->text);
-        QVERIFY(textOf("power").isEmpty());
+        RefusalCase refusal{.inputs = typed(names.mid(1), inputs.mid(1)),
+                        .emptied = blamed,
+                        .kept = {{"power", ""}},
+                        .start = "wwod",
+                        .code = code,
+                        .silentEntry = true};
+        KELVRA_CASE(checkRefusal(*driver, kForm, refusal));
+        QCOMPARE(textOf("obmotnap"), blamed == "obmotnap" ? QString() : inputs[0]);
         QCOMPARE(window->state().nextWinding, 1);
         QCOMPARE(textOf("naprt"), QString("Напряжение обм. №1, В"));
     }
@@ -292,19 +295,14 @@ private slots:
         QFETCH(int, code);
         prepare("Ш", "1 обм.", "220");
         enter("12", "2");
-        scripted->clear();
-        Modul1::msgcode = 0;
-        start(section);
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = typed({"okno"}, {section}),
+                                  .emptied = QStringList{left.isEmpty() ? "okno" : ""},
+                                  .kept = typed(kMainsRow, {"", "", "", ""}),
+                                  .says = code == 0 ? RefusalCase::Says::NoMessage : RefusalCase::Says::Exactly,
+                                  .code = code,
+                                  .silentEntry = true}));
         QCOMPARE(textOf("okno"), left);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QVERIFY(mainsRow() == QStringList({"", "", "", ""}));
-        if (code == 0) {
-            QVERIFY(scripted->messages.isEmpty());
-            return;
-        }
-        QCOMPARE(Modul1::msgcode, code);
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(code)->text);
     }
 
     void startBeforeAnyEntryIsRefused() {
@@ -350,17 +348,16 @@ private slots:
     }
 
     void report() {
-        prepare("Ш", "3 обм.", "230");
-        enter("12", "2");
-        enter("24", "1");
-        enter("6", "0.5");
-        start("10");
-        const QString path = folder.filePath("trans.txt");
-        scripted->clear();
-        saveAs("savf", path);
-        QVERIFY(scripted->messages.isEmpty());
         const QString underscores(50, '_');
-        QCOMPARE(readAll(path), reportText({
+        KELVRA_CASE(checkReport(*driver, kForm,
+                                {.inputs = {chosen("tipser", "Ш"), chosen("obmot", "3 обм."), {"obmotnap", "230"},
+                                            {"napr", "12"}, {"toki", "2"}, pressed("wwod"),
+                                            {"napr", "24"}, {"toki", "1"}, pressed("wwod"),
+                                            {"napr", "6"}, {"toki", "0.5"}, pressed("wwod"),
+                                            {"okno", "10"}},
+                                 .save = "savf",
+                                 .path = folder.filePath("trans.txt"),
+                                 .lines = {
                                     "Тип сердечника -                          Ш",
                                     "Сечение сердечника, см. -                 " + n("10"),
                                     underscores,
@@ -384,7 +381,7 @@ private slots:
                                     "Количество витков -                       " + n("22"),
                                     "Диаметр провода  3, мм. -                 " + n("0.46"),
                                     underscores,
-                                }));
+                                }}));
     }
 
     // Nothing computed yet: the values are empty, the lines are there.

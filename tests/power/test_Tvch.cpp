@@ -6,6 +6,7 @@
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
 #include "power_window_test.h"
+#include "support/WindowCases.h"
 
 #include <QMenu>
 
@@ -18,6 +19,9 @@ const QStringList kInputs{"vsopt", "fnt", "fvt", "dipr", "ndit", "vdit", "vyst",
 const QStringList kExample{"50", "1.8", "30", "0.5", "20", "12", "6", "400"};
 const QStringList kResults{"ktnt", "vitt", "vyxst", "volnt", "psecht", "secht"};
 const QStringList kExampleShown{"1:2", "8.6", "200", "100", "0.24", "1"};
+const CaseForm kForm{.start = QStringLiteral("Strt")};
+// Start pressed without taking the focus itself, so any move of the focus would be the window's.
+const CaseForm kFocusKept{.start = QStringLiteral("Strt"), .startKeepsFocus = true};
 
 QStringList with(QStringList texts, const QString& name, const QString& text) {
     texts[kInputs.indexOf(name)] = text;
@@ -142,17 +146,13 @@ private slots:
     void workedExample() {
         QFETCH(QString, locale);
         QFETCH(QStringList, results);
-        QLocale::setDefault(QLocale(locale));
-        choose("ktst", "1:4");
-        fill(kExample);
-        field("pront")->setFocus();
-        scripted->clear();
-        // Pressed without taking the focus itself, so any move of the focus would be the window's.
-        window->findChild<QPushButton*>("Strt")->click();
-        QCOMPARE(shown(), results);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QVERIFY(scripted->messages.isEmpty());
-        QCOMPARE(focusedName(), QString("pront"));
+        KELVRA_CASE(checkWorkedExample(*driver, kFocusKept,
+                                       {.inputs = Entries{chosen("ktst", "1:4")} + typed(kInputs, kExample) +
+                                                  Entries{{"powt", "100"}, focusOn("pront")},
+                                        .results = kResults,
+                                        .shown = results,
+                                        .locale = locale,
+                                        .focus = "pront"}));
         QCOMPARE(window->startflag, 0);
     }
 
@@ -237,20 +237,11 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, power);
         QFETCH(QString, blamed);
-        choose("ktst", "1:4");
-        fill(inputs, power);
-        for (const QString& name : kResults)
-            field(name)->setText("earlier");
-        scripted->clear();
-        press("Strt");
-        for (int i = 0; i < kInputs.size(); ++i)
-            QCOMPARE(textOf(kInputs[i]), kInputs[i] == blamed ? QString() : inputs[i]);
-        QCOMPARE(textOf("powt"), power);
-        for (const QString& name : kResults)
-            QCOMPARE(textOf(name), QString("earlier"));
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = Entries{chosen("ktst", "1:4")} + typed(kInputs, inputs) +
+                                            Entries{{"powt", power}},
+                                  .emptied = blamed,
+                                  .kept = typed(kResults, QStringList(kResults.size(), "earlier"))}));
     }
 
     void powerNotPositiveGoesBackToNo_data() {

@@ -6,6 +6,7 @@
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
 #include "power_window_test.h"
+#include "support/WindowCases.h"
 
 #include <QDir>
 #include <QMenu>
@@ -21,6 +22,17 @@ namespace {
 const QStringList kInputs{"volt", "puls", "toknag"};
 const QStringList kResults{"napob", "tokob", "tdmax", "tdsr", "tdef", "konfil", "power"};
 const QStringList kExampleShown{"12.3", "1.529", "2.936", "0.5", "1.081", "31597", "19"};
+const CaseForm kForm{.start = QStringLiteral("start")};
+
+// The circuit and core chosen; an empty one is left unchosen, as the window opens.
+Entries chosenCircuit(const QString& circuit, const QString& core) {
+    Entries entries;
+    if (!circuit.isEmpty())
+        entries << chosen("tipwyp", circuit);
+    if (!core.isEmpty())
+        entries << chosen("tip", core);
+    return entries;
+}
 const QString kMemoryFull =
     QString::fromUtf8("Все ячейки памяти заполнены!  Сохраните файл и пересчитайте результаты снова! ");
 
@@ -158,13 +170,14 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, results);
         QFETCH(QString, output);
-        QLocale::setDefault(QLocale(locale));
-        scripted->clear();
-        designExample();
-        QCOMPARE(shown(), results);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QVERIFY(scripted->messages.isEmpty());
-        QCOMPARE(focusedName(), QString("tipwyp"));
+        KELVRA_CASE(checkWorkedExample(*driver, kForm,
+                                       {.inputs = chosenCircuit("Мостовой", "Ленточный (ШЛ)") +
+                                                  typed(kInputs, {"12", "1", "1"}),
+                                        .results = kResults,
+                                        .shown = results,
+                                        .locale = locale,
+                                        .focus = "tipwyp",
+                                        .silentEntry = true}));
         scripted->clear();
         characteristic("0.5");
         QCOMPARE(textOf("nap"), output);
@@ -209,26 +222,13 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, blamed);
         QFETCH(int, code);
-        for (const QString& name : kResults)
-            field(name)->setText("earlier");
-        scripted->clear();
-        Modul1::msgcode = 0;
-        design(circuit, core, inputs);
-        for (int i = 0; i < kInputs.size(); ++i)
-            QCOMPARE(textOf(kInputs[i]), kInputs[i] == blamed ? QString() : inputs[i]);
-        for (const QString& name : kResults)
-            QCOMPARE(textOf(name), QString("earlier"));
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        if (code == 0) {
-            QVERIFY(scripted->messages.isEmpty());
-            return;
-        }
-        QCOMPARE(Modul1::msgcode, code);
-        QCOMPARE(scripted->messages.size(), 1);
-        const auto expected = Modul1::messageFor(code);
-        QCOMPARE(scripted->messages[0].text, expected->text);
-        QCOMPARE(scripted->messages[0].icon, expected->icon);
-        QCOMPARE(scripted->messages[0].title, expected->title);
+        KELVRA_CASE(checkRefusal(*driver, kForm,
+                                 {.inputs = chosenCircuit(circuit, core) + typed(kInputs, inputs),
+                                  .emptied = blamed,
+                                  .kept = typed(kResults, QStringList(kResults.size(), "earlier")),
+                                  .says = code == 0 ? RefusalCase::Says::NoMessage : RefusalCase::Says::Exactly,
+                                  .code = code,
+                                  .silentEntry = true}));
     }
 
     void rippleOfExactlyOnePercentIsAccepted() {
@@ -379,7 +379,7 @@ private slots:
         scripted->clear();
         saveAs("savwyp", path);
         QVERIFY(scripted->messages.isEmpty());
-        QCOMPARE(readAll(path), reportText(exampleSetLines() + exampleSetLines()));
+        QCOMPARE(readAll(path), crlfLines(exampleSetLines() + exampleSetLines()));
         QCOMPARE(window->memory().cellcount(), 0);
         QCOMPARE(textOf("writt"), QString(" 1"));
         // The next set goes into cell 0, and the next report holds only it.
