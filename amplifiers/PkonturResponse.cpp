@@ -1,6 +1,6 @@
 #include "amplifiers/PkonturResponse.h"
 
-#include <QLocale>
+#include "filters/ResponsePlotUnits.h"
 
 #include <cmath>
 #include <memory>
@@ -9,17 +9,10 @@
 namespace kelvra {
 namespace {
 
-// The user's locale, without the group separators that would make 1192 pF read "1,192".
-QLocale shownLocale() {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 QString number(double value, int decimals) {
     // No "-0,0" for a value that rounds to zero.
     const double shown = std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
-    return shownLocale().toString(shown, 'f', decimals);
+    return plot_units::shownLocale().toString(shown, 'f', decimals);
 }
 
 QString complexOhms(double resistance, double reactance) {
@@ -37,7 +30,7 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
     ResponseCurve curve;
     curve.title = QStringLiteral("П-контур: C1 %1 пФ, L1 %2 мкГ, C2 %3 пФ, %4 МГц")
                       .arg(number(network.c1_pF, 0), number(network.l1_uH, 2), number(network.c2_pF, 0),
-                           shownLocale().toString(network.frequency_MHz, 'g', 15));
+                           plot_units::shownLocale().toString(network.frequency_MHz, 'g', 15));
     curve.levelAxisTitle = QStringLiteral("Передача, дБ");
     curve.secondAxisTitle = QStringLiteral("|Zвх|, Ом");
     curve.lines = {{QStringLiteral("Передача относительно f0"), QStringLiteral("дБ"), QStringLiteral("transfer_dB"), false},
@@ -52,7 +45,7 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
     curve.markers.push_back({f0, QStringLiteral("f0"), ResponseCurve::Marker::Kind::Main});
 
     curve.figureColumns = {QString(), QStringLiteral("f0")};
-    QStringList frequencies{QStringLiteral("Частота, МГц"), shownLocale().toString(network.frequency_MHz, 'g', 15)};
+    QStringList frequencies{QStringLiteral("Частота, МГц"), plot_units::shownLocale().toString(network.frequency_MHz, 'g', 15)};
     QStringList impedance{QStringLiteral("Сопротивление для анода, Ом"),
                           complexOhms(analysis.inputResistance_Ohm, analysis.inputReactance_Ohm)};
     QStringList attenuation{QStringLiteral("Ослабление П-контуром, дБ"), QStringLiteral("—")};
@@ -64,7 +57,7 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
                                      (h.level_dBc ? QStringLiteral(" дБн") : QString()),
                                  ResponseCurve::Marker::Kind::Harmonic});
         curve.figureColumns << harmonicName(h.number);
-        frequencies << shownLocale().toString(h.number * network.frequency_MHz, 'g', 15);
+        frequencies << plot_units::shownLocale().toString(h.number * network.frequency_MHz, 'g', 15);
         impedance << QString();
         attenuation << number(h.attenuation_dB, 1);
         level << levelText;

@@ -197,11 +197,11 @@ void ResponsePlot::drawCurve() {
         series->replace(points);
         return series;
     };
-    // Each change of a legend entry lays the legend out again, so only changes are made.
+    // Set every time: an entry of a chart not yet shown reads as hidden whatever it was set to,
+    // so comparing first left the markers' entries in the legend as empty squares.
     auto showInLegend = [this](QLineSeries* series, bool shown) {
         for (QLegendMarker* m : chart_->legend()->markers(series))
-            if (m->isVisible() != shown)
-                m->setVisible(shown);
+            m->setVisible(shown);
     };
     for (size_t i = 0; i < curve.lines.size(); ++i) {
         const ResponseCurve::Line& line = curve.lines[i];

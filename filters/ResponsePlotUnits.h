@@ -26,6 +26,13 @@ const Unit& unitFor(double value, const Unit (&units)[N]) {
     return *chosen;
 }
 
+// The user's locale, without the group separators that would make 1007.2 read "1,007.2".
+inline QLocale shownLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 // Three significant digits or more, in the locale's form.
 inline QString readoutNumber(double v) {
     const double size = std::fabs(v);
@@ -34,7 +41,7 @@ inline QString readoutNumber(double v) {
     const double scale = std::pow(10.0, decimals);
     if (std::round(size * scale) == 0)
         v = 0;
-    return QLocale().toString(v, 'f', decimals);
+    return shownLocale().toString(v, 'f', decimals);
 }
 
 inline QString withUnit(double value, const Unit (&units)[4]) {

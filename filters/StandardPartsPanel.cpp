@@ -1,5 +1,7 @@
 #include "filters/StandardPartsPanel.h"
 
+#include "filters/ResponsePlotUnits.h"
+
 #include <QAreaSeries>
 #include <QChart>
 #include <QComboBox>
@@ -42,7 +44,7 @@ QString engineering(double value, const char* unit, int digits = 4) {
     for (const Prefix& p : kPrefixes)
         if (std::fabs(value) >= p.size * 0.9999999)
             chosen = &p;
-    return QLocale().toString(value / chosen->size, 'g', digits) + ' ' + QString::fromUtf8(chosen->name) +
+    return plot_units::shownLocale().toString(value / chosen->size, 'g', digits) + ' ' + QString::fromUtf8(chosen->name) +
            QString::fromUtf8(unit);
 }
 
@@ -60,7 +62,7 @@ const char* baseUnit(PartKind kind) {
 
 // A part's value in the unit its window shows it in.
 QString partValue(const DesignPart& part, double value) {
-    return QLocale().toString(value / part.unitSize, 'g', 6) + ' ' + QString::fromStdString(part.unit);
+    return plot_units::shownLocale().toString(value / part.unitSize, 'g', 6) + ' ' + QString::fromStdString(part.unit);
 }
 
 struct FigureText {
@@ -92,14 +94,14 @@ QString figureValue(FigureKind kind, double value) {
         return QStringLiteral("—");
     switch (kind) {
     case FigureKind::Ripple:
-        return QLocale().toString(value, 'f', 3) + QStringLiteral(" дБ");
+        return plot_units::shownLocale().toString(value, 'f', 3) + QStringLiteral(" дБ");
     case FigureKind::Gain:
-        return QLocale().toString(value, 'f', 3);
+        return plot_units::shownLocale().toString(value, 'f', 3);
     case FigureKind::AnodeResistance:
     case FigureKind::AnodeReactance:
-        return QLocale().toString(value, 'f', 1) + QStringLiteral(" Ом");
+        return plot_units::shownLocale().toString(value, 'f', 1) + QStringLiteral(" Ом");
     case FigureKind::SecondHarmonicAttenuation:
-        return QLocale().toString(value, 'f', 2) + QStringLiteral(" дБ");
+        return plot_units::shownLocale().toString(value, 'f', 2) + QStringLiteral(" дБ");
     default:
         return engineering(value, "Гц", 5);
     }
@@ -109,11 +111,11 @@ QString deviationText(const ResponseFigures& value, const ResponseFigures& ideal
     const double d = deviationPercent(value, ideal, kind);
     if (!std::isfinite(d))
         return QStringLiteral("—");
-    return (d > 0 ? QStringLiteral("+") : QString()) + QLocale().toString(d, 'f', 2);
+    return (d > 0 ? QStringLiteral("+") : QString()) + plot_units::shownLocale().toString(d, 'f', 2);
 }
 
 QString percentText(double percent) {
-    return QStringLiteral("±") + QLocale().toString(percent, 'g', 3) + QStringLiteral(" %");
+    return QStringLiteral("±") + plot_units::shownLocale().toString(percent, 'g', 3) + QStringLiteral(" %");
 }
 
 QTableWidget* table(const char* name, const QStringList& headings) {
@@ -181,6 +183,11 @@ StandardPartsPanel::StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAx
                                        QStringLiteral("Разброс 5 %"), QStringLiteral("Разброс 95 %")});
     figures_->verticalHeader()->setVisible(true);
     figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    figures_->horizontalHeader()->setStretchLastSection(false); // the last column no wider than its share
+    // Its height is fitted to the five rows and its columns share the width: no scroll bars,
+    // which would hide the last row and column of a table laid out before it was shown.
+    figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     yield_ = new QLabel;
     yield_->setObjectName(QStringLiteral("yield"));
     yield_->setWordWrap(true);
@@ -421,7 +428,7 @@ void StandardPartsPanel::showTable() {
                            : decides == FigureKind::AnodeResistance ? QStringLiteral("Rвх на f0")
                                                                     : QStringLiteral("частоты среза");
         yield_->setText(QStringLiteral("Выход годных: %1 % сборок (отклонение %2 не более %3; %4 сборок, допуск %5)")
-                            .arg(QLocale().toString(result_->yieldPercent, 'f', 1), by, percentText(window_))
+                            .arg(plot_units::shownLocale().toString(result_->yieldPercent, 'f', 1), by, percentText(window_))
                             .arg(result_->builds)
                             .arg(percentText(*tolerance_)));
     }
