@@ -62,6 +62,7 @@ int main() {
         const ResponseDesign shown{.circuit = {},
                                    .markedFrequency_Hz = result.centreFrequency_Hz,
                                    .shape = ResponseShape::BandPass,
+                                   .title = c.name,
                                    .coupledLines = shownFilter(c.input, result),
                                    .bandEdges_Hz = {result.lowerEdge_Hz, result.upperEdge_Hz}};
         const auto [from, to] = responseSpan(shown);
