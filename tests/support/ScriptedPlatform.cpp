@@ -1,6 +1,7 @@
 #include "support/ScriptedPlatform.h"
 
-#include <QStandardPaths>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace kelvra {
 
@@ -50,8 +51,11 @@ void ScriptedPlatform::clear() {
 }
 
 ScriptedPlatform& installScriptedPlatform() {
-    // The settings a test writes (recent designs) go to the test location, not the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The settings a test writes (recent designs) go to a configuration folder of this test
+    // process alone: not the user's, and not one shared with tests running beside it, which
+    // would change the lists under each other.
+    static const QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     auto scripted = std::make_unique<ScriptedPlatform>();
     ScriptedPlatform& result = *scripted;
     installPlatform(std::move(scripted));
