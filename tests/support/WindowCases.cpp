@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 
 namespace kelvra::testing {
 
@@ -53,8 +54,10 @@ void setTexts(WindowDriver& driver, const Entries& entries) {
             edit->setText(entry.text);
         else if (auto* label = qobject_cast<QLabel*>(field))
             label->setText(entry.text);
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(field))
+            area->setPlainText(entry.text);
         else
-            qFatal("No text box or label named %s", qPrintable(entry.field));
+            qFatal("No text box, text area or label named %s", qPrintable(entry.field));
     }
 }
 
@@ -87,6 +90,7 @@ void checkWorkedExample(WindowDriver& driver, const CaseForm& form, const Worked
         QVERIFY(scripted.cues.isEmpty());
         QVERIFY(scripted.messages.isEmpty());
     }
+    setTexts(driver, example.earlier);
     scripted.clear();
     pressStart(driver, form, example.start);
     for (qsizetype i = 0; i < example.results.size(); ++i)

@@ -56,13 +56,14 @@ struct CaseForm {
 };
 
 // A computed design: `inputs` entered (with `silentEntry`, entering them sounds no cue and shows no
-// message), `start` pressed (empty: the form's), every field of `results` shows the text at the
+// message), the fields of `earlier` given their texts as results of an earlier design, `start` pressed (empty: the form's), every field of `results` shows the text at the
 // same place of `shown`, the cue `cue` alone, no message, the focus on `focus` (empty: not
 // checked) and the cycle waiting again.
 struct WorkedExample {
     Entries inputs{};
     QStringList results{};
     QStringList shown{};
+    Entries earlier{};
     QString locale = QStringLiteral("C");
     QString focus{};
     QString start{};
@@ -106,7 +107,7 @@ struct ReportCase {
 
 // The steps, for tests that combine them with checks of their own.
 void enter(WindowDriver& driver, const Entries& entries);
-// Sets the texts of text boxes or labels directly, as earlier results of the window.
+// Sets the texts of text boxes, text areas or labels directly, as earlier results of the window.
 void setTexts(WindowDriver& driver, const Entries& entries);
 void pressStart(WindowDriver& driver, const CaseForm& form, const QString& start = QString());
 // The texts of the named fields.
