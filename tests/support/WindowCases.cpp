@@ -136,7 +136,12 @@ void checkMessage(const ShownMessage& shown, const RefusalCase& refusal) {
 } // namespace
 
 void checkRefusal(WindowDriver& driver, const CaseForm& form, const RefusalCase& refusal) {
+    QCOMPARE(refusal.firstShown.size(), refusal.firstResults.size());
     ScriptedPlatform& scripted = driver.platform();
+    if (!refusal.computedFirst.isEmpty()) {
+        enter(driver, refusal.computedFirst);
+        pressStart(driver, form, refusal.start);
+    }
     scripted.clear();
     enter(driver, refusal.inputs);
     if (refusal.silentEntry) {
@@ -156,6 +161,8 @@ void checkRefusal(WindowDriver& driver, const CaseForm& form, const RefusalCase&
         QVERIFY2(driver.text(qPrintable(emptied)).isEmpty(), qPrintable(emptied));
     for (const Entry& entry : refusal.kept)
         QCOMPARE(driver.text(qPrintable(entry.field)), entry.text);
+    for (qsizetype i = 0; i < refusal.firstResults.size(); ++i)
+        QCOMPARE(driver.text(qPrintable(refusal.firstResults[i])), refusal.firstShown[i]);
     QCOMPARE(scripted.cues, QList<Cue>{Cue::Error});
     if (refusal.says == RefusalCase::Says::NoMessage) {
         QVERIFY(scripted.messages.isEmpty());

@@ -71,9 +71,9 @@ struct WorkedExample {
     bool silentEntry = false;
 };
 
-// A refused design: `inputs` entered and the fields of `kept` given their texts, `start` pressed
-// (empty: the form's); then every typed input but those `emptied` keeps its text and those are
-// empty, `kept` keep theirs, the error cue alone and one message box: `message` under the
+// A refused design: the design `computedFirst` entered and Start pressed (its results then shown),
+// `inputs` entered and the fields of `kept` given their texts, `start` pressed (empty: the form's); then every typed input but those `emptied` keeps its text and those are
+// empty, `kept` keep theirs, the fields of `firstResults` show `firstShown`, the error cue alone and one message box: `message` under the
 // title "Kelvra", or (`message` empty) the message table's message `code` as the table has it,
 // text, icon and title, with msgcode set to `code`; the focus on `focus` (empty: not checked), the
 // cycle waiting again.
@@ -89,6 +89,9 @@ struct RefusalCase {
     Entries kept{};
     QString start{};
     Says says = Says::Exactly;
+    Entries computedFirst{};
+    QStringList firstResults{};
+    QStringList firstShown{};
     int code = 100;
     // Entering the inputs sounds no cue and shows no message.
     bool silentEntry = false;
