@@ -138,7 +138,7 @@ void checkMessage(const ShownMessage& shown, const RefusalCase& refusal) {
 void checkRefusal(WindowDriver& driver, const CaseForm& form, const RefusalCase& refusal) {
     QCOMPARE(refusal.firstShown.size(), refusal.firstResults.size());
     ScriptedPlatform& scripted = driver.platform();
-    if (!refusal.computedFirst.isEmpty()) {
+    if (!refusal.computedFirst.isEmpty() || !refusal.firstResults.isEmpty()) {
         enter(driver, refusal.computedFirst);
         pressStart(driver, form, refusal.start);
     }

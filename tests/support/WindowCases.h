@@ -71,8 +71,8 @@ struct WorkedExample {
     bool silentEntry = false;
 };
 
-// A refused design: the design `computedFirst` entered and Start pressed (its results then shown),
-// `inputs` entered and the fields of `kept` given their texts, `start` pressed (empty: the form's); then every typed input but those `emptied` keeps its text and those are
+// A refused design: where `computedFirst` or `firstResults` is given, a first design computed (the
+// entries of `computedFirst` entered, Start pressed) whose results must stay; `inputs` entered and the fields of `kept` given their texts, `start` pressed (empty: the form's); then every typed input but those `emptied` keeps its text and those are
 // empty, `kept` keep theirs, the fields of `firstResults` show `firstShown`, the error cue alone and one message box: `message` under the
 // title "Kelvra", or (`message` empty) the message table's message `code` as the table has it,
 // text, icon and title, with msgcode set to `code`; the focus on `focus` (empty: not checked), the
