@@ -124,6 +124,10 @@ private slots:
                                    << "-rw-r--r--";
         QTest::newRow("desktop entry") << "./usr/share/applications/kelvra.desktop"
                                        << "-rw-r--r--";
+        QTest::newRow("AppStream description") << "./usr/share/metainfo/example.kelvra.Kelvra.metainfo.xml"
+                                               << "-rw-r--r--";
+        QTest::newRow("English help file") << "./usr/share/kelvra/KelvraHelp_en.chm"
+                                           << "-rw-r--r--";
         QTest::newRow("licence") << "./usr/share/doc/kelvra/License.txt"
                                  << "-rw-r--r--";
         QTest::newRow("readme") << "./usr/share/doc/kelvra/Readmi.txt"
