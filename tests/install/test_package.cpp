@@ -164,7 +164,7 @@ private slots:
             QString::fromUtf8(output(QStringLiteral(DPKG_DEB), {QStringLiteral("--contents"), package}, &exitCode));
         QCOMPARE(exitCode, 0);
         const QRegularExpression placed(
-            QStringLiteral("^\\./usr/(bin|lib/kelvra|share/(applications|icons/hicolor|doc/kelvra|kelvra))/"));
+            QStringLiteral("^\\./usr/(bin|lib/kelvra|share/(applications|metainfo|icons/hicolor|doc/kelvra|kelvra))/"));
         int files = 0;
         for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (line.startsWith(QLatin1Char('d')))
