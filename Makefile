@@ -7,12 +7,13 @@ JOBS ?= $(shell nproc)
 # Debian's qt6-charts-dev does not pull in by itself. Qt's own Russian texts (the standard buttons)
 # come from qt6-translations-l10n, and Qt's translation tools (qt6-l10n-tools) compile the English
 # interface; the help file's test reads it back with chmlib (libchm-dev), and
-# the netlist test runs the exported SPICE netlists in ngspice.
+# the netlist test runs the exported SPICE netlists in ngspice; appstreamcli (appstream) validates
+# the AppStream description.
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools \
             libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
             qt6-image-formats-plugins fonts-dejavu-core python3 qt6-charts-dev \
             libqt6opengl6-dev desktop-file-utils dpkg-dev file libfontconfig-dev \
-            libchm-dev qt6-translations-l10n ngspice
+            libchm-dev qt6-translations-l10n ngspice appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all bootstrap configure build run chm-viewer test gallery screenshots run-setup sanitize bench bench-tools install package clean
@@ -78,7 +79,7 @@ sanitize: bootstrap
 # else in an X server of its own (xvfb-run), and also without a window system (offscreen).
 STARTUP_BENCH = $(BUILD_DIR)/bench/bench_startup $(BUILD_DIR)/bench-install/bin/Kelvra
 bench: build bench-tools
-	cmake --build $(BUILD_DIR) --target bench_startup bench_calculation bench_response_plot bench_calc_batch bench_stripline_filter bench_standard_parts
+	cmake --build $(BUILD_DIR) --target bench_startup bench_calculation bench_response_plot bench_calc_batch bench_stripline_filter bench_standard_parts bench_window_opening
 	cmake --install $(BUILD_DIR) --prefix $(BUILD_DIR)/bench-install >/dev/null
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(STARTUP_BENCH); \
 	else xvfb-run -a -s "-screen 0 1366x768x24" $(STARTUP_BENCH); fi
@@ -88,6 +89,7 @@ bench: build bench-tools
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ./bench/bench_response_plot
 	$(BUILD_DIR)/bench/bench_stripline_filter
 	$(BUILD_DIR)/bench/bench_standard_parts
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_window_opening
 
 # An X server for the start-up benchmark on a machine without a desktop session.
 bench-tools: bootstrap

@@ -2,6 +2,8 @@
 // command line, else the one in the build folder), of a bare Qt window program and of the same bare
 // window with one line of text, run in turns, and prints the medians side by side with Kelvra's
 // ratios to the bare window. All three report their shown window through KELVRA_STARTUP_REPORT.
+// Kelvra runs twice in each turn, in Russian and in English (KELVRA_LANGUAGE), so the cost of
+// the English translation shows beside the Russian start.
 // They run on the desktop's window system where there is one (DISPLAY or WAYLAND_DISPLAY), else on
 // QT_QPA_PLATFORM if set, else offscreen; the platform used is printed.
 #include <QCoreApplication>
@@ -26,19 +28,21 @@ struct Sample {
     QString platform;
 };
 
-QProcessEnvironment probeEnvironment() {
+QProcessEnvironment probeEnvironment(const QString& language) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const bool desktop = !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
                          !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
     if (!desktop && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("KELVRA_STARTUP_REPORT"), QStringLiteral("1"));
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("KELVRA_LANGUAGE"), language);
     return environment;
 }
 
-std::optional<Sample> runOnce(const QString& program, const QStringList& arguments) {
+std::optional<Sample> runOnce(const QString& program, const QStringList& arguments, const QString& language) {
     QProcess probe;
-    probe.setProcessEnvironment(probeEnvironment());
+    probe.setProcessEnvironment(probeEnvironment(language));
     probe.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
@@ -72,6 +76,7 @@ struct Program {
     const char* label;
     QString path;
     QStringList arguments;
+    QString language;
     std::vector<double> times;
     std::vector<double> peaks;
     QString platform;
@@ -85,15 +90,16 @@ int main(int argc, char* argv[]) {
         argc > 1 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() : QStringLiteral(BUILT_KELVRA);
     const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_start");
     Program programs[] = {
-        {"Kelvra", kelvra, {}, {}, {}, {}},
-        {"bare Qt window", bare, {}, {}, {}, {}},
-        {"  with one text line", bare, {QStringLiteral("--text")}, {}, {}, {}},
+        {"Kelvra", kelvra, {}, QStringLiteral("ru"), {}, {}, {}},
+        {"bare Qt window", bare, {}, {}, {}, {}, {}},
+        {"  with one text line", bare, {QStringLiteral("--text")}, {}, {}, {}, {}},
+        {"Kelvra in English", kelvra, {}, QStringLiteral("en"), {}, {}, {}},
     };
     // One unmeasured start each fills the file cache; then the programs take turns, so a change in
     // the machine's load touches all alike.
     for (int run = -1; run < kRuns; ++run) {
         for (Program& program : programs) {
-            const std::optional<Sample> sample = runOnce(program.path, program.arguments);
+            const std::optional<Sample> sample = runOnce(program.path, program.arguments, program.language);
             if (!sample) {
                 std::fprintf(stderr, "bench_startup: %s did not report its window shown\n", qPrintable(program.path));
                 return 1;
@@ -116,5 +122,6 @@ int main(int argc, char* argv[]) {
         std::printf("  %-22s %9.1f ms %9.0f KiB\n", program.label, time.back(), peak.back());
     }
     std::printf("  %-22s %9.2f x  %9.2f x\n", "Kelvra / bare window", time[0] / time[1], peak[0] / peak[1]);
+    std::printf("  %-22s %9.2f x  %9.2f x\n", "English / Russian", time[3] / time[0], peak[3] / peak[0]);
     return 0;
 }

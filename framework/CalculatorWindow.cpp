@@ -107,14 +107,14 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(kCommonCaption));
 
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("Файл"));
+    fileMenu_ = menuBar()->addMenu(tr("Файл"));
     fileMenu_->setObjectName(QStringLiteral("fl"));
-    exitAction_ = fileMenu_->addAction(QStringLiteral("Выход"));
+    exitAction_ = fileMenu_->addAction(tr("Выход"));
     exitAction_->setObjectName(QStringLiteral("ex"));
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     recent::addMenu(*this, fileMenu_, exitAction_);
     design::addMenuItems(*this, fileMenu_, exitAction_);
-    helpAction_ = menuBar()->addAction(QStringLiteral("Справка"));
+    helpAction_ = menuBar()->addAction(tr("Справка"));
     helpAction_->setObjectName(QStringLiteral("hlp"));
     // Each window's help page is named after the window: Kattor's is kattor.htm.
     connect(helpAction_, &QAction::triggered, this, [this] {
@@ -161,7 +161,7 @@ void CalculatorWindow::setCurrentDesign(const CalculatorDescription* description
 }
 
 QAction* CalculatorWindow::addSaveCommand(std::function<void()> command, const QString& objectName) {
-    auto* save = new QAction(QStringLiteral("Сохранить"), fileMenu_);
+    auto* save = new QAction(tr("Сохранить"), fileMenu_);
     save->setObjectName(objectName);
     fileMenu_->insertAction(exitAction_, save);
     connect(save, &QAction::triggered, this, [command = std::move(command)] { command(); });

@@ -2,6 +2,7 @@
 
 #include "framework/number_rules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -59,13 +60,13 @@ QString checkInput(const CalculatorDescription& description, const InputDescript
                                               : value.toString().trimmed();
         const QString word = value.isString() || value.isDouble() ? choiceWord(*input, text) : QString();
         if (word.isEmpty())
-            return QStringLiteral("значение %1 не из списка: %2")
+            return QCoreApplication::translate("kelvra::DesignFile", "значение %1 не из списка: %2")
                 .arg(quoted(name), choiceWords(*input).join(QStringLiteral(", ")));
         checked.insert(name, word);
         return {};
     }
     if (!value.isDouble() || !std::isfinite(value.toDouble()))
-        return QStringLiteral("значение %1 не число").arg(quoted(name));
+        return QCoreApplication::translate("kelvra::DesignFile", "значение %1 не число").arg(quoted(name));
     checked.insert(name, value.toDouble());
     return {};
 }
@@ -111,9 +112,11 @@ ReadDesign readDesign(const QByteArray& bytes, std::span<const CalculatorDescrip
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return refused(QStringLiteral("это не JSON: %1 (знак %2)").arg(error.errorString()).arg(error.offset + 1));
+        return refused(QCoreApplication::translate("kelvra::DesignFile", "это не JSON: %1 (знак %2)")
+                           .arg(error.errorString())
+                           .arg(error.offset + 1));
     if (!document.isObject())
-        return refused(QStringLiteral("в файле нет объекта JSON с расчетом"));
+        return refused(QCoreApplication::translate("kelvra::DesignFile", "в файле нет объекта JSON с расчетом"));
     const QJsonObject object = document.object();
 
     QStringList names;
@@ -121,23 +124,27 @@ ReadDesign readDesign(const QByteArray& bytes, std::span<const CalculatorDescrip
         names << quoted(fromView(description->name));
     const QJsonValue calculatorValue = object.value(QLatin1String(kCalculatorKey));
     if (!calculatorValue.isString())
-        return refused(QStringLiteral("не указан расчет (ключ \"calculator\")"));
+        return refused(QCoreApplication::translate("kelvra::DesignFile", "не указан расчет (ключ \"calculator\")"));
     const CalculatorDescription* description = nullptr;
     for (const CalculatorDescription* candidate : descriptions)
         if (fromView(candidate->name) == calculatorValue.toString())
             description = candidate;
     if (!description)
-        return refused(QStringLiteral("это расчет %1, а окно считает %2")
-                           .arg(quoted(calculatorValue.toString()), names.join(QStringLiteral(" или "))));
+        return refused(QCoreApplication::translate("kelvra::DesignFile", "это расчет %1, а окно считает %2")
+                           .arg(quoted(calculatorValue.toString()),
+                                names.join(QCoreApplication::translate("kelvra::DesignFile", " или "))));
 
     if (object.contains(QLatin1String(kSchemaKey))) {
         const QJsonValue schema = object.value(QLatin1String(kSchemaKey));
         if (!schema.isDouble())
-            return refused(QStringLiteral("версия формата (ключ \"schema\") не число"));
+            return refused(
+                QCoreApplication::translate("kelvra::DesignFile", "версия формата (ключ \"schema\") не число"));
         if (schema.toDouble() > kSchemaVersion)
-            return refused(QStringLiteral("файл записан более новой версией Kelvra (формат %1, эта версия читает %2)")
-                               .arg(schema.toDouble())
-                               .arg(kSchemaVersion));
+            return refused(
+                QCoreApplication::translate("kelvra::DesignFile",
+                                            "файл записан более новой версией Kelvra (формат %1, эта версия читает %2)")
+                    .arg(schema.toDouble())
+                    .arg(kSchemaVersion));
     }
 
     QJsonObject checked{{QLatin1String(kCalculatorKey), calculatorValue}};
@@ -147,14 +154,15 @@ ReadDesign readDesign(const QByteArray& bytes, std::span<const CalculatorDescrip
             continue;
         if (key == QLatin1String(kAnswersKey)) {
             if (!it.value().isArray())
-                return refused(QStringLiteral("ответы (ключ \"answers\") не список"));
+                return refused(
+                    QCoreApplication::translate("kelvra::DesignFile", "ответы (ключ \"answers\") не список"));
             checked.insert(key, it.value());
             continue;
         }
         const InputDescription* input = inputNamed(*description, key);
         if (!input)
-            return refused(
-                QStringLiteral("неизвестный параметр %1 расчета %2").arg(quoted(key), quoted(fromView(description->name))));
+            return refused(QCoreApplication::translate("kelvra::DesignFile", "неизвестный параметр %1 расчета %2")
+                               .arg(quoted(key), quoted(fromView(description->name))));
         if (const QString reason = checkInput(*description, *input, it.value(), checked); !reason.isEmpty())
             return refused(reason);
     }
@@ -169,7 +177,8 @@ ReadDesign readDesignFile(const QString& path, std::span<const CalculatorDescrip
     else
         read = readDesign(file.readAll(), descriptions);
     if (!read.error.isEmpty())
-        read.error = QStringLiteral("Не удалось открыть расчет\n%1\n(%2)").arg(QDir::toNativeSeparators(path), read.error);
+        read.error = QCoreApplication::translate("kelvra::DesignFile", "Не удалось открыть расчет\n%1\n(%2)")
+                         .arg(QDir::toNativeSeparators(path), read.error);
     return read;
 }
 

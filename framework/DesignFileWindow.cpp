@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ namespace kelvra::design {
 
 namespace {
 
-const QString kFilter = QStringLiteral("Расчет Kelvra (*.kelvra.json)");
+QString filter() { return QCoreApplication::translate("kelvra::DesignFile", "Расчет Kelvra (*.kelvra.json)"); }
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -217,8 +218,8 @@ void refuse(const QString& message) {
 }
 
 void openCommand(CalculatorWindow& window) {
-    const QString path =
-        platform().openFileName(&window, QStringLiteral("Открыть расчет"), lastFolder(), kFilter);
+    const QString path = platform().openFileName(
+        &window, QCoreApplication::translate("kelvra::DesignFile", "Открыть расчет"), lastFolder(), filter());
     if (path.isEmpty())
         return;
     lastFolder() = QFileInfo(path).absolutePath();
@@ -235,7 +236,8 @@ void saveCommand(CalculatorWindow& window) {
     const CalculatorDescription* description = window.currentDesign();
     if (!description)
         return;
-    QString path = platform().saveFileName(&window, QStringLiteral("Сохранить расчет"), lastFolder(), kFilter);
+    QString path = platform().saveFileName(
+        &window, QCoreApplication::translate("kelvra::DesignFile", "Сохранить расчет"), lastFolder(), filter());
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(kExtension), Qt::CaseInsensitive))
@@ -243,18 +245,20 @@ void saveCommand(CalculatorWindow& window) {
     lastFolder() = QFileInfo(path).absolutePath();
     QString reason;
     if (!writeWhole(path, fileText(captureDesign(window, *description)), &reason))
-        refuse(QStringLiteral("Не удалось записать файл расчета\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
+        refuse(QCoreApplication::translate(
+                   "kelvra::DesignFile",
+                   "Не удалось записать файл расчета\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
                    .arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace
 
 void addMenuItems(CalculatorWindow& window, QMenu* fileMenu, QAction* before) {
-    auto* open = new QAction(QStringLiteral("Открыть расчет…"), fileMenu);
+    auto* open = new QAction(QCoreApplication::translate("kelvra::DesignFile", "Открыть расчет…"), fileMenu);
     open->setObjectName(QStringLiteral("openDesign"));
     fileMenu->insertAction(before, open);
     QObject::connect(open, &QAction::triggered, &window, [&window] { openCommand(window); });
-    auto* save = new QAction(QStringLiteral("Сохранить расчет…"), fileMenu);
+    auto* save = new QAction(QCoreApplication::translate("kelvra::DesignFile", "Сохранить расчет…"), fileMenu);
     save->setObjectName(QStringLiteral("saveDesign"));
     fileMenu->insertAction(before, save);
     QObject::connect(save, &QAction::triggered, &window, [&window] { saveCommand(window); });

@@ -101,7 +101,7 @@ void Dialog::buildControls() {
     file1_->setObjectName(QStringLiteral("File1"));
     file1_->setGeometry(twips(2400), twips(240), twips(1815), twips(2040));
 
-    imft_ = new QLabel(QStringLiteral("Имя файла"), this);
+    imft_ = new QLabel(tr("Имя файла"), this);
     imft_->setObjectName(QStringLiteral("imft"));
     // As wide as the name box below it, so the caption fits in larger system fonts.
     imft_->setGeometry(twips(240), twips(2520), twips(2055), twips(255));
@@ -110,11 +110,11 @@ void Dialog::buildControls() {
     imf_->setObjectName(QStringLiteral("imf"));
     imf_->setGeometry(twips(240), twips(2880), twips(2055), twips(285));
 
-    savafile_ = new QPushButton(QStringLiteral("Сохранить"), this);
+    savafile_ = new QPushButton(tr("Сохранить"), this);
     savafile_->setObjectName(QStringLiteral("savafile"));
     savafile_->setGeometry(twips(2400), twips(2400), twips(1815), twips(375));
 
-    otmena_ = new QPushButton(QStringLiteral("Отмена"), this);
+    otmena_ = new QPushButton(tr("Отмена"), this);
     otmena_->setObjectName(QStringLiteral("otmena"));
     otmena_->setGeometry(twips(2400), twips(2880), twips(1815), twips(375));
 
@@ -253,8 +253,7 @@ QString Dialog::joinedPath(const QString& folder, const QString& name) {
 }
 
 void Dialog::meser() {
-    platform().showMessage(QStringLiteral("Введите имя файла!"), MessageIcon::None,
-                           QString::fromUtf8(kApplicationTitle));
+    platform().showMessage(tr("Введите имя файла!"), MessageIcon::None, QString::fromUtf8(kApplicationTitle));
 }
 
 void Dialog::confirm() {

@@ -1,6 +1,7 @@
 #include "framework/Help.h"
 
 #include "framework/HelpViewer.h"
+#include "framework/Language.h"
 #include "framework/Platform.h"
 #include "kelvra_help_topics.h"
 #include "kelvra_install_dirs.h"
@@ -15,11 +16,16 @@ namespace kelvra {
 namespace {
 
 constexpr char kHelpFileName[] = "KelvraHelp.chm";
+constexpr char kEnglishHelpFileName[] = "KelvraHelp_en.chm";
 
 } // namespace
 
+QString helpFileName() {
+    return QString::fromLatin1(currentLanguage() == QLatin1String(kEnglish) ? kEnglishHelpFileName : kHelpFileName);
+}
+
 QString helpFilePath(const QString& currentFolder, const QString& programFolder) {
-    const QString name = QString::fromLatin1(kHelpFileName);
+    const QString name = helpFileName();
     const QString current = QDir(currentFolder).absoluteFilePath(name);
     QStringList candidates{current};
     if (!programFolder.isEmpty()) {

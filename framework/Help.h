@@ -14,7 +14,10 @@ void showHelp(const QString& page = QString());
 // The topic number of a page in the compiled help file; 0 for an empty or unknown page.
 int helpTopic(const QString& page);
 
-// The help file "Справка" opens: KelvraHelp.chm from the first folder that holds it, in this order:
+// The name of the help file of the language installed: KelvraHelp.chm, or KelvraHelp_en.chm in English.
+QString helpFileName();
+
+// The help file "Справка" opens: helpFileName() from the first folder that holds it, in this order:
 // the current folder, the program's own folder (a build folder, an unpacked copy), the installed
 // data folder beside the program's bin folder. Where none holds it, the current folder's path.
 QString helpFilePath(const QString& currentFolder, const QString& programFolder);

@@ -1,5 +1,6 @@
 #include "framework/HelpViewer.h"
 
+#include "framework/Language.h"
 #include "framework/Platform.h"
 
 #include <QAction>
@@ -47,9 +48,9 @@ QPointer<HelpViewer>& openViewer() {
 HelpViewer::HelpViewer() {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Справка"));
+    setWindowTitle(tr("Справка"));
     // Esc and Ctrl+W close the viewer, as they close the other windows the help and plots open.
-    auto* close = new QAction(QStringLiteral("Закрыть"), this);
+    auto* close = new QAction(tr("Закрыть"), this);
     close->setObjectName(QStringLiteral("closeHelp"));
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     close->setShortcutContext(Qt::WindowShortcut);
@@ -110,8 +111,19 @@ HelpViewer* HelpViewer::showPage(const QString& page) {
     return viewer;
 }
 
+namespace {
+// The pages of the language installed; a page not yet translated is shown in Russian.
+QString pageFolder(const QString& page) {
+    const QString russian = QStringLiteral(":/help/");
+    if (currentLanguage() == QLatin1String(kRussian))
+        return russian;
+    const QString translated = russian + currentLanguage() + QLatin1Char('/');
+    return QFile::exists(translated + (page.isEmpty() ? QStringLiteral("index.htm") : page)) ? translated : russian;
+}
+} // namespace
+
 QUrl HelpViewer::pageUrl(const QString& page) {
-    const QString folder = QStringLiteral(":/help/");
+    const QString folder = pageFolder(page);
     const bool held = !page.isEmpty() && QFile::exists(folder + page);
     return QUrl(QStringLiteral("qrc") + folder + (held ? page : QStringLiteral("index.htm")));
 }
@@ -122,9 +134,9 @@ void HelpViewer::buildToolBar() {
     bar->setMovable(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* back = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Назад"), bar);
+    auto* back = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Назад"), bar);
     back->setObjectName(QStringLiteral("back"));
-    auto* forward = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Вперед"), bar);
+    auto* forward = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Вперед"), bar);
     forward->setObjectName(QStringLiteral("forward"));
     for (QAction* action : {back, forward}) {
         action->setEnabled(false);
@@ -139,7 +151,7 @@ void HelpViewer::buildToolBar() {
 // The contents are read from the help project's KelvraHelp.hhc, so the viewer lists the pages in
 // the order and nesting of the compiled help: each <UL> opens a level under the entry before it.
 void HelpViewer::fillContents() {
-    QFile file(QStringLiteral(":/help/KelvraHelp.hhc"));
+    QFile file(pageFolder(QString()) + QStringLiteral("KelvraHelp.hhc"));
     if (!file.open(QIODevice::ReadOnly))
         return;
     static const QRegularExpression token(
@@ -165,7 +177,7 @@ void HelpViewer::fillContents() {
 
 void HelpViewer::markCurrentPage(const QUrl& source) {
     const QString page = browser_->documentTitle();
-    setWindowTitle(page.isEmpty() ? QStringLiteral("Справка") : QStringLiteral("Справка — ") + page);
+    setWindowTitle(page.isEmpty() ? tr("Справка") : tr("Справка — ") + page);
     const QSignalBlocker quiet(contents_);
     contents_->setCurrentItem(nullptr);
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {

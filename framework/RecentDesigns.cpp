@@ -150,7 +150,7 @@ void clearAll() {
 }
 
 QMenu* addMenu(CalculatorWindow& window, QMenu* fileMenu, QAction* before) {
-    auto* menu = new QMenu(QStringLiteral("Недавние расчеты"), fileMenu);
+    auto* menu = new QMenu(QCoreApplication::translate("kelvra::RecentDesigns", "Недавние расчеты"), fileMenu);
     menu->setObjectName(QStringLiteral("recent"));
     menu->menuAction()->setObjectName(QStringLiteral("recent"));
     fileMenu->insertMenu(before, menu);
@@ -158,7 +158,7 @@ QMenu* addMenu(CalculatorWindow& window, QMenu* fileMenu, QAction* before) {
         menu->clear();
         const QList<Design> list = designs(window.objectName());
         if (list.isEmpty()) {
-            menu->addAction(QStringLiteral("(нет)"))->setEnabled(false);
+            menu->addAction(QCoreApplication::translate("kelvra::RecentDesigns", "(нет)"))->setEnabled(false);
             return;
         }
         for (const Design& design : list) {

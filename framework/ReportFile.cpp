@@ -3,9 +3,10 @@
 #include "framework/Modul1.h"
 #include "framework/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QLocale>
+#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace kelvra {
@@ -13,7 +14,9 @@ namespace kelvra {
 namespace {
 
 QString failureMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удалось записать файл отчета\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
+    return QCoreApplication::translate(
+               "kelvra::ReportFile",
+               "Не удалось записать файл отчета\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/number_rules.h"
 #include "framework/result_memory.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 #include <utility>
@@ -22,7 +23,7 @@ bool storeResultSet(ResultMemory<ResultSet, CellTotal>& memory, const ResultSet&
     Modul1::clearsound();
     const StoreResult result = memory.store(set);
     if (result.outcome == StoreOutcome::MemoryFull) {
-        platform().showMessage(QString::fromUtf8(kMemoryFullMessage.data(), qsizetype(kMemoryFullMessage.size())),
+        platform().showMessage(QCoreApplication::translate(kMemoryMessagesContext, kMemoryFullMessage.data()),
                                MessageIcon::Warning, QString());
         return false;
     }
@@ -49,7 +50,7 @@ template <typename ResultSet, int CellTotal, typename FileWrite>
 void saveStoredSets(const ResultMemory<ResultSet, CellTotal>& memory, QWidget* owner, FileWrite&& filewrite) {
     if (memory.cellcount() == 0) {
         Modul1::errsound();
-        platform().showMessage(QString::fromUtf8(kNothingStoredMessage.data(), qsizetype(kNothingStoredMessage.size())),
+        platform().showMessage(QCoreApplication::translate(kMemoryMessagesContext, kNothingStoredMessage.data()),
                                MessageIcon::Warning, QString());
         return;
     }

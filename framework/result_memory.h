@@ -3,6 +3,8 @@
 // once the report has been written, so a failed write loses nothing.
 #pragma once
 
+#include "framework/translatable.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,12 +13,17 @@
 
 namespace kelvra {
 
-inline constexpr std::string_view kMemoryFullMessage = "Все ячейки памяти заполнены!  Сохраните файл "
-                                                       "и пересчитайте результаты снова! ";
+// The messages are shown translated under this context.
+inline constexpr char kMemoryMessagesContext[] = "kelvra::Messages";
+
+inline constexpr std::string_view kMemoryFullMessage =
+    QT_TRANSLATE_NOOP("kelvra::Messages", "Все ячейки памяти заполнены!  Сохраните файл "
+                                          "и пересчитайте результаты снова! ");
 
 // "Сохранить" with an empty memory: no file is written.
-inline constexpr std::string_view kNothingStoredMessage = "Сохранять пока нечего: в памяти нет ни одного "
-                                                          "результата. Сначала нажмите \"Запомнить\".";
+inline constexpr std::string_view kNothingStoredMessage =
+    QT_TRANSLATE_NOOP("kelvra::Messages", "Сохранять пока нечего: в памяти нет ни одного "
+                                          "результата. Сначала нажмите \"Запомнить\".");
 
 // The line written after every stored set in a report.
 inline constexpr std::string_view kStoredSetSeparator = "__________________________________________________";

@@ -8,6 +8,8 @@ on wxWidgets (xchm) take a page's type from its name, and the desktop's type dat
 Tables get their rules as attributes too, for viewers that read no style sheet (xchm again).
 The project file gains the topic numbers ([ALIAS] and [MAP]) by which a viewer is told the page to
 open.
+Pages the project, contents or index name but the texts leave out (pages of a translation not
+written yet) are left out of all three.
 
 usage: stage_help.py SOURCE_DIR STAGE_DIR PROJECT.hhp --texts FILE... --topics PAGE=NUMBER...
 """
@@ -39,6 +41,20 @@ def topic_sections(topics):
     return f"\n[ALIAS]\n{aliases}\n[MAP]\n{numbers}"
 
 
+def drop_unstaged(text, pages):
+    """Leaves out the contents or index entries of pages that are not compiled."""
+    def keep(match):
+        local = re.search(r'name="Local"\s+value="([^"#]*)', match.group(0), re.IGNORECASE)
+        return match.group(0) if not local or local.group(1) in pages else ""
+    return re.sub(r'[ \t]*<LI>\s*<OBJECT type="text/sitemap">.*?</OBJECT>[ \t]*\r?\n?', keep, text,
+                  flags=re.DOTALL | re.IGNORECASE)
+
+
+def drop_unstaged_files(project_text, pages):
+    return re.sub(r"^(\S+\.htm)[ \t]*\r?\n?", lambda m: m.group(0) if m.group(1) in pages else "",
+                  project_text, flags=re.MULTILINE)
+
+
 def listed_files(project_text):
     section = re.search(r"^\[FILES\]\s*$(.*?)(?=^\[|\Z)", project_text, re.MULTILINE | re.DOTALL)
     return [line.strip() for line in section.group(1).splitlines() if line.strip()] if section else []
@@ -67,11 +83,14 @@ def main():
     missing = [page for page in pages if page not in listed_files(project)]
     if missing:
         sys.exit(f"{args.project}: [FILES] does not list {', '.join(missing)}")
-    project = rename_links(project, pages) + topic_sections(topics)
+    project = rename_links(drop_unstaged_files(project, pages), pages) + topic_sections(topics)
     (stage / args.project).write_bytes(project.encode("cp1251"))
 
     for name in args.texts:
-        text = ruled_tables(rename_links((source / name).read_text(encoding="utf-8"), pages))
+        text = (source / name).read_text(encoding="utf-8")
+        if name.lower().endswith((".hhc", ".hhk")):
+            text = drop_unstaged(text, pages)
+        text = ruled_tables(rename_links(text, pages))
         target = html_name(name) if name in pages else name
         try:
             (stage / target).write_bytes(text.encode("cp1251"))

@@ -32,7 +32,7 @@ Dial::Dial(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSiz
     file1_->setSelectionMode(QAbstractItemView::NoSelection);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("savafile"));
-    auto* cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    auto* cancelButton = new QPushButton(tr("Отмена"), this);
     cancelButton->setObjectName(QStringLiteral("otmena"));
 
     auto* grid = new QGridLayout(this);

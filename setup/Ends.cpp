@@ -6,7 +6,7 @@
 namespace kelvra::setup {
 
 Ends::Ends(QWidget* parent) : SetupWindow(QStringLiteral("Ends"), parent) {
-    auto* notice = new QLabel(QStringLiteral("Обновление Kelvra V2.2 установлено!"), this);
+    auto* notice = new QLabel(tr("Обновление Kelvra V2.2 установлено!"), this);
     notice->setObjectName(QStringLiteral("Label1"));
     notice->setFont(serifTitleFont(26));
     notice->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "setup/install_layout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,9 +112,10 @@ QString driveOf(const QString& folder) {
 QString outcomeMessage(InstallOutcome outcome) {
     switch (outcome) {
     case InstallOutcome::NoFolder:
-        return QStringLiteral("Укажите папку с установленной программой Kelvra!");
+        return QCoreApplication::translate("kelvra::setup::Installer",
+                                           "Укажите папку с установленной программой Kelvra!");
     case InstallOutcome::BadFolder:
-        return QStringLiteral("Неправильно указан путь!");
+        return QCoreApplication::translate("kelvra::setup::Installer", "Неправильно указан путь!");
     case InstallOutcome::Installed:
         break;
     }

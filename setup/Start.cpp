@@ -10,7 +10,7 @@
 namespace kelvra::setup {
 
 Start::Start(QWidget* parent) : SetupWindow(QStringLiteral("Start"), parent) {
-    auto* title = new QLabel(QStringLiteral("Установка обновления программы Kelvra V2.23"), this);
+    auto* title = new QLabel(tr("Установка обновления программы Kelvra V2.23"), this);
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(serifTitleFont(18));
     title->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
@@ -18,7 +18,7 @@ Start::Start(QWidget* parent) : SetupWindow(QStringLiteral("Start"), parent) {
     title->setWordWrap(true);
     title->setGeometry(20, 20, 440, 90);
 
-    auto* notice = new QLabel(QStringLiteral("Убедитесь что программа Kelvra установлена на Вашем компьютере !"), this);
+    auto* notice = new QLabel(tr("Убедитесь что программа Kelvra установлена на Вашем компьютере !"), this);
     notice->setObjectName(QStringLiteral("Label2"));
     QFont bold = notice->font();
     bold.setBold(true);
@@ -27,12 +27,12 @@ Start::Start(QWidget* parent) : SetupWindow(QStringLiteral("Start"), parent) {
     notice->setWordWrap(true);
     notice->setGeometry(20, 130, 440, 60);
 
-    auto* cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    auto* cancelButton = new QPushButton(tr("Отмена"), this);
     cancelButton->setObjectName(QStringLiteral("Command1"));
     cancelButton->setGeometry(60, 230, 140, 32);
     connect(cancelButton, &QPushButton::clicked, this, &Start::cancel);
 
-    auto* proceedButton = new QPushButton(QStringLiteral("Продолжить"), this);
+    auto* proceedButton = new QPushButton(tr("Продолжить"), this);
     proceedButton->setObjectName(QStringLiteral("Command2"));
     proceedButton->setGeometry(280, 230, 140, 32);
     proceedButton->setDefault(true);
@@ -50,7 +50,7 @@ void Start::proceed() { handOverTo(new Works()); }
 
 Start* openStart(const SingleInstance& instance) {
     if (!instance.acquired()) {
-        showSetupMessage({QStringLiteral("Уже запущена одна версия программы установки!"), QMessageBox::Critical,
+        showSetupMessage({Start::tr("Уже запущена одна версия программы установки!"), QMessageBox::Critical,
                           QString::fromUtf8(kSetupTitle)});
         return nullptr;
     }
@@ -60,8 +60,8 @@ Start* openStart(const SingleInstance& instance) {
 }
 
 void reportNotInstalled() {
-    showSetupMessage({QStringLiteral("Обновление для Kelvra не было установлено!"), QMessageBox::NoIcon,
-                      QString::fromUtf8(kSetupTitle)});
+    showSetupMessage(
+        {Start::tr("Обновление для Kelvra не было установлено!"), QMessageBox::NoIcon, QString::fromUtf8(kSetupTitle)});
 }
 
 } // namespace kelvra::setup

@@ -46,7 +46,7 @@ QPixmap picture(const QSize& size, qreal density) {
 Works::Works(QWidget* parent) : SetupWindow(QStringLiteral("Works"), parent) {
     installpath = QString::fromUtf8(defaultInstallPath().data(), static_cast<qsizetype>(defaultInstallPath().size()));
 
-    auto* title = new QLabel(QStringLiteral("Установка обновления программы Kelvra V2.23"), this);
+    auto* title = new QLabel(tr("Установка обновления программы Kelvra V2.23"), this);
     title->setObjectName(QStringLiteral("Label2"));
     title->setFont(serifTitleFont(10));
     title->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
@@ -64,7 +64,7 @@ Works::Works(QWidget* parent) : SetupWindow(QStringLiteral("Works"), parent) {
     image->setGeometry(28, 64, 80, 96);
     image->setPixmap(picture(image->size(), devicePixelRatioF()));
 
-    auto* prompt = new QLabel(QStringLiteral("Укажите путь к каталогу с установленной программой Kelvra"), this);
+    auto* prompt = new QLabel(tr("Укажите путь к каталогу с установленной программой Kelvra"), this);
     prompt->setObjectName(QStringLiteral("Label1"));
     QFont bold = prompt->font();
     bold.setBold(true);
@@ -76,7 +76,7 @@ Works::Works(QWidget* parent) : SetupWindow(QStringLiteral("Works"), parent) {
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(132, 104, 328, 26);
 
-    auto* browseButton = addButton(this, "Command1", QStringLiteral("Обзор"), QRect(340, 138, 120, 30));
+    auto* browseButton = addButton(this, "Command1", tr("Обзор"), QRect(340, 138, 120, 30));
     connect(browseButton, &QPushButton::clicked, this, &Works::browse);
 
     progress_ = new QProgressBar(this);
@@ -85,10 +85,10 @@ Works::Works(QWidget* parent) : SetupWindow(QStringLiteral("Works"), parent) {
     progress_->setValue(0);
     progress_->setGeometry(20, 190, 440, 22);
 
-    auto* installButton = addButton(this, "Command2", QStringLiteral("Установить"), QRect(60, 236, 140, 32));
+    auto* installButton = addButton(this, "Command2", tr("Установить"), QRect(60, 236, 140, 32));
     installButton->setDefault(true);
     connect(installButton, &QPushButton::clicked, this, &Works::install);
-    auto* cancelButton = addButton(this, "Command3", QStringLiteral("Отмена"), QRect(280, 236, 140, 32));
+    auto* cancelButton = addButton(this, "Command3", tr("Отмена"), QRect(280, 236, 140, 32));
     connect(cancelButton, &QPushButton::clicked, this, &Works::cancel);
 
     file1_ = new QListWidget(this);

@@ -1,14 +1,17 @@
 #include "shell/Glavnaya.h"
 
 #include "framework/CalculatorWindow.h"
-#include "framework/RecentDesigns.h"
 #include "framework/Help.h"
+#include "framework/Language.h"
 #include "framework/Modul1.h"
+#include "framework/RecentDesigns.h"
 #include "framework/twips.h"
 #include "shell/CyrillicFont.h"
 #include "shell/WrappingButton.h"
 #include "shell/zast.h"
 
+#include <QAbstractButton>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -44,18 +47,19 @@ struct LauncherButton {
 };
 
 const LauncherButton kButtons[] = {
-    {"Command1", "Усилители мощности", 240, 360, Action::ShowMenu, "a4"},
-    {"Pik", "П-контур", 2160, 360, Action::OpenWindow, nullptr},
-    {"Wyprjam", "Выпрямитель", 4080, 360, Action::OpenWindow, nullptr},
-    {"Command5", "Фильтры", 240, 960, Action::ShowMenu, "a1"},
-    {"Command2", "L компоненты", 2160, 960, Action::ShowMenu, "a2"},
-    {"Command3", "Трансформаторы НЧ/ВЧ", 4080, 960, Action::ShowMenu, "a6"},
-    {"Command7", "Преобразователи", 240, 1560, Action::ShowMenu, "a3"},
-    {"Command8", "С компоненты", 2160, 1560, Action::ShowMenu, "a7"},
-    {"Command6", "Разное", 4080, 1560, Action::ShowMenu, "a5"},
-    {"Command4", "Комбинационные частоты", 240, 2160, Action::OpenWindow, nullptr},
-    {"Command9", "Колебательный контур", 2160, 2160, Action::ShowMenu, "a8"},
-    {"Endkn", "Выход", 4080, 2160, Action::Exit, nullptr},
+    {"Command1", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Усилители мощности"), 240, 360, Action::ShowMenu, "a4"},
+    {"Pik", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "П-контур"), 2160, 360, Action::OpenWindow, nullptr},
+    {"Wyprjam", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Выпрямитель"), 4080, 360, Action::OpenWindow, nullptr},
+    {"Command5", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Фильтры"), 240, 960, Action::ShowMenu, "a1"},
+    {"Command2", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "L компоненты"), 2160, 960, Action::ShowMenu, "a2"},
+    {"Command3", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Трансформаторы НЧ/ВЧ"), 4080, 960, Action::ShowMenu, "a6"},
+    {"Command7", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Преобразователи"), 240, 1560, Action::ShowMenu, "a3"},
+    {"Command8", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "С компоненты"), 2160, 1560, Action::ShowMenu, "a7"},
+    {"Command6", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Разное"), 4080, 1560, Action::ShowMenu, "a5"},
+    {"Command4", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Комбинационные частоты"), 240, 2160, Action::OpenWindow,
+     nullptr},
+    {"Command9", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Колебательный контур"), 2160, 2160, Action::ShowMenu, "a8"},
+    {"Endkn", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Выход"), 4080, 2160, Action::Exit, nullptr},
 };
 
 struct PopupItem {
@@ -73,23 +77,35 @@ struct PopupMenu {
 const std::vector<PopupMenu>& popupMenus() {
     static const std::vector<PopupMenu> menus = {
         {"a1",
-         {{"akpolfil", "Активный полосовой фильтр"},
-          {"aknivfil", "Активный ФНЧ/ФВЧ"},
-          {"pasnivfil", "Пассивный ФНЧ/ФВЧ"},
-          {"plf", "Полосковый СВЧ фильтр"}}},
+         {{"akpolfil", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Активный полосовой фильтр")},
+          {"aknivfil", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Активный ФНЧ/ФВЧ")},
+          {"pasnivfil", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Пассивный ФНЧ/ФВЧ")},
+          {"plf", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Полосковый СВЧ фильтр")}}},
         {"a2",
-         {{"polos", "Полосковые", {}, true},
+         {{"polos", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Полосковые"), {}, true},
           {"katus",
-           "Катушки",
-           {{"kod", "Катушки основные"}, {"kor", "Катушка на торе"}, {"kbr", "Катушки броневые"}}}}},
+           QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Катушки"),
+           {{"kod", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Катушки основные")},
+            {"kor", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Катушка на торе")},
+            {"kbr", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Катушки броневые")}}}}},
         {"a3", {{"dc", "DC-DC,DC-AC"}, {"acp", "AC-DC"}}},
         {"a4",
-         {{"trn", "Транзисторные", {{"trnb", "Биполярные"}, {"trnp", "Полевые"}}},
-          {"lmp", "Ламповые", {{"lmps", "С общей сеткой"}, {"lmpk", "С общим катодом"}}}}},
+         {{"trn",
+           QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Транзисторные"),
+           {{"trnb", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Биполярные")},
+            {"trnp", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Полевые")}}},
+          {"lmp",
+           QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Ламповые"),
+           {{"lmps", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "С общей сеткой")},
+            {"lmpk", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "С общим катодом")}}}}},
         {"a5", {{"r1", "1"}, {"r2", "2"}}},
-        {"a6", {{"tnch", "Трансформаторы НЧ"}, {"trvch", "Трансформаторы ВЧ"}}},
-        {"a7", {{"Cpl", "Конденсаторы планарные"}, {"Ckom", "Конденсаторы объемные"}}},
-        {"a8", {{"koleb", "Колебательный контур"}}},
+        {"a6",
+         {{"tnch", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Трансформаторы НЧ")},
+          {"trvch", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Трансформаторы ВЧ")}}},
+        {"a7",
+         {{"Cpl", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Конденсаторы планарные")},
+          {"Ckom", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Конденсаторы объемные")}}},
+        {"a8", {{"koleb", QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Колебательный контур")}}},
     };
     return menus;
 }
@@ -128,7 +144,8 @@ Glavnaya::Glavnaya(std::vector<WindowOpener::Entry> windows, QWidget* parent)
 
 void Glavnaya::buildButtons(QWidget* area) {
     for (const LauncherButton& entry : kButtons) {
-        auto* button = new WrappingButton(QString::fromUtf8(entry.text), area);
+        auto* button = new WrappingButton(area);
+        translatable(button, entry.text);
         const QString name = QString::fromUtf8(entry.name);
         button->setObjectName(name);
         button->setGeometry(twips(entry.left), twips(entry.top), twips(kButtonWidth), twips(kButtonHeight));
@@ -179,13 +196,15 @@ void Glavnaya::buildPopupMenus() {
         for (const PopupItem& item : items) {
             const QString name = QString::fromUtf8(item.name);
             if (!item.submenu.empty()) {
-                QMenu* sub = menu->addMenu(QString::fromUtf8(item.text));
+                QMenu* sub = menu->addMenu(QString());
+                translatable(sub->menuAction(), item.text);
                 sub->setObjectName(name);
                 sub->menuAction()->setObjectName(name);
                 fill(sub, item.submenu);
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            QAction* action = menu->addAction(QString());
+            translatable(action, item.text);
             action->setObjectName(name);
             action->setEnabled(!item.alwaysDisabled && opener_.canOpen(name));
             connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
@@ -203,17 +222,83 @@ void Glavnaya::buildMenuBar() {
     // font fewer to load before the window shows.
     menuBar()->setFont(centralWidget()->font());
     // "Сервис" holds what concerns the program's own memory: the lists of recent designs.
-    QMenu* service = menuBar()->addMenu(QStringLiteral("Сервис"));
+    QMenu* service = menuBar()->addMenu(QString());
+    translatable(service->menuAction(), QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Сервис"));
     service->setObjectName(QStringLiteral("service"));
-    QAction* forget = service->addAction(QStringLiteral("Очистить недавние расчеты"));
+    QAction* forget = service->addAction(QString());
+    translatable(forget, QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Очистить недавние расчеты"));
     forget->setObjectName(QStringLiteral("clearRecent"));
     connect(forget, &QAction::triggered, this, [] { recent::clearAll(); });
-    QAction* about = menuBar()->addAction(QStringLiteral("О программе"));
+    buildLanguageMenu();
+    QAction* about = menuBar()->addAction(QString());
+    translatable(about, QT_TRANSLATE_NOOP("kelvra::Glavnaya", "О программе"));
     about->setObjectName(QStringLiteral("prg"));
     connect(about, &QAction::triggered, this, &Glavnaya::showAbout);
-    QAction* help = menuBar()->addAction(QStringLiteral("Справка"));
+    QAction* help = menuBar()->addAction(QString());
+    translatable(help, QT_TRANSLATE_NOOP("kelvra::Glavnaya", "Справка"));
     help->setObjectName(QStringLiteral("hlp"));
     connect(help, &QAction::triggered, this, &Glavnaya::showHelp);
+}
+
+// "Язык / Language": the same words in both languages, and each language named in itself.
+void Glavnaya::buildLanguageMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Язык / Language"));
+    menu->setObjectName(QStringLiteral("language"));
+    menu->menuAction()->setObjectName(QStringLiteral("language"));
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    const struct {
+        const char* name;
+        const char* language;
+        const char* text;
+    } kLanguages[] = {{"russian", kRussian, "Русский"}, {"english", kEnglish, "English"}};
+    for (const auto& entry : kLanguages) {
+        QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setData(QString::fromLatin1(entry.language));
+        action->setCheckable(true);
+        action->setChecked(currentLanguage() == QLatin1String(entry.language));
+        group->addAction(action);
+        const QString language = QString::fromLatin1(entry.language);
+        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
+}
+
+void Glavnaya::chooseLanguage(const QString& language) {
+    if (language != currentLanguage())
+        installLanguage(language);
+    saveLanguage(language);
+    retranslate();
+}
+
+void Glavnaya::translatable(QObject* object, const char* text) {
+    texts_.push_back({object, text});
+    setTranslatedText(object, text);
+}
+
+void Glavnaya::setTranslatedText(QObject* object, const char* text) {
+    const QString shown = translated(metaObject()->className(), text);
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        button->setText(shown);
+    else if (auto* action = qobject_cast<QAction*>(object))
+        action->setText(shown);
+}
+
+void Glavnaya::retranslate() {
+    for (const auto& [object, text] : texts_) {
+        if (object)
+            setTranslatedText(object, text);
+    }
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isCheckable() && action->data().isValid())
+            action->setChecked(action->data().toString() == currentLanguage());
+    }
+}
+
+void Glavnaya::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void Glavnaya::runCommand(const QString& command) { opener_.open(command); }

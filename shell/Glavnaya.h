@@ -1,11 +1,15 @@
 // The main window: a fixed grid of launcher buttons, the pop-up menus of the calculator groups,
-// the banner that opens the About window, and the menu bar with About and help.
+// the banner that opens the About window, and the menu bar with About, help and the choice of the
+// interface language.
 #pragma once
 
 #include "shell/WindowOpener.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <utility>
+#include <vector>
 
 class QMenu;
 class QPushButton;
@@ -27,6 +31,7 @@ public:
     void showHelp();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,11 +41,19 @@ private:
     void buildBanner(QWidget* area);
     void buildPopupMenus();
     void buildMenuBar();
+    void buildLanguageMenu();
+    // Installs the language, remembers it for the next start and shows this window in it.
+    void chooseLanguage(const QString& language);
+    // A text of the window shown in the language installed, and again after the language changes.
+    void translatable(QObject* object, const char* text);
+    void setTranslatedText(QObject* object, const char* text);
+    void retranslate();
     void runCommand(const QString& command);
     void closeOtherWindows();
 
     WindowOpener opener_;
     QPointer<zast> about_;
+    std::vector<std::pair<QPointer<QObject>, const char*>> texts_;
 };
 
 } // namespace kelvra

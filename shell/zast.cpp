@@ -45,14 +45,14 @@ zast::zast(QWidget* parent)
     // The toolkit has no inactive-border colour; the inactive button face is its nearest relative.
     const QColor inactiveBorder = QApplication::palette().color(QPalette::Inactive, QPalette::Button);
     addLabel("Label1",
-             QStringLiteral("Многофункциональная программа для расчета и анализа узлов и компонентов "
-                            "электронных схем."),
+             tr("Многофункциональная программа для расчета и анализа узлов и компонентов "
+                "электронных схем."),
              240, 120, 4575, 495, inactiveBorder);
-    addLabel("Label4", QStringLiteral("Версия 2.23"), 240, 600, 1695, 255, inactiveBorder);
-    addLabel("Label6", QStringLiteral("Автор:  "), 240, 960, 615, 255, QColor(224, 224, 224));
+    addLabel("Label4", tr("Версия 2.23"), 240, 600, 1695, 255, inactiveBorder);
+    addLabel("Label6", tr("Автор:  "), 240, 960, 615, 255, QColor(224, 224, 224));
     addLabel("Label2", QString::fromUtf8(KELVRA_AUTHOR_LINE), 240, 1200, 2655, 615, QColor(255, 0, 0));
-    addLabel("Label7", QStringLiteral("Обо всех замеченных неточностях и недостатках просьба писать по адресу:"), 240,
-             1800, 2775, 735, QColor(255, 255, 128));
+    addLabel("Label7", tr("Обо всех замеченных неточностях и недостатках просьба писать по адресу:"), 240, 1800, 2775,
+             735, QColor(255, 255, 128));
     addLabel("Label5", QString::fromUtf8(KELVRA_SUPPORT_EMAIL), 240, 2400, 1095, 255, QColor(0, 255, 255));
     fitAddressLabel();
     addPicture();

@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("sound module") << "lib/kelvra/kelvra_sound.so" << false;
         QTest::newRow("plot module") << "lib/kelvra/kelvra_plot.so" << false;
         QTest::newRow("help file") << "share/kelvra/KelvraHelp.chm" << false;
+        QTest::newRow("English help file") << "share/kelvra/KelvraHelp_en.chm" << false;
+        QTest::newRow("AppStream description") << "share/metainfo/example.kelvra.Kelvra.metainfo.xml" << false;
         QTest::newRow("licence") << "share/doc/kelvra/License.txt" << false;
         QTest::newRow("readme") << "share/doc/kelvra/Readmi.txt" << false;
         QTest::newRow("project readme") << "share/doc/kelvra/README.md" << false;
@@ -107,6 +109,7 @@ private slots:
         const QStringList places{QStringLiteral("bin/"),
                                  QStringLiteral("lib/kelvra/"),
                                  QStringLiteral("share/applications/"),
+                                 QStringLiteral("share/metainfo/"),
                                  QStringLiteral("share/icons/hicolor/"),
                                  QStringLiteral("share/doc/kelvra/"),
                                  QStringLiteral("share/kelvra/")};

@@ -124,6 +124,10 @@ private slots:
                                    << "-rw-r--r--";
         QTest::newRow("desktop entry") << "./usr/share/applications/kelvra.desktop"
                                        << "-rw-r--r--";
+        QTest::newRow("AppStream description") << "./usr/share/metainfo/example.kelvra.Kelvra.metainfo.xml"
+                                               << "-rw-r--r--";
+        QTest::newRow("English help file") << "./usr/share/kelvra/KelvraHelp_en.chm"
+                                           << "-rw-r--r--";
         QTest::newRow("licence") << "./usr/share/doc/kelvra/License.txt"
                                  << "-rw-r--r--";
         QTest::newRow("readme") << "./usr/share/doc/kelvra/Readmi.txt"
@@ -160,7 +164,7 @@ private slots:
             QString::fromUtf8(output(QStringLiteral(DPKG_DEB), {QStringLiteral("--contents"), package}, &exitCode));
         QCOMPARE(exitCode, 0);
         const QRegularExpression placed(
-            QStringLiteral("^\\./usr/(bin|lib/kelvra|share/(applications|icons/hicolor|doc/kelvra|kelvra))/"));
+            QStringLiteral("^\\./usr/(bin|lib/kelvra|share/(applications|metainfo|icons/hicolor|doc/kelvra|kelvra))/"));
         int files = 0;
         for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (line.startsWith(QLatin1Char('d')))

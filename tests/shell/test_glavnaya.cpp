@@ -1,9 +1,12 @@
 // The main window driven through its real widgets: buttons, pop-up menus and their items, disabled
 // commands, one window per calculator, the default button, About, help and the exit.
 #include "amplifiers/Pkontur.h"
+#include "framework/Language.h"
 #include "framework/Modul1.h"
+#include "framework/RecentDesigns.h"
 #include "shell/Glavnaya.h"
 #include "support/ScriptedPlatform.h"
+#include "support/TestLanguage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 
 using namespace kelvra;
@@ -80,6 +84,10 @@ private slots:
     void exitClosesEveryWindow_data();
     void exitClosesEveryWindow();
     void exitClosesAPiNetworkWaitingForAnAnswer();
+    void languageMenu();
+    void choosingALanguageRetranslatesAtOnce_data();
+    void choosingALanguageRetranslatesAtOnce();
+    void windowOpenedAfterChoosingEnglishIsEnglish();
 
 private:
     ScriptedPlatform* platform_ = nullptr;
@@ -98,6 +106,8 @@ private:
 void TestGlavnaya::init() { platform_ = &installScriptedPlatform(); }
 
 void TestGlavnaya::cleanup() {
+    uninstallTestLanguage();
+    kelvraSettings().remove(QStringLiteral("language"));
     for (QWidget* window : QApplication::topLevelWidgets())
         window->close();
     delete glavnaya_;
@@ -540,6 +550,97 @@ void TestGlavnaya::exitClosesAPiNetworkWaitingForAnAnswer() {
     QVERIFY(platform_->messages.isEmpty());
     for (const QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+// "Язык / Language": the same title in both languages, the two languages named in themselves,
+// one of them checked: the language installed.
+void TestGlavnaya::languageMenu() {
+    showMain();
+    auto* menu = named<QMenu>(QStringLiteral("language"));
+    QVERIFY(menu);
+    QVERIFY(glavnaya_->menuBar()->actions().contains(menu->menuAction()));
+    QStringList items;
+    for (QAction* item : menu->actions()) {
+        QVERIFY(item->isCheckable());
+        items << item->text() + (item->isChecked() ? QStringLiteral(" *") : QString());
+    }
+    QCOMPARE(items, (QStringList{"Русский *", "English"}));
+    named<QAction>(QStringLiteral("english"))->trigger();
+    QCOMPARE(menu->title(), QStringLiteral("Язык / Language"));
+    QVERIFY(named<QAction>(QStringLiteral("english"))->isChecked());
+    QVERIFY(!named<QAction>(QStringLiteral("russian"))->isChecked());
+    QCOMPARE(named<QAction>(QStringLiteral("russian"))->text(), QStringLiteral("Русский"));
+}
+
+// Choosing a language changes the main window's texts at once and is remembered; choosing Russian
+// again brings back the texts as they were.
+void TestGlavnaya::choosingALanguageRetranslatesAtOnce_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("button opening a window") << "Pik"
+                                             << "П-контур"
+                                             << "Pi-network";
+    QTest::newRow("button showing a menu") << "Command3"
+                                           << "Трансформаторы НЧ/ВЧ"
+                                           << "LF/HF transformers";
+    QTest::newRow("exit button") << "Endkn"
+                                 << "Выход"
+                                 << "Exit";
+    QTest::newRow("pop-up item") << "kor"
+                                 << "Катушка на торе"
+                                 << "Toroidal coil";
+    QTest::newRow("submenu") << "lmp"
+                             << "Ламповые"
+                             << "Tube";
+    QTest::newRow("menu bar item") << "prg"
+                                   << "О программе"
+                                   << "About";
+    QTest::newRow("menu bar help") << "hlp"
+                                   << "Справка"
+                                   << "Help";
+    QTest::newRow("service menu item") << "clearRecent"
+                                       << "Очистить недавние расчеты"
+                                       << "Clear recent designs";
+}
+
+void TestGlavnaya::choosingALanguageRetranslatesAtOnce() {
+    QFETCH(QString, name);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+    showMain();
+    const auto shown = [this, &name] {
+        if (auto* button = glavnaya_->findChild<QPushButton*>(name))
+            return button->text();
+        return glavnaya_->findChild<QAction*>(name)->text();
+    };
+    QCOMPARE(shown(), russian);
+    named<QAction>(QStringLiteral("english"))->trigger();
+    QCOMPARE(shown(), english);
+    QCOMPARE(currentLanguage(), QStringLiteral("en"));
+    QCOMPARE(kelvraSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    QCOMPARE(chosenLanguage(), QStringLiteral("en"));
+    named<QAction>(QStringLiteral("russian"))->trigger();
+    QCOMPARE(shown(), russian);
+    QCOMPARE(kelvraSettings().value(QStringLiteral("language")).toString(), QStringLiteral("ru"));
+}
+
+// A calculator window opened after English was chosen has the framework's menus in English; one
+// opened before stays as it was.
+void TestGlavnaya::windowOpenedAfterChoosingEnglishIsEnglish() {
+    showMain();
+    named<QPushButton>(QStringLiteral("Wyprjam"))->click();
+    QWidget* before = visibleWindowsNamed(QStringLiteral("Vyprjam")).value(0);
+    QVERIFY(before);
+    QCOMPARE(qobject_cast<CalculatorWindow*>(before)->fileMenu()->title(), QStringLiteral("Файл"));
+    before->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    named<QAction>(QStringLiteral("english"))->trigger();
+    named<QPushButton>(QStringLiteral("Pik"))->click();
+    QWidget* after = visibleWindowsNamed(QStringLiteral("Pkontur")).value(0);
+    QVERIFY(after);
+    QCOMPARE(qobject_cast<CalculatorWindow*>(after)->fileMenu()->title(), QStringLiteral("File"));
+    QCOMPARE(qobject_cast<CalculatorWindow*>(after)->helpAction()->text(), QStringLiteral("Help"));
 }
 
 QTEST_MAIN(TestGlavnaya)

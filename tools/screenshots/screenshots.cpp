@@ -4,6 +4,8 @@
 // It renders offscreen; run it once plainly and once with QT_SCALE_FACTOR=2 (files named @2x) to
 // see the high-DPI rendering, as `make screenshots` does. With "--laptop" after the folder it renders
 // instead the screen of a 1366 x 768 laptop with the АЧХ plot where it opens over its filter window.
+// With "--language=en" the windows are rendered in that language (`make screenshots` renders the
+// English set into the folder en at 1x). The update installer's windows are rendered too.
 #include "amplifiers/PkonturResponse.h"
 #include "components/LCparResponse.h"
 #include "filters/Passfil.h"
@@ -16,9 +18,14 @@
 #include "filters/stripline_filter.h"
 #include "framework/Dialog.h"
 #include "framework/HelpViewer.h"
+#include "framework/Language.h"
 #include "framework/QtPlatform.h"
 #include "framework/WindowPlacement.h"
 #include "power/Tvch.h"
+#include "setup/Dial.h"
+#include "setup/Ends.h"
+#include "setup/Start.h"
+#include "setup/Works.h"
 #include "shell/Glavnaya.h"
 #include "shell/WindowOpener.h"
 #include "shell/zast.h"
@@ -276,13 +283,24 @@ void saveLaptopOpening(const QString& folder) {
 int main(int argc, char* argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
-    const bool laptop = argc > 2 && QByteArray(argv[2]) == "--laptop";
+    bool laptop = false;
+    QString language;
+    for (int k = 2; k < argc; ++k) {
+        const QByteArray option(argv[k]);
+        laptop = laptop || option == "--laptop";
+        if (option.startsWith("--language="))
+            language = QString::fromLatin1(option.mid(int(qstrlen("--language="))));
+    }
     const QTemporaryDir screenConfig; // read while the application starts
     if (laptop)
         laptopScreen(screenConfig);
     else
         offscreenScreenFor(screenConfig);
     QApplication app(argc, argv);
+    if (!language.isEmpty() && !kelvra::installLanguage(language)) {
+        std::fprintf(stderr, "no translation into %s\n", qPrintable(language));
+        return 1;
+    }
     if (laptop) {
         saveLaptopOpening(folder);
         return 0;
@@ -299,9 +317,17 @@ int main(int argc, char* argv[]) {
     delete help;
     kelvra::Tvg chart;
     save(&chart, folder, QStringLiteral("Tvg"));
+    kelvra::setup::Start start;
+    save(&start, folder, QStringLiteral("setup-Start"));
+    kelvra::setup::Works works;
+    save(&works, folder, QStringLiteral("setup-Works"));
+    kelvra::setup::Dial dial;
+    save(&dial, folder, QStringLiteral("setup-Dial"));
+    kelvra::setup::Ends ends;
+    save(&ends, folder, QStringLiteral("setup-Ends"));
 
     kelvra::WindowOpener opener;
-    int count = 5;
+    int count = 9;
     for (const auto& entry : kelvra::WindowOpener::suiteWindows()) {
         QWidget* window = opener.open(entry.command);
         if (!window)
