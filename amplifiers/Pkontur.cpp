@@ -478,6 +478,10 @@ void Pkontur::store() {
 }
 
 std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::string& separator) {
+    // This label fills the 28 columns before the values, so its value follows it directly; a
+    // shorter translation is padded to keep the value in their column.
+    const std::string dissipation =
+        QString::fromStdString(pkonturText(QT_TR_NOOP("Мощность рассеиваемая, Вт - "))).leftJustified(28).toStdString();
     std::vector<ReportRow> rows{
         {pkonturText(QT_TR_NOOP("Частота, МГц - ")), zone, s.frequency_MHz},
         {pkonturText(QT_TR_NOOP("Напряжение анода, В - ")), zone, s.anodeVoltage_V},
@@ -485,7 +489,7 @@ std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::stri
         {pkonturText(QT_TR_NOOP("Ток постоянный, А- ")), zone, s.directCurrent_A},
         {pkonturText(QT_TR_NOOP("Мощность выходная, Вт - ")), zone, s.outputPower_W},
         {pkonturText(QT_TR_NOOP("Мощность подводимая, Вт - ")), zone, s.inputPower_W},
-        {pkonturText(QT_TR_NOOP("Мощность рассеиваемая, Вт - ")), direct, s.dissipatedPower_W},
+        {dissipation, direct, s.dissipatedPower_W},
         {pkonturText(QT_TR_NOOP("Емкость С1, Пф - ")), zone, s.c1_pF},
         {pkonturText(QT_TR_NOOP("Емкость С2, Пф - ")), zone, s.c2_pF},
         {pkonturText(QT_TR_NOOP("индуктивность L1, мкГ - ")), zone, s.l1_uH},
