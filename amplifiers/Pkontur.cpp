@@ -70,68 +70,78 @@ constexpr Control resultAt(const char* name, int x, int y, const char* text) {
 }
 
 const Control kControls[] = {
-    title("Zagolovok", "Расчет выходного каскада передатчика с однозвенным  П-контуром", {2760, 0, 9000, 360})
+    title("Zagolovok",
+          QT_TRANSLATE_NOOP("kelvra::Pkontur", "Расчет выходного каскада передатчика с однозвенным  П-контуром"),
+          {2760, 0, 9000, 360})
         .points(10),
     rule("", {3705, 360, 45, 7695}).thickLine(),
     rule("", {0, 345, 11880, 45}).thickLine(),
     boxOf(480, 1440),
-    inputAt("Powertext", 480, 1440, "Power", "Мощность Вт", "1000", kPowers),
+    inputAt("Powertext", 480, 1440, "Power", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Мощность Вт"), "1000", kPowers),
     boxOf(2160, 1440),
-    inputAt("Volttext", 2160, 1440, "Volt", "Напряжение анода В", "1500", kVoltages),
+    inputAt("Volttext", 2160, 1440, "Volt", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Напряжение анода В"), "1500",
+            kVoltages),
     boxOf(480, 2880),
-    inputAt("Emkosttext", 480, 2880, "Emkost", "Начальная емкость ЭП", "20", kCapacitances),
+    inputAt("Emkosttext", 480, 2880, "Emkost", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Начальная емкость ЭП"), "20",
+            kCapacitances),
     boxOf(2160, 2880),
-    inputAt("Soptext", 2160, 2880, "Soprot", "Сопротивление нагрузки, Ом", "50", kLoads),
+    inputAt("Soptext", 2160, 2880, "Soprot", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Сопротивление нагрузки, Ом"), "50",
+            kLoads),
     boxOf(480, 4320),
-    inputAt("Ugoltext", 480, 4320, "Ugol", "Угол отсечки, градусов", "90 ", kAngles),
+    inputAt("Ugoltext", 480, 4320, "Ugol", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Угол отсечки, градусов"), "90 ",
+            kAngles),
     boxOf(2160, 4320),
-    inputAt("Dobrottext", 2160, 4320, "Dobrot", "Добротность ненагруженного контура", "250", kUnloadedQs),
+    inputAt("Dobrottext", 2160, 4320, "Dobrot",
+            QT_TRANSLATE_NOOP("kelvra::Pkontur", "Добротность ненагруженного контура"), "250", kUnloadedQs),
     boxOf(480, 5760),
-    inputAt("Koeftext", 480, 5760, "Koef", "Коэффициент VA", "0.95", kUtilisations),
+    inputAt("Koeftext", 480, 5760, "Koef", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Коэффициент VA"), "0.95",
+            kUtilisations),
     boxOf(2160, 5760),
-    inputAt("Frectext", 2160, 5760, "Frec", "Частота МГц", "3.6", kFrequencies),
+    inputAt("Frectext", 2160, 5760, "Frec", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Частота МГц"), "3.6", kFrequencies),
     boxOf(480, 7200),
-    inputAt("Filtrtext", 480, 7200, "Filtr", "Коэффициент фильтрации", "40", kFiltrations),
+    inputAt("Filtrtext", 480, 7200, "Filtr", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Коэффициент фильтрации"), "40",
+            kFiltrations),
     boxOf(2160, 7200),
-    inputAt("oslab", 2160, 7200, "oslabt", "Ослабление по краям ПП, дБ", "1.5", kAttenuations),
-    caption("wrtl", "№ячейки", {4080, 780, 1095, 285}),
+    inputAt("oslab", 2160, 7200, "oslabt", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Ослабление по краям ПП, дБ"), "1.5",
+            kAttenuations),
+    caption("wrtl", QT_TRANSLATE_NOOP("kelvra::Pkontur", "№ячейки"), {4080, 780, 1095, 285}),
     result("writt", {4080, 1080}),
-    button("writ", "Запомнить", {4080, 1560, 1215, 375}),
+    button("writ", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Запомнить"), {4080, 1560, 1215, 375}),
     // The element names over the drawing: C1 to ground at the left, L1 along the top, C2 at the right.
     picture("Image1", 116, {5400, 600, 2445, 1425}),
     caption("ob1", "C1", {500, 700, 300, 240}).in("Image1"),
     caption("ob2", "L1", {1100, 120, 300, 240}).in("Image1"),
     caption("ob3", "C2", {1750, 700, 300, 240}).in("Image1"),
-    button("start", "СТАРТ", {4200, 2280, 3615, 495}).starts(1),
-    resultAt("Wyxnag", 7080, 3000, "Мощность на нагрузке, Вт"),
-    resultAt("Wyxep", 7080, 3480, "Мощность на выходе ЭП, Вт"),
-    resultAt("Podpower", 7080, 3960, "Подводимая мощность, Вт"),
-    resultAt("Powras", 7080, 4440, "Рассеиваемая мощность, Вт"),
-    resultAt("Tokmaxt", 7080, 4920, "Максимальный  импульс тока, А"),
-    resultAt("Topert", 7080, 5400, "Ток первой гармоники, А"),
-    resultAt("Tokt", 7080, 5880, "Постоянный  ток ЭП, А"),
-    resultAt("Vxodsop", 7080, 6360, "Эквивалентное сопротивление, Ом"),
-    resultAt("Filttt", 7080, 6840, "Коэффициент фильтрации, дБ"),
-    resultAt("Polost", 10920, 600, "Ширина рабочей полосы, кГц"),
-    resultAt("Dobrott", 10920, 1080, "Добротность нагруженного контура"),
-    resultAt("Dopoptt", 10920, 1560, "Добротность оптимального контура"),
-    resultAt("Dopkrt", 10920, 2040, "Критическая добротность"),
-    resultAt("KPDP", 10920, 2520, "КПД П-контура, %"),
-    resultAt("KPDEP", 10920, 3000, "КПД ЭП, %"),
-    resultAt("SumKPD", 10920, 3480, "Полный суммарный КПД, %"),
-    resultAt("Transt", 10920, 3960, "Коэффициент трансформации"),
-    resultAt("Kok0t", 10920, 4440, "Коэффициент К0"),
-    resultAt("Kok1t", 10920, 4920, "Коэффициент К1"),
-    resultAt("Kok2t", 10920, 5400, "Коэффициент К2"),
-    resultAt("C1t", 10920, 5880, "Емкость С1, пФ"),
-    resultAt("C2t", 10920, 6360, "Емкость С2, пФ"),
-    resultAt("Indukt", 10920, 6840, "Индуктивность L1, мкГ"),
+    button("start", QT_TRANSLATE_NOOP("kelvra::Pkontur", "СТАРТ"), {4200, 2280, 3615, 495}).starts(1),
+    resultAt("Wyxnag", 7080, 3000, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Мощность на нагрузке, Вт")),
+    resultAt("Wyxep", 7080, 3480, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Мощность на выходе ЭП, Вт")),
+    resultAt("Podpower", 7080, 3960, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Подводимая мощность, Вт")),
+    resultAt("Powras", 7080, 4440, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Рассеиваемая мощность, Вт")),
+    resultAt("Tokmaxt", 7080, 4920, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Максимальный  импульс тока, А")),
+    resultAt("Topert", 7080, 5400, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Ток первой гармоники, А")),
+    resultAt("Tokt", 7080, 5880, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Постоянный  ток ЭП, А")),
+    resultAt("Vxodsop", 7080, 6360, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Эквивалентное сопротивление, Ом")),
+    resultAt("Filttt", 7080, 6840, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Коэффициент фильтрации, дБ")),
+    resultAt("Polost", 10920, 600, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Ширина рабочей полосы, кГц")),
+    resultAt("Dobrott", 10920, 1080, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Добротность нагруженного контура")),
+    resultAt("Dopoptt", 10920, 1560, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Добротность оптимального контура")),
+    resultAt("Dopkrt", 10920, 2040, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Критическая добротность")),
+    resultAt("KPDP", 10920, 2520, QT_TRANSLATE_NOOP("kelvra::Pkontur", "КПД П-контура, %")),
+    resultAt("KPDEP", 10920, 3000, QT_TRANSLATE_NOOP("kelvra::Pkontur", "КПД ЭП, %")),
+    resultAt("SumKPD", 10920, 3480, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Полный суммарный КПД, %")),
+    resultAt("Transt", 10920, 3960, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Коэффициент трансформации")),
+    resultAt("Kok0t", 10920, 4440, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Коэффициент К0")),
+    resultAt("Kok1t", 10920, 4920, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Коэффициент К1")),
+    resultAt("Kok2t", 10920, 5400, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Коэффициент К2")),
+    resultAt("C1t", 10920, 5880, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Емкость С1, пФ")),
+    resultAt("C2t", 10920, 6360, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Емкость С2, пФ")),
+    resultAt("Indukt", 10920, 6840, QT_TRANSLATE_NOOP("kelvra::Pkontur", "Индуктивность L1, мкГ")),
     // The dialogue area: the explanation and the answer buttons, hidden until a design asks a
     // question; the buttons are 240 rather than 255 twips high, so the three do not overlap.
     memo("Obyav", {4200, 7200, 6615, 735}).hiddenAtStart(),
-    button("yes", "Да", {10920, 7200, 735, 240}).starts(1).hiddenAtStart(),
+    button("yes", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Да"), {10920, 7200, 735, 240}).starts(1).hiddenAtStart(),
     button("dopol", "2", {10920, 7440, 735, 240}).starts(2).hiddenAtStart(),
-    button("no", "Нет", {10920, 7680, 735, 240}).starts(3).hiddenAtStart(),
+    button("no", QT_TRANSLATE_NOOP("kelvra::Pkontur", "Нет"), {10920, 7680, 735, 240}).starts(3).hiddenAtStart(),
 };
 
 } // namespace
@@ -145,8 +155,7 @@ Pkontur::Pkontur(QWidget* parent) : CalculatorWindow(parent) {
     no = get<QPushButton>("no");
     for (const char* mark : {"ob1", "ob2", "ob3"})
         get(mark)->setAttribute(Qt::WA_TransparentForMouseEvents);
-    get("Kok0t")->setToolTip(
-        QStringLiteral("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
+    get("Kok0t")->setToolTip(tr("Коэффициент разложения косинусоидального импульса для постоянной состовляющей"));
     Obyav->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(231, 221, 184); }"));
     connect(get<QPushButton>("writ"), &QPushButton::clicked, this, &Pkontur::store);
     addSaveCommand([this] { saveStoredSets(memory_, this, [this] { filewrite(); }); });
@@ -203,8 +212,8 @@ void Pkontur::fals() {
 }
 
 void Pkontur::yesno() {
-    yes->setText(QStringLiteral("Да"));
-    no->setText(QStringLiteral("Нет"));
+    yes->setText(tr("Да"));
+    no->setText(tr("Нет"));
 }
 
 void Pkontur::triknopki() {
@@ -270,11 +279,11 @@ void Pkontur::noteAnswer(PiNetworkOutcome outcome, int answer) {
     }
 }
 
-double Pkontur::askNewFiltration() { return askUntilAccepted(kNewFiltrationPrompt, isAcceptedNewFiltration); }
+double Pkontur::askNewFiltration() { return askUntilAccepted(newFiltrationPromptText(), isAcceptedNewFiltration); }
 
-double Pkontur::askQReserve() { return askUntilAccepted(kQReservePrompt, isAcceptedQReserve); }
+double Pkontur::askQReserve() { return askUntilAccepted(qReservePromptText(), isAcceptedQReserve); }
 
-void Pkontur::twoSectionMessage() { platform().showMessage(kTwoSectionMessage, MessageIcon::Warning, QString()); }
+void Pkontur::twoSectionMessage() { platform().showMessage(twoSectionText(), MessageIcon::Warning, QString()); }
 
 PiNetworkInputs Pkontur::readPiNetworkInputs() const {
     auto read = [this](std::string_view input) {
@@ -469,30 +478,34 @@ void Pkontur::store() {
 }
 
 std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::string& separator) {
+    // This label fills the 28 columns before the values, so its value follows it directly; a
+    // shorter translation is padded to keep the value in their column.
+    const std::string dissipation =
+        QString::fromStdString(pkonturText(QT_TR_NOOP("Мощность рассеиваемая, Вт - "))).leftJustified(28).toStdString();
     std::vector<ReportRow> rows{
-            {"Частота, МГц - ", zone, s.frequency_MHz},
-            {"Напряжение анода, В - ", zone, s.anodeVoltage_V},
-            {"Ток максимальный, А - ", zone, s.peakCurrent_A},
-            {"Ток постоянный, А- ", zone, s.directCurrent_A},
-            {"Мощность выходная, Вт - ", zone, s.outputPower_W},
-            {"Мощность подводимая, Вт - ", zone, s.inputPower_W},
-            {"Мощность рассеиваемая, Вт - ", direct, s.dissipatedPower_W},
-            {"Емкость С1, Пф - ", zone, s.c1_pF},
-            {"Емкость С2, Пф - ", zone, s.c2_pF},
-            {"индуктивность L1, мкГ - ", zone, s.l1_uH},
+        {pkonturText(QT_TR_NOOP("Частота, МГц - ")), zone, s.frequency_MHz},
+        {pkonturText(QT_TR_NOOP("Напряжение анода, В - ")), zone, s.anodeVoltage_V},
+        {pkonturText(QT_TR_NOOP("Ток максимальный, А - ")), zone, s.peakCurrent_A},
+        {pkonturText(QT_TR_NOOP("Ток постоянный, А- ")), zone, s.directCurrent_A},
+        {pkonturText(QT_TR_NOOP("Мощность выходная, Вт - ")), zone, s.outputPower_W},
+        {pkonturText(QT_TR_NOOP("Мощность подводимая, Вт - ")), zone, s.inputPower_W},
+        {dissipation, direct, s.dissipatedPower_W},
+        {pkonturText(QT_TR_NOOP("Емкость С1, Пф - ")), zone, s.c1_pF},
+        {pkonturText(QT_TR_NOOP("Емкость С2, Пф - ")), zone, s.c2_pF},
+        {pkonturText(QT_TR_NOOP("индуктивность L1, мкГ - ")), zone, s.l1_uH},
     };
     // The analysis of the network built from the shown values, its values at column 29 too.
     if (const std::optional<StoredAnalysis>& a = s.analysis) {
-        rows.push_back({"Rвх на f0, Ом - ", zone, a->inputResistance_Ohm});
-        rows.push_back({"Xвх на f0, Ом - ", zone, a->inputReactance_Ohm});
+        rows.push_back({pkonturText(QT_TR_NOOP("Rвх на f0, Ом - ")), zone, a->inputResistance_Ohm});
+        rows.push_back({pkonturText(QT_TR_NOOP("Xвх на f0, Ом - ")), zone, a->inputReactance_Ohm});
         for (size_t i = 0; i < a->attenuation_dB.size(); ++i)
-            rows.push_back({"Ослабление " + std::to_string(i + 2) + "f, дБ - ", zone, a->attenuation_dB[i]});
+            rows.push_back({tr("Ослабление %1f, дБ - ").arg(i + 2).toStdString(), zone, a->attenuation_dB[i]});
         for (size_t i = 0; i < a->level_dBc.size(); ++i) {
-            const std::string text = "Уровень " + std::to_string(i + 2) + "f, дБн - ";
+            const std::string level = tr("Уровень %1f, дБн - ").arg(i + 2).toStdString();
             if (a->level_dBc[i])
-                rows.push_back({text, zone, *a->level_dBc[i]});
+                rows.push_back({level, zone, *a->level_dBc[i]});
             else
-                rows.push_back({text, zone, "нет в токе анода"});
+                rows.push_back({level, zone, pkonturText(QT_TR_NOOP("нет в токе анода"))});
         }
     }
     if (!s.standardParts.heading.empty())
@@ -505,17 +518,20 @@ std::vector<std::string> Pkontur::linesOfSet(const StoredSet& s, const std::stri
 // The parts as they are bought, their values at column 29 too; C1 is the capacitor fitted beside
 // the stage's own output capacitance.
 Pkontur::StandardParts Pkontur::standardPartsOf(const BuiltPiNetwork& network, ESeries series) {
-    const PartsDesign parts = piNetworkParts(network);
+    const PartsDesign parts = piNetworkParts(network, pkonturText);
     const StandardValues standard = roundToSeries(parts, series);
-    const std::string heading = "Стандартные номиналы (ряд " + std::string(seriesName(series)) + ")";
+    const QString heading = tr("Стандартные номиналы (ряд %1)").arg(QString::fromUtf8(seriesName(series)));
     if (standard.outcome != StandardOutcome::Rounded)
-        return {heading + " подобрать нельзя: " + parts.parts[std::size_t(standard.blamedPart)].name +
-                    " вне диапазона выпускаемых элементов",
+        return {tr("%1 подобрать нельзя: %2 вне диапазона выпускаемых элементов")
+                    .arg(heading, QString::fromStdString(parts.parts[std::size_t(standard.blamedPart)].name))
+                    .toStdString(),
                 {}};
-    StandardParts result{heading + ", C1 без начальной емкости ЭП:", {}};
+    StandardParts result{tr("%1, C1 без начальной емкости ЭП:").arg(heading).toStdString(), {}};
     for (std::size_t i = 0; i < parts.parts.size(); ++i) {
         const DesignPart& p = parts.parts[i];
-        result.values.push_back({"Номинал " + p.name + ", " + p.unit + " - ", roundComponent(standard.values[i] / p.unitSize, 0)});
+        result.values.push_back(
+            {tr("Номинал %1, %2 - ").arg(QString::fromStdString(p.name), QString::fromStdString(p.unit)).toStdString(),
+             roundComponent(standard.values[i] / p.unitSize, 0)});
     }
     return result;
 }

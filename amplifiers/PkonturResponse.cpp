@@ -1,6 +1,9 @@
 #include "amplifiers/PkonturResponse.h"
 
+#include "amplifiers/PkonturTexts.h"
 #include "filters/ResponsePlotUnits.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <memory>
@@ -28,13 +31,15 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
     const PiNetworkResponse response(network);
     const double f0 = network.frequency_MHz * 1e6;
     ResponseCurve curve;
-    curve.title = QStringLiteral("П-контур: C1 %1 пФ, L1 %2 мкГ, C2 %3 пФ, %4 МГц")
+    curve.title = QCoreApplication::translate("kelvra::Pkontur", "П-контур: C1 %1 пФ, L1 %2 мкГ, C2 %3 пФ, %4 МГц")
                       .arg(number(network.c1_pF, 0), number(network.l1_uH, 2), number(network.c2_pF, 0),
                            plot_units::shownLocale().toString(network.frequency_MHz, 'g', 15));
-    curve.levelAxisTitle = QStringLiteral("Передача, дБ");
-    curve.secondAxisTitle = QStringLiteral("|Zвх|, Ом");
-    curve.lines = {{QStringLiteral("Передача относительно f0"), QStringLiteral("дБ"), QStringLiteral("transfer_dB"), false},
-                   {QStringLiteral("|Zвх|"), QStringLiteral("Ом"), QStringLiteral("input_impedance_ohm"), true}};
+    curve.levelAxisTitle = QCoreApplication::translate("kelvra::Pkontur", "Передача, дБ");
+    curve.secondAxisTitle = QCoreApplication::translate("kelvra::Pkontur", "|Zвх|, Ом");
+    curve.lines = {{QCoreApplication::translate("kelvra::Pkontur", "Передача относительно f0"),
+                    QCoreApplication::translate("kelvra::Pkontur", "дБ"), QStringLiteral("transfer_dB"), false},
+                   {QCoreApplication::translate("kelvra::Pkontur", "|Zвх|"),
+                    QCoreApplication::translate("kelvra::Pkontur", "Ом"), QStringLiteral("input_impedance_ohm"), true}};
     curve.valuesAt = [response](double frequency_Hz) {
         const PiNetworkResponsePoint p = response.at(frequency_Hz);
         return std::vector<double>{p.transfer_dB, p.inputImpedance_Ohm};
@@ -45,16 +50,19 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
     curve.markers.push_back({f0, QStringLiteral("f0"), ResponseCurve::Marker::Kind::Main});
 
     curve.figureColumns = {QString(), QStringLiteral("f0")};
-    QStringList frequencies{QStringLiteral("Частота, МГц"), plot_units::shownLocale().toString(network.frequency_MHz, 'g', 15)};
-    QStringList impedance{QStringLiteral("Сопротивление для анода, Ом"),
+    QStringList frequencies{QCoreApplication::translate("kelvra::Pkontur", "Частота, МГц"),
+                            plot_units::shownLocale().toString(network.frequency_MHz, 'g', 15)};
+    QStringList impedance{QCoreApplication::translate("kelvra::Pkontur", "Сопротивление для анода, Ом"),
                           complexOhms(analysis.inputResistance_Ohm, analysis.inputReactance_Ohm)};
-    QStringList attenuation{QStringLiteral("Ослабление П-контуром, дБ"), QStringLiteral("—")};
-    QStringList level{QStringLiteral("Уровень в нагрузке, дБн"), number(0, 1)};
+    QStringList attenuation{QCoreApplication::translate("kelvra::Pkontur", "Ослабление П-контуром, дБ"),
+                            QStringLiteral("—")};
+    QStringList level{QCoreApplication::translate("kelvra::Pkontur", "Уровень в нагрузке, дБн"), number(0, 1)};
     for (const PiNetworkHarmonic& h : analysis.harmonics) {
-        const QString levelText = h.level_dBc ? number(*h.level_dBc, 1) : QStringLiteral("нет в токе");
+        const QString levelText =
+            h.level_dBc ? number(*h.level_dBc, 1) : QCoreApplication::translate("kelvra::Pkontur", "нет в токе");
         curve.markers.push_back({h.number * f0,
                                  harmonicName(h.number) + QStringLiteral(": ") + levelText +
-                                     (h.level_dBc ? QStringLiteral(" дБн") : QString()),
+                                     (h.level_dBc ? QCoreApplication::translate("kelvra::Pkontur", " дБн") : QString()),
                                  ResponseCurve::Marker::Kind::Harmonic});
         curve.figureColumns << harmonicName(h.number);
         frequencies << plot_units::shownLocale().toString(h.number * network.frequency_MHz, 'g', 15);
@@ -63,7 +71,7 @@ ResponseCurve piNetworkResponseCurve(const BuiltPiNetwork& network, const PiNetw
         level << levelText;
     }
     curve.figureRows = {frequencies, impedance, attenuation, level};
-    curve.parts = std::make_shared<const PartsDesign>(piNetworkParts(network));
+    curve.parts = std::make_shared<const PartsDesign>(piNetworkParts(network, pkonturText));
     curve.netlist = piNetworkNetlist(network);
     return curve;
 }

@@ -3,6 +3,7 @@
 #include "amplifiers/cutoff_angle_tables.h"
 #include "filters/spice_netlist.h"
 #include "framework/number_rules.h"
+#include "framework/translatable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,13 @@ constexpr double kTwoPi = 2 * 3.14159265358979323846;
 // A harmonic this far below the first (some 1e-16 from the arithmetic) is one the pulse lacks.
 constexpr double kAbsentHarmonic = 1e-9;
 constexpr double kResponseFrom = 0.5, kResponseTo = 6;
+
+// The text with each "%1" in it replaced by the figure.
+std::string withFigure(std::string text, const std::string& figure) {
+    for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + figure.size()))
+        text.replace(at, 2, figure);
+    return text;
+}
 
 } // namespace
 
@@ -102,7 +110,8 @@ std::pair<double, double> PiNetworkResponse::span_Hz() const {
     return {kResponseFrom * f0, kResponseTo * f0};
 }
 
-PartsDesign piNetworkParts(const BuiltPiNetwork& network) {
+PartsDesign piNetworkParts(const BuiltPiNetwork& network, const std::function<std::string(const char*)>& shown) {
+    const auto say = [&shown](const char* text) { return shown ? shown(text) : std::string(text); };
     PartsDesign d;
     d.kind = PartsDesignKind::AnodeNetwork;
     const double f0 = network.frequency_MHz * 1e6;
@@ -112,12 +121,15 @@ PartsDesign piNetworkParts(const BuiltPiNetwork& network) {
     d.linearFrom_Hz = kResponseFrom * f0;
     d.linearTo_Hz = kResponseTo * f0;
     const double c0 = network.outputCapacitance_pF;
-    d.parts = {{"C1", PartKind::Capacitor, (network.c1_pF - c0) * 1e-12, 1e-12, "пФ"},
-               {"L1", PartKind::Inductor, network.l1_uH * 1e-6, 1e-6, "мкГ"},
-               {"C2", PartKind::Capacitor, network.c2_pF * 1e-12, 1e-12, "пФ"}};
+    const std::string picofarads = say(QT_TRANSLATE_NOOP("kelvra::Pkontur", "пФ"));
+    d.parts = {{"C1", PartKind::Capacitor, (network.c1_pF - c0) * 1e-12, 1e-12, picofarads},
+               {"L1", PartKind::Inductor, network.l1_uH * 1e-6, 1e-6, say(QT_TRANSLATE_NOOP("kelvra::Pkontur", "мкГ"))},
+               {"C2", PartKind::Capacitor, network.c2_pF * 1e-12, 1e-12, picofarads}};
     if (c0 > 0)
-        d.note = "C1 — конденсатор без начальной емкости ЭП " + displayRounded(c0, 2) + " пФ: на аноде C1 + " +
-                 displayRounded(c0, 2) + " пФ.";
+        d.note =
+            withFigure(say(QT_TRANSLATE_NOOP("kelvra::Pkontur",
+                                             "C1 — конденсатор без начальной емкости ЭП %1 пФ: на аноде C1 + %1 пФ.")),
+                       displayRounded(c0, 2));
     const double carrier = std::abs(PiNetworkCircuit(network).at(f0).transfer);
     d.build = [network, carrier](const std::vector<double>& v) {
         BuiltPiNetwork n = network;

@@ -11,6 +11,7 @@
 #include "filters/standard_parts.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,13 +20,13 @@ namespace kelvra {
 
 // A pi-network as built from the values a design shows.
 struct BuiltPiNetwork {
-    double c1_pF = 0;           // total capacitance at the tube, its output capacitance included
+    double c1_pF = 0; // total capacitance at the tube, its output capacitance included
     double l1_uH = 0;
     double c2_pF = 0;
-    double load_Ohm = 0;        // Rn
-    double frequency_MHz = 0;   // f0, the working frequency
-    double unloadedQ = 0;       // Qx: the coil's loss is 2 pi f0 L1 / Qx in series, at every frequency
-    double cutoffAngle_deg = 0; // of the anode current pulse
+    double load_Ohm = 0;             // Rn
+    double frequency_MHz = 0;        // f0, the working frequency
+    double unloadedQ = 0;            // Qx: the coil's loss is 2 pi f0 L1 / Qx in series, at every frequency
+    double cutoffAngle_deg = 0;      // of the anode current pulse
     double outputCapacitance_pF = 0; // C0, the tube's part of C1
 };
 
@@ -37,7 +38,7 @@ inline constexpr int kFirstAnalysedHarmonic = 2;
 inline constexpr int kLastAnalysedHarmonic = 5;
 
 struct PiNetworkHarmonic {
-    int number = 0;          // n, the harmonic of f0
+    int number = 0;            // n, the harmonic of f0
     double attenuation_dB = 0; // 20 lg(|Zt(f0)| / |Zt(n f0)|), by the network alone
     // -attenuation + 20 lg(|alpha_n| / alpha_1): the level in the load against the carrier; none
     // where the anode current has no such harmonic (alpha_n = 0 at this cutoff angle).
@@ -104,7 +105,8 @@ private:
 // (the design's C1 less the stage's output capacitance C0, which the tube brings), L1 and C2. The
 // load, C0 and the coil's Q are no parts; each build draws the three parts and rebuilds the
 // network, so the coil's loss follows its inductance. Its response is the transfer relative to the
-// ideal network's at f0, over the span of PiNetworkResponse.
-PartsDesign piNetworkParts(const BuiltPiNetwork& network);
+// ideal network's at f0, over the span of PiNetworkResponse. The units and the note are given
+// through `shown`, which puts a text into the language it is shown in (none: as written here).
+PartsDesign piNetworkParts(const BuiltPiNetwork& network, const std::function<std::string(const char*)>& shown = {});
 
 } // namespace kelvra

@@ -388,4 +388,943 @@ Check the file name, the folder and the permissions.</translation>
         <translation>Please report any errors and shortcomings you notice to:</translation>
     </message>
 </context>
+<context>
+    <name>kelvra::Lampk</name>
+    <message>
+        <source>Расчет усилителя мощности с общим катодом для ламп со &quot;средними&quot; характеристиками</source>
+        <translation>Grounded-cathode power amplifier for tubes with &quot;average&quot; characteristics</translation>
+    </message>
+    <message>
+        <source>Подводимая мощность, Вт</source>
+        <translation>DC input power, W</translation>
+    </message>
+    <message>
+        <source>Напряжение анода, В</source>
+        <translation>Anode voltage, V</translation>
+    </message>
+    <message>
+        <source>Угол отсечки</source>
+        <translation>Cutoff angle</translation>
+    </message>
+    <message>
+        <source>Ток покоя, А</source>
+        <translation>Quiescent current, A</translation>
+    </message>
+    <message>
+        <source>Напряжение смещения, В</source>
+        <translation>Bias voltage, V</translation>
+    </message>
+    <message>
+        <source>Коэффициент запаса по входу</source>
+        <translation>Drive margin factor</translation>
+    </message>
+    <message>
+        <source>Напряжение на 2-ой сетке, В</source>
+        <translation>Screen grid voltage, V</translation>
+    </message>
+    <message>
+        <source>Наибольший ток эмиссии катода, А</source>
+        <translation>Peak cathode emission current, A</translation>
+    </message>
+    <message>
+        <source>Допустимая мощность рассеяния на аноде, Вт</source>
+        <translation>Permitted anode dissipation, W</translation>
+    </message>
+    <message>
+        <source>Старт 1</source>
+        <translation>Start 1</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение первой сетки , В  </source>
+        <translation>Peak control grid voltage, V</translation>
+    </message>
+    <message>
+        <source>Остаточное напряжение на аноде, В</source>
+        <translation>Residual anode voltage, V</translation>
+    </message>
+    <message>
+        <source>Старт 2</source>
+        <translation>Start 2</translation>
+    </message>
+    <message>
+        <source>Постоянная мощность рассеяния, Вт</source>
+        <translation>Quiescent dissipation, W</translation>
+    </message>
+    <message>
+        <source>Постоянный ток анода, А</source>
+        <translation>Anode direct current, A</translation>
+    </message>
+    <message>
+        <source>Максимальный ток анода , А</source>
+        <translation>Peak anode current, A</translation>
+    </message>
+    <message>
+        <source>Ток 1-ой гармоники анода, А</source>
+        <translation>Anode 1st harmonic current, A</translation>
+    </message>
+    <message>
+        <source>Средняя колебательная мощность, Вт</source>
+        <translation>Average output power, W</translation>
+    </message>
+    <message>
+        <source>Средняя подводимая мощность, Вт</source>
+        <translation>Average DC input power, W</translation>
+    </message>
+    <message>
+        <source>Средняя мощность рассеяния, Вт</source>
+        <translation>Average dissipation, W</translation>
+    </message>
+    <message>
+        <source>Мощность рассеяния в макс. реж., Вт</source>
+        <translation>Dissipation at peak drive, W</translation>
+    </message>
+    <message>
+        <source>Колебательная мощность, Вт</source>
+        <translation>Output power, W</translation>
+    </message>
+    <message>
+        <source>Амплитуда напряжения на аноде, В</source>
+        <translation>Anode voltage amplitude, V</translation>
+    </message>
+    <message>
+        <source>Сопротивление анодной нагрузки, Ом</source>
+        <translation>Anode load resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Амплитуда возбуждения, В</source>
+        <translation>Drive amplitude, V</translation>
+    </message>
+    <message>
+        <source>Постоянный ток 1-ой сетки, А</source>
+        <translation>Control grid direct current, A</translation>
+    </message>
+    <message>
+        <source>Ток 1-ой гармоники 1-ой сетки, А</source>
+        <translation>Control grid 1st harmonic current, A</translation>
+    </message>
+    <message>
+        <source>Мощность рассеяния 1-ой сетки, Вт</source>
+        <translation>Control grid dissipation, W</translation>
+    </message>
+    <message>
+        <source>Мощность возбуждения, Вт</source>
+        <translation>Drive power, W</translation>
+    </message>
+    <message>
+        <source>Максимальный КПД</source>
+        <translation>Peak efficiency</translation>
+    </message>
+    <message>
+        <source>Нагрузочный резистор 1-ой сетки, кОм</source>
+        <translation>Control grid load resistor, kΩ</translation>
+    </message>
+    <message>
+        <source>Эквивалентное сопротивление 1-ой сетки, кОм</source>
+        <translation>Control grid equivalent resistance, kΩ</translation>
+    </message>
+    <message>
+        <source>Коэффициент усиления по мощности</source>
+        <translation>Power gain</translation>
+    </message>
+    <message>
+        <source>Комбинационные составляющие 3-го порядка, дБ</source>
+        <translation>3rd-order intermodulation, dB</translation>
+    </message>
+    <message>
+        <source>Максимальный ток 2-ой сетки, А</source>
+        <translation>Peak screen grid current, A</translation>
+    </message>
+    <message>
+        <source>Постоянная состав. тока 2-ой сетки, А</source>
+        <translation>Screen grid direct current, A</translation>
+    </message>
+    <message>
+        <source>Мощность рассеяния 2-ой сетки, Вт</source>
+        <translation>Screen grid dissipation, W</translation>
+    </message>
+    <message>
+        <source>Ток покоя слишком велик: он должен быть меньше 1.05 постоянного тока анода (подводимая мощность / напряжение анода)! Уменьшите ток покоя.</source>
+        <translation>The quiescent current is too high: it must be below 1.05 of the anode direct current (DC input power / anode voltage)! Lower the quiescent current.</translation>
+    </message>
+    <message>
+        <source>Коэффициент запаса по входу должен быть больше 1! Выберите его из списка.</source>
+        <translation>The drive margin factor must be greater than 1! Choose it from the list.</translation>
+    </message>
+    <message>
+        <source>Угол отсечки не найден в списке! Выберите угол отсечки из списка.</source>
+        <translation>The cutoff angle is not in the list! Choose a cutoff angle from the list.</translation>
+    </message>
+    <message>
+        <source>Суммарный ток лампы превышает ток эмиссии катода! Измените вводимые параметры!</source>
+        <translation>The tube&apos;s total current exceeds the cathode emission current! Change the input data!</translation>
+    </message>
+    <message>
+        <source>Амплитуда возбуждения (максимальное напряжение первой сетки минус напряжение смещения) должна быть больше нуля! Измените максимальное напряжение первой сетки.</source>
+        <translation>The drive amplitude (peak control grid voltage minus bias voltage) must be greater than zero! Change the peak control grid voltage.</translation>
+    </message>
+    <message>
+        <source>Остаточное напряжение на аноде должно быть меньше напряжения анода! Измените его.</source>
+        <translation>The residual anode voltage must be below the anode voltage! Change it.</translation>
+    </message>
+    <message>
+        <source>Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!</source>
+        <translation>The anode dissipation exceeds the rating! Change the input data!</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Lamps</name>
+    <message>
+        <source>Расчет усилителя мощности с общей сеткой</source>
+        <translation>Grounded-grid power amplifier</translation>
+    </message>
+    <message>
+        <source>Напряжение анода, В</source>
+        <translation>Anode voltage, V</translation>
+    </message>
+    <message>
+        <source>Подводимая мощность, Вт</source>
+        <translation>DC input power, W</translation>
+    </message>
+    <message>
+        <source>Допустимая мощность рассеяния на аноде, Вт</source>
+        <translation>Permitted anode dissipation, W</translation>
+    </message>
+    <message>
+        <source>Допустимая мощность рассеяния 1-ой сетки, Вт</source>
+        <translation>Permitted control grid dissipation, W</translation>
+    </message>
+    <message>
+        <source>Допустимая мощность рассеяния 2-ой сетки, Вт</source>
+        <translation>Permitted screen grid dissipation, W</translation>
+    </message>
+    <message>
+        <source>Напряжение экранной сетки, В</source>
+        <translation>Screen grid voltage, V</translation>
+    </message>
+    <message>
+        <source>Напряжение смещения, В</source>
+        <translation>Bias voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток покоя анода, А</source>
+        <translation>Anode quiescent current, A</translation>
+    </message>
+    <message>
+        <source>Старт 1</source>
+        <translation>Start 1</translation>
+    </message>
+    <message>
+        <source>Остаточное напряжение на аноде, В</source>
+        <translation>Residual anode voltage, V</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на 1-ой сетке, В</source>
+        <translation>Peak control grid voltage, V</translation>
+    </message>
+    <message>
+        <source>Старт 2</source>
+        <translation>Start 2</translation>
+    </message>
+    <message>
+        <source>Мощность рассеяния в покое, Вт</source>
+        <translation>Quiescent dissipation, W</translation>
+    </message>
+    <message>
+        <source>Максимальный импульсный ток анода, А</source>
+        <translation>Peak anode pulse current, A</translation>
+    </message>
+    <message>
+        <source>Постоянная составляющая тока анода, А</source>
+        <translation>Anode direct current, A</translation>
+    </message>
+    <message>
+        <source>Максимальная рассеиваемая мощность, Вт</source>
+        <translation>Peak dissipation, W</translation>
+    </message>
+    <message>
+        <source>Амплитуда переменного напряжения на аноде, В</source>
+        <translation>Anode AC voltage amplitude, V</translation>
+    </message>
+    <message>
+        <source>Амплитуда 1-ой гармоники тока анода, А</source>
+        <translation>Anode 1st harmonic current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Амплитуда возбуждения на катоде, В</source>
+        <translation>Cathode drive amplitude, V</translation>
+    </message>
+    <message>
+        <source>Мощность возбуждения, Вт</source>
+        <translation>Drive power, W</translation>
+    </message>
+    <message>
+        <source>Входное сопротивление, Ом</source>
+        <translation>Input resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Отдаваемая мощность, Вт</source>
+        <translation>Output power, W</translation>
+    </message>
+    <message>
+        <source>Мощность проходящая в нагрузку из входной цепи, Вт</source>
+        <translation>Drive power passed through to the load, W</translation>
+    </message>
+    <message>
+        <source>Сопротивление анодной нагрузки, Ом</source>
+        <translation>Anode load resistance, Ω</translation>
+    </message>
+    <message>
+        <source>КПД усилителя</source>
+        <translation>Amplifier efficiency</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая 1-ой сеткой, Вт</source>
+        <translation>Control grid dissipation, W</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая 2-ой сеткой, Вт</source>
+        <translation>Screen grid dissipation, W</translation>
+    </message>
+    <message>
+        <source>Амплитуда возбуждения на катоде (максимальное напряжение на 1-ой сетке минус напряжение смещения) должна быть больше нуля! Измените максимальное напряжение на 1-ой сетке.</source>
+        <translation>The cathode drive amplitude (peak control grid voltage minus bias voltage) must be greater than zero! Change the peak control grid voltage.</translation>
+    </message>
+    <message>
+        <source>Остаточное напряжение на аноде должно быть меньше напряжения анода! Измените его.</source>
+        <translation>The residual anode voltage must be below the anode voltage! Change it.</translation>
+    </message>
+    <message>
+        <source>Мощность рассеяния на аноде превышает паспортные данные! Измените вводимые параметры!</source>
+        <translation>The anode dissipation exceeds the rating! Change the input data!</translation>
+    </message>
+    <message>
+        <source>Мощность рассеяния на 2 сетке превышает паспортные данные! Измените вводимые параметры!</source>
+        <translation>The screen grid dissipation exceeds the rating! Change the input data!</translation>
+    </message>
+    <message>
+        <source>Мощность рассеяния на 1 сетке превышает паспортные данные! Измените вводимые параметры!</source>
+        <translation>The control grid dissipation exceeds the rating! Change the input data!</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Pkontur</name>
+    <message>
+        <source>Расчет выходного каскада передатчика с однозвенным  П-контуром</source>
+        <translation>Transmitter output stage with a single-section pi-network</translation>
+    </message>
+    <message>
+        <source>Мощность Вт</source>
+        <translation>Power, W</translation>
+    </message>
+    <message>
+        <source>Напряжение анода В</source>
+        <translation>Anode voltage, V</translation>
+    </message>
+    <message>
+        <source>Начальная емкость ЭП</source>
+        <translation>Output capacitance of stage, pF</translation>
+    </message>
+    <message>
+        <source>Сопротивление нагрузки, Ом</source>
+        <translation>Load resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Угол отсечки, градусов</source>
+        <translation>Cutoff angle, degrees</translation>
+    </message>
+    <message>
+        <source>Добротность ненагруженного контура</source>
+        <translation>Unloaded Q of the circuit</translation>
+    </message>
+    <message>
+        <source>Коэффициент VA</source>
+        <translation>Anode voltage factor</translation>
+    </message>
+    <message>
+        <source>Частота МГц</source>
+        <translation>Frequency, MHz</translation>
+    </message>
+    <message>
+        <source>Коэффициент фильтрации</source>
+        <translation>Filtration, dB</translation>
+    </message>
+    <message>
+        <source>Ослабление по краям ПП, дБ</source>
+        <translation>Attenuation at band edges, dB</translation>
+    </message>
+    <message>
+        <source>№ячейки</source>
+        <translation>Cell no.</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>СТАРТ</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Мощность на нагрузке, Вт</source>
+        <translation>Power into the load, W</translation>
+    </message>
+    <message>
+        <source>Мощность на выходе ЭП, Вт</source>
+        <translation>Stage output power, W</translation>
+    </message>
+    <message>
+        <source>Подводимая мощность, Вт</source>
+        <translation>DC input power, W</translation>
+    </message>
+    <message>
+        <source>Рассеиваемая мощность, Вт</source>
+        <translation>Dissipated power, W</translation>
+    </message>
+    <message>
+        <source>Максимальный  импульс тока, А</source>
+        <translation>Peak current pulse, A</translation>
+    </message>
+    <message>
+        <source>Ток первой гармоники, А</source>
+        <translation>First harmonic current, A</translation>
+    </message>
+    <message>
+        <source>Постоянный  ток ЭП, А</source>
+        <translation>Stage direct current, A</translation>
+    </message>
+    <message>
+        <source>Эквивалентное сопротивление, Ом</source>
+        <translation>Equivalent resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Коэффициент фильтрации, дБ</source>
+        <translation>Filtration, dB</translation>
+    </message>
+    <message>
+        <source>Ширина рабочей полосы, кГц</source>
+        <translation>Bandwidth, kHz</translation>
+    </message>
+    <message>
+        <source>Добротность нагруженного контура</source>
+        <translation>Loaded Q</translation>
+    </message>
+    <message>
+        <source>Добротность оптимального контура</source>
+        <translation>Optimum circuit Q</translation>
+    </message>
+    <message>
+        <source>Критическая добротность</source>
+        <translation>Critical Q</translation>
+    </message>
+    <message>
+        <source>КПД П-контура, %</source>
+        <translation>Pi-network efficiency, %</translation>
+    </message>
+    <message>
+        <source>КПД ЭП, %</source>
+        <translation>Stage efficiency, %</translation>
+    </message>
+    <message>
+        <source>Полный суммарный КПД, %</source>
+        <translation>Total efficiency, %</translation>
+    </message>
+    <message>
+        <source>Коэффициент трансформации</source>
+        <translation>Transformation ratio</translation>
+    </message>
+    <message>
+        <source>Коэффициент К0</source>
+        <translation>Coefficient K0</translation>
+    </message>
+    <message>
+        <source>Коэффициент К1</source>
+        <translation>Coefficient K1</translation>
+    </message>
+    <message>
+        <source>Коэффициент К2</source>
+        <translation>Coefficient K2</translation>
+    </message>
+    <message>
+        <source>Емкость С1, пФ</source>
+        <translation>Capacitance C1, pF</translation>
+    </message>
+    <message>
+        <source>Емкость С2, пФ</source>
+        <translation>Capacitance C2, pF</translation>
+    </message>
+    <message>
+        <source>Индуктивность L1, мкГ</source>
+        <translation>Inductance L1, µH</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Коэффициент разложения косинусоидального импульса для постоянной состовляющей</source>
+        <translation>Cosine pulse decomposition coefficient for the direct component</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая, Вт - </source>
+        <translation>Dissipated power, W - </translation>
+    </message>
+    <message>
+        <source>Частота, МГц - </source>
+        <translation>Frequency, MHz - </translation>
+    </message>
+    <message>
+        <source>Напряжение анода, В - </source>
+        <translation>Anode voltage, V - </translation>
+    </message>
+    <message>
+        <source>Ток максимальный, А - </source>
+        <translation>Peak current, A - </translation>
+    </message>
+    <message>
+        <source>Ток постоянный, А- </source>
+        <translation>Direct current, A- </translation>
+    </message>
+    <message>
+        <source>Мощность выходная, Вт - </source>
+        <translation>Output power, W - </translation>
+    </message>
+    <message>
+        <source>Мощность подводимая, Вт - </source>
+        <translation>DC input power, W - </translation>
+    </message>
+    <message>
+        <source>Емкость С1, Пф - </source>
+        <translation>Capacitance C1, pF - </translation>
+    </message>
+    <message>
+        <source>Емкость С2, Пф - </source>
+        <translation>Capacitance C2, pF - </translation>
+    </message>
+    <message>
+        <source>индуктивность L1, мкГ - </source>
+        <translation>Inductance L1, uH - </translation>
+    </message>
+    <message>
+        <source>Rвх на f0, Ом - </source>
+        <translation>Rin at f0, Ohm - </translation>
+    </message>
+    <message>
+        <source>Xвх на f0, Ом - </source>
+        <translation>Xin at f0, Ohm - </translation>
+    </message>
+    <message>
+        <source>Ослабление %1f, дБ - </source>
+        <translation>Attenuation %1f, dB - </translation>
+    </message>
+    <message>
+        <source>Уровень %1f, дБн - </source>
+        <translation>Level %1f, dBc - </translation>
+    </message>
+    <message>
+        <source>нет в токе анода</source>
+        <translation>not in anode current</translation>
+    </message>
+    <message>
+        <source>Стандартные номиналы (ряд %1)</source>
+        <translation>Standard values (series %1)</translation>
+    </message>
+    <message>
+        <source>%1 подобрать нельзя: %2 вне диапазона выпускаемых элементов</source>
+        <translation>%1 cannot be chosen: %2 is outside the range of parts made</translation>
+    </message>
+    <message>
+        <source>%1, C1 без начальной емкости ЭП:</source>
+        <translation>%1, C1 without the stage&apos;s output capacitance:</translation>
+    </message>
+    <message>
+        <source>Номинал %1, %2 - </source>
+        <translation>Value %1, %2 - </translation>
+    </message>
+    <message>
+        <source>П-контур: C1 %1 пФ, L1 %2 мкГ, C2 %3 пФ, %4 МГц</source>
+        <translation>Pi-network: C1 %1 pF, L1 %2 µH, C2 %3 pF, %4 MHz</translation>
+    </message>
+    <message>
+        <source>Передача, дБ</source>
+        <translation>Transfer, dB</translation>
+    </message>
+    <message>
+        <source>|Zвх|, Ом</source>
+        <translation>|Zin|, Ω</translation>
+    </message>
+    <message>
+        <source>Передача относительно f0</source>
+        <translation>Transfer relative to f0</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>|Zвх|</source>
+        <translation>|Zin|</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Frequency, MHz</translation>
+    </message>
+    <message>
+        <source>Сопротивление для анода, Ом</source>
+        <translation>Impedance at the anode, Ω</translation>
+    </message>
+    <message>
+        <source>Ослабление П-контуром, дБ</source>
+        <translation>Pi-network attenuation, dB</translation>
+    </message>
+    <message>
+        <source>Уровень в нагрузке, дБн</source>
+        <translation>Level in the load, dBc</translation>
+    </message>
+    <message>
+        <source>нет в токе</source>
+        <translation>not in current</translation>
+    </message>
+    <message>
+        <source> дБн</source>
+        <translation> dBc</translation>
+    </message>
+    <message>
+        <source>Для заданного коэффициента фильтрации равного %1дБ П-контур не выполним, так как требуемое при этом значение QH нагруженного П-контура превышает его добротность в режиме холостого хода QX=%2</source>
+        <translation>For the given filtration of%1 dB the pi-network cannot be built, since the loaded Q (QH) it needs exceeds the unloaded Q of the circuit QX=%2</translation>
+    </message>
+    <message>
+        <source>из-за столь высокой добротности КПД П-контура и передатчика в целом получаются чрезвычайно низкими  КП=%1% и КК=%2%. Вы можете: </source>
+        <translation> with so high a Q the efficiency of the pi-network and of the transmitter as a whole is extremely low: KP=%1% and KK=%2%. You can: </translation>
+    </message>
+    <message>
+        <source>Для обеспечения заданного коэффициента фильтрации добротность QH нагруженного П-контура составила %1. Однако</source>
+        <translation>To give the required filtration the loaded Q (QH) of the pi-network came to%1. However,</translation>
+    </message>
+    <message>
+        <source> 1.Согласиться с полученным КПД   </source>
+        <translation> 1.Accept this efficiency   </translation>
+    </message>
+    <message>
+        <source>2.Допустить меньшее значение коэффициента фильтрации </source>
+        <translation>2.Allow a lower filtration </translation>
+    </message>
+    <message>
+        <source>3.Усложнить схему выходного каскада передатчика.</source>
+        <translation>3.Use a more complex transmitter output circuit.</translation>
+    </message>
+    <message>
+        <source>Для получения необходимого коэффициента фильтрации требуемая добротность П-контура получается меньшей, чем критическое значение QK,равное %1. Такой П-контур невыполним. Поэтому необходимо увеличить QH до значения QH=QK+KQ, где KQ=1,3...1,8 коэффициент запаса по добротности. При этом следует иметь в виду, что с возрастанием добротности QH уменьшаются КПД П-контура и ширина его полосы пропускания.</source>
+        <translation>For the required filtration the pi-network needs a Q below the critical value QK of%1. Such a pi-network cannot be built. QH must therefore be raised to QH=QK+KQ, where KQ=1.3...1.8 is the Q reserve factor. Bear in mind that as QH rises, the efficiency of the pi-network and its bandwidth fall.</translation>
+    </message>
+    <message>
+        <source>Для обеспечения заданного коэффициента фильтрации добротность П-контура составила %1. Однако QH получается в данном случае близкой к критическому значению QK, равному %2. В результате этого режим работы выходного каскада может оказаться нестабильным из-за повышенной чувствительности параметров П-контура к изменениям реактивной состовляющей входного сопротивления фидера антенны. Что-бы повысить устойчивость П-контура нужно увеличить QH до значения QH=QK*KQ, где KQ=1,3...1,8 коэффициент запаса добротности. При этом следует иметь в виду, что с возрастанием добротности QH уменьшаются КПД П-контура  и ширина его полосы пропускания. В данном случае имеем :KQ=%3 и КПД КП=%4%</source>
+        <translation>To give the required filtration the Q of the pi-network came to%1. However, QH is here close to the critical value QK of%2. The output stage may therefore work unstably, the pi-network being very sensitive to changes in the reactive part of the antenna feeder&apos;s input impedance. To make the pi-network more stable, QH must be raised to QH=QK*KQ, where KQ=1.3...1.8 is the Q reserve factor. Bear in mind that as QH rises, the efficiency of the pi-network and its bandwidth fall. Here we have: KQ=%3 and efficiency KP=%4%</translation>
+    </message>
+    <message>
+        <source>Для заданного коэффициента запаса по добротности равного KQ=%1 П-контур не выполним, так как требуемое при этом значение QH нагруженного П-контура превышает его добротность в режиме холостого хода QX=%2Уменьшить коэффициент запаса по добротности?</source>
+        <translation>For the given Q reserve factor KQ=%1 the pi-network cannot be built, since the loaded Q (QH) it needs exceeds the unloaded Q of the circuit QX=%2. Lower the Q reserve factor?</translation>
+    </message>
+    <message>
+        <source>Для номинальной частоты %1МГц при заданной минимально допустимой емкости &apos;схемы добротность нагруженного П-контура составила %2. Однако %3согласиться с  полученным КПД</source>
+        <translation>At the nominal frequency of%1 MHz with the given smallest permissible capacitance of the circuit, the loaded Q of the pi-network came to%2. However,%3accept this efficiency?</translation>
+    </message>
+    <message>
+        <source>Для номинальной частоты %1МГц при заданной минимально допустимой емкости схемы П-контур не выполним, так как требуемое при этом значение QH нагруженного П-контура превышает его добротность в режиме холостого хода QX=%2</source>
+        <translation>At the nominal frequency of%1 MHz with the given smallest permissible capacitance of the circuit the pi-network cannot be built, since the loaded Q (QH) it needs exceeds the unloaded Q of the circuit QX=%2</translation>
+    </message>
+    <message>
+        <source>При угле отсечки 180 градусов анодный ток не содержит второй гармоники, и расчет П-контура по ее подавлению теряет смысл. Выберите угол отсечки меньше 180 градусов.</source>
+        <translation>At a cutoff angle of 180 degrees the anode current has no second harmonic, so designing the pi-network for its suppression makes no sense. Choose a cutoff angle below 180 degrees.</translation>
+    </message>
+    <message>
+        <source>Поиск добротности П-контура, обеспечивающей заданный коэффициент фильтрации, не завершился за допустимое число шагов. Проверьте исходные данные.</source>
+        <translation>The search for the pi-network Q that gives the required filtration did not finish within the permitted number of steps. Check the input data.</translation>
+    </message>
+    <message>
+        <source>Расчет добротности П-контура с заданным запасом по добротности не сошелся за допустимое число шагов. Задайте другое значение KQ.</source>
+        <translation>The pi-network Q with the given Q reserve did not converge within the permitted number of steps. Enter another value of KQ.</translation>
+    </message>
+    <message>
+        <source>При заданных исходных данных величины расчета выходят за пределы представимых чисел. Проверьте исходные данные.</source>
+        <translation>With these input data the design values go beyond the range of representable numbers. Check the input data.</translation>
+    </message>
+    <message>
+        <source>Примените двухзвенный П-контур !</source>
+        <translation>Use a two-section pi-network!</translation>
+    </message>
+    <message>
+        <source>Введите новое значение коэффициента фильтрации (10 - 60)</source>
+        <translation>Enter a new filtration value, dB (10 - 60)</translation>
+    </message>
+    <message>
+        <source>Введите новое значение запаса по добротности (1.3-1.8)</source>
+        <translation>Enter a new Q reserve factor (1.3-1.8)</translation>
+    </message>
+    <message>
+        <source> Уменьшить коэффициент фильтрации ?</source>
+        <translation> Lower the filtration?</translation>
+    </message>
+    <message>
+        <source>пФ</source>
+        <translation>pF</translation>
+    </message>
+    <message>
+        <source>мкГ</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>C1 — конденсатор без начальной емкости ЭП %1 пФ: на аноде C1 + %1 пФ.</source>
+        <translation>C1 is the capacitor without the stage&apos;s output capacitance of %1 pF: the anode sees C1 + %1 pF.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Tranbi</name>
+    <message>
+        <source>Расчет усилителя мощности на биполярном транзисторе</source>
+        <translation>Power amplifier on a bipolar transistor</translation>
+    </message>
+    <message>
+        <source>Тип транзистора</source>
+        <translation>Transistor type</translation>
+    </message>
+    <message>
+        <source>Напряжение питания, В</source>
+        <translation>Supply voltage, V</translation>
+    </message>
+    <message>
+        <source>Верхняя частота усилителя, МГц</source>
+        <translation>Upper frequency of the amplifier, MHz</translation>
+    </message>
+    <message>
+        <source>Угол отсечки, град.</source>
+        <translation>Cutoff angle, deg.</translation>
+    </message>
+    <message>
+        <source>Колебательная мощность, Вт</source>
+        <translation>Output power, W</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Амплитуда напряжения 1-ой гармоники, В</source>
+        <translation>1st harmonic voltage amplitude, V</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на коллекторе, В</source>
+        <translation>Peak collector voltage, V</translation>
+    </message>
+    <message>
+        <source>Максимальный импульсный ток коллектора, А</source>
+        <translation>Peak collector pulse current, A</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока 1-ой гармоники, А</source>
+        <translation>1st harmonic current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Постоянная составляющая тока коллектора, А</source>
+        <translation>Collector direct current, A</translation>
+    </message>
+    <message>
+        <source>Подводимая мощность, Вт</source>
+        <translation>DC input power, W</translation>
+    </message>
+    <message>
+        <source>КПД коллекторной цепи</source>
+        <translation>Collector circuit efficiency</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая на коллекторе, Вт</source>
+        <translation>Collector dissipation, W</translation>
+    </message>
+    <message>
+        <source>Сопротивление коллекторной нагрузки, Ом</source>
+        <translation>Collector load resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Мощность возбуждения, Вт</source>
+        <translation>Drive power, W</translation>
+    </message>
+    <message>
+        <source>Коэффициент усиления по мощности</source>
+        <translation>Power gain</translation>
+    </message>
+    <message>
+        <source>Амплитуда входного тока, А</source>
+        <translation>Input current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Сопротивление добавочного резистора, Ом</source>
+        <translation>Added input resistor, Ω</translation>
+    </message>
+    <message>
+        <source>Входное сопротивление, Ом</source>
+        <translation>Input resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая транзистором, Вт</source>
+        <translation>Transistor dissipation, W</translation>
+    </message>
+    <message>
+        <source>Напряжение питания слишком высоко! Укажите другое значение.</source>
+        <translation>The supply voltage is too high! Enter another value.</translation>
+    </message>
+    <message>
+        <source>Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! Укажите другое значение.</source>
+        <translation>The supply voltage must be above 0.5 V: that much is lost across the transistor! Enter another value.</translation>
+    </message>
+    <message>
+        <source>Угол отсечки не найден в списке! Выберите угол отсечки из списка.</source>
+        <translation>The cutoff angle is not in the list! Choose a cutoff angle from the list.</translation>
+    </message>
+    <message>
+        <source>Один из введеных параметров не соответствует реально возможным для данного транзистора! Измените данные.</source>
+        <translation>One of the entered parameters is beyond what this transistor can really do! Change the data.</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на коллекторе выше предельно допустимого! Измените данные.</source>
+        <translation>The peak collector voltage exceeds the maximum rating! Change the data.</translation>
+    </message>
+    <message>
+        <source>Максимальный ток коллектора выше предельно допустимого! Измените данные.</source>
+        <translation>The peak collector current exceeds the maximum rating! Change the data.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Tranpo</name>
+    <message>
+        <source>Расчет усилителя мощности на полевом транзисторе</source>
+        <translation>Power amplifier on a field-effect transistor</translation>
+    </message>
+    <message>
+        <source>Тип транзистора</source>
+        <translation>Transistor type</translation>
+    </message>
+    <message>
+        <source>Напряжение питания, В</source>
+        <translation>Supply voltage, V</translation>
+    </message>
+    <message>
+        <source>Верхняя частота усилителя, МГц</source>
+        <translation>Upper frequency of the amplifier, MHz</translation>
+    </message>
+    <message>
+        <source>Угол отсечки, град.</source>
+        <translation>Cutoff angle, deg.</translation>
+    </message>
+    <message>
+        <source>Колебательная мощность, Вт</source>
+        <translation>Output power, W</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Амплитуда напряжения 1-ой гармоники, В</source>
+        <translation>1st harmonic voltage amplitude, V</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на стоке, В</source>
+        <translation>Peak drain voltage, V</translation>
+    </message>
+    <message>
+        <source>Максимальный импульсный ток стока, А</source>
+        <translation>Peak drain pulse current, A</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока 1-ой гармоники, А</source>
+        <translation>1st harmonic current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Постоянная составляющая тока стока, А</source>
+        <translation>Drain direct current, A</translation>
+    </message>
+    <message>
+        <source>Подводимая мощность, Вт</source>
+        <translation>DC input power, W</translation>
+    </message>
+    <message>
+        <source>КПД стоковой цепи</source>
+        <translation>Drain circuit efficiency</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая на стоке, Вт</source>
+        <translation>Drain dissipation, W</translation>
+    </message>
+    <message>
+        <source>Сопротивление нагрузки, Ом</source>
+        <translation>Load resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Амплитуда напряжения на канале, В</source>
+        <translation>Channel voltage amplitude, V</translation>
+    </message>
+    <message>
+        <source>Напряжение смещения на затворе, В</source>
+        <translation>Gate bias voltage, V</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на затворе, В</source>
+        <translation>Peak gate voltage, V</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока затвора, А</source>
+        <translation>Gate current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Резистивное входное сопротивление, Ом</source>
+        <translation>Input resistance (resistive), Ω</translation>
+    </message>
+    <message>
+        <source>Реактивное входное сопротивлен., Ом</source>
+        <translation>Input reactance, Ω</translation>
+    </message>
+    <message>
+        <source>Мощность возбуждения, Вт</source>
+        <translation>Drive power, W</translation>
+    </message>
+    <message>
+        <source>Коэффициент усиления по мощности</source>
+        <translation>Power gain</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая транзистором, Вт</source>
+        <translation>Transistor dissipation, W</translation>
+    </message>
+    <message>
+        <source>Напряжение питания слишком высоко! Укажите другое значение.</source>
+        <translation>The supply voltage is too high! Enter another value.</translation>
+    </message>
+    <message>
+        <source>Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! Укажите другое значение.</source>
+        <translation>The supply voltage must be above 0.5 V: that much is lost across the transistor! Enter another value.</translation>
+    </message>
+    <message>
+        <source>Угол отсечки не найден в списке! Выберите угол отсечки из списка.</source>
+        <translation>The cutoff angle is not in the list! Choose a cutoff angle from the list.</translation>
+    </message>
+    <message>
+        <source>Один из введеных параметров не соответствует реально возможным для данного транзистора! Измените данные.</source>
+        <translation>One of the entered parameters is beyond what this transistor can really do! Change the data.</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на стоке выше предельно допустимого! Измените данные.</source>
+        <translation>The peak drain voltage exceeds the maximum rating! Change the data.</translation>
+    </message>
+    <message>
+        <source>Максимальный ток стока выше предельно допустимого! Измените данные.</source>
+        <translation>The peak drain current exceeds the maximum rating! Change the data.</translation>
+    </message>
+</context>
 </TS>
