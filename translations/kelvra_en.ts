@@ -243,11 +243,11 @@
     </message>
     <message>
         <source>                   Число витков</source>
-        <translation>                   Number of turns</translation>
+        <translation>Number of turns</translation>
     </message>
     <message>
         <source>                     Число витков</source>
-        <translation>                     Number of turns</translation>
+        <translation>Number of turns</translation>
     </message>
 </context>
 <context>
