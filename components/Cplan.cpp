@@ -19,7 +19,7 @@ const WindowSetup kWindow{
 };
 
 constexpr unsigned kTitleBrown = 0xc04000;
-constexpr char kInitialSubstrate[] = "Стеклотекстолит";
+constexpr char kInitialSubstrate[] = QT_TRANSLATE_NOOP("kelvra::Cplan", "Стеклотекстолит");
 
 // Three columns of fields, each field under its label.
 constexpr int kColumnWidth = 2460;
@@ -41,22 +41,32 @@ const std::vector<const char*>& substrateNames() {
 
 const std::vector<Control>& controls() {
     static const std::vector<Control> rows{
-        title("Label1", "Расчет планарных (гребенчатых)  конденсаторов)", {120, 60}).coloured(kTitleBrown),
+        title("Label1", QT_TRANSLATE_NOOP("kelvra::Cplan", "Расчет планарных (гребенчатых)  конденсаторов)"), {120, 60})
+            .coloured(kTitleBrown),
         rule("Line1", {120, 420}).thickLine(),
         picture("Image1", 136, {240, 600, 2940, 1560}),
         combo("tipdit", kInitialSubstrate, {5400, 720, 2280})
             .withItems(substrateNames())
-            .label("Label2", "Материал подложки", {3300, 600, 2040, 525}, kRight),
+            .label("Label2", QT_TRANSLATE_NOOP("kelvra::Cplan", "Материал подложки"), {3300, 600, 2040, 525}, kRight),
         input("diprot", {5992, 1440, 1095})
-            .label("Label3", "Диэлектрическая проницаемость", {3300, 1320, 2632, 525}, kRight),
-        input("sekct", fieldIn(0, 2760)).label("Label4", "Ширина секции, мм", labelAbove(0, 2760), kAbove),
-        input("zazt", fieldIn(1, 2760)).label("Label5", "Ширина зазора, мм", labelAbove(1, 2760), kAbove),
-        input("dlint", fieldIn(2, 2760)).label("Label6", "Длина секции, мм", labelAbove(2, 2760), kAbove),
-        input("chist", fieldIn(0, 3600)).label("Label7", "Число секций", labelAbove(0, 3600), kAbove),
-        input("tolt", fieldIn(1, 3600)).label("Label8", "Толщина подложки, мм", labelAbove(1, 3600), kAbove),
-        button("Command1", "Старт", {columnLeft(2) + 360, 3555, 1695, 375}).starts(1),
+            .label("Label3", QT_TRANSLATE_NOOP("kelvra::Cplan", "Диэлектрическая проницаемость"),
+                   {3300, 1320, 2632, 525}, kRight),
+        input("sekct", fieldIn(0, 2760))
+            .label("Label4", QT_TRANSLATE_NOOP("kelvra::Cplan", "Ширина секции, мм"), labelAbove(0, 2760), kAbove),
+        input("zazt", fieldIn(1, 2760))
+            .label("Label5", QT_TRANSLATE_NOOP("kelvra::Cplan", "Ширина зазора, мм"), labelAbove(1, 2760), kAbove),
+        input("dlint", fieldIn(2, 2760))
+            .label("Label6", QT_TRANSLATE_NOOP("kelvra::Cplan", "Длина секции, мм"), labelAbove(2, 2760), kAbove),
+        input("chist", fieldIn(0, 3600))
+            .label("Label7", QT_TRANSLATE_NOOP("kelvra::Cplan", "Число секций"), labelAbove(0, 3600), kAbove),
+        input("tolt", fieldIn(1, 3600))
+            .label("Label8", QT_TRANSLATE_NOOP("kelvra::Cplan", "Толщина подложки, мм"), labelAbove(1, 3600), kAbove),
+        button("Command1", QT_TRANSLATE_NOOP("kelvra::Cplan", "Старт"), {columnLeft(2) + 360, 3555, 1695, 375})
+            .starts(1),
         rule("Line2", {120, 4080}).thickLine(),
-        result("emk", {4440, 4260, 1095}).label("Label9", "Емкость конденсатора, пф", {240, 4140, 4140, 525}, kRight),
+        result("emk", {4440, 4260, 1095})
+            .label("Label9", QT_TRANSLATE_NOOP("kelvra::Cplan", "Емкость конденсатора, пф"), {240, 4140, 4140, 525},
+                   kRight),
     };
     return rows;
 }
@@ -65,11 +75,18 @@ const std::vector<Control>& controls() {
 // comb without its end term.
 constexpr RefusalStyle<PlanarCapacitorOutcome> kRefusalStyles[] = {
     {PlanarCapacitorOutcome::FewerThanOneSection,
-     {.text = "Число секций должно быть не меньше одной ! Увеличьте число секций."}},
+     {.text =
+          QT_TRANSLATE_NOOP("kelvra::Cplan", "Число секций должно быть не меньше одной ! Увеличьте число секций.")}},
 };
 
-QString permittivityOf(const QString& name) {
-    return QString::fromUtf8(permittivityText(substrateItems(), name.toStdString()).value_or("").data());
+QString permittivityOf(std::string_view name) {
+    return QString::fromUtf8(permittivityText(substrateItems(), name).value_or("").data());
+}
+
+// An entry chosen from the list is found by its place, whatever language the list is shown in.
+QString permittivityAt(int index) {
+    const std::string_view text = permittivityTextAt(substrateItems(), index);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -77,11 +94,10 @@ QString permittivityOf(const QString& name) {
 Cplan::Cplan(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, controls());
     describeDesigns({{&describe::kPlanarCapacitor}});
-    setTextOf("diprot", permittivityOf(QString::fromUtf8(kInitialSubstrate)));
+    setTextOf("diprot", permittivityOf(kInitialSubstrate));
     // Only a choice from the list fills the permittivity; typed text leaves it as it is.
-    auto* substrates = get<QComboBox>("tipdit");
-    connect(substrates, &QComboBox::activated, this,
-            [this, substrates](int index) { setTextOf("diprot", permittivityOf(substrates->itemText(index))); });
+    connect(get<QComboBox>("tipdit"), &QComboBox::activated, this,
+            [this](int index) { setTextOf("diprot", permittivityAt(index)); });
 }
 
 void Cplan::calculate(int) {

@@ -20,7 +20,7 @@ const WindowSetup kWindow{
 };
 
 constexpr unsigned kTitleBrown = 0xc04000;
-constexpr char kInitialDielectric[] = "Воздух";
+constexpr char kInitialDielectric[] = QT_TRANSLATE_NOOP("kelvra::Cplos", "Воздух");
 constexpr int kFlatStart = 1;
 constexpr int kCylindricalStart = 2;
 
@@ -50,40 +50,61 @@ const std::vector<const char*>& dielectricNames() {
 
 const std::vector<Control>& controls() {
     static const std::vector<Control> rows{
-        title("Label1", "Расчет объемных конденсаторов ", {120, 60}).coloured(kTitleBrown),
+        title("Label1", QT_TRANSLATE_NOOP("kelvra::Cplos", "Расчет объемных конденсаторов "), {120, 60})
+            .coloured(kTitleBrown),
         rule("Line1", {120, 420}).thickLine(),
         combo("tipdit", kInitialDielectric, {2160, 600, 2280})
             .withItems(dielectricNames())
-            .label("Label2", "Тип диэлектрика", {360, 480, 1740, 525}, kRight),
+            .label("Label2", QT_TRANSLATE_NOOP("kelvra::Cplos", "Тип диэлектрика"), {360, 480, 1740, 525}, kRight),
         input("diprot", {kRightField + 240, 600, 855})
-            .label("Label3", "Диэлектрическая проницаемость", {4560, 480, 2400, 525}, kRight),
+            .label("Label3", QT_TRANSLATE_NOOP("kelvra::Cplos", "Диэлектрическая проницаемость"),
+                   {4560, 480, 2400, 525}, kRight),
         frame("Frame1", "", {240, 1080, kFrameWidth, 2130}),
-        title("Label4", "Расчет конденсаторов с плоскими обкладками", {120, 90, kFrameWidth - 240})
+        title("Label4", QT_TRANSLATE_NOOP("kelvra::Cplos", "Расчет конденсаторов с плоскими обкладками"),
+              {120, 90, kFrameWidth - 240})
             .in("Frame1")
             .coloured(kTitleBrown),
-        input("kolobt", leftField(0)).in("Frame1").label("Label5", "Количество обкладок", leftLabel(0), kRight),
-        input("tolt", rightField(0)).in("Frame1").label("Label6", "Толщина диэлектрика, мм.", rightLabel(0), kRight),
-        input("plot", leftField(1)).in("Frame1").label("Label7", "Площадь обкладок, кв.см.", leftLabel(1), kRight),
-        button("Command1", "Старт", {kRightField - 600, rowTop(1) - 45, 1455, 375}).in("Frame1").starts(kFlatStart),
-        result("emkt", leftField(2)).in("Frame1").label("Label8", "Емкость конденсатора, пФ", leftLabel(2), kRight),
+        input("kolobt", leftField(0))
+            .in("Frame1")
+            .label("Label5", QT_TRANSLATE_NOOP("kelvra::Cplos", "Количество обкладок"), leftLabel(0), kRight),
+        input("tolt", rightField(0))
+            .in("Frame1")
+            .label("Label6", QT_TRANSLATE_NOOP("kelvra::Cplos", "Толщина диэлектрика, мм."), rightLabel(0), kRight),
+        input("plot", leftField(1))
+            .in("Frame1")
+            .label("Label7", QT_TRANSLATE_NOOP("kelvra::Cplos", "Площадь обкладок, кв.см."), leftLabel(1), kRight),
+        button("Command1", QT_TRANSLATE_NOOP("kelvra::Cplos", "Старт"), {kRightField - 600, rowTop(1) - 45, 1455, 375})
+            .in("Frame1")
+            .starts(kFlatStart),
+        result("emkt", leftField(2))
+            .in("Frame1")
+            .label("Label8", QT_TRANSLATE_NOOP("kelvra::Cplos", "Емкость конденсатора, пФ"), leftLabel(2), kRight),
         frame("Frame2", "", {240, 3360, kFrameWidth, 2130}),
-        title("Label9", "Расчет цилиндрических (коаксиальных) конденсаторов ", {120, 90, kFrameWidth - 240})
+        title("Label9", QT_TRANSLATE_NOOP("kelvra::Cplos", "Расчет цилиндрических (коаксиальных) конденсаторов "),
+              {120, 90, kFrameWidth - 240})
             .in("Frame2")
             .coloured(kTitleBrown),
         input("vnut", leftField(0))
             .in("Frame2")
-            .label("Label10", "Внутренний диаметр внешнего цилиндра, мм", leftLabel(0), kRight),
+            .label("Label10", QT_TRANSLATE_NOOP("kelvra::Cplos", "Внутренний диаметр внешнего цилиндра, мм"),
+                   leftLabel(0), kRight),
         input("vnest", rightField(0))
             .in("Frame2")
-            .label("Label11", "Внешний диаметр внутреннего цилиндра, мм", rightLabel(0), kRight),
+            .label("Label11", QT_TRANSLATE_NOOP("kelvra::Cplos", "Внешний диаметр внутреннего цилиндра, мм"),
+                   rightLabel(0), kRight),
         input("kocilt", leftField(1))
             .in("Frame2")
-            .label("Label12", "Количество цилиндров (обкладок)", leftLabel(1), kRight),
-        input("dlicilt", rightField(1)).in("Frame2").label("Label13", "Длина цилиндров, мм", rightLabel(1), kRight),
-        button("Command2", "Старт", {kRightField - 600, rowTop(2) - 45, 1455, 375})
+            .label("Label12", QT_TRANSLATE_NOOP("kelvra::Cplos", "Количество цилиндров (обкладок)"), leftLabel(1),
+                   kRight),
+        input("dlicilt", rightField(1))
+            .in("Frame2")
+            .label("Label13", QT_TRANSLATE_NOOP("kelvra::Cplos", "Длина цилиндров, мм"), rightLabel(1), kRight),
+        button("Command2", QT_TRANSLATE_NOOP("kelvra::Cplos", "Старт"), {kRightField - 600, rowTop(2) - 45, 1455, 375})
             .in("Frame2")
             .starts(kCylindricalStart),
-        result("kont", leftField(2)).in("Frame2").label("Label14", "Емкость конденсатора, пФ", leftLabel(2), kRight),
+        result("kont", leftField(2))
+            .in("Frame2")
+            .label("Label14", QT_TRANSLATE_NOOP("kelvra::Cplos", "Емкость конденсатора, пФ"), leftLabel(2), kRight),
     };
     return rows;
 }
@@ -92,12 +113,19 @@ const std::vector<Control>& controls() {
 // explained in a message of the window's own that names the diameters.
 constexpr RefusalStyle<CylindricalCapacitorOutcome> kCylindricalRefusalStyles[] = {
     {CylindricalCapacitorOutcome::InnerNotBelowOuter,
-     {.text = "Внешний диаметр внутреннего цилиндра должен быть меньше внутреннего диаметра внешнего "
-              "цилиндра ! Уменьшите диаметр внутреннего цилиндра."}},
+     {.text = QT_TRANSLATE_NOOP("kelvra::Cplos",
+                                "Внешний диаметр внутреннего цилиндра должен быть меньше внутреннего диаметра внешнего "
+                                "цилиндра ! Уменьшите диаметр внутреннего цилиндра.")}},
 };
 
-QString permittivityOf(const QString& name) {
-    return QString::fromUtf8(permittivityText(dielectricItems(), name.toStdString()).value_or("").data());
+QString permittivityOf(std::string_view name) {
+    return QString::fromUtf8(permittivityText(dielectricItems(), name).value_or("").data());
+}
+
+// An entry chosen from the list is found by its place, whatever language the list is shown in.
+QString permittivityAt(int index) {
+    const std::string_view text = permittivityTextAt(dielectricItems(), index);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -105,11 +133,10 @@ QString permittivityOf(const QString& name) {
 Cplos::Cplos(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, controls());
     describeDesigns({{&describe::kFlatCapacitor, "Command1"}, {&describe::kCylindricalCapacitor, "Command2"}});
-    setTextOf("diprot", permittivityOf(QString::fromUtf8(kInitialDielectric)));
+    setTextOf("diprot", permittivityOf(kInitialDielectric));
     // Only a choice from the list fills the permittivity; typed text leaves it as it is.
-    auto* dielectrics = get<QComboBox>("tipdit");
-    connect(dielectrics, &QComboBox::activated, this,
-            [this, dielectrics](int index) { setTextOf("diprot", permittivityOf(dielectrics->itemText(index))); });
+    connect(get<QComboBox>("tipdit"), &QComboBox::activated, this,
+            [this](int index) { setTextOf("diprot", permittivityAt(index)); });
 }
 
 void Cplos::calculate(int startValue) {

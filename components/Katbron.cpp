@@ -33,18 +33,24 @@ const std::vector<const char*>& coreNames() {
 
 const std::vector<Control>& controls() {
     static const std::vector<Control> rows{
-        title("Label1", "Расчет катушек на броневых карбонильных сердечниках", {120, 0, 0, 240}).coloured(kTitleBrown),
+        title("Label1", QT_TRANSLATE_NOOP("kelvra::Katbron", "Расчет катушек на броневых карбонильных сердечниках"),
+              {120, 0, 0, 240})
+            .coloured(kTitleBrown),
         rule("Line1", {120, 240}).thickLine(),
-        frame("Frame1", "Расчет", {240, 360, 2055, 960}),
-        option("Opt1", "Витков", {180, 270, 1755}).in("Frame1").selected(),
-        option("Opt2", "Индуктивности", {180, 600, 1755}).in("Frame1"),
-        combo("sert", "", {4080, 600}).withItems(coreNames()).label("Label2", "Тип сердечника", 2460),
+        frame("Frame1", QT_TRANSLATE_NOOP("kelvra::Katbron", "Расчет"), {240, 360, 2055, 960}),
+        option("Opt1", QT_TRANSLATE_NOOP("kelvra::Katbron", "Витков"), {180, 270, 1755}).in("Frame1").selected(),
+        option("Opt2", QT_TRANSLATE_NOOP("kelvra::Katbron", "Индуктивности"), {180, 600, 1755}).in("Frame1"),
+        combo("sert", "", {4080, 600})
+            .withItems(coreNames())
+            .label("Label2", QT_TRANSLATE_NOOP("kelvra::Katbron", "Тип сердечника"), 2460),
         input("sart", {4440, 1320})
-            .label("Obt", "Индуктивность катушки, мкГ", {2400, 1185, 1980, 555}, Qt::AlignRight | Qt::AlignVCenter),
-        button("Command1", "Старт", {240, 1440, 2055, 375}).starts(1),
+            .label("Obt", QT_TRANSLATE_NOOP("kelvra::Katbron", "Индуктивность катушки, мкГ"), {2400, 1185, 1980, 555},
+                   Qt::AlignRight | Qt::AlignVCenter),
+        button("Command1", QT_TRANSLATE_NOOP("kelvra::Katbron", "Старт"), {240, 1440, 2055, 375}).starts(1),
         rule("Line2", {120, 1920}).thickLine(),
         result("vyx", {3720, 2040})
-            .label("obt2", "Число витков", {240, 2040, 3420, 285}, Qt::AlignRight | Qt::AlignVCenter),
+            .label("obt2", QT_TRANSLATE_NOOP("kelvra::Katbron", "Число витков"), {240, 2040, 3420, 285},
+                   Qt::AlignRight | Qt::AlignVCenter),
         rule("Line3", {120, 2400}).thickLine(),
     };
     return rows;
@@ -57,8 +63,10 @@ struct OptionLabels {
     const char* obt2;
 };
 constexpr std::array<OptionLabels, 2> kOptionLabels{{
-    {"Opt1", "Индуктивность катушки, мкГ", "                   Число витков"},
-    {"Opt2", "                     Число витков", "Индуктивность катушки, мкГ"},
+    {"Opt1", QT_TRANSLATE_NOOP("kelvra::Katbron", "Индуктивность катушки, мкГ"),
+     QT_TRANSLATE_NOOP("kelvra::Katbron", "                   Число витков")},
+    {"Opt2", QT_TRANSLATE_NOOP("kelvra::Katbron", "                     Число витков"),
+     QT_TRANSLATE_NOOP("kelvra::Katbron", "Индуктивность катушки, мкГ")},
 }};
 
 } // namespace
@@ -72,8 +80,8 @@ Katbron::Katbron(QWidget* parent) : CalculatorWindow(parent) {
             [this](const QString& text) { kser = potCoreCoefficient(text.toStdString()).value_or(0); });
     for (const OptionLabels& labels : kOptionLabels) {
         onOptionChosen(labels.option, [this, &labels] {
-            setLabelText("Obt", QString::fromUtf8(labels.obt));
-            setLabelText("obt2", QString::fromUtf8(labels.obt2));
+            setLabelText("Obt", tr(labels.obt));
+            setLabelText("obt2", tr(labels.obt2));
         });
     }
 }

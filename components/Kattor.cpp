@@ -19,19 +19,23 @@ constexpr int kFieldX = 4920;
 constexpr int kLabelX = 2760;
 
 const Control kControls[] = {
-    title("Label1", "Расчет параметров катушек на тороидальном сердечнике", {120, 90}),
-    frame("Frame1", "Расчет", {360, 480, 2175, 1335}),
-    option("Opt1", "Число витков", {120, 300, 1935}).in("Frame1").selected(),
-    option("Opt2", "Индуктивность", {120, 630, 1935}).in("Frame1"),
-    option("Opt3", "Проницаемость", {120, 960, 1935}).in("Frame1"),
-    input("detal", {kFieldX, 480}).label("detalt", "Индуктивность, мкГ", kLabelX),
-    input("detal1", {kFieldX, 960}).label("detalt1", "Проницаемость", kLabelX),
-    input("nardim", {kFieldX, 1440}).label("Label5", "Наружный диаметр, мм.", kLabelX),
-    input("vnudim", {kFieldX, 1920}).label("Label6", "Внутренний диаметр, мм.", kLabelX),
-    input("vytor", {1800, 1920}).label("Label7", "Высота тора, мм.", 360),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Kattor", "Расчет параметров катушек на тороидальном сердечнике"),
+          {120, 90}),
+    frame("Frame1", QT_TRANSLATE_NOOP("kelvra::Kattor", "Расчет"), {360, 480, 2175, 1335}),
+    option("Opt1", QT_TRANSLATE_NOOP("kelvra::Kattor", "Число витков"), {120, 300, 1935}).in("Frame1").selected(),
+    option("Opt2", QT_TRANSLATE_NOOP("kelvra::Kattor", "Индуктивность"), {120, 630, 1935}).in("Frame1"),
+    option("Opt3", QT_TRANSLATE_NOOP("kelvra::Kattor", "Проницаемость"), {120, 960, 1935}).in("Frame1"),
+    input("detal", {kFieldX, 480}).label("detalt", QT_TRANSLATE_NOOP("kelvra::Kattor", "Индуктивность, мкГ"), kLabelX),
+    input("detal1", {kFieldX, 960}).label("detalt1", QT_TRANSLATE_NOOP("kelvra::Kattor", "Проницаемость"), kLabelX),
+    input("nardim", {kFieldX, 1440})
+        .label("Label5", QT_TRANSLATE_NOOP("kelvra::Kattor", "Наружный диаметр, мм."), kLabelX),
+    input("vnudim", {kFieldX, 1920})
+        .label("Label6", QT_TRANSLATE_NOOP("kelvra::Kattor", "Внутренний диаметр, мм."), kLabelX),
+    input("vytor", {1800, 1920}).label("Label7", QT_TRANSLATE_NOOP("kelvra::Kattor", "Высота тора, мм."), 360),
     rule("Line1", {120, 2490}),
-    button("Command1", "Старт", {360, 2640}).starts(1, "vytor"),
-    result("otvet", {kFieldX, 2640}).label("otvett", "Число витков катушки", kLabelX),
+    button("Command1", QT_TRANSLATE_NOOP("kelvra::Kattor", "Старт"), {360, 2640}).starts(1, "vytor"),
+    result("otvet", {kFieldX, 2640})
+        .label("otvett", QT_TRANSLATE_NOOP("kelvra::Kattor", "Число витков катушки"), kLabelX),
 };
 
 // The texts that name the first input, the second input and the result, per option.
@@ -42,9 +46,12 @@ struct OptionLabels {
     const char* otvett;
 };
 constexpr std::array<OptionLabels, 3> kOptionLabels{{
-    {"Opt1", "Индуктивность, мкГ", "Проницаемость", "Число витков катушки"},
-    {"Opt2", "Число витков", "Проницаемость", "Индуктивность, мкГ"},
-    {"Opt3", "Индуктивность при 5 витках, мкГ", "-------------", "Проницаемость"},
+    {"Opt1", QT_TRANSLATE_NOOP("kelvra::Kattor", "Индуктивность, мкГ"),
+     QT_TRANSLATE_NOOP("kelvra::Kattor", "Проницаемость"), QT_TRANSLATE_NOOP("kelvra::Kattor", "Число витков катушки")},
+    {"Opt2", QT_TRANSLATE_NOOP("kelvra::Kattor", "Число витков"), QT_TRANSLATE_NOOP("kelvra::Kattor", "Проницаемость"),
+     QT_TRANSLATE_NOOP("kelvra::Kattor", "Индуктивность, мкГ")},
+    {"Opt3", QT_TRANSLATE_NOOP("kelvra::Kattor", "Индуктивность при 5 витках, мкГ"), "-------------",
+     QT_TRANSLATE_NOOP("kelvra::Kattor", "Проницаемость")},
 }};
 
 } // namespace
@@ -57,9 +64,9 @@ Kattor::Kattor(QWidget* parent) : CalculatorWindow(parent) {
     // the second field and empties it.
     for (const OptionLabels& labels : kOptionLabels) {
         onOptionChosen(labels.option, [this, &labels] {
-            setLabelText("detalt", QString::fromUtf8(labels.detalt));
-            setLabelText("detalt1", QString::fromUtf8(labels.detalt1));
-            setLabelText("otvett", QString::fromUtf8(labels.otvett));
+            setLabelText("detalt", tr(labels.detalt));
+            setLabelText("detalt1", tr(labels.detalt1));
+            setLabelText("otvett", tr(labels.otvett));
             if (&labels == &kOptionLabels.back())
                 setTextOf("detal1", QString());
             Modul1::clearsound();

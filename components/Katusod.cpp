@@ -31,34 +31,45 @@ constexpr int kMultilayerDrawing = 110;
 constexpr int kPrintedDrawing = 112;
 
 const Control kControls[] = {
-    title("Label1", "Расчет основных типов  катушек.", {120, 60}).coloured(kTitleBrown),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Katusod", "Расчет основных типов  катушек."), {120, 60})
+        .coloured(kTitleBrown),
     rule("Line1", {120, 420}).thickLine(),
-    frame("Frame1", "Катушка", {240, 540, 2055, 1320}),
-    option("Option1", "Однослойная", {180, 300, 1755}).in("Frame1").selected(),
-    option("Option2", "Многослойная", {180, 630, 1755}).in("Frame1"),
-    option("Option3", "Печатная", {180, 960, 1755}).in("Frame1"),
-    frame("Frame2", "Считать", {240, 1980, 2055, 990}),
-    option("Opt1", "Число витков", {180, 300, 1755}).in("Frame2").selected(),
-    option("Opt2", "Индуктивность", {180, 630, 1755}).in("Frame2"),
+    frame("Frame1", QT_TRANSLATE_NOOP("kelvra::Katusod", "Катушка"), {240, 540, 2055, 1320}),
+    option("Option1", QT_TRANSLATE_NOOP("kelvra::Katusod", "Однослойная"), {180, 300, 1755}).in("Frame1").selected(),
+    option("Option2", QT_TRANSLATE_NOOP("kelvra::Katusod", "Многослойная"), {180, 630, 1755}).in("Frame1"),
+    option("Option3", QT_TRANSLATE_NOOP("kelvra::Katusod", "Печатная"), {180, 960, 1755}).in("Frame1"),
+    frame("Frame2", QT_TRANSLATE_NOOP("kelvra::Katusod", "Считать"), {240, 1980, 2055, 990}),
+    option("Opt1", QT_TRANSLATE_NOOP("kelvra::Katusod", "Число витков"), {180, 300, 1755}).in("Frame2").selected(),
+    option("Opt2", QT_TRANSLATE_NOOP("kelvra::Katusod", "Индуктивность"), {180, 630, 1755}).in("Frame2"),
     input("dlkat", {kFieldX, 600, 855})
-        .label("dlkatt", "Длина катушки L,         мм.", {kInputLabelX, 480, 2220, 525}, kRight),
+        .label("dlkatt", QT_TRANSLATE_NOOP("kelvra::Katusod", "Длина катушки L,         мм."),
+               {kInputLabelX, 480, 2220, 525}, kRight),
     input("diamkat", {kFieldX, 1080, 855})
-        .label("diamkatt", "Диаметр катушки наружный Dn, мм.", {kInputLabelX, 960, 2220, 525}, kRight),
+        .label("diamkatt", QT_TRANSLATE_NOOP("kelvra::Katusod", "Диаметр катушки наружный Dn, мм."),
+               {kInputLabelX, 960, 2220, 525}, kRight),
     input("diamkat1", {kFieldX, 1560, 855})
-        .label("diamkatt1", "Диаметр катушки внутренний Dv, мм.", {kInputLabelX, 1440, 2220, 525}, kRight),
-    input("inkat", {kFieldX, 2040, 855}).label("inkatt", "Индуктивность, мкГ", {kInputLabelX, 1920, 2220, 525}, kRight),
+        .label("diamkatt1", QT_TRANSLATE_NOOP("kelvra::Katusod", "Диаметр катушки внутренний Dv, мм."),
+               {kInputLabelX, 1440, 2220, 525}, kRight),
+    input("inkat", {kFieldX, 2040, 855})
+        .label("inkatt", QT_TRANSLATE_NOOP("kelvra::Katusod", "Индуктивность, мкГ"), {kInputLabelX, 1920, 2220, 525},
+               kRight),
     input("dipro", {kFieldX, 2520, 855})
-        .label("diprot", "Диаметр провода, мм.", {kInputLabelX, 2400, 2220, 525}, kRight),
-    button("Command1", "Старт", {240, 3120, 2055, 375}).starts(1, "dlkat"),
+        .label("diprot", QT_TRANSLATE_NOOP("kelvra::Katusod", "Диаметр провода, мм."), {kInputLabelX, 2400, 2220, 525},
+               kRight),
+    button("Command1", QT_TRANSLATE_NOOP("kelvra::Katusod", "Старт"), {240, 3120, 2055, 375}).starts(1, "dlkat"),
     picture("Image1", kSingleLayerDrawing, {5880, 540, 2580, 2460}),
     rule("Line2", {120, 3660}).thickLine(),
     rule("Line3", {120, 3750}).thickLine(),
-    result("chivit", {2880, 3960, 1095}).label("chivitt", "Число витков катушки", {240, 3840, 2580, 525}, kRight),
+    result("chivit", {2880, 3960, 1095})
+        .label("chivitt", QT_TRANSLATE_NOOP("kelvra::Katusod", "Число витков катушки"), {240, 3840, 2580, 525}, kRight),
     result("redlin", {2880, 4440, 1095})
-        .label("redlint", "Реальная длина катушки, мм.", {240, 4320, 2580, 525}, kRight),
-    result("chast", {7320, 3960, 1095}).label("chastt", "На частоте, МГц", {4140, 3840, 3120, 525}, kRight),
+        .label("redlint", QT_TRANSLATE_NOOP("kelvra::Katusod", "Реальная длина катушки, мм."), {240, 4320, 2580, 525},
+               kRight),
+    result("chast", {7320, 3960, 1095})
+        .label("chastt", QT_TRANSLATE_NOOP("kelvra::Katusod", "На частоте, МГц"), {4140, 3840, 3120, 525}, kRight),
     result("dobrot", {7320, 4440, 1095})
-        .label("dobrott", "Теоретическая конструктивная добротность катушки ", {4140, 4320, 3120, 525}, kRight),
+        .label("dobrott", QT_TRANSLATE_NOOP("kelvra::Katusod", "Теоретическая конструктивная добротность катушки "),
+               {4140, 4320, 3120, 525}, kRight),
 };
 
 struct CoilOption {
@@ -78,17 +89,24 @@ constexpr std::array<CoilOption, 3> kCoils{{
 constexpr std::array<RefusalStyle<CoilOutcome>, 6> refusalStylesEmptying(const char* firstDimension) {
     return {{
         {CoilOutcome::InnerNotBelowOuter,
-         {.text = "Внутренний диаметр катушки должен быть меньше наружного ! Уменьшите внутренний диаметр."}},
+         {.text = QT_TRANSLATE_NOOP(
+              "kelvra::Katusod",
+              "Внутренний диаметр катушки должен быть меньше наружного ! Уменьшите внутренний диаметр.")}},
         {CoilOutcome::TurnsRoundToZero,
-         {.text = "Для такой индуктивности нужно меньше половины витка ! Увеличьте индуктивность."}},
+         {.text = QT_TRANSLATE_NOOP("kelvra::Katusod",
+                                    "Для такой индуктивности нужно меньше половины витка ! Увеличьте индуктивность.")}},
         {CoilOutcome::LengthShrinksToZero,
-         {.text = "Провод слишком тонкий: длина намотки уменьшается до нуля ! Увеличьте диаметр провода."}},
+         {.text = QT_TRANSLATE_NOOP(
+              "kelvra::Katusod",
+              "Провод слишком тонкий: длина намотки уменьшается до нуля ! Увеличьте диаметр провода.")}},
         {CoilOutcome::LengthAlternates,
-         {.text = "Расчет не сходится: длина намотки колеблется между двумя значениями ! "
-                  "Измените диаметр провода."}},
+         {.text = QT_TRANSLATE_NOOP("kelvra::Katusod",
+                                    "Расчет не сходится: длина намотки колеблется между двумя значениями ! "
+                                    "Измените диаметр провода.")}},
         {CoilOutcome::IterationLimitReached,
-         {.text = "Расчет не сходится: длина намотки выходит за все разумные пределы ! "
-                  "Измените индуктивность или размеры катушки."}},
+         {.text = QT_TRANSLATE_NOOP("kelvra::Katusod",
+                                    "Расчет не сходится: длина намотки выходит за все разумные пределы ! "
+                                    "Измените индуктивность или размеры катушки.")}},
         {.outcome = CoilOutcome::ResultOutOfRange, .field = firstDimension},
     }};
 }
@@ -130,16 +148,16 @@ Katusod::Katusod(QWidget* parent) : CalculatorWindow(parent) {
         Modul1::clearsound();
     });
     onOptionChosen("Opt1", [this, enable] {
-        setLabelText("inkatt", QStringLiteral("Индуктивность, мкГ"));
-        setLabelText("chivitt", QStringLiteral("Число витков"));
+        setLabelText("inkatt", tr("Индуктивность, мкГ"));
+        setLabelText("chivitt", tr("Число витков"));
         enable("diprot", true);
         get<QLineEdit>("dipro")->setReadOnly(false);
         enable("redlint", true);
         Modul1::clearsound();
     });
     onOptionChosen("Opt2", [this, enable] {
-        setLabelText("inkatt", QStringLiteral("Число витков "));
-        setLabelText("chivitt", QStringLiteral("Индуктивность,       мкГ"));
+        setLabelText("inkatt", tr("Число витков "));
+        setLabelText("chivitt", tr("Индуктивность,       мкГ"));
         enable("diprot", false);
         get<QLineEdit>("dipro")->setReadOnly(true);
         enable("redlint", false);

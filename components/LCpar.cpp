@@ -33,36 +33,44 @@ constexpr TwipsRect rightLabel(int top) {
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 const Control kControls[] = {
-    title("Label1", "Расчет  L / C  параметров", {2280, 0}),
-    frame("Frame1", "Неизвестный компонент", {360, 480, 2175, 1575}),
-    option("Opt1", "   Индуктивность", {120, 330, 1935}).in("Frame1").selected(),
-    option("Opt2", "   Емкость", {120, 720, 1935}).in("Frame1"),
-    option("Opt3", "   Частота", {120, 1110, 1935}).in("Frame1"),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::LCpar", "Расчет  L / C  параметров"), {2280, 0}),
+    frame("Frame1", QT_TRANSLATE_NOOP("kelvra::LCpar", "Неизвестный компонент"), {360, 480, 2175, 1575}),
+    option("Opt1", QT_TRANSLATE_NOOP("kelvra::LCpar", "   Индуктивность"), {120, 330, 1935}).in("Frame1").selected(),
+    option("Opt2", QT_TRANSLATE_NOOP("kelvra::LCpar", "   Емкость"), {120, 720, 1935}).in("Frame1"),
+    option("Opt3", QT_TRANSLATE_NOOP("kelvra::LCpar", "   Частота"), {120, 1110, 1935}).in("Frame1"),
     picture("Image1", 113, {2640, 600, 2070, 1440})
-        .label("Label3", "Параллельный колебательный контур", {2580, 2070, 2220, 555}, Qt::AlignHCenter | Qt::AlignTop),
+        .label("Label3", QT_TRANSLATE_NOOP("kelvra::LCpar", "Параллельный колебательный контур"),
+               {2580, 2070, 2220, 555}, Qt::AlignHCenter | Qt::AlignTop),
     picture("Image2", 114, {4920, 600, 2070, 1440})
-        .label("Label4", "Последовательный колебательный контур", {4860, 2070, 2340, 555},
-               Qt::AlignHCenter | Qt::AlignTop),
-    button("start", "Старт", {360, 2160, 2175, 855}).starts(1, "data"),
-    input("data", {3960, 2760, kFieldWidth}).label("datat", "Емкость контура,  пФ", {2580, 2640, 1320, 525}, kRight),
-    input("data1", {kRightField, 2760, kFieldWidth}).label("datat1", "Частота, МГц", {4875, 2640, 1185, 525}, kRight),
+        .label("Label4", QT_TRANSLATE_NOOP("kelvra::LCpar", "Последовательный колебательный контур"),
+               {4860, 2070, 2340, 555}, Qt::AlignHCenter | Qt::AlignTop),
+    button("start", QT_TRANSLATE_NOOP("kelvra::LCpar", "Старт"), {360, 2160, 2175, 855}).starts(1, "data"),
+    input("data", {3960, 2760, kFieldWidth})
+        .label("datat", QT_TRANSLATE_NOOP("kelvra::LCpar", "Емкость контура,  пФ"), {2580, 2640, 1320, 525}, kRight),
+    input("data1", {kRightField, 2760, kFieldWidth})
+        .label("datat1", QT_TRANSLATE_NOOP("kelvra::LCpar", "Частота, МГц"), {4875, 2640, 1185, 525}, kRight),
     result("detal", {kLeftField, 3480, kFieldWidth})
-        .label("detalt", "Индуктивность контура, мкГ", leftLabel(3480), kRight),
+        .label("detalt", QT_TRANSLATE_NOOP("kelvra::LCpar", "Индуктивность контура, мкГ"), leftLabel(3480), kRight),
     result("chast", {kRightField, 3480, kFieldWidth})
-        .label("Label2", "Резонансная частота, МГц", rightLabel(3480), kRight),
+        .label("Label2", QT_TRANSLATE_NOOP("kelvra::LCpar", "Резонансная частота, МГц"), rightLabel(3480), kRight),
     result("soppos", {kLeftField, 4200, kFieldWidth})
-        .label("soppost", "Резонансное сопротивление последовательного контура, Ом", {120, 3960, kLeftField - 180, 780},
-               kRight),
+        .label("soppost", QT_TRANSLATE_NOOP("kelvra::LCpar", "Резонансное сопротивление последовательного контура, Ом"),
+               {120, 3960, kLeftField - 180, 780}, kRight),
     result("soppar", {kRightField, 4200, kFieldWidth})
-        .label("soppart", "Резонансное сопротивление параллельного контура, кОм", rightLabel(4200), kRight),
+        .label("soppart", QT_TRANSLATE_NOOP("kelvra::LCpar", "Резонансное сопротивление параллельного контура, кОм"),
+               rightLabel(4200), kRight),
     result("dobrot", {kLeftField, 4920, kFieldWidth})
-        .label("Label5", "Ненагруженная добротность контура", leftLabel(4920), kRight),
+        .label("Label5", QT_TRANSLATE_NOOP("kelvra::LCpar", "Ненагруженная добротность контура"), leftLabel(4920),
+               kRight),
     result("xarsop", {kRightField, 4920, kFieldWidth})
-        .label("Label6", "Характеристическое сопротивление контура, Ом", rightLabel(4920), kRight),
+        .label("Label6", QT_TRANSLATE_NOOP("kelvra::LCpar", "Характеристическое сопротивление контура, Ом"),
+               rightLabel(4920), kRight),
     result("selekt", {kLeftField, 5640, kFieldWidth})
-        .label("Label7", "Селективность контура при расстройке на 10%, дБ", leftLabel(5640), kRight),
+        .label("Label7", QT_TRANSLATE_NOOP("kelvra::LCpar", "Селективность контура при расстройке на 10%, дБ"),
+               leftLabel(5640), kRight),
     result("polos", {kRightField, 5640, kFieldWidth})
-        .label("Label8", "Полоса пропускания контура по уровню 0,7  кГц", rightLabel(5640), kRight),
+        .label("Label8", QT_TRANSLATE_NOOP("kelvra::LCpar", "Полоса пропускания контура по уровню 0,7  кГц"),
+               rightLabel(5640), kRight),
 };
 
 // The texts that name the unknown and the two known values, per option.
@@ -74,14 +82,18 @@ struct OptionLabels {
     const char* datat1;
 };
 constexpr std::array<OptionLabels, 3> kOptionLabels{{
-    {"Opt1", LcUnknown::Inductance, "Индуктивность контура, мкГ", "Емкость контура,  пФ", "Частота, МГц"},
-    {"Opt2", LcUnknown::Capacitance, "Емкость контура,  пФ", "Индуктивность контура, мкГ", "Частота, МГц"},
-    {"Opt3", LcUnknown::Frequency, "---------", "Емкость контура,  пФ", "Индуктивность контура, мкГ"},
+    {"Opt1", LcUnknown::Inductance, QT_TRANSLATE_NOOP("kelvra::LCpar", "Индуктивность контура, мкГ"),
+     QT_TRANSLATE_NOOP("kelvra::LCpar", "Емкость контура,  пФ"), QT_TRANSLATE_NOOP("kelvra::LCpar", "Частота, МГц")},
+    {"Opt2", LcUnknown::Capacitance, QT_TRANSLATE_NOOP("kelvra::LCpar", "Емкость контура,  пФ"),
+     QT_TRANSLATE_NOOP("kelvra::LCpar", "Индуктивность контура, мкГ"),
+     QT_TRANSLATE_NOOP("kelvra::LCpar", "Частота, МГц")},
+    {"Opt3", LcUnknown::Frequency, "---------", QT_TRANSLATE_NOOP("kelvra::LCpar", "Емкость контура,  пФ"),
+     QT_TRANSLATE_NOOP("kelvra::LCpar", "Индуктивность контура, мкГ")},
 }};
 
-constexpr char kQualityZeroText[] =
-    "Добротность контура получается равной нулю: индуктивность слишком мала для такой емкости. "
-    "Увеличьте индуктивность или уменьшите емкость !";
+constexpr char kQualityZeroText[] = QT_TRANSLATE_NOOP(
+    "kelvra::LCpar", "Добротность контура получается равной нулю: индуктивность слишком мала для такой емкости. "
+                     "Увеличьте индуктивность или уменьшите емкость !");
 
 // A Q that rounds to 0 leaves the bandwidth without a value; it is explained by a message of the
 // window's own and empties nothing, as both known values are to blame together.
@@ -98,9 +110,9 @@ LCpar::LCpar(QWidget* parent) : CalculatorWindow(parent) {
     // result, so its label is greyed and the field emptied. The typed values stay.
     for (const OptionLabels& labels : kOptionLabels) {
         onOptionChosen(labels.option, [this, &labels] {
-            setLabelText("detalt", QString::fromUtf8(labels.detalt));
-            setLabelText("datat", QString::fromUtf8(labels.datat));
-            setLabelText("datat1", QString::fromUtf8(labels.datat1));
+            setLabelText("detalt", tr(labels.detalt));
+            setLabelText("datat", tr(labels.datat));
+            setLabelText("datat1", tr(labels.datat1));
             const bool frequencyUnknown = labels.unknown == LcUnknown::Frequency;
             get<QLabel>("detalt")->setEnabled(!frequencyUnknown);
             if (frequencyUnknown)

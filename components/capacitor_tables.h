@@ -1,5 +1,6 @@
-// Permittivities of the materials the two capacitor calculators offer, keyed by the exact list
-// text; the value is the text the permittivity field receives when the item is chosen.
+// Permittivities of the materials the two capacitor calculators offer, in the order of their lists;
+// the value is the text the permittivity field receives when the item is chosen. The names are the
+// list texts, translated where the window shows them.
 #pragma once
 
 #include <optional>
@@ -20,5 +21,7 @@ std::span<const DielectricItem> dielectricItems();
 
 // The permittivity text of the item whose name matches exactly; none for text of no item.
 std::optional<std::string_view> permittivityText(std::span<const DielectricItem> items, std::string_view name);
+// The permittivity text of the item at `index` in list order; empty outside the list.
+std::string_view permittivityTextAt(std::span<const DielectricItem> items, int index);
 
 } // namespace kelvra
