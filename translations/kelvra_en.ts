@@ -200,19 +200,19 @@
     </message>
     <message>
         <source>Сечение сердечника, см. - </source>
-        <translation>Core cross-section, cm² - </translation>
+        <translation>Core cross-section, cm2 - </translation>
     </message>
     <message>
         <source>Индукция насыщения Bm, Т - </source>
-        <translation>Saturation induction Bm, T - </translation>
+        <translation>Saturation induction, T - </translation>
     </message>
     <message>
         <source>Резистор R1, Ом - </source>
-        <translation>Resistor R1, Ω - </translation>
+        <translation>Resistor R1, Ohm - </translation>
     </message>
     <message>
         <source>Резистор R2, Ом - </source>
-        <translation>Resistor R2, Ω - </translation>
+        <translation>Resistor R2, Ohm - </translation>
     </message>
     <message>
         <source>Обмотка W1, вит. - </source>
@@ -763,15 +763,15 @@
     </message>
     <message>
         <source>Тип сердечника - </source>
-        <translation>Core type - </translation>
+        <translation>Type of the core - </translation>
     </message>
     <message>
         <source>Сечение сердечника, см. - </source>
-        <translation>Core cross-section, cm² - </translation>
+        <translation>Core cross-section, cm2 - </translation>
     </message>
     <message>
         <source>Напряжение сетевой обмотки, В - </source>
-        <translation>Mains winding voltage, V - </translation>
+        <translation>Voltage of the mains winding, V - </translation>
     </message>
     <message>
         <source>Ток сетевой обмотки, А - </source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Напряжение, В - </source>
-        <translation>Voltage, V - </translation>
+        <translation>Winding voltage, V - </translation>
     </message>
     <message>
         <source>Ток обмотки, А - </source>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Ток диода максимальный, А - </source>
-        <translation>Peak diode current, A - </translation>
+        <translation>Diode current, maximum, A - </translation>
     </message>
     <message>
         <source>Ток диода средний, А - </source>
@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>Емкость конденсатора, мкФ - </source>
-        <translation>Capacitance, µF - </translation>
+        <translation>Capacitance of the filter, µF - </translation>
     </message>
     <message>
         <source>Отдаваемая мощность, Вт - </source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Напряжение на нагрузке, В - </source>
-        <translation>Load voltage, V - </translation>
+        <translation>Voltage across the load, V - </translation>
     </message>
 </context>
 </TS>

@@ -41,6 +41,8 @@ const QStringList kTvchInputs{"vsopt", "fnt", "fvt", "dipr", "ndit", "vdit", "vy
 const QStringList kTvchExample{"50", "1.8", "30", "0.5", "20", "12", "6", "400"};
 
 QString n(const QString& value) { return QLatin1Char(' ') + value + QLatin1Char(' '); }
+// A label and the blanks up to the fourth print zone, at column 42, where the values stand.
+QString zone3(const QString& label) { return label.leftJustified(42); }
 
 } // namespace
 
@@ -186,22 +188,22 @@ private slots:
                           .save = "sv",
                           .lines = {"Voltage converter design",
                                     QString(36, '_'),
-                                    "Supply voltage, V -                       " + n("12"),
-                                    "Output voltage, V -                       " + n("12"),
-                                    "Load current, A -                         " + n("1"),
-                                    "Conversion frequency, kHz -               " + n("20"),
-                                    "Peak collector current, A -               " + n("1.82"),
+                                    zone3("Supply voltage, V - ") + n("12"),
+                                    zone3("Output voltage, V - ") + n("12"),
+                                    zone3("Load current, A - ") + n("1"),
+                                    zone3("Conversion frequency, kHz - ") + n("20"),
+                                    zone3("Peak collector current, A - ") + n("1.82"),
                                     "Peak emitter-base voltage, V - " + n("30"),
-                                    "Core cross-section, cm² -                 ",
-                                    "Saturation induction Bm, T -              " + n("0.3"),
-                                    "Resistor R1, Ω -                          ",
-                                    "Resistor R2, Ω -                          ",
-                                    "Winding W1, turns -                       ",
-                                    "Wire diameter W1, mm -                    ",
-                                    "Winding W2, turns -                       ",
-                                    "Wire diameter W2, mm -                    ",
-                                    "Winding W3, turns -                       ",
-                                    "Wire diameter W3, mm -                    "},
+                                    zone3("Core cross-section, cm2 - "),
+                                    zone3("Saturation induction, T - ") + n("0.3"),
+                                    zone3("Resistor R1, Ohm - "),
+                                    zone3("Resistor R2, Ohm - "),
+                                    zone3("Winding W1, turns - "),
+                                    zone3("Wire diameter W1, mm - "),
+                                    zone3("Winding W2, turns - "),
+                                    zone3("Wire diameter W2, mm - "),
+                                    zone3("Winding W3, turns - "),
+                                    zone3("Wire diameter W3, mm - ")},
                           .start = "start1"};
     }
     void reports() {
