@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Введите площадь сердечника, см (не менее расчетной!)</source>
-        <translation>Enter the core cross-section, cm² (not below the calculated one!)</translation>
+        <translation>Core cross-section, cm² (not below calculated!)</translation>
     </message>
     <message>
         <source>Напряжение насыщения база-эмиттер , В</source>
@@ -403,11 +403,11 @@
     </message>
     <message>
         <source>Сложение частот</source>
-        <translation>Sum of frequencies</translation>
+        <translation>Sum F1 + F2</translation>
     </message>
     <message>
         <source>Вычитание частот</source>
-        <translation>Difference of frequencies</translation>
+        <translation>Difference F2 - F1</translation>
     </message>
     <message>
         <source>Частоты</source>
