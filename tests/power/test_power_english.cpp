@@ -205,6 +205,27 @@ private slots:
                                     zone3("Winding W3, turns - "),
                                     zone3("Wire diameter W3, mm - ")},
                           .start = "start1"};
+        const QString underscores(50, '_');
+        QTest::newRow("Trans, one winding designed")
+            << "Trans"
+            << ReportCase{.inputs = Entries{chosen("tipser", "Ш"), chosen("obmot", "1 wdg.")} +
+                                    typed({"obmotnap", "napr", "toki"}, {"220", "12", "2"}) +
+                                    Entries{pressed("wwod")} + typed({"okno"}, {"10"}),
+                          .save = "savf",
+                          .lines = {zone3("Type of the core - ") + "Ш",
+                                    zone3("Core cross-section, cm2 - ") + n("10"),
+                                    underscores,
+                                    zone3("Voltage of the mains winding, V - ") + n("220"),
+                                    zone3("Mains winding current, A - ") + n("0.12"),
+                                    zone3("Number of turns - ") + n("815"),
+                                    zone3("Wire diameter, mm - ") + n("0.2"),
+                                    underscores,
+                                    zone3("Voltage of winding  1, V - ") + n("12"),
+                                    zone3("Current of winding  1, A -") + n("2"),
+                                    zone3("Number of turns - ") + n("44"),
+                                    zone3("Wire diameter  1, mm - ") + n("0.85"),
+                                    underscores},
+                          .start = "start"};
     }
     void reports() {
         QFETCH(QString, window);
