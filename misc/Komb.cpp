@@ -23,23 +23,29 @@ constexpr int kFieldX = 3000;
 constexpr int kFieldWidth = 1215;
 
 const Control kControls[] = {
-    title("Label1", "Расчет комбинационных частот преобразования", {120, 90}),
-    title("Label2", "ВНИМАНИЕ ! Частота F2 должна быть больше частоты F1 !", {120, 450}),
-    input("F1t", {kFieldX, 960, kFieldWidth}).label("F1l", "Частота F1, кГц начальная", kLabelX),
-    input("Fobt", {kFieldX, 1500, kFieldWidth}).label("Fobl", "Частота F1, кГц конечная", kLabelX),
-    input("F2t", {kFieldX, 2040, kFieldWidth}).label("F2l", "Частота F2, кГц", kLabelX),
-    frame("Frame1", "Действие", {4560, 840, 2400, 960}),
-    option("Optsl", "Сложение частот", {120, 300, 2160}).in("Frame1"),
-    option("Optvych", "Вычитание частот", {120, 600, 2160}).in("Frame1").selected(),
-    frame("Frame2", "Частоты", {4560, 1920, 2400, 960}),
-    option("OptF1", "F1 переменная", {120, 300, 2160}).in("Frame2").selected(),
-    option("OptF2", "F2 переменная", {120, 600, 2160}).in("Frame2"),
-    button("start", "Старт", {kFieldX, 2520, kFieldWidth}).starts(1),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Komb", "Расчет комбинационных частот преобразования"), {120, 90}),
+    title("Label2", QT_TRANSLATE_NOOP("kelvra::Komb", "ВНИМАНИЕ ! Частота F2 должна быть больше частоты F1 !"),
+          {120, 450}),
+    input("F1t", {kFieldX, 960, kFieldWidth})
+        .label("F1l", QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F1, кГц начальная"), kLabelX),
+    input("Fobt", {kFieldX, 1500, kFieldWidth})
+        .label("Fobl", QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F1, кГц конечная"), kLabelX),
+    input("F2t", {kFieldX, 2040, kFieldWidth})
+        .label("F2l", QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F2, кГц"), kLabelX),
+    frame("Frame1", QT_TRANSLATE_NOOP("kelvra::Komb", "Действие"), {4560, 840, 2400, 960}),
+    option("Optsl", QT_TRANSLATE_NOOP("kelvra::Komb", "Сложение частот"), {120, 300, 2160}).in("Frame1"),
+    option("Optvych", QT_TRANSLATE_NOOP("kelvra::Komb", "Вычитание частот"), {120, 600, 2160}).in("Frame1").selected(),
+    frame("Frame2", QT_TRANSLATE_NOOP("kelvra::Komb", "Частоты"), {4560, 1920, 2400, 960}),
+    option("OptF1", QT_TRANSLATE_NOOP("kelvra::Komb", "F1 переменная"), {120, 300, 2160}).in("Frame2").selected(),
+    option("OptF2", QT_TRANSLATE_NOOP("kelvra::Komb", "F2 переменная"), {120, 600, 2160}).in("Frame2"),
+    button("start", QT_TRANSLATE_NOOP("kelvra::Komb", "Старт"), {kFieldX, 2520, kFieldWidth}).starts(1),
     rule("Line1", {120, 3060}),
     // Wide enough for two bounds of up to fifteen digits each.
-    result("Fv", {kFieldX, 3240, 3960}).label("Label3", "Выходная частота, кГц", kLabelX),
+    result("Fv", {kFieldX, 3240, 3960})
+        .label("Label3", QT_TRANSLATE_NOOP("kelvra::Komb", "Выходная частота, кГц"), kLabelX),
     memo("Infk", {kLabelX, 4020, 6720, 1560})
-        .label("Label4", "Комбинационные составляющие взаимодействия частот F1 и F2", {kLabelX, 3660, 6720, 300}),
+        .label("Label4", QT_TRANSLATE_NOOP("kelvra::Komb", "Комбинационные составляющие взаимодействия частот F1 и F2"),
+               {kLabelX, 3660, 6720, 300}),
 };
 
 // The names of the three inputs for each choice of the variable frequency, and the inputs the
@@ -54,10 +60,12 @@ struct InputLabels {
     const char* fobt;
 };
 constexpr std::array<InputLabels, 2> kInputLabels{{
-    {"OptF1", "Частота F1, кГц начальная", "Частота F1, кГц конечная", "Частота F2, кГц", "f2-khz", "f1-from-khz",
-     "f1-to-khz"},
-    {"OptF2", "Частота F1, кГц", "Частота F2, кГц начальная", "Частота F2, кГц конечная", "f2-to-khz", "f1-khz",
-     "f2-from-khz"},
+    {"OptF1", QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F1, кГц начальная"),
+     QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F1, кГц конечная"),
+     QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F2, кГц"), "f2-khz", "f1-from-khz", "f1-to-khz"},
+    {"OptF2", QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F1, кГц"),
+     QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F2, кГц начальная"),
+     QT_TRANSLATE_NOOP("kelvra::Komb", "Частота F2, кГц конечная"), "f2-to-khz", "f1-khz", "f2-from-khz"},
 }};
 
 } // namespace
@@ -74,9 +82,9 @@ Komb::Komb(QWidget* parent) : CalculatorWindow(parent) {
     // with their new meaning.
     for (const InputLabels& labels : kInputLabels) {
         onOptionChosen(labels.option, [this, &labels] {
-            setLabelText("F1l", QString::fromUtf8(labels.f1l));
-            setLabelText("Fobl", QString::fromUtf8(labels.fobl));
-            setLabelText("F2l", QString::fromUtf8(labels.f2l));
+            setLabelText("F1l", tr(labels.f1l));
+            setLabelText("Fobl", tr(labels.fobl));
+            setLabelText("F2l", tr(labels.f2l));
         });
     }
 }
@@ -96,7 +104,11 @@ void Komb::calculate(int) {
     if (refuse<CombinationOutcome>(describe::kCombinationFrequenciesOutcomes, r.outcome))
         return;
     showTextResult(described, "output-range", QString::fromStdString(r.outputRangeText));
-    showTextResult(described, "products", QString::fromStdString(r.products));
+    // The products are joined label by label, each as the window's language writes it.
+    QString products;
+    for (std::string_view label : r.productLabels)
+        products += tr(label.data());
+    showTextResult(described, "products", products);
     Modul1::donesound();
 }
 

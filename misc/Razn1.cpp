@@ -30,29 +30,34 @@ const Control kControls[] = {
     frame("Shape2", "", {120, 3480, 5055, 2775}).thickLine(),
 
     // The titles are centred over their boxes.
-    title("Label3", "Расчет параметрического стабилизатора", {240, 120, 4815}),
-    input("uvx", {1560, 600}).label("Label1", "Входное напряжение, В", leftLabel(600)),
-    input("ust", {4200, 600}).label("Label2", "Напряжение стабилизации, В", kRightLabelX),
-    input("tstab", {1560, 1200}).label("Label4", "Ток через стабилитрон, мА", leftLabel(1200)),
-    input("tnag", {4200, 1200}).label("Label5", "Ток нагрузки ток, мА", kRightLabelX),
+    title("Label3", QT_TRANSLATE_NOOP("kelvra::Razn1", "Расчет параметрического стабилизатора"), {240, 120, 4815}),
+    input("uvx", {1560, 600})
+        .label("Label1", QT_TRANSLATE_NOOP("kelvra::Razn1", "Входное напряжение, В"), leftLabel(600)),
+    input("ust", {4200, 600})
+        .label("Label2", QT_TRANSLATE_NOOP("kelvra::Razn1", "Напряжение стабилизации, В"), kRightLabelX),
+    input("tstab", {1560, 1200})
+        .label("Label4", QT_TRANSLATE_NOOP("kelvra::Razn1", "Ток через стабилитрон, мА"), leftLabel(1200)),
+    input("tnag", {4200, 1200})
+        .label("Label5", QT_TRANSLATE_NOOP("kelvra::Razn1", "Ток нагрузки ток, мА"), kRightLabelX),
     picture("Image1", 115, {240, 1680, 2070, 1440}),
-    button("strt", "Старт", {2520, 1920, 2535, 375}).starts(1, "uvx"),
+    button("strt", QT_TRANSLATE_NOOP("kelvra::Razn1", "Старт"), {2520, 1920, 2535, 375}).starts(1, "uvx"),
     // Three lines high: the label is the longest of the window.
     result("rez", {4200, 2640})
-        .label("Label6", "Сопротивление балластного резистора Rб, кОм", {kRightLabelX, 2340, 1740, 885}),
+        .label("Label6", QT_TRANSLATE_NOOP("kelvra::Razn1", "Сопротивление балластного резистора Rб, кОм"),
+               {kRightLabelX, 2340, 1740, 885}),
 
-    title("Label7", "Реактивное сопротивление элементов", {240, 3600, 4815}),
-    frame("Frame1", "Элемент", {240, 3960, 1695, 975}),
-    option("Opt1", "Емкость", {45, 270, 1635}).in("Frame1").selected(),
-    option("Opt2", "Индуктивность", {45, 600, 1635}).in("Frame1"),
-    frame("Frame2", "Единица измерения частоты", {2040, 3960, 3015, 975}),
-    option("Op1", "Гц", {240, 420, 840}).in("Frame2").selected(),
-    option("Op2", "кГц", {1140, 420, 840}).in("Frame2"),
-    option("Op3", "МГц", {2040, 420, 840}).in("Frame2"),
-    input("det", {1920, 5280}).label("dett", "Емкость, мкФ", 240),
-    input("chast", {4320, 5280}).label("chastt", "Частота, Гц", 2760),
-    button("strt1", "Старт", {240, 5760, 1695, 375}).starts(2, "det"),
-    result("rr1", {4320, 5880}).label("sopt", "Реактивное сопротивление, Ом", 2040),
+    title("Label7", QT_TRANSLATE_NOOP("kelvra::Razn1", "Реактивное сопротивление элементов"), {240, 3600, 4815}),
+    frame("Frame1", QT_TRANSLATE_NOOP("kelvra::Razn1", "Элемент"), {240, 3960, 1695, 975}),
+    option("Opt1", QT_TRANSLATE_NOOP("kelvra::Razn1", "Емкость"), {45, 270, 1635}).in("Frame1").selected(),
+    option("Opt2", QT_TRANSLATE_NOOP("kelvra::Razn1", "Индуктивность"), {45, 600, 1635}).in("Frame1"),
+    frame("Frame2", QT_TRANSLATE_NOOP("kelvra::Razn1", "Единица измерения частоты"), {2040, 3960, 3015, 975}),
+    option("Op1", QT_TRANSLATE_NOOP("kelvra::Razn1", "Гц"), {240, 420, 840}).in("Frame2").selected(),
+    option("Op2", QT_TRANSLATE_NOOP("kelvra::Razn1", "кГц"), {1140, 420, 840}).in("Frame2"),
+    option("Op3", QT_TRANSLATE_NOOP("kelvra::Razn1", "МГц"), {2040, 420, 840}).in("Frame2"),
+    input("det", {1920, 5280}).label("dett", QT_TRANSLATE_NOOP("kelvra::Razn1", "Емкость, мкФ"), 240),
+    input("chast", {4320, 5280}).label("chastt", QT_TRANSLATE_NOOP("kelvra::Razn1", "Частота, Гц"), 2760),
+    button("strt1", QT_TRANSLATE_NOOP("kelvra::Razn1", "Старт"), {240, 5760, 1695, 375}).starts(2, "det"),
+    result("rr1", {4320, 5880}).label("sopt", QT_TRANSLATE_NOOP("kelvra::Razn1", "Реактивное сопротивление, Ом"), 2040),
 };
 
 // The labels of the element, the frequency and the reactance for each pair of options, the
@@ -68,18 +73,24 @@ struct ReactanceLabels {
     const char* reactanceVariant;
 };
 constexpr std::array<ReactanceLabels, 6> kReactanceLabels{{
-    {ReactiveElement::Capacitor, FrequencyUnit::Hz, "Емкость, мкФ", "Частота, Гц", "Реактивное сопротивление, Ом",
-     "capacitance-uf", "frequency-hz", ""},
-    {ReactiveElement::Capacitor, FrequencyUnit::kHz, "Емкость, мкФ", "Частота, кГц", "Реактивное сопротивление, Ом",
-     "capacitance-uf", "frequency-khz", ""},
-    {ReactiveElement::Capacitor, FrequencyUnit::MHz, "Емкость, пФ", "Частота, МГц", "Реактивное сопротивление, кОм",
-     "capacitance-pf", "frequency-mhz", "kilo"},
-    {ReactiveElement::Inductor, FrequencyUnit::Hz, "Индуктивность, Гн", "Частота, Гц", "Реактивное сопротивление, Ом",
-     "inductance-h", "frequency-hz", ""},
-    {ReactiveElement::Inductor, FrequencyUnit::kHz, "Индуктивность, мГн", "Частота, кГц",
-     "Реактивное сопротивление, кОм", "inductance-mh", "frequency-khz", "kilo"},
-    {ReactiveElement::Inductor, FrequencyUnit::MHz, "Индуктивность, мкГ", "Частота, МГц",
-     "Реактивное сопротивление, Ом", "inductance-uh", "frequency-mhz", ""},
+    {ReactiveElement::Capacitor, FrequencyUnit::Hz, QT_TRANSLATE_NOOP("kelvra::Razn1", "Емкость, мкФ"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Частота, Гц"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Реактивное сопротивление, Ом"), "capacitance-uf", "frequency-hz", ""},
+    {ReactiveElement::Capacitor, FrequencyUnit::kHz, QT_TRANSLATE_NOOP("kelvra::Razn1", "Емкость, мкФ"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Частота, кГц"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Реактивное сопротивление, Ом"), "capacitance-uf", "frequency-khz", ""},
+    {ReactiveElement::Capacitor, FrequencyUnit::MHz, QT_TRANSLATE_NOOP("kelvra::Razn1", "Емкость, пФ"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Частота, МГц"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Реактивное сопротивление, кОм"), "capacitance-pf", "frequency-mhz", "kilo"},
+    {ReactiveElement::Inductor, FrequencyUnit::Hz, QT_TRANSLATE_NOOP("kelvra::Razn1", "Индуктивность, Гн"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Частота, Гц"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Реактивное сопротивление, Ом"), "inductance-h", "frequency-hz", ""},
+    {ReactiveElement::Inductor, FrequencyUnit::kHz, QT_TRANSLATE_NOOP("kelvra::Razn1", "Индуктивность, мГн"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Частота, кГц"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Реактивное сопротивление, кОм"), "inductance-mh", "frequency-khz", "kilo"},
+    {ReactiveElement::Inductor, FrequencyUnit::MHz, QT_TRANSLATE_NOOP("kelvra::Razn1", "Индуктивность, мкГ"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Частота, МГц"),
+     QT_TRANSLATE_NOOP("kelvra::Razn1", "Реактивное сопротивление, Ом"), "inductance-uh", "frequency-mhz", ""},
 }};
 
 constexpr const char* kOptions[] = {"Opt1", "Opt2", "Op1", "Op2", "Op3"};
@@ -155,9 +166,9 @@ void Razn1::nadpis() {
     const FrequencyUnit unit = chosenUnit(*this);
     for (const ReactanceLabels& labels : kReactanceLabels) {
         if (labels.element == element && labels.unit == unit) {
-            setLabelText("dett", QString::fromUtf8(labels.dett));
-            setLabelText("chastt", QString::fromUtf8(labels.chastt));
-            setLabelText("sopt", QString::fromUtf8(labels.sopt));
+            setLabelText("dett", tr(labels.dett));
+            setLabelText("chastt", tr(labels.chastt));
+            setLabelText("sopt", tr(labels.sopt));
         }
     }
 }

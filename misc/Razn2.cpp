@@ -23,15 +23,16 @@ const Control kControls[] = {
     rule("Line1", {120, 240, 4830, 45}).thickLine(),
     rule("Line2", {120, 3000, 4830, 45}).thickLine(),
     rule("Line3", {120, 3480, 4830, 45}).thickLine(),
-    title("Label1", "Расчет делителя напряжения", {1200, 0, 2880, 240}).coloured(0xc04000),
-    frame("Frame1", "Тип делителя", {240, 360, 2175, 855}),
-    option("Option1", "Резистивный", {120, 255, 1935, 285}).in("Frame1").selected(),
-    option("Option2", "Емкостной", {120, 540, 1935, 285}).in("Frame1"),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Razn2", "Расчет делителя напряжения"), {1200, 0, 2880, 240})
+        .coloured(0xc04000),
+    frame("Frame1", QT_TRANSLATE_NOOP("kelvra::Razn2", "Тип делителя"), {240, 360, 2175, 855}),
+    option("Option1", QT_TRANSLATE_NOOP("kelvra::Razn2", "Резистивный"), {120, 255, 1935, 285}).in("Frame1").selected(),
+    option("Option2", QT_TRANSLATE_NOOP("kelvra::Razn2", "Емкостной"), {120, 540, 1935, 285}).in("Frame1"),
     picture("Image1", 137, {2760, 480, 2070, 1440}),
-    input("Vvxt", {1800, 1440}).label("Label2", "Входное напряжение, В", kLabelX),
-    input("Vvyxt", {1800, 2040}).label("Label3", "Выходное напряжение, В", kLabelX),
-    input("Obrt", {1800, 2640}).label("Label4", "Сопротивление общее", kLabelX),
-    button("Command1", "Старт", {2760, 2160, 2055, 735}).starts(1),
+    input("Vvxt", {1800, 1440}).label("Label2", QT_TRANSLATE_NOOP("kelvra::Razn2", "Входное напряжение, В"), kLabelX),
+    input("Vvyxt", {1800, 2040}).label("Label3", QT_TRANSLATE_NOOP("kelvra::Razn2", "Выходное напряжение, В"), kLabelX),
+    input("Obrt", {1800, 2640}).label("Label4", QT_TRANSLATE_NOOP("kelvra::Razn2", "Сопротивление общее"), kLabelX),
+    button("Command1", QT_TRANSLATE_NOOP("kelvra::Razn2", "Старт"), {2760, 2160, 2055, 735}).starts(1),
     result("R1t", {1320, 3120}).label("Label5", "R1 (C1)", kLabelX),
     result("R2t", {4080, 3120}).label("Label6", "R2 (C2)", 2640),
 };
@@ -43,15 +44,20 @@ struct DividerType {
     const char* totalLabel;
 };
 constexpr std::array<DividerType, 2> kDividerTypes{{
-    {"Option1", 137, "Сопротивление общее"},
-    {"Option2", 138, "Емкость                    общая"},
+    {"Option1", 137, QT_TRANSLATE_NOOP("kelvra::Razn2", "Сопротивление общее")},
+    {"Option2", 138, QT_TRANSLATE_NOOP("kelvra::Razn2", "Емкость                    общая")},
 }};
 
-constexpr Message kInputVoltageMessage{.text = "Входное напряжение должно быть числом больше нуля !"};
-constexpr Message kOutputVoltageMessage{.text = "Выходное напряжение должно быть числом больше нуля !"};
-constexpr Message kOutputNotBelowMessage{.text = "Выходное напряжение должно быть меньше входного !"};
-constexpr Message kResistanceMessage{.text = "Общее сопротивление должно быть числом больше нуля !"};
-constexpr Message kCapacitanceMessage{.text = "Общая емкость должна быть числом больше нуля !"};
+constexpr Message kInputVoltageMessage{
+    .text = QT_TRANSLATE_NOOP("kelvra::Razn2", "Входное напряжение должно быть числом больше нуля !")};
+constexpr Message kOutputVoltageMessage{
+    .text = QT_TRANSLATE_NOOP("kelvra::Razn2", "Выходное напряжение должно быть числом больше нуля !")};
+constexpr Message kOutputNotBelowMessage{
+    .text = QT_TRANSLATE_NOOP("kelvra::Razn2", "Выходное напряжение должно быть меньше входного !")};
+constexpr Message kResistanceMessage{
+    .text = QT_TRANSLATE_NOOP("kelvra::Razn2", "Общее сопротивление должно быть числом больше нуля !")};
+constexpr Message kCapacitanceMessage{
+    .text = QT_TRANSLATE_NOOP("kelvra::Razn2", "Общая емкость должна быть числом больше нуля !")};
 
 // Each refusal names its field and puts the cursor into it; elements beyond the range of numbers
 // come from the inputs together and empty none of them. Only the message about the total differs
@@ -76,7 +82,7 @@ Razn2::Razn2(QWidget* parent) : CalculatorWindow(parent) {
     for (const DividerType& type : kDividerTypes) {
         onOptionChosen(type.option, [this, &type] {
             get<DrawingBox>("Image1")->setDrawing(type.drawing);
-            setLabelText("Label4", QString::fromUtf8(type.totalLabel));
+            setLabelText("Label4", tr(type.totalLabel));
         });
     }
 }

@@ -37,11 +37,18 @@ bool sampleHits(const ProductWindow& window, double r1, double r2) {
 
 } // namespace
 
-std::string scanProductWindows(std::span<const ProductWindow> windows, double r1, double r2) {
-    std::string products;
+std::vector<std::string_view> productLabelsHit(std::span<const ProductWindow> windows, double r1, double r2) {
+    std::vector<std::string_view> labels;
     for (const ProductWindow& window : windows)
         if (sampleHits(window, r1, r2))
-            products += window.label;
+            labels.push_back(window.label);
+    return labels;
+}
+
+std::string scanProductWindows(std::span<const ProductWindow> windows, double r1, double r2) {
+    std::string products;
+    for (std::string_view label : productLabelsHit(windows, r1, r2))
+        products += label;
     return products;
 }
 
@@ -68,7 +75,9 @@ CombinationResult computeCombinationFrequencies(MixerOutput output, VariableFreq
     r.outputUpper_kHz = roundedAsShown(describe::kCombinationFrequencies.result("output-upper"), upper);
     r.outputRangeText = signPositionText(r.outputLower_kHz) + " -" + signPositionText(r.outputUpper_kHz);
     const auto windows = output == MixerOutput::Sum ? sumProductWindows() : differenceProductWindows();
-    r.products = scanProductWindows(windows, r.ratioLower, r.ratioUpper);
+    r.productLabels = productLabelsHit(windows, r.ratioLower, r.ratioUpper);
+    for (std::string_view label : r.productLabels)
+        r.products += label;
     return r;
 }
 

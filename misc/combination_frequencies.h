@@ -7,6 +7,8 @@
 
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kelvra {
 
@@ -24,12 +26,13 @@ enum class CombinationOutcome {
 
 struct CombinationResult {
     CombinationOutcome outcome = CombinationOutcome::Computed;
-    double outputLower_kHz = 0;  // rounded to whole kHz
-    double outputUpper_kHz = 0;  // rounded to whole kHz
-    double ratioLower = 0;       // r1, the first F1/F2 sampled
-    double ratioUpper = 0;       // r2, the last F1/F2 that may be sampled
-    std::string outputRangeText; // the two bounds in sign-position form joined by " -"
-    std::string products;        // the labels of the windows hit, in table order
+    double outputLower_kHz = 0;                  // rounded to whole kHz
+    double outputUpper_kHz = 0;                  // rounded to whole kHz
+    double ratioLower = 0;                       // r1, the first F1/F2 sampled
+    double ratioUpper = 0;                       // r2, the last F1/F2 that may be sampled
+    std::string outputRangeText;                 // the two bounds in sign-position form joined by " -"
+    std::string products;                        // the labels of the windows hit, in table order
+    std::vector<std::string_view> productLabels; // the same labels one by one
 };
 
 // Ratio step of the scan, added to the running value each time.
@@ -38,6 +41,8 @@ inline constexpr double combinationScanStep = 0.0005;
 // Samples r1, r1 + step, ... up to r2 against each window in turn and joins the labels of the
 // windows that a sample falls into (each label at most once, in table order).
 std::string scanProductWindows(std::span<const ProductWindow> windows, double r1, double r2);
+// The labels that scan joins, one by one.
+std::vector<std::string_view> productLabelsHit(std::span<const ProductWindow> windows, double r1, double r2);
 
 // a, b, c are the three fields in screen order: with F1 variable the F1 range a..b and F2 = c;
 // with F2 variable F1 = a and the F2 range b..c (kHz).

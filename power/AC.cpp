@@ -33,32 +33,33 @@ constexpr Control resultCell(const char* name, int cell, const char* label, cons
 }
 
 const Control kControls[] = {
-    title("Label1", "Расчет выходного каскада преобразователя типа AC-DC", {120, 90}),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::AC", "Расчет выходного каскада преобразователя типа AC-DC"), {120, 90}),
     rule("Line1", {120, 480}).thickLine(),
-    inputA("Napit", 720, "Label2", "Напряжение питания, В"),
-    inputA("vyxnap", 1260, "Label3", "Выходное напряжение, В"),
-    inputA("toknag", 1800, "Label4", "Ток нагрузки, А"),
-    inputB("fpreob", 720, "Label5", "Частота преобразования, кГц"),
-    inputB("inas", 1260, "Label6", "Индукция сердечника, Вm"),
-    inputB("napnas", 1800, "Label7", "Напряжение насыщения коллектор-эмиттер, В"),
+    inputA("Napit", 720, "Label2", QT_TRANSLATE_NOOP("kelvra::AC", "Напряжение питания, В")),
+    inputA("vyxnap", 1260, "Label3", QT_TRANSLATE_NOOP("kelvra::AC", "Выходное напряжение, В")),
+    inputA("toknag", 1800, "Label4", QT_TRANSLATE_NOOP("kelvra::AC", "Ток нагрузки, А")),
+    inputB("fpreob", 720, "Label5", QT_TRANSLATE_NOOP("kelvra::AC", "Частота преобразования, кГц")),
+    inputB("inas", 1260, "Label6", QT_TRANSLATE_NOOP("kelvra::AC", "Индукция сердечника, Вm")),
+    inputB("napnas", 1800, "Label7", QT_TRANSLATE_NOOP("kelvra::AC", "Напряжение насыщения коллектор-эмиттер, В")),
     picture("Image1", 118, {7560, 660, 2640, 1860}),
     rule("Line2", {120, 2700}),
-    button("strt1", "Старт 1", {kColumnA, 2880, 2280}).starts(1, "rasgab"),
+    button("strt1", QT_TRANSLATE_NOOP("kelvra::AC", "Старт 1"), {kColumnA, 2880, 2280}).starts(1, "rasgab"),
     result("rasgab", {kFieldB, 2925, kFieldWidth})
-        .label("Label8", "Расчетная габаритная мощность трансформатора, Вт", 2640),
-    inputA("pokna", 3660, "Label9", "Площадь окна сердечника So, см"),
-    inputB("psech", 3660, "Label10", "Площадь сечения сердечника Sc, см"),
-    button("strt2", "Старт 2", {7560, 3615, 2640}).starts(2, "Napit"),
+        .label("Label8", QT_TRANSLATE_NOOP("kelvra::AC", "Расчетная габаритная мощность трансформатора, Вт"), 2640),
+    inputA("pokna", 3660, "Label9", QT_TRANSLATE_NOOP("kelvra::AC", "Площадь окна сердечника So, см")),
+    inputB("psech", 3660, "Label10", QT_TRANSLATE_NOOP("kelvra::AC", "Площадь сечения сердечника Sc, см")),
+    button("strt2", QT_TRANSLATE_NOOP("kelvra::AC", "Старт 2"), {7560, 3615, 2640}).starts(2, "Napit"),
     rule("Line3", {120, 4260}),
-    resultCell("ww1", 0, "Label11", "W1, вит."),
-    resultCell("wwd1", 1, "Label12", "W1 диам., мм"),
-    resultCell("ww2", 2, "Label13", "W2, вит."),
-    resultCell("wwd2", 3, "Label14", "W2 диам., мм"),
+    resultCell("ww1", 0, "Label11", QT_TRANSLATE_NOOP("kelvra::AC", "W1, вит.")),
+    resultCell("wwd1", 1, "Label12", QT_TRANSLATE_NOOP("kelvra::AC", "W1 диам., мм")),
+    resultCell("ww2", 2, "Label13", QT_TRANSLATE_NOOP("kelvra::AC", "W2, вит.")),
+    resultCell("wwd2", 3, "Label14", QT_TRANSLATE_NOOP("kelvra::AC", "W2 диам., мм")),
 };
 
 constexpr Message kSupplyTooLow{
-    .text = "Половина напряжения питания должна быть больше напряжения насыщения коллектор-эмиттер: "
-            "иначе на первичной обмотке не остается напряжения. Увеличьте напряжение питания !"};
+    .text = QT_TRANSLATE_NOOP("kelvra::AC",
+                              "Половина напряжения питания должна быть больше напряжения насыщения коллектор-эмиттер: "
+                              "иначе на первичной обмотке не остается напряжения. Увеличьте напряжение питания !")};
 
 // Inputs that pass the common check can still carry the design beyond the range of numbers; the
 // field that led there is emptied with the common message.

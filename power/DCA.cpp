@@ -42,42 +42,45 @@ constexpr Control rightResult(const char* name, int y, const char* label, const 
 }
 
 const Control kControls[] = {
-    title("Label1", "Расчет преобразователей типа DC-DC / DC-AC.", {120, 90}),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::DCA", "Расчет преобразователей типа DC-DC / DC-AC."), {120, 90}),
     rule("Line1", {120, 480}).thickLine(),
-    leftInput("vyxnap", 720, "Label2", "Выходное напряжение, В"),
-    leftInput("toknag", 1200, "Label3", "Ток нагрузки, А"),
-    leftInput("indnas", 1680, "Label4", "Индукция насыщения сердечника,  Вm"),
-    leftInput("chastpre", 2160, "Label5", "Частота преобразования, кГц"),
-    leftInput("stat", 2640, "Label6", "Статический коэффициент передачи тока,  h21э"),
-    leftInput("Napit", 3120, "Label7", "Напряжение питания, В"),
+    leftInput("vyxnap", 720, "Label2", QT_TRANSLATE_NOOP("kelvra::DCA", "Выходное напряжение, В")),
+    leftInput("toknag", 1200, "Label3", QT_TRANSLATE_NOOP("kelvra::DCA", "Ток нагрузки, А")),
+    leftInput("indnas", 1680, "Label4", QT_TRANSLATE_NOOP("kelvra::DCA", "Индукция насыщения сердечника,  Вm")),
+    leftInput("chastpre", 2160, "Label5", QT_TRANSLATE_NOOP("kelvra::DCA", "Частота преобразования, кГц")),
+    leftInput("stat", 2640, "Label6", QT_TRANSLATE_NOOP("kelvra::DCA", "Статический коэффициент передачи тока,  h21э")),
+    leftInput("Napit", 3120, "Label7", QT_TRANSLATE_NOOP("kelvra::DCA", "Напряжение питания, В")),
     list("kpol", "", {kLeftField, 3585, kFieldWidth})
         .withItems(kEfficiencies)
-        .label("Label8", "КПД преобразователя", kLeftLabel),
+        .label("Label8", QT_TRANSLATE_NOOP("kelvra::DCA", "КПД преобразователя"), kLeftLabel),
     picture("Image1", 119, {kRightLabel, 720, 4200, 2700}),
-    button("start1", "Старт 1", {kRightLabel, 3570, 4200}).starts(1, "vodplo"),
+    button("start1", QT_TRANSLATE_NOOP("kelvra::DCA", "Старт 1"), {kRightLabel, 3570, 4200}).starts(1, "vodplo"),
     rule("Line2", {120, 4140}),
-    leftResult("rasplo", 4320, "Label9", "Расчетная площадь сечения сердечника, см"),
-    leftResult("tokkol", 4800, "Label10", "Ток коллектора , максимальный, А"),
-    leftResult("naptran", 5280, "Label11", "Напряжение транзистора, Uкэ максимальное, В"),
+    leftResult("rasplo", 4320, "Label9", QT_TRANSLATE_NOOP("kelvra::DCA", "Расчетная площадь сечения сердечника, см")),
+    leftResult("tokkol", 4800, "Label10", QT_TRANSLATE_NOOP("kelvra::DCA", "Ток коллектора , максимальный, А")),
+    leftResult("naptran", 5280, "Label11",
+               QT_TRANSLATE_NOOP("kelvra::DCA", "Напряжение транзистора, Uкэ максимальное, В")),
     input("vodplo", {kRightField, 4320, kFieldWidth})
-        .label("Label12", "Введите площадь сердечника, см (не менее расчетной!)", kRightLabel),
+        .label("Label12", QT_TRANSLATE_NOOP("kelvra::DCA", "Введите площадь сердечника, см (не менее расчетной!)"),
+               kRightLabel),
     input("napnas", {kRightField, 4800, kFieldWidth})
-        .label("Label13", "Напряжение насыщения база-эмиттер , В", kRightLabel),
-    button("start2", "Старт 2", {kRightLabel, 5250, 4095}).starts(2, "vyxnap"),
+        .label("Label13", QT_TRANSLATE_NOOP("kelvra::DCA", "Напряжение насыщения база-эмиттер , В"), kRightLabel),
+    button("start2", QT_TRANSLATE_NOOP("kelvra::DCA", "Старт 2"), {kRightLabel, 5250, 4095}).starts(2, "vyxnap"),
     rule("Line3", {120, 5820}),
-    leftResult("rr1", 6000, "Label14", "R1, Ом"),
-    rightResult("rr2", 6000, "Label15", "R2, Ом"),
-    leftResult("ww1", 6420, "Label16", "W1, вит. х 2"),
-    rightResult("wwd1", 6420, "Label17", "W1, диам. провода, мм"),
-    leftResult("ww2", 6840, "Label18", "W2, вит."),
-    rightResult("wwd2", 6840, "Label19", "W2, диам. провода, мм"),
-    leftResult("ww3", 7260, "Label20", "W3, вит. х 2"),
-    rightResult("wwd3", 7260, "Label21", "W3, диам. провода, мм"),
+    leftResult("rr1", 6000, "Label14", QT_TRANSLATE_NOOP("kelvra::DCA", "R1, Ом")),
+    rightResult("rr2", 6000, "Label15", QT_TRANSLATE_NOOP("kelvra::DCA", "R2, Ом")),
+    leftResult("ww1", 6420, "Label16", QT_TRANSLATE_NOOP("kelvra::DCA", "W1, вит. х 2")),
+    rightResult("wwd1", 6420, "Label17", QT_TRANSLATE_NOOP("kelvra::DCA", "W1, диам. провода, мм")),
+    leftResult("ww2", 6840, "Label18", QT_TRANSLATE_NOOP("kelvra::DCA", "W2, вит.")),
+    rightResult("wwd2", 6840, "Label19", QT_TRANSLATE_NOOP("kelvra::DCA", "W2, диам. провода, мм")),
+    leftResult("ww3", 7260, "Label20", QT_TRANSLATE_NOOP("kelvra::DCA", "W3, вит. х 2")),
+    rightResult("wwd3", 7260, "Label21", QT_TRANSLATE_NOOP("kelvra::DCA", "W3, диам. провода, мм")),
 };
 
 constexpr Message kSupplyTooLow{
-    .text = "Напряжение питания должно быть больше 2 В: около 2 В падает на транзисторе в насыщении. "
-            "Увеличьте напряжение питания !"};
+    .text = QT_TRANSLATE_NOOP("kelvra::DCA",
+                              "Напряжение питания должно быть больше 2 В: около 2 В падает на транзисторе в насыщении. "
+                              "Увеличьте напряжение питания !")};
 
 // Inputs that pass the common check can still carry the design beyond the range of numbers; the
 // field that led there is emptied with the common message.
@@ -172,26 +175,26 @@ std::vector<std::string> DCA::reportLines() const {
     };
     return renderReport(
         {
-            {"Расчет преобразователя напряжения"},
+            {tr("Расчет преобразователя напряжения").toStdString()},
             {std::string(36, '_')},
-            {"Напряжение питания, В - ", zone, zone, of1(in.supplyVoltage_V)},
-            {"Выходное напряжение, В - ", zone, zone, of1(in.outputVoltage_V)},
-            {"Ток нагрузки, А - ", zone, zone, of1(in.loadCurrent_A)},
-            {"Частота преобразования, кГц - ", zone, of1(in.frequency_kHz)},
-            {"Ток коллектора максимальный, А - ", zone,
+            {tr("Напряжение питания, В - ").toStdString(), zone, zone, of1(in.supplyVoltage_V)},
+            {tr("Выходное напряжение, В - ").toStdString(), zone, zone, of1(in.outputVoltage_V)},
+            {tr("Ток нагрузки, А - ").toStdString(), zone, zone, of1(in.loadCurrent_A)},
+            {tr("Частота преобразования, кГц - ").toStdString(), zone, of1(in.frequency_kHz)},
+            {tr("Ток коллектора максимальный, А - ").toStdString(), zone,
              of1(shown("peak-collector-current", step1_.peakCollectorCurrent_A))},
-            {"Напряжение эмиттер-база, максимальное, В - ", direct,
+            {tr("Напряжение эмиттер-база, максимальное, В - ").toStdString(), direct,
              of1(shown("peak-collector-voltage", step1_.peakCollectorVoltage_V))},
-            {"Сечение сердечника, см. - ", zone, zone, of2(step2_.section_cm2)},
-            {"Индукция насыщения Bm, Т - ", zone, zone, of1(in.saturationInduction_T)},
-            {"Резистор R1, Ом - ", zone, zone, of2(shown("r1", step2_.r1_Ohm))},
-            {"Резистор R2, Ом - ", zone, zone, of2(shown("r2", step2_.r2_Ohm))},
-            {"Обмотка W1, вит. - ", zone, zone, of2(step2_.w1Turns)},
-            {"Диаметр провода W1, мм. - ", zone, zone, of2(step2_.w1WireDiameter_mm)},
-            {"Обмотка W2, вит. - ", zone, zone, of2(step2_.w2Turns)},
-            {"Диаметр провода W2, мм. - ", zone, zone, of2(step2_.w2WireDiameter_mm)},
-            {"Обмотка W3, вит. - ", zone, zone, of2(step2_.w3Turns)},
-            {"Диаметр провода W3, мм. - ", zone, zone, of2(step2_.w3WireDiameter_mm)},
+            {tr("Сечение сердечника, см. - ").toStdString(), zone, zone, of2(step2_.section_cm2)},
+            {tr("Индукция насыщения Bm, Т - ").toStdString(), zone, zone, of1(in.saturationInduction_T)},
+            {tr("Резистор R1, Ом - ").toStdString(), zone, zone, of2(shown("r1", step2_.r1_Ohm))},
+            {tr("Резистор R2, Ом - ").toStdString(), zone, zone, of2(shown("r2", step2_.r2_Ohm))},
+            {tr("Обмотка W1, вит. - ").toStdString(), zone, zone, of2(step2_.w1Turns)},
+            {tr("Диаметр провода W1, мм. - ").toStdString(), zone, zone, of2(step2_.w1WireDiameter_mm)},
+            {tr("Обмотка W2, вит. - ").toStdString(), zone, zone, of2(step2_.w2Turns)},
+            {tr("Диаметр провода W2, мм. - ").toStdString(), zone, zone, of2(step2_.w2WireDiameter_mm)},
+            {tr("Обмотка W3, вит. - ").toStdString(), zone, zone, of2(step2_.w3Turns)},
+            {tr("Диаметр провода W3, мм. - ").toStdString(), zone, zone, of2(step2_.w3WireDiameter_mm)},
         },
         reportDecimalSeparator());
 }

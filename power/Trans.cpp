@@ -7,6 +7,7 @@
 #include "framework/report_line.h"
 #include "power/power_descriptions.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -52,12 +53,15 @@ struct GridRow {
 };
 // The mains winding first, then windings 1 to 5; rows 2 to 5 carry a line below them.
 constexpr std::array<GridRow, 6> kGridRows{{
-    {"nadset", "Сетевая обмотка", {"voltset", "tokset", "vitset", "dimset"}, nullptr},
-    {"nad(1)", "Обмотка 1", {"volt(1)", "tok(1)", "vit(1)", "dimm(1)"}, nullptr},
-    {"nad(2)", "Обмотка 2", {"volt(2)", "tok(2)", "vit(2)", "dimm(2)"}, "Linn(2)"},
-    {"nad(3)", "Обмотка 3", {"volt(3)", "tok(3)", "vit(3)", "dimm(3)"}, "Linn(3)"},
-    {"nad(4)", "Обмотка 4", {"volt(4)", "tok(4)", "vit(4)", "dimm(4)"}, "Linn(4)"},
-    {"nad(5)", "Обмотка 5", {"volt(5)", "tok(5)", "vit(5)", "dimm(5)"}, "Linn(5)"},
+    {"nadset",
+     QT_TRANSLATE_NOOP("kelvra::Trans", "Сетевая обмотка"),
+     {"voltset", "tokset", "vitset", "dimset"},
+     nullptr},
+    {"nad(1)", QT_TRANSLATE_NOOP("kelvra::Trans", "Обмотка 1"), {"volt(1)", "tok(1)", "vit(1)", "dimm(1)"}, nullptr},
+    {"nad(2)", QT_TRANSLATE_NOOP("kelvra::Trans", "Обмотка 2"), {"volt(2)", "tok(2)", "vit(2)", "dimm(2)"}, "Linn(2)"},
+    {"nad(3)", QT_TRANSLATE_NOOP("kelvra::Trans", "Обмотка 3"), {"volt(3)", "tok(3)", "vit(3)", "dimm(3)"}, "Linn(3)"},
+    {"nad(4)", QT_TRANSLATE_NOOP("kelvra::Trans", "Обмотка 4"), {"volt(4)", "tok(4)", "vit(4)", "dimm(4)"}, "Linn(4)"},
+    {"nad(5)", QT_TRANSLATE_NOOP("kelvra::Trans", "Обмотка 5"), {"volt(5)", "tok(5)", "vit(5)", "dimm(5)"}, "Linn(5)"},
 }};
 
 constexpr Control gridCell(const char* name, const char* text, int column, int top, bool hidden) {
@@ -68,27 +72,38 @@ constexpr Control gridCell(const char* name, const char* text, int column, int t
 constexpr int rowTop(std::size_t row) { return kFirstRowTop + int(row) * kRowPitch; }
 
 const Control kForm[] = {
-    title("Label1", "Расчет сетевого трансформатора", {120, 90}),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Trans", "Расчет сетевого трансформатора"), {120, 90}),
     rule("Line1", {120, 480}).thickLine(),
-    list("tipser", "", {2760, 705, 1095}).withItems(kCoreTypes).label("Label2", "Тип сердечника", 120),
+    list("tipser", "", {2760, 705, 1095})
+        .withItems(kCoreTypes)
+        .label("Label2", QT_TRANSLATE_NOOP("kelvra::Trans", "Тип сердечника"), 120),
     list("obmot", "", {2760, 1185, 1095})
         .withItems(kWindingCounts)
-        .label("Label3", "Количество вторичных обмоток ", 120),
-    input("obmotnap", {2760, 1680, 1095}).label("Label4", "Напряжение  сетевой обмотки, В", 120),
-    input("napr", {7560, 720, 1095}).label("naprt", "Напряжение обм. №1, В", 4200),
-    input("toki", {7560, 1200, 1095}).label("tokit", "Ток обмотки №1, В", 4200),
-    button("wwod", "Ввести данные", {4200, 1650, 4455}).starts(1),
-    result("power", {2760, 2220, 1095}).label("Label5", "Габаритная мощность трансформатора,  Вт", 120),
+        .label("Label3", QT_TRANSLATE_NOOP("kelvra::Trans", "Количество вторичных обмоток "), 120),
+    input("obmotnap", {2760, 1680, 1095})
+        .label("Label4", QT_TRANSLATE_NOOP("kelvra::Trans", "Напряжение  сетевой обмотки, В"), 120),
+    input("napr", {7560, 720, 1095}).label("naprt", QT_TRANSLATE_NOOP("kelvra::Trans", "Напряжение обм. №1, В"), 4200),
+    input("toki", {7560, 1200, 1095}).label("tokit", QT_TRANSLATE_NOOP("kelvra::Trans", "Ток обмотки №1, В"), 4200),
+    button("wwod", QT_TRANSLATE_NOOP("kelvra::Trans", "Ввести данные"), {4200, 1650, 4455}).starts(1),
+    result("power", {2760, 2220, 1095})
+        .label("Label5", QT_TRANSLATE_NOOP("kelvra::Trans", "Габаритная мощность трансформатора,  Вт"), 120),
     rule("Line2", {120, 2760}),
-    input("sechen", {2760, 2940, 1095}).label("Label6", "Сечение сердечника (рекомендуемое), кв.см", 120),
-    input("okno", {7560, 2940, 1095}).label("Label7", "Введите сечение сердечника, кв. см", 4200),
-    button("start", "Старт", {4200, 3360, 4455}),
+    input("sechen", {2760, 2940, 1095})
+        .label("Label6", QT_TRANSLATE_NOOP("kelvra::Trans", "Сечение сердечника (рекомендуемое), кв.см"), 120),
+    input("okno", {7560, 2940, 1095})
+        .label("Label7", QT_TRANSLATE_NOOP("kelvra::Trans", "Введите сечение сердечника, кв. см"), 4200),
+    button("start", QT_TRANSLATE_NOOP("kelvra::Trans", "Старт"), {4200, 3360, 4455}),
     rule("Line3", {120, 3840}),
-    caption("nomobt", "Номер обмотки", {kColumn[0], kHeaderTop, kColumnWidth[0], 480}),
-    caption("uobmt", "Напряжение обмотки, B", {kColumn[1], kHeaderTop, kColumnWidth[1], 480}),
-    caption("iobmt", "Ток обмотки, A", {kColumn[2], kHeaderTop, kColumnWidth[2], 480}),
-    caption("vitkit", "Количество витков ", {kColumn[3], kHeaderTop, kColumnWidth[3], 480}),
-    caption("diamt", "Диаметр провода, мм.", {kColumn[4], kHeaderTop, kColumnWidth[4], 480}),
+    caption("nomobt", QT_TRANSLATE_NOOP("kelvra::Trans", "Номер обмотки"),
+            {kColumn[0], kHeaderTop, kColumnWidth[0], 480}),
+    caption("uobmt", QT_TRANSLATE_NOOP("kelvra::Trans", "Напряжение обмотки, B"),
+            {kColumn[1], kHeaderTop, kColumnWidth[1], 480}),
+    caption("iobmt", QT_TRANSLATE_NOOP("kelvra::Trans", "Ток обмотки, A"),
+            {kColumn[2], kHeaderTop, kColumnWidth[2], 480}),
+    caption("vitkit", QT_TRANSLATE_NOOP("kelvra::Trans", "Количество витков "),
+            {kColumn[3], kHeaderTop, kColumnWidth[3], 480}),
+    caption("diamt", QT_TRANSLATE_NOOP("kelvra::Trans", "Диаметр провода, мм."),
+            {kColumn[4], kHeaderTop, kColumnWidth[4], 480}),
 };
 
 // The form and, after it, the grid rows made from their table: rows 2 to 5 hidden at opening.
@@ -110,9 +125,11 @@ const std::vector<Control>& controls() {
 }
 
 constexpr Message kStoreFull{
-    .text = "Все обмотки уже введены: окно хранит не более шести вторичных обмоток, и эта обмотка не "
-            "сохранена. Для нового расчета закройте окно и откройте его снова."};
-constexpr Message kNothingEntered{.text = "Сначала введите данные обмоток (кнопка \"Ввести данные\") !"};
+    .text = QT_TRANSLATE_NOOP("kelvra::Trans",
+                              "Все обмотки уже введены: окно хранит не более шести вторичных обмоток, и эта обмотка не "
+                              "сохранена. Для нового расчета закройте окно и откройте его снова.")};
+constexpr Message kNothingEntered{
+    .text = QT_TRANSLATE_NOOP("kelvra::Trans", "Сначала введите данные обмоток (кнопка \"Ввести данные\") !")};
 
 // A winding entry: the missing choices sound messages 1 and 2; an entry beyond the store is
 // refused whole rather than written over a cell or lost; the numbers are refused by the common
@@ -129,6 +146,14 @@ constexpr RefusalStyle<MainsDesignOutcome> kDesignStyles[] = {
     {MainsDesignOutcome::SectionBelowRecommended, {}, RefusalCue::Only},
     {MainsDesignOutcome::NothingEntered, kNothingEntered},
 };
+
+// The entry chosen in a list as the computation names it, found by its place in the list (which
+// may show it translated); empty where nothing is chosen.
+template <std::size_t N>
+std::string_view chosenItem(const QComboBox* list, const std::array<std::string_view, N>& items) {
+    const int at = list->currentIndex();
+    return at >= 0 && std::size_t(at) < N ? items[std::size_t(at)] : std::string_view();
+}
 
 // The number written where a text of this window puts a winding number: a blank in the place of
 // the sign, then the digits.
@@ -157,7 +182,8 @@ void Trans::calculate(int) {
                                              {"winding-1-voltage-v", &uobm, InputCheck::None},
                                              {"winding-1-current-a", &iobm, InputCheck::None}});
     const WindingEntry entry =
-        enterMainsWinding(state_, textOf("tipser").toStdString(), textOf("obmot").toStdString(), uset, uobm, iobm);
+        enterMainsWinding(state_, chosenItem(get<QComboBox>("tipser"), mainsCoreTypeItems),
+                          chosenItem(get<QComboBox>("obmot"), mainsWindingCountItems), uset, uobm, iobm);
     mainsVoltageRead_ = mainsVoltageRead_ || (entry.outcome != WindingEntryOutcome::NoCoreType &&
                                               entry.outcome != WindingEntryOutcome::NoWindingCount);
     if (refuse<WindingEntryOutcome>(describe::kMainsWindingEntryOutcomes, entry.outcome, kEntryStyles))
@@ -174,8 +200,8 @@ void Trans::calculate(int) {
         return;
     }
     const QString next = QString::fromStdString(windingNumber(state_.nextWinding));
-    setLabelText("naprt", QStringLiteral("Напряжение обмотки ") + next + QStringLiteral(", B"));
-    setLabelText("tokit", QStringLiteral("Ток обмотки ") + next + QStringLiteral(", A"));
+    setLabelText("naprt", tr("Напряжение обмотки %1, B").arg(next));
+    setLabelText("tokit", tr("Ток обмотки %1, A").arg(next));
     get("napr")->setFocus(Qt::OtherFocusReason);
 }
 
@@ -201,8 +227,8 @@ void Trans::captureKeptInputs(QJsonObject& design) const {
 void Trans::restoreKeptInputs(const QJsonObject& design) {
     state_ = MainsTransformerState{};
     mainsVoltageRead_ = false;
-    setLabelText("naprt", QStringLiteral("Напряжение обм. №1, В"));
-    setLabelText("tokit", QStringLiteral("Ток обмотки №1, В"));
+    setLabelText("naprt", tr("Напряжение обм. №1, В"));
+    setLabelText("tokit", tr("Ток обмотки №1, В"));
     setTextOf("napr", QString());
     setTextOf("toki", QString());
     for (int k = 1; k < mainsWindingCells; ++k) {
@@ -269,26 +295,27 @@ std::vector<std::string> Trans::reportLines() const {
     const auto value = [](bool known, double v) { return known ? ReportItem(v) : ReportItem(""); };
     const std::string underscores(50, '_');
     std::vector<ReportRow> rows{
-        {"Тип сердечника - ", zone, zone, textOf("tipser").toStdString()},
-        {"Сечение сердечника, см. - ", zone, zone, value(sectionRead_, state_.section_cm2)},
+        {tr("Тип сердечника - ").toStdString(), zone, zone, textOf("tipser").toStdString()},
+        {tr("Сечение сердечника, см. - ").toStdString(), zone, zone, value(sectionRead_, state_.section_cm2)},
         {underscores},
-        {"Напряжение сетевой обмотки, В - ", zone, value(mainsVoltageRead_, state_.mainsVoltage_V)},
-        {"Ток сетевой обмотки, А - ", zone, zone, value(designed_, design_.mainsCurrent_A)},
-        {"Количество витков - ", zone, zone, value(designed_, design_.mainsTurns)},
-        {"Диаметр провода, мм. - ", zone, zone, value(designed_, design_.mainsWireDiameter_mm)},
+        {tr("Напряжение сетевой обмотки, В - ").toStdString(), zone, value(mainsVoltageRead_, state_.mainsVoltage_V)},
+        {tr("Ток сетевой обмотки, А - ").toStdString(), zone, zone, value(designed_, design_.mainsCurrent_A)},
+        {tr("Количество витков - ").toStdString(), zone, zone, value(designed_, design_.mainsTurns)},
+        {tr("Диаметр провода, мм. - ").toStdString(), zone, zone, value(designed_, design_.mainsWireDiameter_mm)},
         {underscores},
     };
     for (int k = 1; k <= state_.windingCount; ++k) {
-        const std::string number = windingNumber(k);
+        const QString number = QString::fromStdString(windingNumber(k));
+        const auto numbered = [&number](const QString& text) { return text.arg(number).toStdString(); };
         const bool entered = k < state_.nextWinding;
         const bool computed = designed_ && k <= design_.windingCount;
         const MainsWindingDesign& w = design_.windings[std::size_t(k)];
-        rows.push_back({"Напряжение обмотки " + number + ", В - ", zone, zone,
+        rows.push_back({numbered(tr("Напряжение обмотки %1, В - ")), zone, zone,
                         value(entered, state_.windingVoltage_V[std::size_t(k)])});
         rows.push_back(
-            {"Ток обмотки " + number + ", А -", zone, zone, value(entered, state_.windingCurrent_A[std::size_t(k)])});
-        rows.push_back({"Количество витков - ", zone, zone, value(computed, w.turns)});
-        rows.push_back({"Диаметр провода " + number + ", мм. - ", zone, zone, value(computed, w.wireDiameter_mm)});
+            {numbered(tr("Ток обмотки %1, А -")), zone, zone, value(entered, state_.windingCurrent_A[std::size_t(k)])});
+        rows.push_back({tr("Количество витков - ").toStdString(), zone, zone, value(computed, w.turns)});
+        rows.push_back({numbered(tr("Диаметр провода %1, мм. - ")), zone, zone, value(computed, w.wireDiameter_mm)});
         rows.push_back({underscores});
     }
     return renderReport(rows, reportDecimalSeparator());

@@ -48,39 +48,46 @@ constexpr Control rightResult(const char* name, int y, const char* label, const 
 }
 
 const Control kControls[] = {
-    title("Label1", "Расчет трансформатора на длинных линиях", {120, 90}).coloured(kLineTitleColour),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Tvch", "Расчет трансформатора на длинных линиях"), {120, 90})
+        .coloured(kLineTitleColour),
     rule("Line1", {120, 480}).thickLine(),
     combo("ktst", "", {3240, 705, 1095})
         .withItems(kRatios)
-        .label("Label2", "Коэффициент трансформации по сопротивлению", 120),
-    leftInput("vsopt", 1200, "Label3", "Входное сопротивление, Ом"),
-    leftInput("fnt", 1680, "Label4", "Низшая рабочая частота, МГц"),
-    leftInput("fvt", 2160, "Label5", "Высшая рабочая частота, МГц"),
-    leftInput("dipr", 2640, "Label6", "Диаметр провода, мм."),
+        .label("Label2", QT_TRANSLATE_NOOP("kelvra::Tvch", "Коэффициент трансформации по сопротивлению"), 120),
+    leftInput("vsopt", 1200, "Label3", QT_TRANSLATE_NOOP("kelvra::Tvch", "Входное сопротивление, Ом")),
+    leftInput("fnt", 1680, "Label4", QT_TRANSLATE_NOOP("kelvra::Tvch", "Низшая рабочая частота, МГц")),
+    leftInput("fvt", 2160, "Label5", QT_TRANSLATE_NOOP("kelvra::Tvch", "Высшая рабочая частота, МГц")),
+    leftInput("dipr", 2640, "Label6", QT_TRANSLATE_NOOP("kelvra::Tvch", "Диаметр провода, мм.")),
     // The power label wraps to three lines in the narrow middle column.
-    input("powt", {6840, 720, 840}).label("Label7", "Предполагаемая проходная мощность, Вт", {4500, 540, 2280, 690}),
+    input("powt", {6840, 720, 840})
+        .label("Label7", QT_TRANSLATE_NOOP("kelvra::Tvch", "Предполагаемая проходная мощность, Вт"),
+               {4500, 540, 2280, 690}),
     picture("okn", 0, {4500, 1260, 3180, 1440}),
-    ringInput("ndit", 720, "Label8", "Наружный диаметр кольца D, мм."),
-    ringInput("vdit", 1200, "Label9", "Внутренний диаметр кольца d, мм."),
-    ringInput("vyst", 1680, "Label10", "Высота кольца Н, мм"),
-    ringInput("pront", 2160, "Label11", "Магнитная проницаемость "),
-    button("Strt", "Старт", {4500, 2820, 3180}).starts(1),
+    ringInput("ndit", 720, "Label8", QT_TRANSLATE_NOOP("kelvra::Tvch", "Наружный диаметр кольца D, мм.")),
+    ringInput("vdit", 1200, "Label9", QT_TRANSLATE_NOOP("kelvra::Tvch", "Внутренний диаметр кольца d, мм.")),
+    ringInput("vyst", 1680, "Label10", QT_TRANSLATE_NOOP("kelvra::Tvch", "Высота кольца Н, мм")),
+    ringInput("pront", 2160, "Label11", QT_TRANSLATE_NOOP("kelvra::Tvch", "Магнитная проницаемость ")),
+    button("Strt", QT_TRANSLATE_NOOP("kelvra::Tvch", "Старт"), {4500, 2820, 3180}).starts(1),
     rule("Line2", {120, 3360}).thickLine(),
-    leftResult("ktnt", 3540, "Label12", "Коэффициент трансформации по напряжению"),
-    leftResult("vitt", 3960, "Label13", "Число витков обмоток"),
+    leftResult("ktnt", 3540, "Label12", QT_TRANSLATE_NOOP("kelvra::Tvch", "Коэффициент трансформации по напряжению")),
+    leftResult("vitt", 3960, "Label13", QT_TRANSLATE_NOOP("kelvra::Tvch", "Число витков обмоток")),
     // Wide enough for an unrounded impedance of fifteen digits.
-    leftResult("vyxst", 4380, "Label14", "Выходное сопротивление, Ом", 2280),
-    rightResult("volnt", 3540, "Label15", "Волновое сопротивление линии, Ом"),
-    rightResult("psecht", 3960, "Label16", "Применяемое сечение сердечника, кв. см."),
-    rightResult("secht", 4380, "Label17", "Рекомендуемое сечение сердечника, кв.см."),
-    button("Command2", "Подобрать линию", {120, 4980, 3180}),
+    leftResult("vyxst", 4380, "Label14", QT_TRANSLATE_NOOP("kelvra::Tvch", "Выходное сопротивление, Ом"), 2280),
+    rightResult("volnt", 3540, "Label15", QT_TRANSLATE_NOOP("kelvra::Tvch", "Волновое сопротивление линии, Ом")),
+    rightResult("psecht", 3960, "Label16",
+                QT_TRANSLATE_NOOP("kelvra::Tvch", "Применяемое сечение сердечника, кв. см.")),
+    rightResult("secht", 4380, "Label17",
+                QT_TRANSLATE_NOOP("kelvra::Tvch", "Рекомендуемое сечение сердечника, кв.см.")),
+    button("Command2", QT_TRANSLATE_NOOP("kelvra::Tvch", "Подобрать линию"), {120, 4980, 3180}),
 };
 
 constexpr Message kRatioNeverChosen{
-    .text = "Такого коэффициента трансформации нет в списке. Выберите 1:1, 1:4, 1:9 или 4:9 !"};
-constexpr Message kLineTooLong{.text = "Длина линии превышает необходимую величину!"
-                                       " Уменьшите верхнюю границу частоты или увеличьте "
-                                       " проницаемость сердечника."};
+    .text = QT_TRANSLATE_NOOP("kelvra::Tvch",
+                              "Такого коэффициента трансформации нет в списке. Выберите 1:1, 1:4, 1:9 или 4:9 !")};
+constexpr Message kLineTooLong{.text =
+                                   QT_TRANSLATE_NOOP("kelvra::Tvch", "Длина линии превышает необходимую величину!"
+                                                                     " Уменьшите верхнюю границу частоты или увеличьте "
+                                                                     " проницаемость сердечника.")};
 
 // The numbers the window reads are refused by the field they came from with the common message;
 // inputs that pass their checks can still carry the design beyond the range of numbers, which
@@ -90,7 +97,8 @@ constexpr RefusalStyle<LineTransformerOutcome> kRefusalStyles[] = {
     {LineTransformerOutcome::LineTooLong, kLineTooLong, RefusalCue::AfterMessage},
 };
 
-const QString kNoPower = QString::fromUtf8(noPowerText.data(), qsizetype(noPowerText.size()));
+// The "no power" word as the window shows it.
+QString noPowerWord() { return Tvch::tr(noPowerText.data()); }
 
 // The power field, which holds the "no power" word until a power is typed.
 const std::string kPowerField(describe::kLineTransformer.input("through-power-w").field);
@@ -100,7 +108,7 @@ const std::string kPowerField(describe::kLineTransformer.input("through-power-w"
 Tvch::Tvch(QWidget* parent) : CalculatorWindow(parent) {
     buildForm(kWindow, kControls);
     describeDesigns({{&describe::kLineTransformer}});
-    setTextOf(kPowerField.c_str(), kNoPower);
+    setTextOf(kPowerField.c_str(), noPowerWord());
     auto* ktst = get<QComboBox>("ktst");
     // The list looks its text up on every change; a text that matches no item keeps the last match.
     connect(ktst, &QComboBox::editTextChanged, this, [this] { kotra(); });
@@ -137,8 +145,9 @@ void Tvch::calculate(int) {
                                 {"height-mm", &in.height_mm, InputCheck::None},
                                 {"permeability", &in.permeability, InputCheck::None}}))
         return;
+    // The field shows the word translated; the computation knows it as it is written.
     const QString power = textOf(kPowerField.c_str());
-    if (!meansNoPower(power.toStdString())) {
+    if (!meansNoPower(power == noPowerWord() ? std::string(noPowerText) : power.toStdString())) {
         double pp = 0;
         readInputs(described, {{"through-power-w", &pp, InputCheck::None}});
         in.throughPower_W = pp;
@@ -146,13 +155,13 @@ void Tvch::calculate(int) {
     inputs_ = in;
     const LineTransformerDesign design = designLineTransformer(in);
     if (design.outcome == LineTransformerOutcome::PowerInvalid)
-        setTextOf(kPowerField.c_str(), kNoPower);
+        setTextOf(kPowerField.c_str(), noPowerWord());
     // The recommended section is shown once the power has been taken, even for a line too long.
     if (design.outcome == LineTransformerOutcome::Designed || design.outcome == LineTransformerOutcome::LineTooLong) {
         if (design.recommendedSection_cm2)
             showResults(described, {{"recommended-section", *design.recommendedSection_cm2}}, DoneCue::None);
         else
-            showResults(described, {{"recommended-section", 0, "no-power"}}, DoneCue::None);
+            setTextOf(std::string(described.result("recommended-section", "no-power").field).c_str(), noPowerWord());
     }
     if (refuse<LineTransformerOutcome>(describe::kLineTransformerOutcomes, design.outcome, kRefusalStyles))
         return;
@@ -183,15 +192,16 @@ void Tvch::showChart() {
 
 namespace {
 
-const char kChartTitle[] = "График для определения волнового сопротивления скрученных проводов";
+const char kChartTitle[] =
+    QT_TRANSLATE_NOOP("kelvra::Tvg", "График для определения волнового сопротивления скрученных проводов");
 const char* const kChartLegend[] = {
-    "1- двухпроводная слабоскрученная ЛСП (менее 1 скрутки/см.)",
-    "2 - двухпроводная (4 скрутки/см.) ЛСП",
-    "3 - трех/четырехпроводная ЛСП",
+    QT_TRANSLATE_NOOP("kelvra::Tvg", "1- двухпроводная слабоскрученная ЛСП (менее 1 скрутки/см.)"),
+    QT_TRANSLATE_NOOP("kelvra::Tvg", "2 - двухпроводная (4 скрутки/см.) ЛСП"),
+    QT_TRANSLATE_NOOP("kelvra::Tvg", "3 - трех/четырехпроводная ЛСП"),
 };
 
 QLabel* chartLabel(QWidget* parent, const char* name, const char* text, TwipsRect at, bool bold = false) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(Tvg::tr(text), parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -215,7 +225,7 @@ Tvg::Tvg(QWidget* parent)
     chart->setObjectName(QStringLiteral("Image1"));
     chart->setGeometry(twips(120), twips(120), twips(4800), twips(3600));
     chart->setDrawing(134);
-    chartLabel(this, "Label1", "Диаметр провода, мм.", {1800, 3780, 3120, 300});
+    chartLabel(this, "Label1", QT_TRANSLATE_NOOP("kelvra::Tvg", "Диаметр провода, мм."), {1800, 3780, 3120, 300});
     chartLabel(this, "Label2", kChartTitle, {5160, 120, 3120, 1080}, true);
     int top = 1380;
     int index = 3;

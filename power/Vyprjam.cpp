@@ -33,7 +33,10 @@ constexpr std::array<const char*, N> itemTexts(const Items& items) {
         texts[i] = items[i].data();
     return texts;
 }
-constexpr std::array<const char*, 4> kCircuits{"Однополупериодный", "Двухполупериодный", "Мостовой", "С удвоением"};
+constexpr std::array<const char*, 4> kCircuits{QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Однополупериодный"),
+                                               QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Двухполупериодный"),
+                                               QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Мостовой"),
+                                               QT_TRANSLATE_NOOP("kelvra::Vyprjam", "С удвоением")};
 constexpr auto kCores = itemTexts<rectifierCoreItems.size()>(rectifierCoreItems);
 
 constexpr int kInputLabel = 120;
@@ -46,30 +49,40 @@ constexpr Control resultRow(const char* name, int row, const char* label, const 
 }
 
 const Control kControls[] = {
-    title("Label1", "Расчет выпрямителей", {120, 90}),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Расчет выпрямителей"), {120, 90}),
     rule("Line1", {120, 480}).thickLine(),
-    list("tipwyp", "", {kInputField, 705, 2220}).withItems(kCircuits).label("Label2", "Тип выпрямителя", kInputLabel),
-    input("volt", {kInputField, 1140, 1095}).label("Label3", "Выпрямленное напряжение  В", kInputLabel),
-    list("tip", "", {kInputField, 1545, 2220}).withItems(kCores).label("Label4", "Тип сердечника", kInputLabel),
-    input("puls", {kInputField, 1980, 1095}).label("Label5", "Коэффициент   пульсаций %", kInputLabel),
-    input("toknag", {kInputField, 2400, 1095}).label("Label6", "Ток нагрузки  А", kInputLabel),
-    button("start", "Старт", {kInputLabel, 2940, 4560}).starts(1, "tipwyp"),
-    title("Label7", "Результаты расчета", {kResultLabel, 540, 5160, 300}).coloured(0x000000),
-    resultRow("napob", 0, "Label8", "Напряжение обмотки,  В"),
-    resultRow("tokob", 1, "Label9", "Ток обмотки,  А"),
-    resultRow("tdmax", 2, "Label10", "Ток диода максимльный,  А"),
-    resultRow("tdsr", 3, "Label11", "Ток диода средний,  А"),
-    resultRow("tdef", 4, "Label12", "Ток диода эффективный,  А"),
-    resultRow("konfil", 5, "Label13", "Емкость конденсатора,  мкФ"),
-    resultRow("power", 6, "Label14", "Мощность отдаваемая трансформатором,  Вт"),
+    list("tipwyp", "", {kInputField, 705, 2220})
+        .withItems(kCircuits)
+        .label("Label2", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Тип выпрямителя"), kInputLabel),
+    input("volt", {kInputField, 1140, 1095})
+        .label("Label3", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Выпрямленное напряжение  В"), kInputLabel),
+    list("tip", "", {kInputField, 1545, 2220})
+        .withItems(kCores)
+        .label("Label4", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Тип сердечника"), kInputLabel),
+    input("puls", {kInputField, 1980, 1095})
+        .label("Label5", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Коэффициент   пульсаций %"), kInputLabel),
+    input("toknag", {kInputField, 2400, 1095})
+        .label("Label6", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Ток нагрузки  А"), kInputLabel),
+    button("start", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Старт"), {kInputLabel, 2940, 4560}).starts(1, "tipwyp"),
+    title("Label7", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Результаты расчета"), {kResultLabel, 540, 5160, 300})
+        .coloured(0x000000),
+    resultRow("napob", 0, "Label8", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Напряжение обмотки,  В")),
+    resultRow("tokob", 1, "Label9", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Ток обмотки,  А")),
+    resultRow("tdmax", 2, "Label10", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Ток диода максимльный,  А")),
+    resultRow("tdsr", 3, "Label11", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Ток диода средний,  А")),
+    resultRow("tdef", 4, "Label12", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Ток диода эффективный,  А")),
+    resultRow("konfil", 5, "Label13", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Емкость конденсатора,  мкФ")),
+    resultRow("power", 6, "Label14", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Мощность отдаваемая трансформатором,  Вт")),
     rule("Line2", {120, 3780}).thickLine(),
-    input("tokn", {2460, 3960, 1095}).label("Label15", "Введите ток нагрузки ,  А", kInputLabel),
-    button("naghar", "Нагрузочная характеристика", {kInputLabel, 4440, 3435}),
-    result("nap", {2460, 5040, 1095}).label("Label16", "Выходное напряжение ,  В", kInputLabel),
+    input("tokn", {2460, 3960, 1095})
+        .label("Label15", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Введите ток нагрузки ,  А"), kInputLabel),
+    button("naghar", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Нагрузочная характеристика"), {kInputLabel, 4440, 3435}),
+    result("nap", {2460, 5040, 1095})
+        .label("Label16", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Выходное напряжение ,  В"), kInputLabel),
     picture("Image1", 0, {3780, 3960, 3240, 1560}),
-    caption("wrt", "№ ячейки", {7260, 3990, 1200, 285}),
+    caption("wrt", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "№ ячейки"), {7260, 3990, 1200, 285}),
     result("writt", {8880, 3960, 1095}),
-    button("Writ", "Запомнить", {7260, 4440, 2715}),
+    button("Writ", QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Запомнить"), {7260, 4440, 2715}),
 };
 
 // Missing choices sound the error cue only; the numbers are refused by their own messages; the
@@ -81,9 +94,11 @@ constexpr RefusalStyle<RectifierOutcome> kDesignStyles[] = {
     {RectifierOutcome::RippleBelowOnePercent, {.code = 6}},
     {RectifierOutcome::LoadCurrentNotPositive, {.code = 7}},
     {RectifierOutcome::CutoffAngleNotFound,
-     {.text = "Угол отсечки диодов не находится: потери в трансформаторе и диодах слишком велики для такого "
-              "выпрямленного напряжения при таком токе. Увеличьте значение в поле «Выпрямленное напряжение  В» "
-              "или уменьшите ток нагрузки !",
+     {.text = QT_TRANSLATE_NOOP(
+          "kelvra::Vyprjam",
+          "Угол отсечки диодов не находится: потери в трансформаторе и диодах слишком велики для такого "
+          "выпрямленного напряжения при таком токе. Увеличьте значение в поле «Выпрямленное напряжение  В» "
+          "или уменьшите ток нагрузки !"),
       .icon = MessageIcon::Warning,
       .title = ""},
      RefusalCue::BeforeMessage,
@@ -94,18 +109,34 @@ constexpr RefusalStyle<RectifierOutcome> kDesignStyles[] = {
 constexpr RefusalStyle<LoadCharacteristicOutcome> kCharacteristicStyles[] = {
     {LoadCharacteristicOutcome::CurrentOutOfRange, {.code = 8}},
     {LoadCharacteristicOutcome::NoDesign,
-     {.text = "Нагрузочную характеристику можно построить только после расчета выпрямителя: "
-              "выполните расчет (кнопка \"Старт\") !",
+     {.text = QT_TRANSLATE_NOOP("kelvra::Vyprjam",
+                                "Нагрузочную характеристику можно построить только после расчета выпрямителя: "
+                                "выполните расчет (кнопка \"Старт\") !"),
       .icon = MessageIcon::Warning,
       .title = ""}},
     {LoadCharacteristicOutcome::CutoffAngleNotFound,
-     {.text = "При таком токе угол отсечки диодов не находится: потери слишком велики. Уменьшите значение "
-              "в поле «Введите ток нагрузки ,  А» !",
+     {.text = QT_TRANSLATE_NOOP(
+          "kelvra::Vyprjam",
+          "При таком токе угол отсечки диодов не находится: потери слишком велики. Уменьшите значение "
+          "в поле «Введите ток нагрузки ,  А» !"),
       .icon = MessageIcon::Warning,
       .title = ""},
      RefusalCue::BeforeMessage,
      "tokn"},
 };
+
+// The circuit and the core chosen, as the computation names them: found by their place in the
+// list, which may show them translated; empty where nothing is chosen.
+std::string_view chosenCircuit(const QComboBox* list) {
+    const int at = list->currentIndex();
+    return at >= 0 && std::size_t(at) < rectifierCircuits.size() ? rectifierCircuits[std::size_t(at)].item
+                                                                 : std::string_view();
+}
+std::string_view chosenCore(const QComboBox* list) {
+    const int at = list->currentIndex();
+    return at >= 0 && std::size_t(at) < rectifierCoreItems.size() ? rectifierCoreItems[std::size_t(at)]
+                                                                  : std::string_view();
+}
 
 // The window field of a described result or input.
 std::string resultField(std::string_view name) { return std::string(describe::kRectifier.result(name).field); }
@@ -136,8 +167,8 @@ void Vyprjam::calculate(int) {
     readInputs(described, {{"rectified-voltage-v", &u0, InputCheck::None},
                            {"ripple-percent", &ripple, InputCheck::None},
                            {"load-current-a", &i0, InputCheck::None}});
-    const RectifierOutcome outcome =
-        designRectifier(state_, textOf("tipwyp").toStdString(), textOf("tip").toStdString(), u0, ripple, i0);
+    const RectifierOutcome outcome = designRectifier(state_, chosenCircuit(get<QComboBox>("tipwyp")),
+                                                     chosenCore(get<QComboBox>("tip")), u0, ripple, i0);
     if (refuse<RectifierOutcome>(describe::kRectifierOutcomes, outcome, kDesignStyles))
         return;
     // The load characteristic shown was that of the design before.
@@ -171,15 +202,15 @@ void Vyprjam::store() { storeResultSet(memory_, rectifierResultSet(state_), get<
 std::vector<std::string> Vyprjam::linesOfSet(const RectifierResultSet& s, const std::string& separator) {
     return renderReport(
         {
-            {"Напряжение, В - ", zone, zone, s.windingVoltage_V},
-            {"Ток обмотки, А - ", zone, zone, s.windingCurrent_A},
-            {"Ток диода максимальный, А - ", zone, s.peakDiodeCurrent_A},
-            {"Ток диода средний, А - ", zone, zone, s.averageDiodeCurrent_A},
-            {"Ток диода эффективный, А -", zone, zone, s.effectiveDiodeCurrent_A},
-            {"Емкость конденсатора, мкФ - ", zone, s.capacitance_uF},
-            {"Отдаваемая мощность, Вт - ", zone, zone, s.power_W},
-            {"Ток нагрузки, А - ", zone, zone, s.characteristicCurrent_A},
-            {"Напряжение на нагрузке, В - ", zone, s.characteristicVoltage_V},
+            {tr("Напряжение, В - ").toStdString(), zone, zone, s.windingVoltage_V},
+            {tr("Ток обмотки, А - ").toStdString(), zone, zone, s.windingCurrent_A},
+            {tr("Ток диода максимальный, А - ").toStdString(), zone, s.peakDiodeCurrent_A},
+            {tr("Ток диода средний, А - ").toStdString(), zone, zone, s.averageDiodeCurrent_A},
+            {tr("Ток диода эффективный, А -").toStdString(), zone, zone, s.effectiveDiodeCurrent_A},
+            {tr("Емкость конденсатора, мкФ - ").toStdString(), zone, s.capacitance_uF},
+            {tr("Отдаваемая мощность, Вт - ").toStdString(), zone, zone, s.power_W},
+            {tr("Ток нагрузки, А - ").toStdString(), zone, zone, s.characteristicCurrent_A},
+            {tr("Напряжение на нагрузке, В - ").toStdString(), zone, s.characteristicVoltage_V},
         },
         separator);
 }

@@ -3,6 +3,8 @@
 // recommended for the through power, refusing a line too long for the highest frequency.
 #pragma once
 
+#include "framework/translatable.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -14,7 +16,7 @@ namespace kelvra {
 inline constexpr std::array<std::string_view, 4> lineTransformerRatioItems = {"1:1", "1:4", "1:9", "4:9"};
 
 // Text of the power field that means "no power given".
-inline constexpr std::string_view noPowerText = "Нет";
+inline constexpr std::string_view noPowerText = QT_TRANSLATE_NOOP("kelvra::Tvch", "Нет");
 
 struct LineTransformerRatio {
     double impedanceRatio = 0;    // 0 until a listed ratio has been chosen

@@ -3,6 +3,8 @@
 // type and power carries.
 #pragma once
 
+#include "framework/translatable.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -13,8 +15,10 @@ namespace kelvra {
 inline constexpr std::array<std::string_view, 5> mainsCoreTypeItems = {"Ш", "ШЛ", "П", "ПЛ", "ОЛ"};
 
 // Number of secondary windings offered by the mains transformer list, in list order (1 to 5).
-inline constexpr std::array<std::string_view, 5> mainsWindingCountItems = {"1 обм.", "2 обм.", "3 обм.", "4 обм.",
-                                                                           "5 обм."};
+inline constexpr std::array<std::string_view, 5> mainsWindingCountItems = {
+    QT_TRANSLATE_NOOP("kelvra::Trans", "1 обм."), QT_TRANSLATE_NOOP("kelvra::Trans", "2 обм."),
+    QT_TRANSLATE_NOOP("kelvra::Trans", "3 обм."), QT_TRANSLATE_NOOP("kelvra::Trans", "4 обм."),
+    QT_TRANSLATE_NOOP("kelvra::Trans", "5 обм.")};
 
 // Type number 1..5 of a core type list text, or 0 when the text names none (nothing chosen).
 int mainsCoreTypeNumber(std::string_view text);
@@ -33,8 +37,9 @@ struct CoreLoading {
 CoreLoading mainsCoreLoading(int coreType, double secondaryPowerSum_W);
 
 // Core list of the rectifier's transformer (sorted, as the list shows it).
-inline constexpr std::array<std::string_view, 3> rectifierCoreItems = {"Ленточный (ПЛ)", "Ленточный (ШЛ)",
-                                                                       "Тороидальный (ОЛ)"};
+inline constexpr std::array<std::string_view, 3> rectifierCoreItems = {
+    QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Ленточный (ПЛ)"), QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Ленточный (ШЛ)"),
+    QT_TRANSLATE_NOOP("kelvra::Vyprjam", "Тороидальный (ОЛ)")};
 
 // Number of core legs that carry windings for a rectifier core list text; nothing when the text
 // names no core.
