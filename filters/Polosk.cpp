@@ -2,6 +2,7 @@
 
 #include "filters/ResponsePlotCommand.h"
 #include "filters/filter_descriptions.h"
+#include "filters/response_designs.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -185,9 +186,7 @@ void Polosk::calculate(int) {
                                        StriplineFilterOutcome::CharacteristicNotChosen, kRefusalStyles);
         return;
     }
-    xname = *characteristic == StriplineCharacteristic::Butterworth
-                ? QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "Баттерворта")
-                : QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "Чебышева");
+    xname = striplineFilterWording(*characteristic, 0).word;
     if (!readInputs(described, {{"load-resistance-ohm", &rn},
                                 {"lower-edge-mhz", &fniz},
                                 {"upper-edge-mhz", &fverx},
@@ -218,8 +217,7 @@ void Polosk::calculate(int) {
             get<QLabel>(labelOf(numberedName(described.result(pattern).field, k)).c_str())->setEnabled(true);
         }
     }
-    const TitleWording wording{QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "Полосковый фильтр %1, %2 порядок"), xname,
-                               r.order};
+    const TitleWording wording = striplineFilterWording(*characteristic, r.order);
     responsePlot_->follow({.circuit = {},
                            .markedFrequency_Hz = r.centreFrequency_Hz,
                            .shape = ResponseShape::BandPass,
