@@ -5,9 +5,10 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 # Qt Charts draws the filter windows' frequency responses; its CMake package needs Qt OpenGL's, which
 # Debian's qt6-charts-dev does not pull in by itself. Qt's own Russian texts (the standard buttons)
-# come from qt6-translations-l10n; the help file's test reads it back with chmlib (libchm-dev), and
+# come from qt6-translations-l10n, and Qt's translation tools (qt6-l10n-tools) compile the English
+# interface; the help file's test reads it back with chmlib (libchm-dev), and
 # the netlist test runs the exported SPICE netlists in ngspice.
-PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev \
+PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools \
             libgl-dev fp-utils qt6-qpa-plugins libqt6svg6 libqt6multimedia6 \
             qt6-image-formats-plugins fonts-dejavu-core python3 qt6-charts-dev \
             libqt6opengl6-dev desktop-file-utils dpkg-dev file libfontconfig-dev \

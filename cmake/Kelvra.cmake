@@ -56,3 +56,18 @@ function(kelvra_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
+
+# The options every lupdate run of the program's translations takes: no line numbers (they would
+# change with every edit), no entries for texts the sources no longer have, Russian sources.
+set(KELVRA_LUPDATE_OPTIONS -locations none -no-obsolete -source-language ru)
+
+# kelvra_translation_sources(<var> folders...): the C++ files of the folders, for lupdate.
+function(kelvra_translation_sources var)
+  set(globs)
+  foreach(folder ${ARGN})
+    list(APPEND globs ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  endforeach()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${globs})
+  list(SORT files)
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()

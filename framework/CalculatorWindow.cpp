@@ -385,6 +385,8 @@ void CalculatorWindow::buildForm(const WindowSetup& setup, std::span<const Contr
     setObjectName(QString::fromUtf8(setup.name));
     fileMenu_->setObjectName(QString::fromUtf8(setup.fileMenu));
     exitAction_->setObjectName(QString::fromUtf8(setup.exitItem));
+    // The caption and every text of the tables in the language installed, under the window's class name.
+    setWindowTitle(translated(metaObject()->className(), windowTitle().toUtf8().constData()));
     auto* body = new QWidget;
     if (setup.frame.pointSize > 0) {
         QFont font = body->font();
@@ -510,8 +512,10 @@ void CalculatorWindow::applyRefusal(const char* field, const Message& message, R
             Modul1::msgcode = message.code;
             Modul1::showmsg();
         } else if (message.text) {
-            const char* title = message.title ? message.title : kApplicationTitle;
-            platform().showMessage(QString::fromUtf8(message.text), message.icon, QString::fromUtf8(title));
+            const char* context = metaObject()->className();
+            const QString title =
+                message.title ? translated(context, message.title) : QString::fromUtf8(kApplicationTitle);
+            platform().showMessage(translated(context, message.text), message.icon, title);
         }
     }
     if (cue == RefusalCue::AfterMessage)

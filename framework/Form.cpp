@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -141,6 +142,12 @@ void ResultField::fitText() {
     fitting_ = false;
 }
 
+QString translated(const char* context, const char* text) {
+    if (!text || !*text)
+        return QString();
+    return QCoreApplication::translate(context, text);
+}
+
 namespace {
 
 // The usual sizes of the kinds whose rows leave them out, in twips.
@@ -188,8 +195,8 @@ void setPointSize(QWidget* widget, double size, bool bold = false) {
     widget->setFont(font);
 }
 
-QLabel* makeTitle(const Control& row, QWidget* parent) {
-    auto* title = new QLabel(QString::fromUtf8(row.text), parent);
+QLabel* makeTitle(const Control& row, const QString& text, QWidget* parent) {
+    auto* title = new QLabel(text, parent);
     setPointSize(title, row.pointSize, true);
     QPalette colours = title->palette();
     colours.setColor(QPalette::WindowText, QColor::fromRgb(row.colour));
@@ -210,9 +217,9 @@ QFrame* makeRule(const Control& row, QWidget* parent) {
     return line;
 }
 
-QWidget* makeFrame(const Control& row, QWidget* parent) {
+QWidget* makeFrame(const Control& row, const QString& caption, QWidget* parent) {
     if (*row.text)
-        return new QGroupBox(QString::fromUtf8(row.text), parent);
+        return new QGroupBox(caption, parent);
     auto* box = new QFrame(parent);
     box->setFrameShape(QFrame::Box);
     if (row.thick)
@@ -230,11 +237,11 @@ QLineEdit* makeField(const Control& row, QWidget* parent) {
     return field;
 }
 
-QComboBox* makeList(const Control& row, QWidget* parent) {
+QComboBox* makeList(const Control& row, const char* context, QWidget* parent) {
     auto* box = new QComboBox(parent);
     for (const char* item : row.items)
-        box->addItem(QString::fromUtf8(item));
-    const QString initial = QString::fromUtf8(row.text);
+        box->addItem(translated(context, item));
+    const QString initial = translated(context, row.text);
     if (row.kind == ControlKind::Combo) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
@@ -249,8 +256,8 @@ QComboBox* makeList(const Control& row, QWidget* parent) {
     return box;
 }
 
-QLabel* makeCaption(const Control& row, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+QLabel* makeCaption(const Control& row, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setWordWrap(row.wraps);
     setPointSize(label, row.pointSize);
     return label;
@@ -284,20 +291,21 @@ void Form::registerWidget(const QString& name, QWidget* widget) {
 }
 
 QWidget* Form::make(const Control& row, QWidget* parent, CalculatorWindow* window) {
+    const QString text = translated(context_, row.text);
     switch (row.kind) {
     case ControlKind::Title:
-        return makeTitle(row, parent);
+        return makeTitle(row, text, parent);
     case ControlKind::Rule:
         return makeRule(row, parent);
     case ControlKind::Frame:
-        return makeFrame(row, parent);
+        return makeFrame(row, text, parent);
     case ControlKind::Option: {
-        auto* button = new QRadioButton(QString::fromUtf8(row.text), parent);
+        auto* button = new QRadioButton(text, parent);
         button->setChecked(row.checked);
         return button;
     }
     case ControlKind::Check: {
-        auto* box = new QCheckBox(QString::fromUtf8(row.text), parent);
+        auto* box = new QCheckBox(text, parent);
         box->setChecked(row.checked);
         return box;
     }
@@ -312,9 +320,9 @@ QWidget* Form::make(const Control& row, QWidget* parent, CalculatorWindow* windo
     }
     case ControlKind::Combo:
     case ControlKind::List:
-        return makeList(row, parent);
+        return makeList(row, context_, parent);
     case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
+        auto* button = new QPushButton(text, parent);
         if (row.startValue != 0)
             window->connectStartButton(button, row.startValue, row.focusAfterStart);
         return button;
@@ -325,7 +333,7 @@ QWidget* Form::make(const Control& row, QWidget* parent, CalculatorWindow* windo
         return box;
     }
     case ControlKind::Label:
-        return makeCaption(row, parent);
+        return makeCaption(row, text, parent);
     }
     return nullptr;
 }
@@ -333,7 +341,7 @@ QWidget* Form::make(const Control& row, QWidget* parent, CalculatorWindow* windo
 // A label given by its left edge runs up to 60 twips before its field and is two rows high,
 // centred on the field, so a wide system font can wrap it instead of cutting it.
 void Form::addLabel(const Control& row, QWidget* parent, QWidget* field) {
-    auto* label = new QLabel(QString::fromUtf8(row.labelText), parent);
+    auto* label = new QLabel(translated(context_, row.labelText), parent);
     registerWidget(QString::fromUtf8(row.labelName), label);
     label->setWordWrap(true);
     label->setAlignment(row.labelAlignment);
@@ -349,6 +357,7 @@ void Form::addLabel(const Control& row, QWidget* parent, QWidget* field) {
 }
 
 void Form::build(QWidget* body, std::span<const Control> rows, CalculatorWindow* window) {
+    context_ = window ? window->metaObject()->className() : "";
     QWidget* previousInTabOrder = nullptr;
     for (const Control& row : rows) {
         QWidget* parent = body;

@@ -214,10 +214,16 @@ private:
     bool fitting_ = false;
 };
 
+// A text of a window's tables in the language installed: `context` is the window's class name as
+// its metaObject gives it ("kelvra::Tranbi"), under which lupdate finds the table's
+// QT_TRANSLATE_NOOP texts. Empty for a null or empty text.
+QString translated(const char* context, const char* text);
+
 // The built widgets of one form, by name.
 class Form {
 public:
-    // Builds the rows on `body`, in order; a row's frame must come before it.
+    // Builds the rows on `body`, in order; a row's frame must come before it. Every text of the
+    // rows is translated with the window's class name as context.
     void build(QWidget* body, std::span<const Control> rows, CalculatorWindow* window);
 
     QWidget* find(const QString& name) const { return widgets_.value(name); }
@@ -238,6 +244,7 @@ private:
     QHash<QString, QWidget*> fieldOfLabel_;
     QRect extent_;
     std::vector<QWidget*> stretched_;
+    const char* context_ = "";
 };
 
 } // namespace kelvra

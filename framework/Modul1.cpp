@@ -2,6 +2,8 @@
 
 #include "framework/RecentDesigns.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace kelvra::Modul1 {
@@ -19,31 +21,40 @@ struct TableEntry {
     TitleKind title;
 };
 
+// Shown in the language installed, translated under this context.
+constexpr char kMessagesContext[] = "kelvra::Messages";
+
 // Texts built from pieces are the pieces joined with nothing added between them.
 const std::array<TableEntry, 11> kMessages{{
-    {1, "Выберите тип сердечника !", MessageIcon::None, TitleKind::Application},
-    {2, "Укажите количество вторичных обмоток !", MessageIcon::None, TitleKind::Application},
+    {1, QT_TRANSLATE_NOOP("kelvra::Messages", "Выберите тип сердечника !"), MessageIcon::None, TitleKind::Application},
+    {2, QT_TRANSLATE_NOOP("kelvra::Messages", "Укажите количество вторичных обмоток !"), MessageIcon::None,
+     TitleKind::Application},
     {4,
-     "Вводимое значение сечения сердечника не может "
-     "быть меньше чем  рекомендуемое !",
+     QT_TRANSLATE_NOOP("kelvra::Messages", "Вводимое значение сечения сердечника не может "
+                                           "быть меньше чем  рекомендуемое !"),
      MessageIcon::None, TitleKind::Application},
-    {5, "Напряжение не должно быть меньше или равно нулю !", MessageIcon::Warning, TitleKind::Empty},
-    {6, "Пульсации не должны быть менее одного процента !", MessageIcon::Warning, TitleKind::Empty},
-    {7, "Ток не должен быть меньше или равен нулю !", MessageIcon::Warning, TitleKind::Empty},
-    {8,
-     "Ток не должен быть меньше чем  0.1*Iн  и больше "
-     "чем  2*Iн  !",
+    {5, QT_TRANSLATE_NOOP("kelvra::Messages", "Напряжение не должно быть меньше или равно нулю !"),
      MessageIcon::Warning, TitleKind::Empty},
-    {9, "Фильтр Чебышева должен быть не менее чем 3-го порядка !", MessageIcon::None, TitleKind::Application},
-    {10, "Фильтр Кауэра должен быть не менее чем 5-го порядка !", MessageIcon::None, TitleKind::Application},
+    {6, QT_TRANSLATE_NOOP("kelvra::Messages", "Пульсации не должны быть менее одного процента !"), MessageIcon::Warning,
+     TitleKind::Empty},
+    {7, QT_TRANSLATE_NOOP("kelvra::Messages", "Ток не должен быть меньше или равен нулю !"), MessageIcon::Warning,
+     TitleKind::Empty},
+    {8,
+     QT_TRANSLATE_NOOP("kelvra::Messages", "Ток не должен быть меньше чем  0.1*Iн  и больше "
+                                           "чем  2*Iн  !"),
+     MessageIcon::Warning, TitleKind::Empty},
+    {9, QT_TRANSLATE_NOOP("kelvra::Messages", "Фильтр Чебышева должен быть не менее чем 3-го порядка !"),
+     MessageIcon::None, TitleKind::Application},
+    {10, QT_TRANSLATE_NOOP("kelvra::Messages", "Фильтр Кауэра должен быть не менее чем 5-го порядка !"),
+     MessageIcon::None, TitleKind::Application},
     {11,
-     "Габаритная мощность сердечника недостаточна! "
-     "Необходимо увеличить площадь сечения сердечника.",
+     QT_TRANSLATE_NOOP("kelvra::Messages", "Габаритная мощность сердечника недостаточна! "
+                                           "Необходимо увеличить площадь сечения сердечника."),
      MessageIcon::None, TitleKind::Application},
     {100,
-     "Вводимое значение не является числом, либо "
-     "его значение выходит за допустимые пределы ! Проверьте "
-     "правильность ввода !",
+     QT_TRANSLATE_NOOP("kelvra::Messages", "Вводимое значение не является числом, либо "
+                                           "его значение выходит за допустимые пределы ! Проверьте "
+                                           "правильность ввода !"),
      MessageIcon::None, TitleKind::Application},
 }};
 
@@ -54,7 +65,7 @@ std::optional<Message> messageFor(int code) {
         if (entry.code == code) {
             const QString title =
                 entry.title == TitleKind::Application ? QString::fromUtf8(kApplicationTitle) : QString();
-            return Message{QString::fromUtf8(entry.text), entry.icon, title};
+            return Message{QCoreApplication::translate(kMessagesContext, entry.text), entry.icon, title};
         }
     }
     return std::nullopt;

@@ -1,26 +1,23 @@
 #include "framework/RecentDesigns.h"
 
 #include "framework/CalculatorWindow.h"
+#include "framework/Language.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace kelvra {
 
 QSettings& kelvraSettings() {
-    static QSettings settings(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("Kelvra/kelvra.ini"),
-        QSettings::IniFormat);
+    static QSettings settings(kelvraSettingsFile(), QSettings::IniFormat);
     return settings;
 }
 

@@ -1,5 +1,5 @@
 // Starts the update installer: one running copy at a time, beginning with the window Start.
-#include "framework/QtTranslation.h"
+#include "framework/Language.h"
 #include "setup/SingleInstance.h"
 #include "setup/Start.h"
 
@@ -8,7 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    kelvra::installQtTranslation();
+    // In the language Kelvra speaks.
+    kelvra::installLanguage(kelvra::chosenLanguage());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/setup/picture.svg")));
     const kelvra::setup::SingleInstance instance;
     if (!kelvra::setup::openStart(instance))

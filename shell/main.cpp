@@ -1,9 +1,9 @@
 // Starts Kelvra: installs the desktop platform and shows the main window.
 #include "framework/Help.h"
+#include "framework/Language.h"
 #include "framework/Modules.h"
 #include "framework/QtPlatform.h"
 #include "framework/WindowPlacement.h"
-#include "framework/QtTranslation.h"
 #include "kelvra_icon_pixels.h"
 #include "shell/DeferredIconStyle.h"
 #include "shell/FontConfiguration.h"
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     kelvra::FontConfigurationReader fonts;
     QApplication app(argc, argv);
     QApplication::setStyle(new kelvra::DeferredIconStyle);
-    kelvra::installQtTranslation();
+    kelvra::installLanguage(kelvra::chosenLanguage());
     kelvra::installPlatform(std::make_unique<kelvra::QtPlatform>());
     // Every window the program opens, its own and the plot module's, stays on the screen.
     kelvra::installWindowPlacement();
