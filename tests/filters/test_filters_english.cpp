@@ -8,8 +8,8 @@
 #include "filters/Polosk.h"
 #include "filters/ResponsePlot.h"
 #include "filters/ResponsePlotCommand.h"
-#include "framework/Language.h"
 #include "support/ScriptedPlatform.h"
+#include "support/TestLanguage.h"
 #include "support/WindowDriver.h"
 
 #include <QChart>
@@ -76,9 +76,8 @@ struct Shown {
     bool messageShown = false;
 };
 
-Shown design(const QString& language, const QString& locale, const QString& window, const QStringList& steps,
-             const QStringList& fields) {
-    installLanguage(language);
+// The design in the language installed.
+Shown design(const QString& locale, const QString& window, const QStringList& steps, const QStringList& fields) {
     Shown shown;
     WindowDriver driver;
     QLocale::setDefault(QLocale(locale));
@@ -118,7 +117,7 @@ private slots:
         });
     }
     void cleanup() {
-        installLanguage(QStringLiteral("ru"));
+        uninstallTestLanguage();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -139,8 +138,8 @@ private slots:
             << "Passive high-pass filter, Cauer, order 5."
             << "Frequency response — Passive high-pass filter, Cauer, order 5";
         QTest::newRow("Aktivfnv high-pass Chebyshev 4")
-            << "Aktivfnv" << kAktivfnvChebyshev
-            << QStringList{"rezkot", "koret(1)", "koret(2)", "koret(3)", "koret(4)", "koret(5)"} << "C"
+            << "Aktivfnv" << kAktivfnvChebyshev << QStringList{"rezkot", "koret(1)", "koret(2)", "koret(3)", "koret(4)"}
+            << "C"
             << "High-pass filter design, order 4"
             << "Frequency response — Active high-pass filter, Chebyshev, order 4";
         QTest::newRow("Aktivpf") << "Aktivpf" << kAktivpfDesign << QStringList{"rt1", "rt2", "rt3", "dob"} << "C"
@@ -161,8 +160,9 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, heading);
         QFETCH(QString, plotTitle);
-        const Shown russian = design(QStringLiteral("ru"), locale, window, steps, fields);
-        const Shown english = design(QStringLiteral("en"), locale, window, steps, fields);
+        const Shown russian = design(locale, window, steps, fields);
+        QVERIFY(installTestLanguage(QStringLiteral("en")));
+        const Shown english = design(locale, window, steps, fields);
         QVERIFY(!russian.messageShown);
         QVERIFY(!english.messageShown);
         QCOMPARE(english.fields, russian.fields);
@@ -200,25 +200,24 @@ private slots:
                "and the substrate thickness!";
         QTest::newRow("Polosk section too tightly coupled")
             << "Polosk"
-            << QStringList{"choose Opt1",       "choose pofil 3",  "type sopnag 50", "type niz 500", "type verx 1500",
+            << QStringList{"choose Opt1",       "choose pofil 5",  "type sopnag 50", "type niz 900", "type verx 1100",
                            "type tolfol 0.035", "type tolpod 1.5", "type dipro 4.8", "press strt"}
-            << "";
+            << "Section W1 cannot be made: the gap S1 comes out at .131 mm, less than .1 of the substrate thickness: "
+               "the coupled-line formulas do not hold here! Narrow the pass band!";
     }
-    // The window's own message in English; where the expected text is left empty, the row checks
-    // only that the message is worded in English.
+    // The window's own message, in English.
     void refusalSpeaksEnglish() {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
         QFETCH(QString, message);
-        installLanguage(QStringLiteral("en"));
+        QVERIFY(installTestLanguage(QStringLiteral("en")));
         WindowDriver driver;
         QVERIFY(openWindow(driver, window));
         play(driver, steps);
         QCOMPARE(driver.platform().messages.size(), 1);
         const QString shown = driver.platform().messages[0].text;
         QVERIFY2(!shown.contains(kCyrillic), qPrintable(shown));
-        if (!message.isEmpty())
-            QCOMPARE(shown, message);
+        QCOMPARE(shown, message);
     }
 };
 
