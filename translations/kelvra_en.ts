@@ -310,15 +310,15 @@
     </message>
     <message>
         <source>Баттерворта                     3</source>
-        <translation>Butterworth                     3</translation>
+        <translation>Butterworth                       3</translation>
     </message>
     <message>
         <source>Чебышева                        0,1</source>
-        <translation>Chebyshev                         0.1</translation>
+        <translation>Chebyshev                        0.1</translation>
     </message>
     <message>
         <source>Кауэра                              0,1</source>
-        <translation>Cauer                                  0.1</translation>
+        <translation>Cauer                                0.1</translation>
     </message>
     <message>
         <source>Старт</source>
@@ -837,7 +837,7 @@ Check the file name, the folder and the access rights.</translation>
     </message>
     <message>
         <source>АЧХ</source>
-        <translation>Response</translation>
+        <translation>Frequency response</translation>
     </message>
     <message>
         <source>Стандартные номиналы (ряд %1) подобрать нельзя: %2 вне диапазона выпускаемых элементов</source>
