@@ -7,6 +7,7 @@
 #include "framework/number_rules.h"
 #include "framework/result_memory.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowCases.h"
 #include "support/WindowDriver.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -33,6 +34,7 @@
 #include <QTimer>
 
 using namespace kelvra;
+using namespace kelvra::testing;
 
 namespace {
 
@@ -56,6 +58,9 @@ PiNetworkInputs inputsOf(const QMap<QString, QString>& combos) {
             v["Ugoltext"],  v["Dobrottext"], v["Emkosttext"], v["Filtrtext"], v["oslab"]};
 }
 
+// Start clicked; the inputs are editable lists holding their presets.
+const CaseForm kForm{.start = QStringLiteral("start")};
+
 // Combo texts given as "name=text" rows of a test table.
 QMap<QString, QString> combosFrom(const QStringList& pairs) {
     QMap<QString, QString> combos;
@@ -78,6 +83,7 @@ private slots:
     void inputsAsListed();
     void resultLabels_data();
     void resultLabels();
+    void presetsFinishWithoutDialogue_data();
     void presetsFinishWithoutDialogue();
     void resultsAtTheirDecimals();
     void typedTextIsReadAsTyped();
@@ -124,6 +130,7 @@ private:
     bool questionShown(const QStringList& visibleButtons) const;
     bool buttonsShown(const QStringList& visibleButtons) const;
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Pkontur> window;
 };
@@ -131,17 +138,14 @@ private:
 void TestPkontur::initTestCase() { QLocale::setDefault(QLocale::c()); }
 
 void TestPkontur::init() {
-    scripted = &installScriptedPlatform();
-    window = new Pkontur;
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QCoreApplication::processEvents();
-    QVERIFY(window->isWaiting());
+    driver = std::make_unique<WindowDriver>();
+    window = driver->open<Pkontur>();
+    QVERIFY(window);
+    scripted = &driver->platform();
     scripted->clear();
 }
 
-void TestPkontur::cleanup() { delete window; }
+void TestPkontur::cleanup() { driver.reset(); }
 
 void TestPkontur::setInputs(const QMap<QString, QString>& combos) {
     for (auto it = combos.begin(); it != combos.end(); ++it)
@@ -327,30 +331,30 @@ void TestPkontur::resultLabels() {
     QVERIFY(caption->geometry().intersects(QRect(0, result->y(), 10000, result->height())));
 }
 
-void TestPkontur::presetsFinishWithoutDialogue() {
-    pressStart();
-    const QMap<QString, QString> expected{
+// The presets compute without a question; a comma locale shows the decimal comma.
+void TestPkontur::presetsFinishWithoutDialogue_data() {
+    QTest::addColumn<WorkedExample>("example");
+    const QMap<QString, QString> presets{
         {"C1t", "326"},       {"C2t", "1192"},     {"Indukt", "6.94"}, {"Dobrott", "9"},     {"Dopoptt", "9"},
         {"Dopkrt", "4"},      {"KPDP", "97"},      {"KPDEP", "75"},    {"SumKPD", "72"},     {"Transt", "19.61"},
         {"Vxodsop", "980.6"}, {"Filttt", "40"},    {"Wyxnag", "1000"}, {"Wyxep", "1035.4"},  {"Podpower", "1387.6"},
         {"Powras", "352.3"},  {"Topert", "1.453"}, {"Tokt", "0.925"},  {"Tokmaxt", "2.906"}, {"Polost", "270.86"},
         {"Kok0t", "0.318"},   {"Kok1t", "0.5"},    {"Kok2t", "0.212"}};
-    QCOMPARE(expected.size(), kResultNames.size());
-    for (auto it = expected.begin(); it != expected.end(); ++it)
-        QCOMPARE(field(it.key())->text(), it.value());
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty() && scripted->inputs.isEmpty());
-    QVERIFY(!obyav()->isVisible());
-    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+    QCOMPARE(presets.size(), kResultNames.size());
+    QTest::newRow("presets") << WorkedExample{.results = presets.keys(), .shown = presets.values()};
+    QTest::newRow("14.175 MHz, comma locale")
+        << WorkedExample{.inputs = {{"Frectext", "14.175"}},
+                         .results = {"C1t", "C2t", "Indukt", "Polost"},
+                         .shown = {"83", "303", "1,76", "1066,5"},
+                         .locale = "ru_RU"};
+}
 
-    // A comma locale shows the decimal comma.
-    QLocale::setDefault(QLocale(QLocale::Russian));
-    pressStart({{"Frectext", "14.175"}});
-    QLocale::setDefault(QLocale::c());
-    QCOMPARE(field("C1t")->text(), QString("83"));
-    QCOMPARE(field("C2t")->text(), QString("303"));
-    QCOMPARE(field("Indukt")->text(), QString("1,76"));
-    QCOMPARE(field("Polost")->text(), QString("1066,5"));
+void TestPkontur::presetsFinishWithoutDialogue() {
+    QFETCH(WorkedExample, example);
+    KELVRA_CASE(checkWorkedExample(*driver, kForm, example));
+    QVERIFY(scripted->inputs.isEmpty());
+    QVERIFY(!obyav()->isVisible());
+    QVERIFY(button("start")->isEnabled());
 }
 
 // Every result at its own number of decimals, for inputs whose results are not round.
@@ -404,37 +408,30 @@ void TestPkontur::typedTextIsReadAsTyped() {
     QVERIFY(field("C1t")->text() != QString("326"));
 }
 
+// After the presets' design, one input out of its range: the error cue alone, nothing emptied, the
+// earlier results kept.
 void TestPkontur::rangeRefusalsGiveOnlyErrsound_data() {
-    QTest::addColumn<QString>("comboName");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("cut-off angle 5") << "Ugoltext"
-                                     << "5";
-    QTest::newRow("load 0.5") << "Soptext"
-                              << "0.5";
-    QTest::newRow("power not a number") << "Powertext"
-                                        << "abc";
-    QTest::newRow("frequency 0") << "Frectext"
-                                 << "0";
-    QTest::newRow("attenuation empty") << "oslab"
-                                       << "";
-    QTest::newRow("cut-off angle beyond 180") << "Ugoltext"
-                                              << "200";
-    QTest::newRow("filtration overflowing") << "Filtrtext"
-                                            << "1e999";
+    QTest::addColumn<RefusalCase>("refusal");
+    const auto refusal = [](const QString& comboName, const QString& text) {
+        return RefusalCase{.inputs = {{comboName, text}},
+                           .says = RefusalCase::Says::NoMessage,
+                           .firstResults = {"C1t"},
+                           .firstShown = {"326"}};
+    };
+    QTest::newRow("cut-off angle 5") << refusal("Ugoltext", "5");
+    QTest::newRow("load 0.5") << refusal("Soptext", "0.5");
+    QTest::newRow("power not a number") << refusal("Powertext", "abc");
+    QTest::newRow("frequency 0") << refusal("Frectext", "0");
+    QTest::newRow("attenuation empty") << refusal("oslab", "");
+    QTest::newRow("cut-off angle beyond 180") << refusal("Ugoltext", "200");
+    QTest::newRow("filtration overflowing") << refusal("Filtrtext", "1e999");
 }
 
 void TestPkontur::rangeRefusalsGiveOnlyErrsound() {
-    QFETCH(QString, comboName);
-    QFETCH(QString, text);
-    pressStart();
-    scripted->clear();
-    pressStart({{comboName, text}});
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    QVERIFY(scripted->messages.isEmpty());
-    QCOMPARE(combo(comboName)->currentText(), text);
-    QCOMPARE(field("C1t")->text(), QString("326"));
+    QFETCH(RefusalCase, refusal);
+    KELVRA_CASE(checkRefusal(*driver, kForm, refusal));
     QVERIFY(!obyav()->isVisible());
-    QVERIFY(button("start")->isEnabled() && window->isWaiting());
+    QVERIFY(button("start")->isEnabled());
 }
 
 void TestPkontur::filtrationNotReachableYesAsksNewF() {

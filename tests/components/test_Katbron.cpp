@@ -1,6 +1,7 @@
 // The pot-core coil window driven through its real controls offscreen.
 #include "ComponentWindowTest.h"
 #include "components/Katbron.h"
+#include "support/WindowCases.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -8,7 +9,8 @@
 #include <QMenu>
 
 using namespace kelvra;
-using Window = testing::OpenWindow<Katbron>;
+using namespace kelvra::testing;
+using Window = OpenWindow<Katbron>;
 
 namespace {
 const QStringList kCores{"СБ-9а", "СБ-12а", "СБ-23-11а", "СБ-23-17а", "СБ-28а", "СБ-34а"};
@@ -31,126 +33,83 @@ private slots:
     void staysUsableWhenResized();
 };
 
+namespace {
+
+const CaseForm kForm{.start = QStringLiteral("Command1")};
+
+// The core chosen from the list, or its name typed (an exact name: typed), then the option
+// Opt1 (turns) or Opt2 (inductance) and the value.
+WorkedExample example(const QString& core, bool typedName, int opt, const QString& value, const QString& locale,
+                      const QString& shown) {
+    const Entry coreEntry = typedName ? Entry{"sert", core} : chosen("sert", core);
+    return {.inputs = {coreEntry, chosen(QStringLiteral("Opt%1").arg(opt)), {"sart", value}},
+            .results = {"vyx", "sert"},
+            .shown = {shown, core},
+            .locale = locale};
+}
+
+} // namespace
+
 void TestKatbron::workedExamples_data() {
-    QTest::addColumn<QString>("core");
-    QTest::addColumn<bool>("typed");
-    QTest::addColumn<int>("opt");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("СБ-12а, 100 uH: 6.7 * 10 = 67 turns") << "СБ-12а" << false << 1 << "100"
-                                                         << "C"
-                                                         << "67";
-    QTest::newRow("СБ-12а, 67 turns: (67 / 6.7)^2 = 100 uH") << "СБ-12а" << false << 2 << "67"
-                                                             << "C"
-                                                             << "100";
-    QTest::newRow("СБ-23-11а, 2 uH: 5.66 shows 6") << "СБ-23-11а" << false << 1 << "2"
-                                                   << "C"
-                                                   << "6";
-    QTest::newRow("СБ-34а, 10 turns: 5.165 uH to 2 decimals") << "СБ-34а" << false << 2 << "10"
-                                                              << "C"
-                                                              << "5.17";
-    QTest::newRow("comma locale") << "СБ-34а" << false << 2 << "10"
-                                  << "ru_RU"
-                                  << "5,17";
-    QTest::newRow("typed exact name СБ-9а, 4 uH: 14.2 shows 14") << "СБ-9а" << true << 1 << "4"
-                                                                 << "C"
-                                                                 << "14";
-    QTest::newRow("typed exact name СБ-28а, 43 turns: 100 uH") << "СБ-28а" << true << 2 << "43"
-                                                               << "C"
-                                                               << "100";
+    QTest::addColumn<WorkedExample>("example");
+    QTest::newRow("СБ-12а, 100 uH: 6.7 * 10 = 67 turns") << example("СБ-12а", false, 1, "100", "C", "67");
+    QTest::newRow("СБ-12а, 67 turns: (67 / 6.7)^2 = 100 uH") << example("СБ-12а", false, 2, "67", "C", "100");
+    QTest::newRow("СБ-23-11а, 2 uH: 5.66 shows 6") << example("СБ-23-11а", false, 1, "2", "C", "6");
+    QTest::newRow("СБ-34а, 10 turns: 5.165 uH to 2 decimals") << example("СБ-34а", false, 2, "10", "C", "5.17");
+    QTest::newRow("comma locale") << example("СБ-34а", false, 2, "10", "ru_RU", "5,17");
+    QTest::newRow("typed exact name СБ-9а, 4 uH: 14.2 shows 14") << example("СБ-9а", true, 1, "4", "C", "14");
+    QTest::newRow("typed exact name СБ-28а, 43 turns: 100 uH") << example("СБ-28а", true, 2, "43", "C", "100");
 }
 
 void TestKatbron::workedExamples() {
-    QFETCH(QString, core);
-    QFETCH(bool, typed);
-    QFETCH(int, opt);
-    QFETCH(QString, value);
-    QFETCH(QString, locale);
-    QFETCH(QString, shown);
-    Window w;
-    QVERIFY(w.waiting());
-    QLocale::setDefault(QLocale(locale));
-    if (typed)
-        w.typeInList("sert", core);
-    else
-        w.choose("sert", core);
-    QCOMPARE(w.list("sert")->currentText(), core);
-    w.click(QStringLiteral("Opt%1").arg(opt));
-    w.type("sart", value);
-    w.scripted->clear();
-    w.click("Command1");
-    QCOMPARE(w.text("vyx"), shown);
-    QCOMPARE(w.text("sart"), value);
-    QCOMPARE(w.scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(w.scripted->messages.isEmpty());
-    QCOMPARE(w.window->startflag, 0);
+    QFETCH(WorkedExample, example);
+    WindowDriver driver;
+    Katbron* window = driver.open<Katbron>();
+    QVERIFY(window && window->isWaiting());
+    KELVRA_CASE(checkWorkedExample(driver, kForm, example));
+    QCOMPARE(driver.text("sart"), example.inputs.last().text);
+    QCOMPARE(window->startflag, 0);
 }
 
-// Each refusal: what the list and the field hold, which field is emptied (none: nothing is).
+namespace {
+
+// With Opt2 (inductance) set, the list given a core (chosen, then retyped where `typedCore` is not
+// empty) and the value typed. The value is emptied or nothing is; the list and the earlier result stay.
+RefusalCase refusal(const QString& chosenCore, const QString& typedCore, const QString& value, bool valueEmptied) {
+    Entries inputs{chosen("Opt2")};
+    if (!chosenCore.isEmpty())
+        inputs << chosen("sert", chosenCore);
+    if (!typedCore.isEmpty())
+        inputs << Entry{"sert", typedCore};
+    inputs << Entry{"sart", value};
+    return {.inputs = inputs, .emptied = valueEmptied ? "sart" : "", .kept = {{"vyx", "earlier"}}};
+}
+
+} // namespace
+
 void TestKatbron::refusals_data() {
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("typedCore");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("valueEmptied");
-    QTest::newRow("empty value") << "СБ-12а"
-                                 << ""
-                                 << "" << true;
-    QTest::newRow("value not a number") << "СБ-12а"
-                                        << ""
-                                        << "abc" << true;
-    QTest::newRow("value zero") << "СБ-12а"
-                                << ""
-                                << "0" << true;
-    QTest::newRow("value negative") << "СБ-12а"
-                                    << ""
-                                    << "-5" << true;
-    QTest::newRow("value beyond the number range") << "СБ-12а"
-                                                   << ""
-                                                   << "1e999" << true;
-    QTest::newRow("result beyond the number range") << "СБ-12а"
-                                                    << ""
-                                                    << "1e300" << true;
-    QTest::newRow("no core chosen") << ""
-                                    << ""
-                                    << "100" << false;
-    QTest::newRow("typed text names no core") << ""
-                                              << "СБ-12"
-                                              << "100" << false;
-    QTest::newRow("chosen core retyped to no core") << "СБ-12а"
-                                                    << "СБ-99а"
-                                                    << "100" << false;
-    QTest::newRow("chosen core retyped in lower case") << "СБ-12а"
-                                                       << "сб-12а"
-                                                       << "100" << false;
-    QTest::newRow("value checked before the core") << ""
-                                                   << ""
-                                                   << "-1" << true;
+    QTest::addColumn<RefusalCase>("refusal");
+    QTest::addColumn<QString>("listText");
+    QTest::newRow("empty value") << refusal("СБ-12а", "", "", true) << "СБ-12а";
+    QTest::newRow("value not a number") << refusal("СБ-12а", "", "abc", true) << "СБ-12а";
+    QTest::newRow("value zero") << refusal("СБ-12а", "", "0", true) << "СБ-12а";
+    QTest::newRow("value negative") << refusal("СБ-12а", "", "-5", true) << "СБ-12а";
+    QTest::newRow("value beyond the number range") << refusal("СБ-12а", "", "1e999", true) << "СБ-12а";
+    QTest::newRow("result beyond the number range") << refusal("СБ-12а", "", "1e300", true) << "СБ-12а";
+    QTest::newRow("no core chosen") << refusal("", "", "100", false) << "";
+    QTest::newRow("typed text names no core") << refusal("", "СБ-12", "100", false) << "СБ-12";
+    QTest::newRow("chosen core retyped to no core") << refusal("СБ-12а", "СБ-99а", "100", false) << "СБ-99а";
+    QTest::newRow("chosen core retyped in lower case") << refusal("СБ-12а", "сб-12а", "100", false) << "сб-12а";
+    QTest::newRow("value checked before the core") << refusal("", "", "-1", true) << "";
 }
 
 void TestKatbron::refusals() {
-    QFETCH(QString, chosen);
-    QFETCH(QString, typedCore);
-    QFETCH(QString, value);
-    QFETCH(bool, valueEmptied);
-    Window w;
-    w.click("Opt2");
-    if (!chosen.isEmpty())
-        w.choose("sert", chosen);
-    if (!typedCore.isEmpty())
-        w.typeInList("sert", typedCore);
-    const QString listText = w.list("sert")->currentText();
-    w.type("sart", value);
-    w.edit("vyx")->setText(QStringLiteral("earlier"));
-    w.scripted->clear();
-    Modul1::msgcode = 0;
-    w.click("Command1");
-    QCOMPARE(w.text("sart"), valueEmptied ? QString() : value);
-    QCOMPARE(w.list("sert")->currentText(), listText);
-    QCOMPARE(w.text("vyx"), QStringLiteral("earlier"));
-    w.expectMessage100Only();
-    QCOMPARE(Modul1::msgcode, 100);
-    QVERIFY(w.waiting());
+    QFETCH(RefusalCase, refusal);
+    QFETCH(QString, listText);
+    WindowDriver driver;
+    QVERIFY(driver.open<Katbron>());
+    KELVRA_CASE(checkRefusal(driver, kForm, refusal));
+    QCOMPARE(driver.text("sert"), listText);
 }
 
 void TestKatbron::optionLabels_data() {

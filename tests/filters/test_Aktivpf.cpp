@@ -7,6 +7,7 @@
 #include "framework/Modul1.h"
 #include "framework/number_rules.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowCases.h"
 #include "support/WindowDriver.h"
 
 #include "mfb_bandpass_circuit.h"
@@ -30,17 +31,33 @@
 #include <functional>
 
 using namespace kelvra;
-using kelvra::testing::nameAndSave;
-using kelvra::testing::whenSaveDialogOpens;
+using namespace kelvra::testing;
 
 namespace {
 
 const QStringList kFields{"fcentr", "fpol", "kond", "rt1", "rt2", "rt3", "dob"};
 const QStringList kResults{"rt1", "rt2", "rt3", "dob"};
+// The inputs in the order they are given: centre frequency, band width, gain (an editable list), capacitance.
+const QStringList kInputs{"fcentr", "fpol", "koper", "kond"};
+// Start is clicked; the window then puts the focus on the centre frequency.
+const CaseForm kForm{};
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+// A design that computes, shown before the refusals.
+const Entries kFirstDesign = typed(kInputs, {"1", "0.1", "1", "10"});
+const QStringList kFirstShown{"159.15", "318.31", "0.8", "10"};
+
+WorkedExample example(const QStringList& inputs, const QString& locale, const QStringList& shown) {
+    return {.inputs = typed(kInputs, inputs), .results = kResults, .shown = shown, .locale = locale, .focus = "fcentr"};
+}
+
+// The first design's results stay; only the input blamed is emptied.
+RefusalCase refusal(const QStringList& inputs, const QString& blamed) {
+    return {.inputs = typed(kInputs, inputs),
+            .emptied = blamed,
+            .focus = "fcentr",
+            .computedFirst = kFirstDesign,
+            .firstResults = kResults,
+            .firstShown = kFirstShown};
 }
 
 } // namespace
@@ -48,6 +65,7 @@ QByteArray readAll(const QString& path) {
 class TestAktivpf : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
     ScriptedPlatform* scripted = nullptr;
     QPointer<Aktivpf> window;
     QTemporaryDir folder;
@@ -69,7 +87,7 @@ class TestAktivpf : public QObject {
     QByteArray saveAs(const QString& name) {
         whenSaveDialogOpens([name](Dialog* dialog) { nameAndSave(dialog, name); });
         action("svpl")->trigger();
-        return readAll(folder.filePath(name));
+        return kelvra::testing::readAll(folder.filePath(name));
     }
 
 private slots:
@@ -81,18 +99,12 @@ private slots:
     void cleanupTestCase() { QDir::setCurrent(startDirectory); }
 
     void init() {
-        scripted = &installScriptedPlatform();
-        window = new Aktivpf;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QCoreApplication::processEvents();
-        QVERIFY(window->isWaiting());
+        driver = std::make_unique<WindowDriver>();
+        window = driver->open<Aktivpf>();
+        QVERIFY(window);
+        scripted = &driver->platform();
     }
-    void cleanup() {
-        delete window;
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { driver.reset(); }
 
     void controlsAtCreation() {
         QCOMPARE(window->objectName(), QString("Aktivpf"));
@@ -129,86 +141,48 @@ private slots:
     }
 
     void workedExamples_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<WorkedExample>("example");
         QTest::newRow("Q 10, gain 1: R3 = R1/199")
-            << QStringList{"1", "0.1", "1", "10"} << "C" << QStringList{"159.15", "318.31", "0.8", "10"};
+            << example({"1", "0.1", "1", "10"}, "C", {"159.15", "318.31", "0.8", "10"});
         QTest::newRow("Q 1/3 shown unrounded with gain 0.1")
-            << QStringList{"1", "3", "0.1", "10"} << "C"
-            << QStringList{"53.05", "10.61", "43.406", "0.333333333333333"};
-        QTest::newRow("comma locale") << QStringList{"1", "3", "0.1", "10"} << "ru_RU"
-                                      << QStringList{"53,05", "10,61", "43,406", "0,333333333333333"};
+            << example({"1", "3", "0.1", "10"}, "C", {"53.05", "10.61", "43.406", "0.333333333333333"});
+        QTest::newRow("comma locale")
+            << example({"1", "3", "0.1", "10"}, "ru_RU", {"53,05", "10,61", "43,406", "0,333333333333333"});
         QTest::newRow("gain 10 from the list, 1 nF")
-            << QStringList{"10", "1", "10", "1"} << "C" << QStringList{"15.92", "318.31", "0.838", "10"};
+            << example({"10", "1", "10", "1"}, "C", {"15.92", "318.31", "0.838", "10"});
         QTest::newRow("typed gain 1.99 just below 2Q^2")
-            << QStringList{"1", "1", "1.99", "10"} << "C" << QStringList{"8", "31.83", "1591.549", "1"};
+            << example({"1", "1", "1.99", "10"}, "C", {"8", "31.83", "1591.549", "1"});
         // R3 = 15.9155 / 19999 kOhm: three digits, where three decimals would show 0.001.
         QTest::newRow("Q 100, gain 1: R3 keeps three significant digits")
-            << QStringList{"100", "1", "1", "10"} << "C" << QStringList{"15.92", "31.83", "0.000796", "100"};
+            << example({"100", "1", "1", "10"}, "C", {"15.92", "31.83", "0.000796", "100"});
         QTest::newRow("decimal comma in an input")
-            << QStringList{"1", "0,1", "1", "10"} << "C" << QStringList{"159.15", "318.31", "0.8", "10"};
+            << example({"1", "0,1", "1", "10"}, "C", {"159.15", "318.31", "0.8", "10"});
     }
     void workedExamples() {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, locale);
-        QFETCH(QStringList, shown);
-        QLocale::setDefault(QLocale(locale));
-        enter(inputs[0], inputs[1], inputs[2], inputs[3]);
-        scripted->clear();
-        start();
-        for (int i = 0; i < kResults.size(); ++i)
-            QCOMPARE(edit(kResults[i])->text(), shown[i]);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-        QVERIFY(scripted->messages.isEmpty());
-        QVERIFY(edit("fcentr")->hasFocus());
+        QFETCH(WorkedExample, example);
+        KELVRA_CASE(checkWorkedExample(*driver, kForm, example));
         QCOMPARE(window->startflag, 0);
-        QVERIFY(window->isWaiting());
     }
 
     void refusals_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("blamed");
-        QTest::newRow("centre frequency empty") << QStringList{"", "0.1", "1", "10"} << "fcentr";
-        QTest::newRow("centre frequency text") << QStringList{"abc", "0.1", "1", "10"} << "fcentr";
-        QTest::newRow("centre frequency beyond the number range") << QStringList{"1e999", "0.1", "1", "10"} << "fcentr";
-        QTest::newRow("band width 0") << QStringList{"1", "0", "1", "10"} << "fpol";
-        QTest::newRow("band width beyond the number range") << QStringList{"1", "1e999", "1", "10"} << "fpol";
-        QTest::newRow("gain beyond the number range") << QStringList{"1", "0.1", "1e999", "10"} << "koper";
-        QTest::newRow("capacitance beyond the number range") << QStringList{"1", "0.1", "1", "1e999"} << "kond";
-        QTest::newRow("band width negative") << QStringList{"1", "-5", "1", "10"} << "fpol";
-        QTest::newRow("gain 0") << QStringList{"1", "0.1", "0", "10"} << "koper";
-        QTest::newRow("gain negative") << QStringList{"1", "0.1", "-2", "10"} << "koper";
-        QTest::newRow("capacitance empty after three good inputs") << QStringList{"1", "0.1", "1", ""} << "kond";
-        QTest::newRow("all wrong: centre frequency only") << QStringList{"0", "0", "0", "0"} << "fcentr";
-        QTest::newRow("gain and capacitance wrong: gain only") << QStringList{"1", "0.1", "x", "-1"} << "koper";
+        QTest::addColumn<RefusalCase>("refusal");
+        QTest::newRow("centre frequency empty") << refusal({"", "0.1", "1", "10"}, "fcentr");
+        QTest::newRow("centre frequency text") << refusal({"abc", "0.1", "1", "10"}, "fcentr");
+        QTest::newRow("centre frequency beyond the number range") << refusal({"1e999", "0.1", "1", "10"}, "fcentr");
+        QTest::newRow("band width 0") << refusal({"1", "0", "1", "10"}, "fpol");
+        QTest::newRow("band width beyond the number range") << refusal({"1", "1e999", "1", "10"}, "fpol");
+        QTest::newRow("gain beyond the number range") << refusal({"1", "0.1", "1e999", "10"}, "koper");
+        QTest::newRow("capacitance beyond the number range") << refusal({"1", "0.1", "1", "1e999"}, "kond");
+        QTest::newRow("band width negative") << refusal({"1", "-5", "1", "10"}, "fpol");
+        QTest::newRow("gain 0") << refusal({"1", "0.1", "0", "10"}, "koper");
+        QTest::newRow("gain negative") << refusal({"1", "0.1", "-2", "10"}, "koper");
+        QTest::newRow("capacitance empty after three good inputs") << refusal({"1", "0.1", "1", ""}, "kond");
+        QTest::newRow("all wrong: centre frequency only") << refusal({"0", "0", "0", "0"}, "fcentr");
+        QTest::newRow("gain and capacitance wrong: gain only") << refusal({"1", "0.1", "x", "-1"}, "koper");
     }
     void refusals() {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, blamed);
-        enter("1", "0.1", "1", "10");
-        start();
-        const QStringList earlier{"159.15", "318.31", "0.8", "10"};
-        enter(inputs[0], inputs[1], inputs[2], inputs[3]);
-        scripted->clear();
-        Modul1::msgcode = 0;
-        start();
-
-        const QStringList names{"fcentr", "fpol", "koper", "kond"};
-        for (int i = 0; i < names.size(); ++i) {
-            const QString text = names[i] == "koper" ? gain()->currentText() : edit(names[i])->text();
-            QCOMPARE(text, names[i] == blamed ? QString() : inputs[i]);
-        }
-        for (int i = 0; i < kResults.size(); ++i)
-            QCOMPARE(edit(kResults[i])->text(), earlier[i]);
-        QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-        QCOMPARE(scripted->messages.size(), 1);
-        QCOMPARE(Modul1::msgcode, 100);
-        QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
-        QCOMPARE(scripted->messages[0].title, QString("Kelvra"));
-        QCOMPARE(scripted->messages[0].icon, MessageIcon::None);
-        QVERIFY(edit("fcentr")->hasFocus());
-        QVERIFY(window->isWaiting());
+        QFETCH(RefusalCase, refusal);
+        KELVRA_CASE(checkRefusal(*driver, kForm, refusal));
     }
 
     void bandTooWideForTheGain_data() {
@@ -312,27 +286,24 @@ private slots:
 
     void reportExactText_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QByteArray>("r1");
-        QTest::addColumn<QByteArray>("r3");
-        QTest::newRow("full stop locale") << "C" << QByteArray(" 159.15 ") << QByteArray(" 0.8 ");
-        QTest::newRow("comma locale") << "ru_RU" << QByteArray(" 159,15 ") << QByteArray(" 0,8 ");
+        QTest::addColumn<ReportCase>("report");
+        const QString dashes(30, '-');
+        const auto report = [&dashes](QString r1, QString r2, QString r3) {
+            return ReportCase{.inputs = kFirstDesign,
+                              .save = "svpl",
+                              .path = "band.txt",
+                              .lines = {"      Полосовой фильтр", dashes, "R1, кОм - " + QString(18, ' ') + r1,
+                                        "R2, кОм - " + QString(18, ' ') + r2, "R3, кОм -" + QString(19, ' ') + r3,
+                                        "Добротность - " + QString(14, ' ') + " 10 ", dashes}};
+        };
+        QTest::newRow("full stop locale") << "C" << report(" 159.15 ", " 318.31 ", " 0.8 ");
+        QTest::newRow("comma locale") << "ru_RU" << report(" 159,15 ", " 318,31 ", " 0,8 ");
     }
     void reportExactText() {
         QFETCH(QString, locale);
-        QFETCH(QByteArray, r1);
-        QFETCH(QByteArray, r3);
+        QFETCH(ReportCase, report);
         QLocale::setDefault(QLocale(locale));
-        enter("1", "0.1", "1", "10");
-        start();
-        QFile::remove(folder.filePath("band.txt"));
-        const QByteArray dashes(30, '-');
-        const QByteArray expected =
-            QString("      Полосовой фильтр").toUtf8() + "\r\n" + dashes + "\r\n" + QString("R1, кОм - ").toUtf8() +
-            QByteArray(18, ' ') + r1 + "\r\n" + QString("R2, кОм - ").toUtf8() + QByteArray(18, ' ') +
-            QByteArray(" 318.31 ").replace('.', r1.at(4)) + "\r\n" + QString("R3, кОм -").toUtf8() +
-            QByteArray(19, ' ') + r3 + "\r\n" + QString("Добротность - ").toUtf8() + QByteArray(14, ' ') + " 10 \r\n" +
-            dashes + "\r\n";
-        QCOMPARE(saveAs("band.txt"), expected);
+        KELVRA_CASE(checkReport(*driver, kForm, report));
         QCOMPARE(kelvra::reportpath,
                  QDir::toNativeSeparators(QDir(folder.path()).absolutePath()) + QDir::separator() + "band.txt");
     }

@@ -1,6 +1,7 @@
 // The combination-frequency window driven through its real controls offscreen.
 #include "framework/Modul1.h"
 #include "misc/Komb.h"
+#include "support/WindowCases.h"
 #include "support/WindowDriver.h"
 
 #include <QAction>
@@ -18,10 +19,11 @@
 #include <memory>
 
 using namespace kelvra;
-using kelvra::testing::WindowDriver;
+using namespace kelvra::testing;
 
 namespace {
 const QStringList kInputs{"F1t", "Fobt", "F2t"};
+const CaseForm kForm{.start = QStringLiteral("start")};
 
 // Product lists as the window shows them.
 const QString kSumHalf =
@@ -78,109 +80,90 @@ void TestKomb::init() {
 
 void TestKomb::cleanup() { driver.reset(); }
 
+namespace {
+
+// A design of the given output and variable frequency, with F1t, Fobt and F2t typed.
+Entries design(const char* output, const char* variable, const QStringList& frequencies) {
+    return Entries{chosen(output), chosen(variable)} + typed(kInputs, frequencies);
+}
+
+// The output range and the product list replace those of an earlier design, an empty list too; the
+// inputs keep their texts.
+WorkedExample example(const char* output, const char* variable, const QStringList& frequencies, const QString& range,
+                      const QString& list) {
+    return {.inputs = design(output, variable, frequencies),
+            .results = {"Fv", "Infk"},
+            .shown = {range, list},
+            .earlier = {{"Infk", "earlier"}}};
+}
+
+} // namespace
+
 void TestKomb::workedExamples_data() {
-    QTest::addColumn<QString>("output");     // Optsl or Optvych
-    QTest::addColumn<QString>("variable");   // OptF1 or OptF2
-    QTest::addColumn<QStringList>("inputs"); // F1t, Fobt, F2t
-    QTest::addColumn<QString>("range");
-    QTest::addColumn<QString>("list");
+    QTest::addColumn<WorkedExample>("example");
     QTest::newRow("sum, F1 fixed at 1000, F2 2000")
-        << "Optsl"
-        << "OptF1" << QStringList{"1000", "1000", "2000"} << " 3000 - 3000" << kSumHalf;
+        << example("Optsl", "OptF1", {"1000", "1000", "2000"}, " 3000 - 3000", kSumHalf);
     QTest::newRow("difference, F1 fixed at 1000, F2 2000")
-        << "Optvych"
-        << "OptF1" << QStringList{"1000", "1000", "2000"} << " 1000 - 1000" << kDifferenceHalf;
+        << example("Optvych", "OptF1", {"1000", "1000", "2000"}, " 1000 - 1000", kDifferenceHalf);
     QTest::newRow("sum, F1 450 to 550, F2 1000")
-        << "Optsl"
-        << "OptF1" << QStringList{"450", "550", "1000"} << " 1450 - 1550" << kSumHalf;
-    QTest::newRow("sum, F1 equal to F2") << "Optsl"
-                                         << "OptF1" << QStringList{"1500", "1500", "1500"} << " 3000 - 3000" << kSumOne;
+        << example("Optsl", "OptF1", {"450", "550", "1000"}, " 1450 - 1550", kSumHalf);
+    QTest::newRow("sum, F1 equal to F2")
+        << example("Optsl", "OptF1", {"1500", "1500", "1500"}, " 3000 - 3000", kSumOne);
     QTest::newRow("difference, F1 equal to F2")
-        << "Optvych"
-        << "OptF1" << QStringList{"1500", "1500", "1500"} << " 0 - 0" << kDifferenceOne;
+        << example("Optvych", "OptF1", {"1500", "1500", "1500"}, " 0 - 0", kDifferenceOne);
     QTest::newRow("difference, F1 from a fifth to a quarter of F2: two windows in table order")
-        << "Optvych"
-        << "OptF1" << QStringList{"200", "250", "1000"} << " 750 - 800" << kDifferenceFifth + kDifferenceQuarter;
+        << example("Optvych", "OptF1", {"200", "250", "1000"}, " 750 - 800", kDifferenceFifth + kDifferenceQuarter);
     QTest::newRow("ratio exactly on a window's upper bound counts")
-        << "Optsl"
-        << "OptF1" << QStringList{"501", "501", "1000"} << " 1501 - 1501" << kSumHalf;
+        << example("Optsl", "OptF1", {"501", "501", "1000"}, " 1501 - 1501", kSumHalf);
     QTest::newRow("sum, F2 variable 3000 to 3000, F1 1000")
-        << "Optsl"
-        << "OptF2" << QStringList{"1000", "3000", "3000"} << " 4000 - 4000" << kSumThird;
+        << example("Optsl", "OptF2", {"1000", "3000", "3000"}, " 4000 - 4000", kSumThird);
     QTest::newRow("difference, F2 variable 1000 to 1001, F1 300: nothing falls on the output")
-        << "Optvych"
-        << "OptF2" << QStringList{"300", "1000", "1001"} << " 700 - 701" << QString();
+        << example("Optvych", "OptF2", {"300", "1000", "1001"}, " 700 - 701", QString());
     QTest::newRow("difference, F2 range starting below F1: negative lower bound")
-        << "Optvych"
-        << "OptF2" << QStringList{"1000", "900", "1000"} << "-100 - 0" << kDifferenceOne;
+        << example("Optvych", "OptF2", {"1000", "900", "1000"}, "-100 - 0", kDifferenceOne);
     QTest::newRow("F1 range backwards: range reversed, list empty")
-        << "Optsl"
-        << "OptF1" << QStringList{"550", "450", "1000"} << " 1550 - 1450" << QString();
+        << example("Optsl", "OptF1", {"550", "450", "1000"}, " 1550 - 1450", QString());
     QTest::newRow("bounds rounded to whole kHz, halves to even")
-        << "Optsl"
-        << "OptF1" << QStringList{"0.5", "1.5", "1000"} << " 1000 - 1002" << QString();
+        << example("Optsl", "OptF1", {"0.5", "1.5", "1000"}, " 1000 - 1002", QString());
 }
 
 void TestKomb::workedExamples() {
-    QFETCH(QString, output);
-    QFETCH(QString, variable);
-    QFETCH(QStringList, inputs);
-    QFETCH(QString, range);
-    QFETCH(QString, list);
-    driver->choose(qPrintable(output));
-    driver->choose(qPrintable(variable));
-    QVERIFY(option(output)->isChecked() && option(variable)->isChecked());
-    fill(inputs);
-    products()->setPlainText(QStringLiteral("earlier"));
-    scripted->clear();
-    start();
-    QCOMPARE(edit("Fv")->text(), range);
-    QCOMPARE(products()->toPlainText(), list);
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Done});
-    QVERIFY(scripted->messages.isEmpty());
-    for (int i = 0; i < kInputs.size(); ++i)
-        QCOMPARE(edit(kInputs[i])->text(), inputs[i]);
+    QFETCH(WorkedExample, example);
+    KELVRA_CASE(checkWorkedExample(*driver, kForm, example));
+    QVERIFY(option(example.inputs[0].field)->isChecked() && option(example.inputs[1].field)->isChecked());
+    for (qsizetype i = 2; i < example.inputs.size(); ++i)
+        QCOMPARE(edit(example.inputs[i].field)->text(), example.inputs[i].text);
     QCOMPARE(window->startflag, 0);
-    QVERIFY(window->isWaiting());
 }
 
-void TestKomb::refusals_data() {
-    QTest::addColumn<QString>("variable");
-    QTest::addColumn<QStringList>("inputs"); // F1t, Fobt, F2t
-    QTest::newRow("F2t empty") << "OptF1" << QStringList{"1000", "1000", ""};
-    QTest::newRow("F2t negative, read first") << "OptF1" << QStringList{"abc", "0", "-2000"};
-    QTest::newRow("F2t beyond the number range") << "OptF1" << QStringList{"1000", "1000", "1e999"};
-    QTest::newRow("F1t above F2t") << "OptF1" << QStringList{"2001", "1000", "2000"};
-    QTest::newRow("F1t text") << "OptF2" << QStringList{"abc", "1000", "2000"};
-    QTest::newRow("F1t zero") << "OptF1" << QStringList{"0", "1000", "2000"};
-    QTest::newRow("Fobt above F2t") << "OptF1" << QStringList{"1000", "2000.5", "2000"};
-    QTest::newRow("Fobt empty") << "OptF2" << QStringList{"1000", "", "2000"};
-    QTest::newRow("Fobt negative") << "OptF2" << QStringList{"1000", "-1", "2000"};
-    QTest::newRow("sum beyond the number range") << "OptF1" << QStringList{"1e308", "1.5e308", "1.7e308"};
-}
+namespace {
 
 // Whichever value fails, F1t is emptied; the other fields and the earlier results stay.
+RefusalCase refusal(const char* variable, const QStringList& frequencies) {
+    return {.inputs = design("Optsl", variable, frequencies),
+            .emptied = "F1t",
+            .kept = {{"Fv", " 1 - 2"}, {"Infk", "earlier"}}};
+}
+
+} // namespace
+
+void TestKomb::refusals_data() {
+    QTest::addColumn<RefusalCase>("refusal");
+    QTest::newRow("F2t empty") << refusal("OptF1", {"1000", "1000", ""});
+    QTest::newRow("F2t negative, read first") << refusal("OptF1", {"abc", "0", "-2000"});
+    QTest::newRow("F2t beyond the number range") << refusal("OptF1", {"1000", "1000", "1e999"});
+    QTest::newRow("F1t above F2t") << refusal("OptF1", {"2001", "1000", "2000"});
+    QTest::newRow("F1t text") << refusal("OptF2", {"abc", "1000", "2000"});
+    QTest::newRow("F1t zero") << refusal("OptF1", {"0", "1000", "2000"});
+    QTest::newRow("Fobt above F2t") << refusal("OptF1", {"1000", "2000.5", "2000"});
+    QTest::newRow("Fobt empty") << refusal("OptF2", {"1000", "", "2000"});
+    QTest::newRow("Fobt negative") << refusal("OptF2", {"1000", "-1", "2000"});
+    QTest::newRow("sum beyond the number range") << refusal("OptF1", {"1e308", "1.5e308", "1.7e308"});
+}
+
 void TestKomb::refusals() {
-    QFETCH(QString, variable);
-    QFETCH(QStringList, inputs);
-    driver->choose(qPrintable(variable));
-    driver->choose("Optsl");
-    fill(inputs);
-    edit("Fv")->setText(QStringLiteral(" 1 - 2"));
-    products()->setPlainText(QStringLiteral("earlier"));
-    scripted->clear();
-    Modul1::msgcode = 0;
-    start();
-    QVERIFY(edit("F1t")->text().isEmpty());
-    QCOMPARE(edit("Fobt")->text(), inputs[1]);
-    QCOMPARE(edit("F2t")->text(), inputs[2]);
-    QCOMPARE(edit("Fv")->text(), QStringLiteral(" 1 - 2"));
-    QCOMPARE(products()->toPlainText(), QStringLiteral("earlier"));
-    QCOMPARE(scripted->cues, QList<Cue>{Cue::Error});
-    QCOMPARE(scripted->messages.size(), 1);
-    QCOMPARE(Modul1::msgcode, 100);
-    QCOMPARE(scripted->messages[0].text, Modul1::messageFor(100)->text);
-    QVERIFY(window->isWaiting());
+    QFETCH(RefusalCase, refusal);
+    KELVRA_CASE(checkRefusal(*driver, kForm, refusal));
 }
 
 void TestKomb::variableFrequencyLabels_data() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 
 namespace kelvra::testing {
 
@@ -53,8 +54,10 @@ void setTexts(WindowDriver& driver, const Entries& entries) {
             edit->setText(entry.text);
         else if (auto* label = qobject_cast<QLabel*>(field))
             label->setText(entry.text);
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(field))
+            area->setPlainText(entry.text);
         else
-            qFatal("No text box or label named %s", qPrintable(entry.field));
+            qFatal("No text box, text area or label named %s", qPrintable(entry.field));
     }
 }
 
@@ -87,6 +90,7 @@ void checkWorkedExample(WindowDriver& driver, const CaseForm& form, const Worked
         QVERIFY(scripted.cues.isEmpty());
         QVERIFY(scripted.messages.isEmpty());
     }
+    setTexts(driver, example.earlier);
     scripted.clear();
     pressStart(driver, form, example.start);
     for (qsizetype i = 0; i < example.results.size(); ++i)
@@ -132,7 +136,12 @@ void checkMessage(const ShownMessage& shown, const RefusalCase& refusal) {
 } // namespace
 
 void checkRefusal(WindowDriver& driver, const CaseForm& form, const RefusalCase& refusal) {
+    QCOMPARE(refusal.firstShown.size(), refusal.firstResults.size());
     ScriptedPlatform& scripted = driver.platform();
+    if (!refusal.computedFirst.isEmpty() || !refusal.firstResults.isEmpty()) {
+        enter(driver, refusal.computedFirst);
+        pressStart(driver, form, refusal.start);
+    }
     scripted.clear();
     enter(driver, refusal.inputs);
     if (refusal.silentEntry) {
@@ -152,6 +161,8 @@ void checkRefusal(WindowDriver& driver, const CaseForm& form, const RefusalCase&
         QVERIFY2(driver.text(qPrintable(emptied)).isEmpty(), qPrintable(emptied));
     for (const Entry& entry : refusal.kept)
         QCOMPARE(driver.text(qPrintable(entry.field)), entry.text);
+    for (qsizetype i = 0; i < refusal.firstResults.size(); ++i)
+        QCOMPARE(driver.text(qPrintable(refusal.firstResults[i])), refusal.firstShown[i]);
     QCOMPARE(scripted.cues, QList<Cue>{Cue::Error});
     if (refusal.says == RefusalCase::Says::NoMessage) {
         QVERIFY(scripted.messages.isEmpty());

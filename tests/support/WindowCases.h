@@ -56,13 +56,14 @@ struct CaseForm {
 };
 
 // A computed design: `inputs` entered (with `silentEntry`, entering them sounds no cue and shows no
-// message), `start` pressed (empty: the form's), every field of `results` shows the text at the
+// message), the fields of `earlier` given their texts as results of an earlier design, `start` pressed (empty: the form's), every field of `results` shows the text at the
 // same place of `shown`, the cue `cue` alone, no message, the focus on `focus` (empty: not
 // checked) and the cycle waiting again.
 struct WorkedExample {
     Entries inputs{};
     QStringList results{};
     QStringList shown{};
+    Entries earlier{};
     QString locale = QStringLiteral("C");
     QString focus{};
     QString start{};
@@ -70,9 +71,9 @@ struct WorkedExample {
     bool silentEntry = false;
 };
 
-// A refused design: `inputs` entered and the fields of `kept` given their texts, `start` pressed
-// (empty: the form's); then every typed input but those `emptied` keeps its text and those are
-// empty, `kept` keep theirs, the error cue alone and one message box: `message` under the
+// A refused design: where `computedFirst` or `firstResults` is given, a first design computed (the
+// entries of `computedFirst` entered, Start pressed) whose results must stay; `inputs` entered and the fields of `kept` given their texts, `start` pressed (empty: the form's); then every typed input but those `emptied` keeps its text and those are
+// empty, `kept` keep theirs, the fields of `firstResults` show `firstShown`, the error cue alone and one message box: `message` under the
 // title "Kelvra", or (`message` empty) the message table's message `code` as the table has it,
 // text, icon and title, with msgcode set to `code`; the focus on `focus` (empty: not checked), the
 // cycle waiting again.
@@ -88,6 +89,9 @@ struct RefusalCase {
     Entries kept{};
     QString start{};
     Says says = Says::Exactly;
+    Entries computedFirst{};
+    QStringList firstResults{};
+    QStringList firstShown{};
     int code = 100;
     // Entering the inputs sounds no cue and shows no message.
     bool silentEntry = false;
@@ -106,7 +110,7 @@ struct ReportCase {
 
 // The steps, for tests that combine them with checks of their own.
 void enter(WindowDriver& driver, const Entries& entries);
-// Sets the texts of text boxes or labels directly, as earlier results of the window.
+// Sets the texts of text boxes, text areas or labels directly, as earlier results of the window.
 void setTexts(WindowDriver& driver, const Entries& entries);
 void pressStart(WindowDriver& driver, const CaseForm& form, const QString& start = QString());
 // The texts of the named fields.
