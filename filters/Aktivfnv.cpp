@@ -45,40 +45,46 @@ constexpr TwipsRect valueCell(int column, int row) {
 }
 
 const Control kControls[] = {
-    title("Label1", "Расчет фильтров ФНЧ / ФВЧ", {240, 90}),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Расчет фильтров ФНЧ / ФВЧ"), {240, 90}),
     rule("Line1", {120, 480}),
     frame("Frame1", "", {120, 600, 5760, 3000}),
-    caption("Label2", "Тип фильтра", {120, 120, 1800}).in("Frame1"),
-    option("per1", "  ФНЧ", {120, 450, 1320}).in("Frame1").selected(),
-    option("per2", "  ФВЧ", {1560, 450, 1320}).in("Frame1"),
+    caption("Label2", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Тип фильтра"), {120, 120, 1800}).in("Frame1"),
+    option("per1", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "  ФНЧ"), {120, 450, 1320}).in("Frame1").selected(),
+    option("per2", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "  ФВЧ"), {1560, 450, 1320}).in("Frame1"),
     picture("Imag", 0, {120, 840, 5520, 2040}).in("Frame1"),
     frame("Frame2", "", {6000, 600, 4200, 3000}),
-    caption("Label3", "Характеристика  фильтра", {120, 120, 3960}).in("Frame2"),
-    option("Option1", "  Бесселя", {240, 420, 2400}).in("Frame2").selected(),
-    option("Option2", "  Баттерворта", {240, 720, 2400}).in("Frame2"),
-    option("Option3", "  Чебышева", {240, 1020, 2400}).in("Frame2"),
+    caption("Label3", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Характеристика  фильтра"), {120, 120, 3960}).in("Frame2"),
+    option("Option1", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "  Бесселя"), {240, 420, 2400}).in("Frame2").selected(),
+    option("Option2", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "  Баттерворта"), {240, 720, 2400}).in("Frame2"),
+    option("Option3", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "  Чебышева"), {240, 1020, 2400}).in("Frame2"),
     input("rekos", {2760, 1680, 1320})
         .in("Frame2")
-        .label("rekost", "Задайте номинал резистора, кОм", TwipsRect{120, 1380, 3960, 285}),
-    input("fsr", {2760, 2130, 1320}).in("Frame2").label("Label4", "Частота среза, Гц", 120),
-    list("porf", "", {2760, 2580, 1320}).withItems(kOrders).in("Frame2").label("Label5", "Порядок фильтра", 120),
-    button("start", "Старт", {240, 3720}).starts(1, "rekos"),
+        .label("rekost", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Задайте номинал резистора, кОм"),
+               TwipsRect{120, 1380, 3960, 285}),
+    input("fsr", {2760, 2130, 1320})
+        .in("Frame2")
+        .label("Label4", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Частота среза, Гц"), 120),
+    list("porf", "", {2760, 2580, 1320})
+        .withItems(kOrders)
+        .in("Frame2")
+        .label("Label5", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Порядок фильтра"), 120),
+    button("start", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Старт"), {240, 3720}).starts(1, "rekos"),
     rule("Line2", {120, 4260}),
-    caption("rz1", "R1 кОм", labelCell(0, 0)),
+    caption("rz1", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "R1 кОм"), labelCell(0, 0)),
     caption("rzt", "", valueCell(0, 0)),
-    caption("rezko", "R кОм", labelCell(1, 0)),
+    caption("rezko", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "R кОм"), labelCell(1, 0)),
     caption("rezkot", "", valueCell(1, 0)),
-    caption("kore(1)", "C1 мкФ", labelCell(2, 0)),
+    caption("kore(1)", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "C1 мкФ"), labelCell(2, 0)),
     caption("koret(1)", "", valueCell(2, 0)),
-    caption("kore(2)", "C2 мкФ", labelCell(3, 0)),
+    caption("kore(2)", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "C2 мкФ"), labelCell(3, 0)),
     caption("koret(2)", "", valueCell(3, 0)),
-    caption("kore(3)", "C3 мкФ", labelCell(0, 1)),
+    caption("kore(3)", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "C3 мкФ"), labelCell(0, 1)),
     caption("koret(3)", "", valueCell(0, 1)),
-    caption("kore(4)", "C4 мкФ", labelCell(1, 1)),
+    caption("kore(4)", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "C4 мкФ"), labelCell(1, 1)),
     caption("koret(4)", "", valueCell(1, 1)),
-    caption("kore(5)", "C5 мкФ", labelCell(2, 1)),
+    caption("kore(5)", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "C5 мкФ"), labelCell(2, 1)),
     caption("koret(5)", "", valueCell(2, 1)),
-    caption("kore(6)", "C6 мкФ", labelCell(3, 1)),
+    caption("kore(6)", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "C6 мкФ"), labelCell(3, 1)),
     caption("koret(6)", "", valueCell(3, 1)),
 };
 
@@ -92,12 +98,18 @@ struct TypeTexts {
     const char* prompt;
 };
 constexpr std::array<TypeTexts, 2> kTypes{{
-    {"per1", FilterKind::LowPass, "C", " мкФ", "R кОм", "Задайте номинал резистора, кОм"},
-    {"per2", FilterKind::HighPass, "R", " кОм", "C мкф", "Задайте номинал конденсатора, мкФ"},
+    {"per1", FilterKind::LowPass, "C", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", " мкФ"),
+     QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "R кОм"),
+     QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Задайте номинал резистора, кОм")},
+    {"per2", FilterKind::HighPass, "R", QT_TRANSLATE_NOOP("kelvra::Aktivfnv", " кОм"),
+     QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "C мкф"),
+     QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Задайте номинал конденсатора, мкФ")},
 }};
 
 constexpr std::array<const char*, 3> kCharacteristicOptions{"Option1", "Option2", "Option3"};
-constexpr std::array<const char*, 3> kCharacteristicWords{"Бесселя", "Баттеворта", "Чебышева"};
+constexpr std::array<const char*, 3> kCharacteristicWords{QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Бесселя"),
+                                                          QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Баттеворта"),
+                                                          QT_TRANSLATE_NOOP("kelvra::Aktivfnv", "Чебышева")};
 
 std::string indexed(const char* array, int i) { return std::string(array) + '(' + std::to_string(i) + ')'; }
 
@@ -144,10 +156,10 @@ void Aktivfnv::typeChosen(FilterKind chosen) {
     const TypeTexts& texts = kTypes[chosen == FilterKind::LowPass ? 0 : 1];
     for (int i = 1; i <= 6; ++i)
         setTextOf(indexed("kore", i).c_str(),
-                  QString::fromUtf8(texts.computed) + QString::number(i) + QString::fromUtf8(texts.computedUnit));
-    setTextOf("rezko", QString::fromUtf8(texts.fixedCaption));
+                  QString::fromUtf8(texts.computed) + QString::number(i) + tr(texts.computedUnit));
+    setTextOf("rezko", tr(texts.fixedCaption));
     get("rz1")->setVisible(chosen == FilterKind::LowPass);
-    setTextOf("rekost", QString::fromUtf8(texts.prompt));
+    setTextOf("rekost", tr(texts.prompt));
 }
 
 // No drawing matches an order outside 2..6; the one shown then stays.
@@ -221,30 +233,31 @@ std::vector<std::string> Aktivfnv::reportLines() const {
     };
     const ReportItem fixed = design ? ReportItem(low ? lowPassNom : highPassNom) : ReportItem(std::string());
     const std::string dashes(38, '-');
+    const QString order = QString::fromStdString(signPositionText(nf));
+    auto text = [](const QString& translated) { return translated.toStdString(); };
     std::vector<ReportRow> rows;
     if (low) {
         const int word = std::clamp(int(xar), 1, 3) - 1;
         rows = {
-            {std::string("Данные расчета для ФНЧ ") + kCharacteristicWords[word] + "," + signPositionText(nf) +
-             " порядка"},
+            {text(tr("Данные расчета для ФНЧ %1,%2 порядка").arg(tr(kCharacteristicWords[word]), order))},
             {dashes},
-            {"R, кОм - ", zone, zone, fixed},
-            {"R1, кОм - ", zone, zone, value(0)},
-            {"C1, мкФ -  ", zone, zone, value(1)},
-            {"C2, мкФ -  ", zone, zone, value(2)},
+            {text(tr("R, кОм - ")), zone, zone, fixed},
+            {text(tr("R1, кОм - ")), zone, zone, value(0)},
+            {text(tr("C1, мкФ -  ")), zone, zone, value(1)},
+            {text(tr("C2, мкФ -  ")), zone, zone, value(2)},
         };
         for (int i = 3; i <= 6 && nf > i - 1; ++i)
-            rows.push_back({"C" + std::to_string(i) + ", мкФ -  ", zone, zone, value(i)});
+            rows.push_back({text(tr("C%1, мкФ -  ").arg(i)), zone, zone, value(i)});
     } else {
         rows = {
-            {"Данные расчета для ФВЧ " + signPositionText(nf) + " порядка"},
+            {text(tr("Данные расчета для ФВЧ %1 порядка").arg(order))},
             {dashes},
-            {"C, мкФ - ", zone, zone, fixed},
-            {"R1, кОм - ", zone, zone, resistor(1)},
-            {"R2, кОм - ", zone, zone, resistor(2)},
+            {text(tr("C, мкФ - ")), zone, zone, fixed},
+            {text(tr("R1, кОм - ")), zone, zone, resistor(1)},
+            {text(tr("R2, кОм - ")), zone, zone, resistor(2)},
         };
         for (int i = 3; i <= 6 && nf > i - 1; ++i)
-            rows.push_back({"R" + std::to_string(i) + ", кОм -  ", zone, zone, resistor(i)});
+            rows.push_back({text(tr("R%1, кОм -  ").arg(i)), zone, zone, resistor(i)});
     }
     return renderReport(rows, reportDecimalSeparator());
 }

@@ -24,34 +24,54 @@ const WindowSetup kWindow{
 constexpr const char* kGains[] = {"1", "2", "4", "6", "8", "10", "20"};
 
 const Control kControls[] = {
-    title("Label1", "Расчет полосового фильтра", {360, 90}),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "Расчет полосового фильтра"), {360, 90}),
     rule("Line1", {120, 480}),
     frame("Frame1", "", {120, 600, 8160, 1320}),
-    input("fcentr", {2700, 210, 975}).in("Frame1").label("Label2", "Центральная частота , кГц", 120),
-    input("fpol", {2700, 810, 975}).in("Frame1").label("Label3", "Ширина полосы пропускания, кГц", 120),
-    combo("koper", "1", {6360, 195, 1200}).withItems(kGains).in("Frame1").label("Label4", "Коэффициент передачи", 3960),
-    input("kond", {6360, 810, 1200}).in("Frame1").label("Label5", "Емкость конденсатора, нФ", 3960),
+    input("fcentr", {2700, 210, 975})
+        .in("Frame1")
+        .label("Label2", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "Центральная частота , кГц"), 120),
+    input("fpol", {2700, 810, 975})
+        .in("Frame1")
+        .label("Label3", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "Ширина полосы пропускания, кГц"), 120),
+    combo("koper", "1", {6360, 195, 1200})
+        .withItems(kGains)
+        .in("Frame1")
+        .label("Label4", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "Коэффициент передачи"), 3960),
+    input("kond", {6360, 810, 1200})
+        .in("Frame1")
+        .label("Label5", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "Емкость конденсатора, нФ"), 3960),
     frame("Frame2", "", {120, 2040, 8160, 2640}),
     picture("Image1", 100, {120, 120, 3600, 2400}).in("Frame2"),
-    button("strt", "Старт", {360, 4800}).starts(1, "fcentr"),
+    button("strt", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "Старт"), {360, 4800}).starts(1, "fcentr"),
     // Wide enough for the quality factor's fifteen digits.
-    result("rt1", {5880, 300, 2160}).in("Frame2").label("Label6", "R1, кОм", 3900),
-    result("rt2", {5880, 900, 2160}).in("Frame2").label("Label7", "R2, кОм", 3900),
-    result("rt3", {5880, 1500, 2160}).in("Frame2").label("Label8", "R3, кОм", 3900),
-    result("dob", {5880, 2100, 2160}).in("Frame2").label("Label9", "Добротность фильтра", 3900),
+    result("rt1", {5880, 300, 2160})
+        .in("Frame2")
+        .label("Label6", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "R1, кОм"), 3900),
+    result("rt2", {5880, 900, 2160})
+        .in("Frame2")
+        .label("Label7", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "R2, кОм"), 3900),
+    result("rt3", {5880, 1500, 2160})
+        .in("Frame2")
+        .label("Label8", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "R3, кОм"), 3900),
+    result("dob", {5880, 2100, 2160})
+        .in("Frame2")
+        .label("Label9", QT_TRANSLATE_NOOP("kelvra::Aktivpf", "Добротность фильтра"), 3900),
 };
 
 constexpr RefusalStyle<BandPassOutcome> kRefusalStyles[] = {
     {BandPassOutcome::BandTooWideForGain,
-     {.text = "Такой фильтр построить нельзя: для заданного коэффициента передачи полоса пропускания "
-              "слишком широка (нужно 2·Q² > K, где Q = частота / полоса). Уменьшите ширину полосы "
-              "пропускания или коэффициент передачи !",
+     {.text = QT_TRANSLATE_NOOP("kelvra::Aktivpf",
+                                "Такой фильтр построить нельзя: для заданного коэффициента передачи полоса пропускания "
+                                "слишком широка (нужно 2·Q² > K, где Q = частота / полоса). Уменьшите ширину полосы "
+                                "пропускания или коэффициент передачи !"),
       .icon = MessageIcon::Warning}},
     // Inputs that each pass their check can still give a resistance beyond the range of numbers:
     // the common refusal, with nothing emptied.
 };
 
-constexpr Message kNothingToSave{.text = "Сохранять пока нечего: сначала выполните расчет (кнопка \"Старт\")."};
+constexpr Message kNothingToSave{
+    .text =
+        QT_TRANSLATE_NOOP("kelvra::Aktivpf", "Сохранять пока нечего: сначала выполните расчет (кнопка \"Старт\").")};
 
 } // namespace
 
@@ -99,12 +119,12 @@ std::vector<std::string> Aktivpf::reportLines() const {
     const std::string dashes(30, '-');
     return renderReport(
         {
-            {"      Полосовой фильтр"},
+            {tr("      Полосовой фильтр").toStdString()},
             {dashes},
-            {"R1, кОм - ", zone, zone, res1},
-            {"R2, кОм - ", zone, zone, res2},
-            {"R3, кОм -", zone, zone, res3},
-            {"Добротность - ", zone, q},
+            {tr("R1, кОм - ").toStdString(), zone, zone, res1},
+            {tr("R2, кОм - ").toStdString(), zone, zone, res2},
+            {tr("R3, кОм -").toStdString(), zone, zone, res3},
+            {tr("Добротность - ").toStdString(), zone, q},
             {dashes},
         },
         reportDecimalSeparator());

@@ -37,36 +37,48 @@ constexpr int kRowPitch = 420;
 constexpr int row(int i) { return kGridTop + i * kRowPitch; }
 
 const Control kControls[] = {
-    title("Label1", "Расчет пассивных ФВЧ/ФНЧ фильтров на LC элементах", {240, 90}),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Passfil", "Расчет пассивных ФВЧ/ФНЧ фильтров на LC элементах"),
+          {240, 90}),
     rule("Line1", {120, 480}),
-    frame("Frame1", "Тип фильтра", {240, 600, 3600, 720}),
-    option("opfn", "ФНЧ", {240, 300, 1200}).in("Frame1").selected(),
-    option("opfv", "ФВЧ", {1800, 300, 1200}).in("Frame1"),
-    list("porfil", "", {8280, 720}).withItems(kOrders).label("Label2", "Порядок фильтра", 4200),
-    input("sopnag", {8280, 1200}).label("Label3", "Сопротивление нагрузки, Ом", 4200),
-    input("fsrez", {8280, 1680}).label("Label4", "Частота среза, кГц", 4200),
+    frame("Frame1", QT_TRANSLATE_NOOP("kelvra::Passfil", "Тип фильтра"), {240, 600, 3600, 720}),
+    option("opfn", QT_TRANSLATE_NOOP("kelvra::Passfil", "ФНЧ"), {240, 300, 1200}).in("Frame1").selected(),
+    option("opfv", QT_TRANSLATE_NOOP("kelvra::Passfil", "ФВЧ"), {1800, 300, 1200}).in("Frame1"),
+    list("porfil", "", {8280, 720})
+        .withItems(kOrders)
+        .label("Label2", QT_TRANSLATE_NOOP("kelvra::Passfil", "Порядок фильтра"), 4200),
+    input("sopnag", {8280, 1200})
+        .label("Label3", QT_TRANSLATE_NOOP("kelvra::Passfil", "Сопротивление нагрузки, Ом"), 4200),
+    input("fsrez", {8280, 1680}).label("Label4", QT_TRANSLATE_NOOP("kelvra::Passfil", "Частота среза, кГц"), 4200),
     frame("Frame2", "", {4080, 2160, 5640, 1560}),
-    caption("Label5", "Характеристика фильтра", {120, 120, 2640}).in("Frame2"),
-    caption("Label6", "Неравномерность АЧХ, дБ", {2880, 120, 2640}).in("Frame2"),
-    option("opbat", "Баттерворта                     3", {120, 480, 3600}).in("Frame2").selected(),
-    option("opcheb", "Чебышева                        0,1", {120, 810, 3600}).in("Frame2"),
-    option("opka", "Кауэра                              0,1", {120, 1140, 3600}).in("Frame2"),
+    caption("Label5", QT_TRANSLATE_NOOP("kelvra::Passfil", "Характеристика фильтра"), {120, 120, 2640}).in("Frame2"),
+    caption("Label6", QT_TRANSLATE_NOOP("kelvra::Passfil", "Неравномерность АЧХ, дБ"), {2880, 120, 2640}).in("Frame2"),
+    option("opbat", QT_TRANSLATE_NOOP("kelvra::Passfil", "Баттерворта                     3"), {120, 480, 3600})
+        .in("Frame2")
+        .selected(),
+    option("opcheb", QT_TRANSLATE_NOOP("kelvra::Passfil", "Чебышева                        0,1"), {120, 810, 3600})
+        .in("Frame2"),
+    option("opka", QT_TRANSLATE_NOOP("kelvra::Passfil", "Кауэра                              0,1"), {120, 1140, 3600})
+        .in("Frame2"),
     picture("Imag", 0, {240, 1440, 3600, 1800}),
-    button("strt", "Старт", {240, 3360}).starts(1, "porfil"),
+    button("strt", QT_TRANSLATE_NOOP("kelvra::Passfil", "Старт"), {240, 3360}).starts(1, "porfil"),
     rule("Line2", {120, 3900}),
-    result("el(1)", {1440, row(0), 1335}).label("elt(1)", "EL1,  нФ", 240),
-    result("el(2)", {4440, row(0), 1335}).label("elt(2)", "EL2,  мкГ", 3000),
-    result("eld(2)", {8400, row(0), 1215}).label("eldt(2)", "EL2  доп.элемент, нФ", 6000),
-    result("el(3)", {1440, row(1), 1335}).label("elt(3)", "EL3,  нФ", 240),
-    result("el(4)", {4440, row(1), 1335}).label("elt(4)", "EL4,  мкГ", 3000),
-    result("eld(4)", {8400, row(1), 1215}).label("eldt(4)", "EL4  доп.элемент, нФ", 6000),
-    result("el(5)", {1440, row(2), 1335}).label("elt(5)", "EL5,  нФ", 240),
-    result("el(6)", {4440, row(2), 1335}).label("elt(6)", "EL6,  мкГ", 3000),
-    result("eld(6)", {8400, row(2), 1215}).label("eldt(6)", "EL6  доп.элемент, нФ", 6000),
-    result("el(7)", {1440, row(3), 1335}).label("elt(7)", "EL7,  нФ", 240),
-    result("el(8)", {4440, row(3), 1335}).label("elt(8)", "EL8,  мкГ", 3000),
-    result("eld(8)", {8400, row(3), 1215}).label("eldt(8)", "EL8  доп.элемент, нФ", 6000),
-    result("el(9)", {1440, row(4), 1335}).label("elt(9)", "EL9, нФ", 240),
+    result("el(1)", {1440, row(0), 1335}).label("elt(1)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL1,  нФ"), 240),
+    result("el(2)", {4440, row(0), 1335}).label("elt(2)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL2,  мкГ"), 3000),
+    result("eld(2)", {8400, row(0), 1215})
+        .label("eldt(2)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL2  доп.элемент, нФ"), 6000),
+    result("el(3)", {1440, row(1), 1335}).label("elt(3)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL3,  нФ"), 240),
+    result("el(4)", {4440, row(1), 1335}).label("elt(4)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL4,  мкГ"), 3000),
+    result("eld(4)", {8400, row(1), 1215})
+        .label("eldt(4)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL4  доп.элемент, нФ"), 6000),
+    result("el(5)", {1440, row(2), 1335}).label("elt(5)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL5,  нФ"), 240),
+    result("el(6)", {4440, row(2), 1335}).label("elt(6)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL6,  мкГ"), 3000),
+    result("eld(6)", {8400, row(2), 1215})
+        .label("eldt(6)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL6  доп.элемент, нФ"), 6000),
+    result("el(7)", {1440, row(3), 1335}).label("elt(7)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL7,  нФ"), 240),
+    result("el(8)", {4440, row(3), 1335}).label("elt(8)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL8,  мкГ"), 3000),
+    result("eld(8)", {8400, row(3), 1215})
+        .label("eldt(8)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL8  доп.элемент, нФ"), 6000),
+    result("el(9)", {1440, row(4), 1335}).label("elt(9)", QT_TRANSLATE_NOOP("kelvra::Passfil", "EL9, нФ"), 240),
 };
 
 // An order that is not chosen is refused as the common check refuses it, with nothing to empty; an
@@ -81,9 +93,9 @@ struct CharacteristicOption {
     const char* reportWord;
 };
 constexpr std::array<CharacteristicOption, 3> kCharacteristics{{
-    {"opbat", PassiveCharacteristic::Butterworth, "Баттерворта"},
-    {"opcheb", PassiveCharacteristic::Chebyshev, "Чебышева"},
-    {"opka", PassiveCharacteristic::Cauer, "Кауэра"},
+    {"opbat", PassiveCharacteristic::Butterworth, QT_TRANSLATE_NOOP("kelvra::Passfil", "Баттерворта")},
+    {"opcheb", PassiveCharacteristic::Chebyshev, QT_TRANSLATE_NOOP("kelvra::Passfil", "Чебышева")},
+    {"opka", PassiveCharacteristic::Cauer, QT_TRANSLATE_NOOP("kelvra::Passfil", "Кауэра")},
 }};
 
 // The objectName of element k of a control array, as "el(3)".
@@ -194,28 +206,31 @@ void Passfil::calculate(int) {
 }
 
 std::vector<std::string> Passfil::reportLines() const {
-    const char* word = "";
+    QString word;
     for (const CharacteristicOption& option : kCharacteristics)
         if (isChecked(option.option))
-            word = option.reportWord;
+            word = tr(option.reportWord);
     const bool cauer = characteristic() == PassiveCharacteristic::Cauer;
     const std::string dashes(36, '-');
+    const QString heading =
+        kind() == FilterKind::LowPass ? tr("Пассивный ФНЧ %1, %2 порядка.") : tr("Пассивный ФВЧ %1, %2 порядка.");
     std::vector<ReportRow> rows{
-        {std::string("Пассивный ") + (kind() == FilterKind::LowPass ? "ФНЧ " : "ФВЧ ") + word + ", " +
-         signPositionText(nf) + " порядка."},
+        {heading.arg(word, QString::fromStdString(signPositionText(nf))).toStdString()},
         {std::string(36, '_')},
     };
     auto field = [this](const char* array, int k) { return textOf(indexed(array, k).c_str()).toStdString(); };
+    const std::string capacitance = tr("Емкость нФ,        EL").toStdString();
+    const std::string inductance = tr("Индуктивность мкГ, EL").toStdString();
     for (int k = 1; k <= int(nf) && k <= 9; ++k) {
         const std::string number = std::to_string(k);
         if (k % 2 == 1) {
-            rows.push_back({"Емкость нФ,        EL" + number, zone, field("el", k)});
+            rows.push_back({capacitance + number, zone, field("el", k)});
             continue;
         }
         rows.push_back({dashes});
-        rows.push_back({"Индуктивность мкГ, EL" + number, zone, field("el", k)});
+        rows.push_back({inductance + number, zone, field("el", k)});
         if (cauer) {
-            rows.push_back({"Емкость нФ,        EL" + number, zone, field("eld", k)});
+            rows.push_back({capacitance + number, zone, field("eld", k)});
             rows.push_back({dashes});
         }
     }

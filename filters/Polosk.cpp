@@ -2,6 +2,7 @@
 
 #include "filters/ResponsePlotCommand.h"
 #include "filters/filter_descriptions.h"
+#include "filters/response_designs.h"
 #include "framework/Dialog.h"
 #include "framework/DrawingBox.h"
 #include "framework/Modul1.h"
@@ -10,6 +11,7 @@
 #include "framework/report_line.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -28,42 +30,59 @@ const WindowSetup kWindow{
 };
 
 constexpr const char* kOrders[] = {"2", "3", "4", "5", "6", "7", "8", "9"};
-constexpr const char* kMaterials[] = {"Стеклотекстолит", "Фторопласт", "Керамика", "Сапфирит"};
+constexpr const char* kMaterials[] = {
+    QT_TRANSLATE_NOOP("kelvra::Polosk", "Стеклотекстолит"), QT_TRANSLATE_NOOP("kelvra::Polosk", "Фторопласт"),
+    QT_TRANSLATE_NOOP("kelvra::Polosk", "Керамика"), QT_TRANSLATE_NOOP("kelvra::Polosk", "Сапфирит")};
 
 constexpr int kRowsTop = 4080;
 constexpr int kRowPitch = 390;
 constexpr int rowTop(int k) { return kRowsTop + k * kRowPitch; }
 
 const Control kControls[] = {
-    title("Label1", "Расчет фильтров на полосковых резонаторах", {240, 90}),
+    title("Label1", QT_TRANSLATE_NOOP("kelvra::Polosk", "Расчет фильтров на полосковых резонаторах"), {240, 90}),
     rule("Line1", {120, 480}),
     frame("Frame1", "", {120, 600, 12000, 2640}),
-    frame("Frame2", "Тип фильтра", {120, 120, 2640, 1080}).in("Frame1"),
-    option("Opt1", "Баттерворта", {180, 330, 2280}).in("Frame2"),
-    option("Opt2", "Чебышева", {180, 690, 2280}).in("Frame2"),
-    caption("Label2", "Границы полосы пропускания, МГц", {3000, 150, 5040}).in("Frame1"),
-    input("niz", {4080, 540, 1080}).in("Frame1").label("Label3", "Нижняя", 3000),
-    input("verx", {7200, 540, 960}).in("Frame1").label("Label4", "Верхняя", 5880),
-    list("pofil", "", {2760, 1380, 1080}).withItems(kOrders).in("Frame1").label("Label5", "Порядок фильтра", 120),
-    input("tolfol", {2760, 1800, 1080}).in("Frame1").label("Label6", "Толщина фольги, мм", 120),
-    input("tolpod", {2760, 2220, 1080}).in("Frame1").label("Label7", "Толщина подложки, мм", 120),
-    input("sopnag", {7200, 1380, 960}).in("Frame1").label("Label8", "Сопротивление нагрузки, Ом", 3960),
-    input("dipro", {7200, 1800, 960}).in("Frame1").label("Label9", "Диэлектрическая проницаемость", 3960),
+    frame("Frame2", QT_TRANSLATE_NOOP("kelvra::Polosk", "Тип фильтра"), {120, 120, 2640, 1080}).in("Frame1"),
+    option("Opt1", QT_TRANSLATE_NOOP("kelvra::Polosk", "Баттерворта"), {180, 330, 2280}).in("Frame2"),
+    option("Opt2", QT_TRANSLATE_NOOP("kelvra::Polosk", "Чебышева"), {180, 690, 2280}).in("Frame2"),
+    caption("Label2", QT_TRANSLATE_NOOP("kelvra::Polosk", "Границы полосы пропускания, МГц"), {3000, 150, 5040})
+        .in("Frame1"),
+    input("niz", {4080, 540, 1080}).in("Frame1").label("Label3", QT_TRANSLATE_NOOP("kelvra::Polosk", "Нижняя"), 3000),
+    input("verx", {7200, 540, 960}).in("Frame1").label("Label4", QT_TRANSLATE_NOOP("kelvra::Polosk", "Верхняя"), 5880),
+    list("pofil", "", {2760, 1380, 1080})
+        .withItems(kOrders)
+        .in("Frame1")
+        .label("Label5", QT_TRANSLATE_NOOP("kelvra::Polosk", "Порядок фильтра"), 120),
+    input("tolfol", {2760, 1800, 1080})
+        .in("Frame1")
+        .label("Label6", QT_TRANSLATE_NOOP("kelvra::Polosk", "Толщина фольги, мм"), 120),
+    input("tolpod", {2760, 2220, 1080})
+        .in("Frame1")
+        .label("Label7", QT_TRANSLATE_NOOP("kelvra::Polosk", "Толщина подложки, мм"), 120),
+    input("sopnag", {7200, 1380, 960})
+        .in("Frame1")
+        .label("Label8", QT_TRANSLATE_NOOP("kelvra::Polosk", "Сопротивление нагрузки, Ом"), 3960),
+    input("dipro", {7200, 1800, 960})
+        .in("Frame1")
+        .label("Label9", QT_TRANSLATE_NOOP("kelvra::Polosk", "Диэлектрическая проницаемость"), 3960),
     list("matpod", "", {6480, 2220, 1680})
         .withItems(kMaterials)
         .in("Frame1")
-        .label("Label10", "Материал подложки", 3960),
+        .label("Label10", QT_TRANSLATE_NOOP("kelvra::Polosk", "Материал подложки"), 3960),
     picture("Image1", 0, {8280, 180, 3600, 2280}).in("Frame1"),
-    button("strt", "Старт", {240, 3420}).starts(1, "niz"),
-    result("centf", {5880, 3420, 1560}).label("Label11", "Центральная частота фильтра, МГц", 2040),
+    button("strt", QT_TRANSLATE_NOOP("kelvra::Polosk", "Старт"), {240, 3420}).starts(1, "niz"),
+    result("centf", {5880, 3420, 1560})
+        .label("Label11", QT_TRANSLATE_NOOP("kelvra::Polosk", "Центральная частота фильтра, МГц"), 2040),
     rule("Line2", {120, 3930}),
 };
 
 constexpr int kSections = 10;
 
-constexpr Message kNoCharacteristic{.text = "Выберите тип фильтра: Баттерворта или Чебышева !"};
-constexpr Message kFoilTooThick{.text = "Толщина фольги должна быть меньше учетверенной толщины подложки ! "
-                                        "Проверьте толщину фольги и толщину подложки !"};
+constexpr Message kNoCharacteristic{
+    .text = QT_TRANSLATE_NOOP("kelvra::Polosk", "Выберите тип фильтра: Баттерворта или Чебышева !")};
+constexpr Message kFoilTooThick{
+    .text = QT_TRANSLATE_NOOP("kelvra::Polosk", "Толщина фольги должна быть меньше учетверенной толщины подложки ! "
+                                                "Проверьте толщину фольги и толщину подложки !")};
 
 // Each outcome empties the field its description names with message 100, unless its row here gives
 // another message. The window has refused a foil thickness of 0 or less as it read it, so the foil
@@ -84,20 +103,18 @@ std::string labelOf(std::string field) { return field.insert(field.find('('), 1,
 
 Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
     std::vector<Control> controls(std::begin(kControls), std::end(kControls));
-    // The section rows: their names count k from 0, their label texts from 1. The rows point into
-    // these texts, which are made once and kept for every window.
-    static std::vector<std::string> texts;
-    if (texts.empty()) {
-        for (int k = 0; k < kSections; ++k) {
-            const std::string n = std::to_string(k + 1);
-            for (const std::string& s :
-                 {indexed("zw", k), indexed("zwt", k), "Ширина  W" + n + ", мм.", indexed("dw", k), indexed("dwt", k),
-                  "Длина W" + n + ", мм.", indexed("zaz", k), indexed("zazt", k), "Ширина зазора S" + n + ", мм."})
-                texts.push_back(s);
-        }
+    // The section rows: their names count k from 0, their label texts from 1, in the language the
+    // window opens in. The rows point into these texts, which the window keeps.
+    for (int k = 0; k < kSections; ++k) {
+        const QString n = QString::number(k + 1);
+        for (const std::string& s :
+             {indexed("zw", k), indexed("zwt", k), tr("Ширина  W%1, мм.").arg(n).toStdString(), indexed("dw", k),
+              indexed("dwt", k), tr("Длина W%1, мм.").arg(n).toStdString(), indexed("zaz", k), indexed("zazt", k),
+              tr("Ширина зазора S%1, мм.").arg(n).toStdString()})
+            rowTexts_.push_back(s);
     }
     for (int k = 0; k < kSections; ++k) {
-        const std::string* t = &texts[std::size_t(k) * 9];
+        const std::string* t = &rowTexts_[std::size_t(k) * 9];
         const int top = kRowsTop + k * kRowPitch;
         controls.push_back(result(t[0].c_str(), {2160, top, 1200, 315}).label(t[1].c_str(), t[2].c_str(), 240));
         controls.push_back(result(t[3].c_str(), {5520, top, 1200, 315}).label(t[4].c_str(), t[5].c_str(), 3600));
@@ -109,8 +126,9 @@ Polosk::Polosk(QWidget* parent) : CalculatorWindow(parent) {
     responsePlot_ = new ResponsePlotCommand(this, false);
 
     connect(get<QComboBox>("matpod"), &QComboBox::activated, this, [this] {
-        if (const std::optional<double> permittivity = substratePermittivity(textOf("matpod").toStdString())) {
-            er = *permittivity;
+        const int chosen = get<QComboBox>("matpod")->currentIndex();
+        if (chosen >= 0 && chosen < int(substrateMaterials().size())) {
+            er = substrateMaterials()[std::size_t(chosen)].permittivity;
             setTextOf("dipro", QString::fromStdString(signPositionText(er)));
         }
     });
@@ -168,7 +186,7 @@ void Polosk::calculate(int) {
                                        StriplineFilterOutcome::CharacteristicNotChosen, kRefusalStyles);
         return;
     }
-    xname = *characteristic == StriplineCharacteristic::Butterworth ? "Баттерворта" : "Чебышева";
+    xname = striplineFilterWording(*characteristic, 0).word;
     if (!readInputs(described, {{"load-resistance-ohm", &rn},
                                 {"lower-edge-mhz", &fniz},
                                 {"upper-edge-mhz", &fverx},
@@ -186,7 +204,8 @@ void Polosk::calculate(int) {
         return;
     showResults(described, {{"centre-frequency", r.centreFrequencyShown_MHz}}, DoneCue::Before);
     if (sectionRefused) {
-        const std::string text = sectionRefusalText(r);
+        const std::string text = sectionRefusalText(
+            r, [](const char* source) { return QCoreApplication::translate("kelvra::Polosk", source).toStdString(); });
         applyRefusal(nullptr, {.text = text.c_str()}, RefusalCue::BeforeMessage, nullptr);
         return;
     }
@@ -198,37 +217,43 @@ void Polosk::calculate(int) {
             get<QLabel>(labelOf(numberedName(described.result(pattern).field, k)).c_str())->setEnabled(true);
         }
     }
+    const TitleWording wording = striplineFilterWording(*characteristic, r.order);
     responsePlot_->follow({.circuit = {},
                            .markedFrequency_Hz = r.centreFrequency_Hz,
                            .shape = ResponseShape::BandPass,
-                           .title = "Полосковый фильтр " + xname + ", " + std::to_string(r.order) + " порядок",
+                           .title = filledTitle(wording),
                            .coupledLines = shownFilter(input, r),
-                           .bandEdges_Hz = {r.lowerEdge_Hz, r.upperEdge_Hz}});
+                           .bandEdges_Hz = {r.lowerEdge_Hz, r.upperEdge_Hz},
+                           .wording = wording});
     keepReport();
 }
 
 
 std::vector<std::string> Polosk::reportLines() const {
     const std::string underscores(58, '_');
+    auto text = [](const QString& translated) { return translated.toStdString(); };
+    const QString word = xname ? QCoreApplication::translate("kelvra::ResponsePlot", xname) : QString();
     std::vector<ReportRow> rows{
-        {"Фильтр на полосковых резонаторах, " + xname + ", " + signPositionText(nf) + " порядка."},
+        {text(tr("Фильтр на полосковых резонаторах, %1, %2 порядка.")
+                  .arg(word, QString::fromStdString(signPositionText(nf))))},
         {underscores},
-        {"Материал подложки,  - ", zone, zone, textOf("matpod").toStdString()},
-        {"Толщина подложки, мм. - ", zone, zone, hs},
-        {"Толщина фольги - ", zone, zone, tf},
-        {"Диэлектрическая проницаемость - ", zone, er},
-        {"Нижняя частота фильтра, МГц - ", zone, fniz},
-        {"Верхняя частота фильтра, МГц - ", zone, fverx},
-        {"Сопротивление нагрузки, Ом - ", zone, rn},
-        {"Порядок фильтра - ", zone, zone, nf},
+        {text(tr("Материал подложки,  - ")), zone, zone, textOf("matpod").toStdString()},
+        {text(tr("Толщина подложки, мм. - ")), zone, zone, hs},
+        {text(tr("Толщина фольги - ")), zone, zone, tf},
+        {text(tr("Диэлектрическая проницаемость - ")), zone, er},
+        {text(tr("Нижняя частота фильтра, МГц - ")), zone, fniz},
+        {text(tr("Верхняя частота фильтра, МГц - ")), zone, fverx},
+        {text(tr("Сопротивление нагрузки, Ом - ")), zone, rn},
+        {text(tr("Порядок фильтра - ")), zone, zone, nf},
         {underscores},
     };
     auto field = [this](const char* array, int k) { return textOf(indexed(array, k).c_str()).toStdString(); };
     for (int k = 0; k <= int(nf) && k < kSections; ++k) {
-        const std::string n = std::to_string(k);
-        rows.push_back({"Ширина полосы W" + n + "-" + field("zw", k) + "**" + "Длина полосы W" + n + "-" +
-                            field("dw", k) + "**" + "Ширина зазора S" + n,
-                        direct, "-" + field("zaz", k)});
+        const QString n = QString::number(k);
+        rows.push_back(
+            {text(tr("Ширина полосы W%1-%2**Длина полосы W%1-%3**Ширина зазора S%1")
+                      .arg(n, QString::fromStdString(field("zw", k)), QString::fromStdString(field("dw", k)))),
+             direct, "-" + field("zaz", k)});
     }
     return renderReport(rows, reportDecimalSeparator());
 }

@@ -38,8 +38,11 @@ private:
     double tf = 0;     // foil thickness, mm
     double hs = 0;     // substrate thickness, mm
     double er = 0;     // relative permittivity
-    std::string xname; // characteristic word of the report, once a Start has chosen its table
+    // The characteristic's word of the report and the plot's title (a text of the plot), once a
+    // Start has chosen its table.
+    const char* xname = nullptr;
     ResponsePlotCommand* responsePlot_ = nullptr;
+    std::vector<std::string> rowTexts_; // the section rows' names and label texts
 };
 
 } // namespace kelvra

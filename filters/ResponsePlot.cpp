@@ -32,7 +32,8 @@ using namespace plot_units;
 namespace {
 
 QString markerName(ResponseShape shape) {
-    return shape == ResponseShape::BandPass ? QStringLiteral("Центральная частота") : QStringLiteral("Частота среза");
+    return shape == ResponseShape::BandPass ? ResponsePlot::tr("Центральная частота")
+                                            : ResponsePlot::tr("Частота среза");
 }
 
 constexpr double kHalfPower_dB = 3.0103;
@@ -48,23 +49,23 @@ ResponsePlot::ResponsePlot(bool showsGroupDelay, ResponseViewServices services, 
     setObjectName(QStringLiteral("ResponsePlot"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu* file = menuBar()->addMenu(tr("Файл"));
     file->setObjectName(QStringLiteral("plotFile"));
-    savePng_ = file->addAction(QStringLiteral("Сохранить рисунок (PNG)"));
+    savePng_ = file->addAction(tr("Сохранить рисунок (PNG)"));
     savePng_->setObjectName(QStringLiteral("savePng"));
     connect(savePng_, &QAction::triggered, this, [this] { saveCommand(Saved::Picture); });
-    saveCsv_ = file->addAction(QStringLiteral("Сохранить таблицу (CSV)"));
+    saveCsv_ = file->addAction(tr("Сохранить таблицу (CSV)"));
     saveCsv_->setObjectName(QStringLiteral("saveCsv"));
     connect(saveCsv_, &QAction::triggered, this, [this] { saveCommand(Saved::Table); });
-    saveCir_ = file->addAction(QStringLiteral("Сохранить схему для SPICE (CIR)"));
+    saveCir_ = file->addAction(tr("Сохранить схему для SPICE (CIR)"));
     saveCir_->setObjectName(QStringLiteral("saveCir"));
     connect(saveCir_, &QAction::triggered, this, [this] { saveCommand(Saved::Netlist); });
-    QAction* close = file->addAction(QStringLiteral("Закрыть"));
+    QAction* close = file->addAction(tr("Закрыть"));
     close->setObjectName(QStringLiteral("closePlot"));
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
-    QAction* help = menuBar()->addAction(QStringLiteral("Справка"));
+    QAction* help = menuBar()->addAction(tr("Справка"));
     help->setObjectName(QStringLiteral("plotHelp"));
     connect(help, &QAction::triggered, this, [this] {
         if (services_.showHelp)
@@ -96,7 +97,7 @@ void ResponsePlot::buildChart() {
     frequencyAxis_->setLabelFormat(QStringLiteral("%g"));
     frequencyAxis_->setMinorTickCount(8);
     gainAxis_ = new QValueAxis;
-    gainAxis_->setTitleText(QStringLiteral("Усиление, дБ"));
+    gainAxis_->setTitleText(tr("Усиление, дБ"));
     gainAxis_->setLabelFormat(QStringLiteral("%.0f"));
     gainAxis_->setTickType(QValueAxis::TicksDynamic);
     gainAxis_->setTickAnchor(0);
@@ -116,21 +117,21 @@ void ResponsePlot::buildChart() {
         series->attachAxis(y);
         return series;
     };
-    gain_ = addSeries(QStringLiteral("Усиление"), QPen(QColor(0, 70, 160), 2), gainAxis_);
+    gain_ = addSeries(tr("Усиление"), QPen(QColor(0, 70, 160), 2), gainAxis_);
     gain_->setObjectName(QStringLiteral("gain"));
     if (showsGroupDelay_) {
         delayAxis_ = new QValueAxis;
         chart_->addAxis(delayAxis_, Qt::AlignRight);
-        delay_ = addSeries(QStringLiteral("Групповая задержка"), QPen(QColor(0, 130, 60), 1.5), delayAxis_);
+        delay_ = addSeries(tr("Групповая задержка"), QPen(QColor(0, 130, 60), 1.5), delayAxis_);
         delay_->setObjectName(QStringLiteral("delay"));
     }
     QPen dashed(QColor(180, 30, 30), 1, Qt::DashLine);
     marker_ = addSeries(QString(), dashed, gainAxis_);
     marker_->setObjectName(QStringLiteral("marker"));
     dashed.setColor(QColor(110, 110, 110));
-    halfPower_ = addSeries(QStringLiteral("−3 дБ"), dashed, gainAxis_);
+    halfPower_ = addSeries(tr("−3 дБ"), dashed, gainAxis_);
     halfPower_->setObjectName(QStringLiteral("halfPower"));
-    bandEdges_ = addSeries(QStringLiteral("Заданная полоса"), QPen(QColor(200, 120, 0), 1, Qt::DotLine), gainAxis_);
+    bandEdges_ = addSeries(tr("Заданная полоса"), QPen(QColor(200, 120, 0), 1, Qt::DotLine), gainAxis_);
     bandEdges_->setObjectName(QStringLiteral("bandEdges"));
 
     view_ = new QChartView(chart_);
@@ -144,7 +145,7 @@ void ResponsePlot::buildChart() {
 // The standard-parts panel docks at the right and stays there; it shows only for designs with parts.
 void ResponsePlot::buildStandardParts() {
     partsPanel_ = new StandardPartsPanel(chart_, frequencyAxis_, gainAxis_);
-    partsDock_ = new QDockWidget(QStringLiteral("Стандартные номиналы"), this);
+    partsDock_ = new QDockWidget(tr("Стандартные номиналы"), this);
     partsDock_->setObjectName(QStringLiteral("standardPartsDock"));
     partsDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
     partsDock_->setWidget(partsPanel_);
@@ -188,10 +189,18 @@ bool drawable(const std::optional<ResponseDesign>& design) {
 } // namespace
 
 QString ResponsePlot::title() const {
-    const QString what = curve_    ? curve_->title
-                         : design_ ? QString::fromStdString(design_->title)
-                                   : QString();
-    return what.isEmpty() ? QStringLiteral("АЧХ") : QStringLiteral("АЧХ — ") + what;
+    QString what;
+    if (curve_) {
+        what = curve_->title;
+    } else if (design_ && design_->wording.pattern) {
+        const TitleWording& wording = design_->wording;
+        what = tr(wording.pattern);
+        if (*wording.word)
+            what = what.arg(tr(wording.word), QString::number(wording.order));
+    } else if (design_) {
+        what = QString::fromStdString(design_->title);
+    }
+    return what.isEmpty() ? tr("АЧХ") : tr("АЧХ — %1").arg(what);
 }
 
 QString ResponsePlot::withExtension(const QString& fileName, const QString& extension) {
@@ -208,9 +217,8 @@ void ResponsePlot::redraw() {
     setWindowTitle(title());
     chart_->setTitle(title());
     const bool shown = drawable(design_);
-    note_->setText(
-        design_ ? QStringLiteral("Для этого расчета характеристику построить нельзя: частота вне диапазона чисел.")
-                : QStringLiteral("Характеристика появится после расчета: задайте данные и нажмите «Старт»."));
+    note_->setText(design_ ? tr("Для этого расчета характеристику построить нельзя: частота вне диапазона чисел.")
+                           : tr("Характеристика появится после расчета: задайте данные и нажмите «Старт»."));
     note_->setVisible(!shown);
     savePng_->setEnabled(shown);
     saveCsv_->setEnabled(shown);
@@ -234,7 +242,7 @@ void ResponsePlot::redraw() {
 
     const Unit& f = unitFor(marked, kFrequencyUnits);
     QAbstractAxis* frequency = useFrequencyAxis(to / from < 10);
-    frequency->setTitleText(QStringLiteral("Частота, ") + QString::fromUtf8(f.name));
+    frequency->setTitleText(tr("Частота, %1").arg(unitName(f)));
     frequency->setRange(from / f.scale, to / f.scale);
     if (frequency == linearFrequencyAxis_) {
         // Ticks at a round step (1, 2 or 5 times a power of ten), about eight across the span.
@@ -284,7 +292,7 @@ void ResponsePlot::redraw() {
             if (p.gain_dB > passBand_dB_ - 20 && std::isfinite(p.groupDelay_s))
                 longest = std::max(longest, p.groupDelay_s);
         const Unit& d = unitFor(longest, kDelayUnits);
-        delayAxis_->setTitleText(QStringLiteral("Групповая задержка, ") + QString::fromUtf8(d.name));
+        delayAxis_->setTitleText(tr("Групповая задержка, %1").arg(unitName(d)));
         delayAxis_->setRange(0, longest > 0 ? longest * 1.25 / d.scale : 1);
         delayAxis_->applyNiceNumbers();
         QList<QPointF> delay;
@@ -312,10 +320,10 @@ void ResponsePlot::showReadout(double frequency_Hz) {
     if (!drawable(design_) || !(frequency_Hz > 0))
         return;
     const ResponsePoint p = responseAt(*design_, frequency_Hz);
-    QString text = QStringLiteral("Частота %1,  усиление %2 дБ")
-                       .arg(withUnit(frequency_Hz, kFrequencyUnits), readoutNumber(p.gain_dB));
+    QString text =
+        tr("Частота %1,  усиление %2 дБ").arg(withUnit(frequency_Hz, kFrequencyUnits), readoutNumber(p.gain_dB));
     if (showsGroupDelay_)
-        text += QStringLiteral(",  групповая задержка %1").arg(withUnit(p.groupDelay_s, kDelayUnits));
+        text += tr(",  групповая задержка %1").arg(withUnit(p.groupDelay_s, kDelayUnits));
     readout_->setText(text);
 }
 
@@ -378,7 +386,7 @@ bool ResponsePlot::savePng(const QString& path) {
     }
     if (picture.save(&file, "PNG") && file.commit())
         return true;
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("рисунок не записан");
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : tr("рисунок не записан");
     file.cancelWriting();
     refuseWrite(path, reason);
     return false;
@@ -393,14 +401,13 @@ void ResponsePlot::saveCommand(Saved saved) {
         const char* extension;
         bool (ResponsePlot::*save)(const QString&);
     };
-    const Kind kinds[] = {{savePng_, "Рисунок PNG (*.png)", "png", &ResponsePlot::savePng},
-                          {saveCsv_, "Таблица CSV (*.csv)", "csv", &ResponsePlot::saveCsv},
-                          {saveCir_, "Схема для SPICE (*.cir)", "cir", &ResponsePlot::saveNetlist}};
+    const Kind kinds[] = {{savePng_, QT_TR_NOOP("Рисунок PNG (*.png)"), "png", &ResponsePlot::savePng},
+                          {saveCsv_, QT_TR_NOOP("Таблица CSV (*.csv)"), "csv", &ResponsePlot::saveCsv},
+                          {saveCir_, QT_TR_NOOP("Схема для SPICE (*.cir)"), "cir", &ResponsePlot::saveNetlist}};
     const Kind& kind = kinds[int(saved)];
     if (!kind.action->isEnabled())
         return;
-    if (const std::optional<QString> path =
-            services_.askFileName(this, kind.action->text(), QString::fromUtf8(kind.filter)))
+    if (const std::optional<QString> path = services_.askFileName(this, kind.action->text(), tr(kind.filter)))
         (this->*kind.save)(withExtension(*path, QString::fromUtf8(kind.extension)));
 }
 

@@ -10,6 +10,7 @@
 #include "framework/report_line.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -35,8 +36,23 @@ void refuse(const QString& message) {
 }
 
 void refuseWrite(const QString& path, const QString& reason) {
-    refuse(QStringLiteral("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
+    refuse(ResponsePlotCommand::tr("Не удалось записать файл\n%1\n(%2)\nПроверьте имя файла, папку и права доступа.")
                .arg(path, reason));
+}
+
+// The units of the parts as the report writes them (DesignPart::unit); a unit not listed is written
+// as it is. The report keeps to letters every code page of its file holds.
+[[maybe_unused]] constexpr const char* kReportUnits[] = {
+    QT_TRANSLATE_NOOP("kelvra::ResponsePlotCommand", "Ом"),  QT_TRANSLATE_NOOP("kelvra::ResponsePlotCommand", "кОм"),
+    QT_TRANSLATE_NOOP("kelvra::ResponsePlotCommand", "пФ"),  QT_TRANSLATE_NOOP("kelvra::ResponsePlotCommand", "нФ"),
+    QT_TRANSLATE_NOOP("kelvra::ResponsePlotCommand", "мкФ"), QT_TRANSLATE_NOOP("kelvra::ResponsePlotCommand", "мкГ"),
+};
+
+std::string reportText(const QString& text) { return text.toStdString(); }
+
+// A part's name as the parts panel shows it.
+std::string partName(const DesignPart& part) {
+    return QCoreApplication::translate("kelvra::StandardPartsPanel", part.name.c_str()).toStdString();
 }
 
 ResponseViewServices plotServices(const QString& helpPage) {
@@ -61,7 +77,7 @@ void ResponsePlotCommand::usePlotMaker(CreateResponseViewFunction maker) { given
 
 ResponsePlotCommand::ResponsePlotCommand(CalculatorWindow* window, bool showsGroupDelay, QString helpPage)
     : QObject(window), window_(window), showsGroupDelay_(showsGroupDelay), helpPage_(std::move(helpPage)) {
-    action_ = new QAction(QStringLiteral("АЧХ"), window);
+    action_ = new QAction(tr("АЧХ"), window);
     action_->setObjectName(QStringLiteral("achh"));
     window->menuBar()->insertAction(window->helpAction(), action_);
     connect(action_, &QAction::triggered, this, [this] { open(); });
@@ -75,15 +91,18 @@ std::vector<std::string> ResponsePlotCommand::standardPartLines() const {
     const std::string series = seriesName(*series_);
     const StandardValues standard = roundToSeries(parts, *series_);
     if (standard.outcome != StandardOutcome::Rounded)
-        return renderReport({{"Стандартные номиналы (ряд " + series + ") подобрать нельзя: " +
-                              parts.parts[std::size_t(standard.blamedPart)].name +
-                              " вне диапазона выпускаемых элементов"}},
-                            reportDecimalSeparator());
-    std::vector<ReportRow> rows{{"Стандартные номиналы (ряд " + series + ")"}};
+        return renderReport(
+            {{reportText(tr("Стандартные номиналы (ряд %1) подобрать нельзя: %2 вне диапазона "
+                            "выпускаемых элементов")
+                             .arg(QString::fromStdString(series),
+                                  QString::fromStdString(partName(parts.parts[std::size_t(standard.blamedPart)]))))}},
+            reportDecimalSeparator());
+    std::vector<ReportRow> rows{{reportText(tr("Стандартные номиналы (ряд %1)").arg(QString::fromStdString(series)))}};
     for (std::size_t i = 0; i < parts.parts.size(); ++i) {
         const DesignPart& p = parts.parts[i];
         // Three significant digits hold every series value; the unit's division leaves no tail.
-        rows.push_back({p.name + ", " + p.unit + " - ", zone, roundComponent(standard.values[i] / p.unitSize, 0)});
+        rows.push_back({partName(p) + ", " + reportText(tr(p.unit.c_str())) + " - ", zone,
+                        roundComponent(standard.values[i] / p.unitSize, 0)});
     }
     return renderReport(rows, reportDecimalSeparator());
 }
@@ -106,8 +125,8 @@ ResponseView* ResponsePlotCommand::open() {
     if (!plot()) {
         const CreateResponseViewFunction make = plotMaker();
         if (!make) {
-            refuse(QStringLiteral("График АЧХ недоступен: не найден модуль kelvra_plot.\n"
-                                  "Переустановите программу."));
+            refuse(tr("График АЧХ недоступен: не найден модуль kelvra_plot.\n"
+                      "Переустановите программу."));
             return nullptr;
         }
         ResponseViewServices services = plotServices(helpPage_);

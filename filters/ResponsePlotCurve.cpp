@@ -78,7 +78,7 @@ void ResponsePlot::clearCurve() {
     }
     if (figures_)
         figures_->hide();
-    gainAxis_->setTitleText(QStringLiteral("Усиление, дБ"));
+    gainAxis_->setTitleText(tr("Усиление, дБ"));
     for (QLineSeries* s : {gain_, delay_, marker_, halfPower_, bandEdges_})
         if (s)
             s->setVisible(true);
@@ -124,7 +124,7 @@ void ResponsePlot::drawCurve() {
     QAbstractAxis* frequency = useFrequencyAxis(curve.linearFrequency);
     frequency->setVisible(true);
     gainAxis_->setVisible(true);
-    frequency->setTitleText(QStringLiteral("Частота, ") + QString::fromUtf8(unit.name));
+    frequency->setTitleText(tr("Частота, %1").arg(unitName(unit)));
     frequency->setRange(curve.from_Hz / unit.scale, curve.to_Hz / unit.scale);
     if (curve.linearFrequency) {
         const double rough = (curve.to_Hz - curve.from_Hz) / unit.scale / 8;
@@ -331,7 +331,7 @@ QString ResponsePlot::curveReadout(double frequency_Hz) const {
     if (!curve_ || curveFrequencies_.empty() || !(frequency_Hz > 0))
         return QString();
     const std::vector<double> values = curve_->valuesAt(frequency_Hz);
-    QString text = QStringLiteral("Частота %1").arg(withUnit(frequency_Hz, kFrequencyUnits));
+    QString text = tr("Частота %1").arg(withUnit(frequency_Hz, kFrequencyUnits));
     for (size_t i = 0; i < curve_->lines.size() && i < values.size(); ++i)
         text += QStringLiteral(",  %1 %2 %3")
                     .arg(curve_->lines[i].name, readoutNumber(values[i]), curve_->lines[i].unit);

@@ -1,6 +1,7 @@
 // The units and number forms the frequency-response plot writes its axes and readouts in.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -14,8 +15,17 @@ struct Unit {
     double scale;
     const char* name;
 };
-constexpr Unit kFrequencyUnits[] = {{1, "Гц"}, {1e3, "кГц"}, {1e6, "МГц"}, {1e9, "ГГц"}};
-constexpr Unit kDelayUnits[] = {{1e-9, "нс"}, {1e-6, "мкс"}, {1e-3, "мс"}, {1, "с"}};
+// The names are the plot's texts, shown in its language (unitName).
+constexpr Unit kFrequencyUnits[] = {{1, QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "Гц")},
+                                    {1e3, QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "кГц")},
+                                    {1e6, QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "МГц")},
+                                    {1e9, QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "ГГц")}};
+constexpr Unit kDelayUnits[] = {{1e-9, QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "нс")},
+                                {1e-6, QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "мкс")},
+                                {1e-3, QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "мс")},
+                                {1, QT_TRANSLATE_NOOP("kelvra::ResponsePlot", "с")}};
+
+inline QString unitName(const Unit& unit) { return QCoreApplication::translate("kelvra::ResponsePlot", unit.name); }
 
 template <std::size_t N>
 const Unit& unitFor(double value, const Unit (&units)[N]) {
@@ -46,7 +56,7 @@ inline QString readoutNumber(double v) {
 
 inline QString withUnit(double value, const Unit (&units)[4]) {
     const Unit& u = unitFor(std::fabs(value), units);
-    return readoutNumber(value / u.scale) + ' ' + QString::fromUtf8(u.name);
+    return readoutNumber(value / u.scale) + ' ' + unitName(u);
 }
 
 } // namespace kelvra::plot_units

@@ -35,8 +35,25 @@ struct Prefix {
     double size;
     const char* name;
 };
-constexpr Prefix kPrefixes[] = {{1e-12, "п"}, {1e-9, "н"}, {1e-6, "мк"}, {1e-3, "м"}, {1, ""},
-                                {1e3, "к"},   {1e6, "М"},  {1e9, "Г"}};
+constexpr Prefix kPrefixes[] = {{1e-12, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "п")},
+                                {1e-9, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "н")},
+                                {1e-6, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "мк")},
+                                {1e-3, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "м")},
+                                {1, ""},
+                                {1e3, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "к")},
+                                {1e6, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "М")},
+                                {1e9, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Г")}};
+
+// The panel's texts that come as data: prefixes, units, part names and figure names.
+QString translated(const char* text) { return *text ? StandardPartsPanel::tr(text) : QString(); }
+QString translated(const std::string& text) { return translated(text.c_str()); }
+
+// The units the windows show their parts in (DesignPart::unit); a unit not listed shows as it is.
+[[maybe_unused]] constexpr const char* kPartUnits[] = {
+    QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Ом"),  QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "кОм"),
+    QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "пФ"),  QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "нФ"),
+    QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "мкФ"), QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "мкГ"),
+};
 
 // A value with the prefix that keeps its number from 1 to 1000 where it can.
 QString engineering(double value, const char* unit, int digits = 4) {
@@ -44,25 +61,25 @@ QString engineering(double value, const char* unit, int digits = 4) {
     for (const Prefix& p : kPrefixes)
         if (std::fabs(value) >= p.size * 0.9999999)
             chosen = &p;
-    return plot_units::shownLocale().toString(value / chosen->size, 'g', digits) + ' ' + QString::fromUtf8(chosen->name) +
-           QString::fromUtf8(unit);
+    return plot_units::shownLocale().toString(value / chosen->size, 'g', digits) + ' ' + translated(chosen->name) +
+           translated(unit);
 }
 
 const char* baseUnit(PartKind kind) {
     switch (kind) {
     case PartKind::Resistor:
-        return "Ом";
+        return QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Ом");
     case PartKind::Capacitor:
-        return "Ф";
+        return QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Ф");
     case PartKind::Inductor:
-        return "Гн";
+        return QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Гн");
     }
     return "";
 }
 
 // A part's value in the unit its window shows it in.
 QString partValue(const DesignPart& part, double value) {
-    return plot_units::shownLocale().toString(value / part.unitSize, 'g', 6) + ' ' + QString::fromStdString(part.unit);
+    return plot_units::shownLocale().toString(value / part.unitSize, 'g', 6) + ' ' + translated(part.unit);
 }
 
 struct FigureText {
@@ -70,14 +87,14 @@ struct FigureText {
     const char* name;
 };
 constexpr FigureText kFigureNames[] = {
-    {FigureKind::Cutoff, "Частота\nсреза −3 дБ"},
-    {FigureKind::Ripple, "Неравно-\nмерность"},
-    {FigureKind::Centre, "Центральная\nчастота"},
-    {FigureKind::Gain, "Коэффициент\nпередачи"},
-    {FigureKind::Bandwidth, "Полоса\n−3 дБ"},
-    {FigureKind::AnodeResistance, "Rвх\nна f0"},
-    {FigureKind::AnodeReactance, "Xвх\nна f0"},
-    {FigureKind::SecondHarmonicAttenuation, "Ослабление\n2f"},
+    {FigureKind::Cutoff, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Частота\nсреза −3 дБ")},
+    {FigureKind::Ripple, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Неравно-\nмерность")},
+    {FigureKind::Centre, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Центральная\nчастота")},
+    {FigureKind::Gain, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Коэффициент\nпередачи")},
+    {FigureKind::Bandwidth, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Полоса\n−3 дБ")},
+    {FigureKind::AnodeResistance, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Rвх\nна f0")},
+    {FigureKind::AnodeReactance, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Xвх\nна f0")},
+    {FigureKind::SecondHarmonicAttenuation, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Ослабление\n2f")},
 };
 // The rows of the figures table.
 enum FigureRow { IdealRow, StandardRow, DeviationRow, LowRow, HighRow, FigureRows };
@@ -85,7 +102,7 @@ enum FigureRow { IdealRow, StandardRow, DeviationRow, LowRow, HighRow, FigureRow
 QString figureName(FigureKind kind) {
     for (const FigureText& f : kFigureNames)
         if (f.kind == kind)
-            return QString::fromUtf8(f.name);
+            return translated(f.name);
     return {};
 }
 
@@ -94,16 +111,16 @@ QString figureValue(FigureKind kind, double value) {
         return QStringLiteral("—");
     switch (kind) {
     case FigureKind::Ripple:
-        return plot_units::shownLocale().toString(value, 'f', 3) + QStringLiteral(" дБ");
+        return plot_units::shownLocale().toString(value, 'f', 3) + StandardPartsPanel::tr(" дБ");
     case FigureKind::Gain:
         return plot_units::shownLocale().toString(value, 'f', 3);
     case FigureKind::AnodeResistance:
     case FigureKind::AnodeReactance:
-        return plot_units::shownLocale().toString(value, 'f', 1) + QStringLiteral(" Ом");
+        return plot_units::shownLocale().toString(value, 'f', 1) + StandardPartsPanel::tr(" Ом");
     case FigureKind::SecondHarmonicAttenuation:
-        return plot_units::shownLocale().toString(value, 'f', 2) + QStringLiteral(" дБ");
+        return plot_units::shownLocale().toString(value, 'f', 2) + StandardPartsPanel::tr(" дБ");
     default:
-        return engineering(value, "Гц", 5);
+        return engineering(value, QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "Гц"), 5);
     }
 }
 
@@ -154,12 +171,12 @@ StandardPartsPanel::StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAx
     auto* choices = new QFormLayout;
     seriesList_ = new QComboBox;
     seriesList_->setObjectName(QStringLiteral("series"));
-    seriesList_->addItem(QStringLiteral("нет"));
+    seriesList_->addItem(tr("нет"));
     for (ESeries s : allSeries())
         seriesList_->addItem(QString::fromUtf8(seriesName(s)));
     toleranceList_ = new QComboBox;
     toleranceList_->setObjectName(QStringLiteral("tolerance"));
-    toleranceList_->addItem(QStringLiteral("нет"));
+    toleranceList_->addItem(tr("нет"));
     for (double t : kToleranceChoicesPercent)
         toleranceList_->addItem(percentText(t), t);
     windowList_ = new QComboBox;
@@ -167,20 +184,20 @@ StandardPartsPanel::StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAx
     for (double w : kToleranceChoicesPercent)
         windowList_->addItem(percentText(w), w);
     windowList_->setCurrentIndex(windowList_->findData(kDefaultYieldWindowPercent));
-    choices->addRow(QStringLiteral("Ряд номиналов"), seriesList_);
-    choices->addRow(QStringLiteral("Допуск элементов"), toleranceList_);
-    choices->addRow(QStringLiteral("Окно выхода годных"), windowList_);
+    choices->addRow(tr("Ряд номиналов"), seriesList_);
+    choices->addRow(tr("Допуск элементов"), toleranceList_);
+    choices->addRow(tr("Окно выхода годных"), windowList_);
     layout->addLayout(choices);
 
     note_ = new QLabel;
     note_->setObjectName(QStringLiteral("partsNote"));
     note_->setWordWrap(true);
-    parts_ = table("standardParts", {QStringLiteral("Элемент"), QStringLiteral("Расчет"), QStringLiteral("Номинал")});
+    parts_ = table("standardParts", {tr("Элемент"), tr("Расчет"), tr("Номинал")});
     // One column per figure; the rows: ideal, standard, deviation, and the 5th and 95th percentile.
     figures_ = table("figures", {});
     figures_->setRowCount(FigureRows);
-    figures_->setVerticalHeaderLabels({QStringLiteral("Расчет"), QStringLiteral("Номинал"), QStringLiteral("Откл., %"),
-                                       QStringLiteral("Разброс 5 %"), QStringLiteral("Разброс 95 %")});
+    figures_->setVerticalHeaderLabels(
+        {tr("Расчет"), tr("Номинал"), tr("Откл., %"), tr("Разброс 5 %"), tr("Разброс 95 %")});
     figures_->verticalHeader()->setVisible(true);
     figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     figures_->horizontalHeader()->setStretchLastSection(false); // the last column no wider than its share
@@ -193,7 +210,7 @@ StandardPartsPanel::StandardPartsPanel(QChart* chart, QAbstractAxis* frequencyAx
     yield_->setWordWrap(true);
     progress_ = new QProgressBar;
     progress_->setObjectName(QStringLiteral("toleranceProgress"));
-    progress_->setFormat(QStringLiteral("Сборки: %v из %m"));
+    progress_->setFormat(tr("Сборки: %v из %m"));
     progress_->hide();
     setMinimumWidth(kPanelWidth);
     layout->addWidget(note_);
@@ -323,16 +340,16 @@ void StandardPartsPanel::rebuild() {
             for (const ResponsePoint& p : frequencyResponse(circuit, figureFrequencies(*design_, kCurvePoints)))
                 curve.append({p.frequency_Hz / frequencyUnit_, std::isfinite(p.gain_dB) ? p.gain_dB : bottom_});
             standardCurve_->replace(curve);
-            standardCurve_->setName(QStringLiteral("Номиналы ") + QString::fromUtf8(seriesName(*series_)));
+            standardCurve_->setName(tr("Номиналы %1").arg(QString::fromUtf8(seriesName(*series_))));
             showInLegend(chart_, standardCurve_, true);
             if (ideal_)
-                ideal_->setName(QStringLiteral("Расчетные значения"));
+                ideal_->setName(tr("Расчетные значения"));
         } else {
             const DesignPart& p = design_->parts[std::size_t(standard_->blamedPart)];
             const PartRange range = partRange(p.kind);
-            note_->setText(QStringLiteral("Стандартный номинал для %1 = %2 подобрать нельзя: значение вне "
-                                          "диапазона выпускаемых элементов (%3 … %4).")
-                               .arg(QString::fromStdString(p.name), partValue(p, p.value),
+            note_->setText(tr("Стандартный номинал для %1 = %2 подобрать нельзя: значение вне "
+                              "диапазона выпускаемых элементов (%3 … %4).")
+                               .arg(translated(p.name), partValue(p, p.value),
                                     engineering(range.lowest, baseUnit(p.kind)),
                                     engineering(range.highest, baseUnit(p.kind))));
         }
@@ -356,7 +373,7 @@ void StandardPartsPanel::startTolerance() {
         if (!r.stopped)
             promise.addResult(std::move(r));
     }));
-    yield_->setText(QStringLiteral("Идет расчет разброса…"));
+    yield_->setText(tr("Идет расчет разброса…"));
     QTimer::singleShot(kBlink_ms, this, [this, generation = generation_] {
         if (generation == generation_ && watcher_.isRunning())
             progress_->show();
@@ -383,7 +400,7 @@ void StandardPartsPanel::drawEnvelope() {
     }
     lowEdge_->replace(low);
     highEdge_->replace(high);
-    envelope_->setName(QStringLiteral("Разброс 5–95 %, допуск ") + percentText(*tolerance_));
+    envelope_->setName(tr("Разброс 5–95 %, допуск %1").arg(percentText(*tolerance_)));
     showInLegend(chart_, envelope_, true);
 }
 
@@ -398,7 +415,7 @@ void StandardPartsPanel::showTable() {
     for (std::size_t i = 0; i < design_->parts.size(); ++i) {
         const DesignPart& p = design_->parts[i];
         setRow(parts_, int(i),
-               {QString::fromStdString(p.name), partValue(p, p.value), rounded ? partValue(p, standard_->values[i]) : QString()});
+               {translated(p.name), partValue(p, p.value), rounded ? partValue(p, standard_->values[i]) : QString()});
     }
     const std::vector<FigureKind> kinds = figuresOf(*design_);
     figures_->setColumnCount(int(kinds.size()));
@@ -424,13 +441,14 @@ void StandardPartsPanel::showTable() {
                              2 * figures_->frameWidth());
     if (result_) {
         const FigureKind decides = yieldFigure(*design_);
-        const QString by = decides == FigureKind::Centre            ? QStringLiteral("центральной частоты")
-                           : decides == FigureKind::AnodeResistance ? QStringLiteral("Rвх на f0")
-                                                                    : QStringLiteral("частоты среза");
-        yield_->setText(QStringLiteral("Выход годных: %1 % сборок (отклонение %2 не более %3; %4 сборок, допуск %5)")
-                            .arg(plot_units::shownLocale().toString(result_->yieldPercent, 'f', 1), by, percentText(window_))
-                            .arg(result_->builds)
-                            .arg(percentText(*tolerance_)));
+        const QString by = decides == FigureKind::Centre            ? tr("центральной частоты")
+                           : decides == FigureKind::AnodeResistance ? tr("Rвх на f0")
+                                                                    : tr("частоты среза");
+        yield_->setText(
+            tr("Выход годных: %1 % сборок (отклонение %2 не более %3; %4 сборок, допуск %5)")
+                .arg(plot_units::shownLocale().toString(result_->yieldPercent, 'f', 1), by, percentText(window_))
+                .arg(result_->builds)
+                .arg(percentText(*tolerance_)));
     }
 }
 

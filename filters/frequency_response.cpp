@@ -81,6 +81,24 @@ std::pair<double, double> responseSpan(const ResponseDesign& design) {
     return {f / kResponseSpan, f * kResponseSpan};
 }
 
+std::string filledTitle(const TitleWording& wording) {
+    if (!wording.pattern)
+        return {};
+    std::string title;
+    for (const char* c = wording.pattern; *c; ++c) {
+        if (c[0] == '%' && c[1] == '1')
+            title += wording.word;
+        else if (c[0] == '%' && c[1] == '2')
+            title += std::to_string(wording.order);
+        else {
+            title += *c;
+            continue;
+        }
+        ++c;
+    }
+    return title;
+}
+
 double passBandGain_dB(const ResponseDesign& design) {
     double f = design.markedFrequency_Hz;
     if (design.coupledLines)

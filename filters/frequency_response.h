@@ -32,6 +32,18 @@ std::vector<ResponsePoint> frequencyResponse(const FilterCircuit& circuit, const
 
 enum class ResponseShape { LowPass, HighPass, BandPass };
 
+// What a design is, worded so that each language of the plot can say it: a pattern marked for
+// translation in the plot's context ("kelvra::ResponsePlot"), whose %1 is a word marked in the same
+// context (the characteristic) and %2 the order.
+struct TitleWording {
+    const char* pattern = nullptr;
+    const char* word = "";
+    int order = 0;
+};
+
+// The wording filled in with its own texts, as the program's first language has them.
+std::string filledTitle(const TitleWording& wording);
+
 // A design as a plot shows it: its circuit, the requested cutoff or centre frequency, the shape
 // that says where its pass band lies, and what the design is, in the words of the window that
 // computed it (UTF-8, e.g. "Пассивный ФНЧ Чебышева, 7 порядок"), for the plot's title. A filter of
@@ -46,6 +58,8 @@ struct ResponseDesign {
     // The design as its parts, for the curves and figures with standard parts; none for a design
     // without discrete parts.
     std::shared_ptr<const PartsDesign> parts = nullptr;
+    // The title as words to translate; a design without a pattern is shown by `title` as it is.
+    TitleWording wording = {};
 };
 
 // The response of a design at one frequency and at many.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "filters/frequency_response.h"
+#include "filters/stripline_filter.h"
 
 namespace kelvra {
 
@@ -16,5 +17,9 @@ ResponseDesign activeFilterResponse(const CascadeValues& cascade, ActiveCharacte
 // The multiple-feedback band-pass of the shown resistances (kOhm) and its capacitors (nF).
 ResponseDesign bandPassResponse(double r1_kOhm, double r2_kOhm, double r3_kOhm, double capacitance_nF,
                                 double centre_Hz);
+
+// A coupled-strip filter's title, e.g. "Полосковый фильтр Баттерворта, 3 порядок"; its word is the
+// characteristic's.
+TitleWording striplineFilterWording(StriplineCharacteristic characteristic, int order);
 
 } // namespace kelvra

@@ -1,5 +1,7 @@
 #include "filters/standard_parts.h"
 
+#include "framework/translatable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -186,6 +188,23 @@ std::vector<double> PartsDesign::values() const {
     return v;
 }
 
+namespace {
+
+// The resonating capacitor across (or in series with) inductor k, as the parts list names it; the
+// names are texts of the parts panel, which shows them in its language.
+std::string resonatingName(int k) {
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "EL2 доп."),
+        QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "EL4 доп."),
+        QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "EL6 доп."),
+        QT_TRANSLATE_NOOP("kelvra::StandardPartsPanel", "EL8 доп."),
+    };
+    const std::size_t at = std::size_t(k / 2 - 1);
+    return k % 2 == 0 && at < std::size(kNames) ? kNames[at] : "EL" + std::to_string(k) + " доп.";
+}
+
+} // namespace
+
 PartsDesign passiveFilterParts(const LadderValues& ladder, bool hasRipple, double cutoff_Hz) {
     PartsDesign d;
     d.shape = ladder.kind == FilterKind::LowPass ? ResponseShape::LowPass : ResponseShape::HighPass;
@@ -201,8 +220,8 @@ PartsDesign passiveFilterParts(const LadderValues& ladder, bool hasRipple, doubl
                            ladder.element[std::size_t(k)] * unitSize, unitSize, capacitor ? "нФ" : "мкГ"});
         places.push_back({false, k});
         if (!capacitor && ladder.resonating_nF[std::size_t(k)] > 0) {
-            d.parts.push_back({"EL" + std::to_string(k) + " доп.", PartKind::Capacitor,
-                               ladder.resonating_nF[std::size_t(k)] * 1e-9, 1e-9, "нФ"});
+            d.parts.push_back(
+                {resonatingName(k), PartKind::Capacitor, ladder.resonating_nF[std::size_t(k)] * 1e-9, 1e-9, "нФ"});
             places.push_back({true, k});
         }
     }

@@ -1,6 +1,7 @@
 #include "filters/stripline_filter.h"
 
 #include "framework/number_rules.h"
+#include "framework/translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,43 +111,58 @@ namespace {
 
 struct RefusalWording {
     CoupledSectionOutcome outcome;
-    std::string_view what;   // after "Отрезок Wn: "
-    std::string_view remedy; // the advice that ends the message
+    const char* what;   // the limit, in the message's %t
+    const char* remedy; // the advice that ends the message, its %r
 };
 
 // The gap and the width come with their value and limit; the model limits are counted in
 // substrate thicknesses.
 constexpr RefusalWording kWordings[] = {
-    {CoupledSectionOutcome::GapBelowEtchLimit, "зазор S%n получается%v мм, это меньше%l мм",
-     "Уменьшите ширину полосы пропускания или возьмите более толстую подложку !"},
-    {CoupledSectionOutcome::WidthBelowEtchLimit, "ширина W%n получается%w мм, это меньше%l мм",
-     "Уменьшите сопротивление нагрузки или возьмите более толстую подложку !"},
-    {CoupledSectionOutcome::GapBelowModels, "зазор S%n получается%v мм, меньше .1 толщины подложки: "
-                                            "формулы связанных линий здесь неприменимы",
-     "Уменьшите ширину полосы пропускания !"},
-    {CoupledSectionOutcome::GapAboveModels, "зазор S%n получается%v мм, больше 10 толщин подложки: "
-                                            "формулы связанных линий здесь неприменимы",
-     "Расширьте полосу пропускания !"},
-    {CoupledSectionOutcome::WidthBelowModels, "ширина W%n получается%w мм, меньше .1 толщины подложки: "
-                                              "формулы связанных линий здесь неприменимы",
-     "Уменьшите сопротивление нагрузки или возьмите более толстую подложку !"},
-    {CoupledSectionOutcome::WidthAboveModels, "ширина W%n получается%w мм, больше 10 толщин подложки: "
-                                              "формулы связанных линий здесь неприменимы",
-     "Увеличьте сопротивление нагрузки !"},
-    {CoupledSectionOutcome::NoSolution, "не найдены ширина и зазор для сопротивлений%e и%o Ом",
-     "Измените полосу пропускания, сопротивление нагрузки или подложку !"},
-    {CoupledSectionOutcome::PermittivityOutsideModels, "проницаемость больше 18: формулы связанных линий неприменимы",
-     "Возьмите подложку с меньшей проницаемостью !"},
-    {CoupledSectionOutcome::FrequencyOutsideModels, "произведение частоты на толщину подложки больше 25 ГГц*мм: "
-                                                    "формулы дисперсии неприменимы",
-     "Возьмите более тонкую подложку !"},
+    {CoupledSectionOutcome::GapBelowEtchLimit,
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "зазор S%n получается%v мм, это меньше%l мм"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Уменьшите ширину полосы пропускания или возьмите более толстую подложку !")},
+    {CoupledSectionOutcome::WidthBelowEtchLimit,
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "ширина W%n получается%w мм, это меньше%l мм"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Уменьшите сопротивление нагрузки или возьмите более толстую подложку !")},
+    {CoupledSectionOutcome::GapBelowModels,
+     QT_TRANSLATE_NOOP(
+         "kelvra::Polosk",
+         "зазор S%n получается%v мм, меньше .1 толщины подложки: формулы связанных линий здесь неприменимы"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Уменьшите ширину полосы пропускания !")},
+    {CoupledSectionOutcome::GapAboveModels,
+     QT_TRANSLATE_NOOP(
+         "kelvra::Polosk",
+         "зазор S%n получается%v мм, больше 10 толщин подложки: формулы связанных линий здесь неприменимы"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Расширьте полосу пропускания !")},
+    {CoupledSectionOutcome::WidthBelowModels,
+     QT_TRANSLATE_NOOP(
+         "kelvra::Polosk",
+         "ширина W%n получается%w мм, меньше .1 толщины подложки: формулы связанных линий здесь неприменимы"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Уменьшите сопротивление нагрузки или возьмите более толстую подложку !")},
+    {CoupledSectionOutcome::WidthAboveModels,
+     QT_TRANSLATE_NOOP(
+         "kelvra::Polosk",
+         "ширина W%n получается%w мм, больше 10 толщин подложки: формулы связанных линий здесь неприменимы"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Увеличьте сопротивление нагрузки !")},
+    {CoupledSectionOutcome::NoSolution,
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "не найдены ширина и зазор для сопротивлений%e и%o Ом"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Измените полосу пропускания, сопротивление нагрузки или подложку !")},
+    {CoupledSectionOutcome::PermittivityOutsideModels,
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "проницаемость больше 18: формулы связанных линий неприменимы"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Возьмите подложку с меньшей проницаемостью !")},
+    {CoupledSectionOutcome::FrequencyOutsideModels,
+     QT_TRANSLATE_NOOP("kelvra::Polosk",
+                       "произведение частоты на толщину подложки больше 25 ГГц*мм: формулы дисперсии неприменимы"),
+     QT_TRANSLATE_NOOP("kelvra::Polosk", "Возьмите более тонкую подложку !")},
 };
+// The whole message: the section, the limit (%t) and the remedy (%r).
+constexpr const char* kSectionRefusal = QT_TRANSLATE_NOOP("kelvra::Polosk", "Отрезок W%n выполнить нельзя: %t ! %r");
 
 std::string number(double x, int decimals) { return signPositionText(roundHalfEven(x, decimals)); }
 
 } // namespace
 
-std::string sectionRefusalText(const StriplineFilterResult& r) {
+std::string sectionRefusalText(const StriplineFilterResult& r, SourceTranslation translate) {
     if (r.outcome != StriplineFilterOutcome::SectionCannotBeMade)
         return {};
     const int k = r.refusedSection;
@@ -154,29 +170,54 @@ std::string sectionRefusalText(const StriplineFilterResult& r) {
     // An outcome without a wording of its own is a section with no solution.
     const bool worded = std::any_of(std::begin(kWordings), std::end(kWordings),
                                     [&](const RefusalWording& w) { return w.outcome == s.outcome; });
-    for (const RefusalWording& w : kWordings) {
-        if (w.outcome != (worded ? s.outcome : CoupledSectionOutcome::NoSolution))
-            continue;
-        const bool gap = s.outcome == CoupledSectionOutcome::GapBelowEtchLimit;
+    const RefusalWording* wording = nullptr;
+    for (const RefusalWording& w : kWordings)
+        if (!wording && w.outcome == (worded ? s.outcome : CoupledSectionOutcome::NoSolution))
+            wording = &w;
+    if (!wording)
+        return {};
+    auto shown = [translate](const char* source) { return translate ? translate(source) : std::string(source); };
+    const bool gap = s.outcome == CoupledSectionOutcome::GapBelowEtchLimit;
+    // Fills the %-codes of a text; the limit and the remedy are texts of their own.
+    auto filled = [&](const std::string& pattern, auto& self) -> std::string {
         std::string text;
-        for (std::size_t i = 0; i < w.what.size(); ++i) {
-            if (w.what[i] != '%' || i + 1 == w.what.size()) {
-                text += w.what[i];
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (pattern[i] != '%' || i + 1 == pattern.size()) {
+                text += pattern[i];
                 continue;
             }
-            switch (w.what[++i]) {
-            case 'n': text += std::to_string(k + 1); break;
-            case 'v': text += number(s.solvedGap_mm, 3); break;
-            case 'w': text += number(s.solvedWidth_mm, 3); break;
-            case 'l': text += number(gap ? kMinimumGap_mm : kMinimumWidth_mm, 2); break;
-            case 'e': text += number(r.evenModeImpedance_ohm[k], 2); break;
-            case 'o': text += number(r.oddModeImpedance_ohm[k], 2); break;
-            default: text += w.what[i];
+            switch (pattern[++i]) {
+            case 'n':
+                text += std::to_string(k + 1);
+                break;
+            case 'v':
+                text += number(s.solvedGap_mm, 3);
+                break;
+            case 'w':
+                text += number(s.solvedWidth_mm, 3);
+                break;
+            case 'l':
+                text += number(gap ? kMinimumGap_mm : kMinimumWidth_mm, 2);
+                break;
+            case 'e':
+                text += number(r.evenModeImpedance_ohm[k], 2);
+                break;
+            case 'o':
+                text += number(r.oddModeImpedance_ohm[k], 2);
+                break;
+            case 't':
+                text += self(shown(wording->what), self);
+                break;
+            case 'r':
+                text += shown(wording->remedy);
+                break;
+            default:
+                text += pattern[i];
             }
         }
-        return "Отрезок W" + std::to_string(k + 1) + " выполнить нельзя: " + text + " ! " + std::string(w.remedy);
-    }
-    return {};
+        return text;
+    };
+    return filled(shown(kSectionRefusal), filled);
 }
 
 CoupledLineFilter shownFilter(const StriplineFilterInput& input, const StriplineFilterResult& result) {

@@ -66,8 +66,10 @@ struct StriplineFilterResult {
 StriplineFilterResult designStriplineFilter(const StriplineFilterInput& input);
 
 // The message for a section that cannot be made: the section as the window numbers it (from 1), the
-// limit and a remedy. Empty for any other outcome.
-std::string sectionRefusalText(const StriplineFilterResult& result);
+// limit and a remedy. Empty for any other outcome. Its texts are marked for translation in the
+// window's context ("kelvra::Polosk"); `translate` gives each in the language shown, none keeps them.
+using SourceTranslation = std::string (*)(const char* source);
+std::string sectionRefusalText(const StriplineFilterResult& result, SourceTranslation translate = nullptr);
 
 // The filter as shown (the rounded widths, gaps and lengths) between the load resistances.
 CoupledLineFilter shownFilter(const StriplineFilterInput& input, const StriplineFilterResult& result);

@@ -15,6 +15,7 @@
 #include "filters/active_filter.h"
 #include "filters/bandpass.h"
 #include "filters/passive_filter.h"
+#include "filters/response_designs.h"
 #include "filters/stripline_filter.h"
 #include "framework/Dialog.h"
 #include "framework/HelpViewer.h"
@@ -132,18 +133,15 @@ int saveResponsePlots(const QString& folder) {
         ResponseDesign design;
     };
     const Plotted plots[] = {
-        {"ResponsePlot-Passfil",
-         true,
-         {ladderCircuit({FilterKind::LowPass, 5, 50, ladder.element, ladder.resonatingCapacitor_nF}), 1e6,
-          ResponseShape::LowPass, "Пассивный ФНЧ Кауэра, 5 порядок"}},
-        {"ResponsePlot-Aktivfnv",
-         false,
-         {cascadeCircuit({FilterKind::HighPass, 4, 0.1, 0, cascade.resistor_kOhm}), 300, ResponseShape::HighPass,
-          "Активный ФВЧ Чебышева, 4 порядок"}},
-        {"ResponsePlot-Aktivpf",
-         false,
-         {bandPassCircuit(bandPass.r1Shown_kOhm, bandPass.r2Shown_kOhm, bandPass.r3Shown_kOhm, 10),
-          bandPass.centreFrequency_Hz, ResponseShape::BandPass, "Активный полосовой фильтр"}},
+        {"ResponsePlot-Passfil", true,
+         passiveFilterResponse({FilterKind::LowPass, 5, 50, ladder.element, ladder.resonatingCapacitor_nF},
+                               PassiveCharacteristic::Cauer, 1000)},
+        {"ResponsePlot-Aktivfnv", false,
+         activeFilterResponse({FilterKind::HighPass, 4, 0.1, 0, cascade.resistor_kOhm}, ActiveCharacteristic::Chebyshev,
+                              300)},
+        {"ResponsePlot-Aktivpf", false,
+         bandPassResponse(bandPass.r1Shown_kOhm, bandPass.r2Shown_kOhm, bandPass.r3Shown_kOhm, 10,
+                          bandPass.centreFrequency_Hz)},
         {"ResponsePlot-Polosk",
          false,
          {.circuit = {},
@@ -151,7 +149,8 @@ int saveResponsePlots(const QString& folder) {
           .shape = ResponseShape::BandPass,
           .title = "Полосковый фильтр Баттерворта, 3 порядок",
           .coupledLines = shownFilter(strip, stripDesign),
-          .bandEdges_Hz = {stripDesign.lowerEdge_Hz, stripDesign.upperEdge_Hz}}},
+          .bandEdges_Hz = {stripDesign.lowerEdge_Hz, stripDesign.upperEdge_Hz},
+          .wording = striplineFilterWording(StriplineCharacteristic::Butterworth, 3)}},
     };
     for (const Plotted& p : plots) {
         ResponsePlot plot(p.groupDelay, {}, nullptr);
@@ -171,7 +170,7 @@ int saveStandardPartsPlot(const QString& folder) {
     using namespace kelvra;
     const PassiveFilterResult r = designPassiveFilter({FilterKind::LowPass, PassiveCharacteristic::Chebyshev, 5, 50, 100});
     const LadderValues ladder{FilterKind::LowPass, 5, 50, r.element, {}};
-    ResponseDesign design{ladderCircuit(ladder), 100e3, ResponseShape::LowPass, "Пассивный ФНЧ Чебышева, 5 порядок"};
+    ResponseDesign design = passiveFilterResponse(ladder, PassiveCharacteristic::Chebyshev, 100);
     design.parts = std::make_shared<const PartsDesign>(passiveFilterParts(ladder, true, 100e3));
     ResponsePlot plot(true, {}, nullptr);
     plot.setDesign(design);
