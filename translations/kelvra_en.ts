@@ -2,6 +2,299 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru">
 <context>
+    <name>kelvra::AC</name>
+    <message>
+        <source>Расчет выходного каскада преобразователя типа AC-DC</source>
+        <translation>Output stage of an AC-DC converter</translation>
+    </message>
+    <message>
+        <source>Напряжение питания, В</source>
+        <translation>Supply voltage, V</translation>
+    </message>
+    <message>
+        <source>Выходное напряжение, В</source>
+        <translation>Output voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток нагрузки, А</source>
+        <translation>Load current, A</translation>
+    </message>
+    <message>
+        <source>Частота преобразования, кГц</source>
+        <translation>Conversion frequency, kHz</translation>
+    </message>
+    <message>
+        <source>Индукция сердечника, Вm</source>
+        <translation>Core induction Bm, T</translation>
+    </message>
+    <message>
+        <source>Напряжение насыщения коллектор-эмиттер, В</source>
+        <translation>Collector-emitter saturation voltage, V</translation>
+    </message>
+    <message>
+        <source>Старт 1</source>
+        <translation>Start 1</translation>
+    </message>
+    <message>
+        <source>Расчетная габаритная мощность трансформатора, Вт</source>
+        <translation>Calculated overall power of the transformer, W</translation>
+    </message>
+    <message>
+        <source>Площадь окна сердечника So, см</source>
+        <translation>Core window area So, cm²</translation>
+    </message>
+    <message>
+        <source>Площадь сечения сердечника Sc, см</source>
+        <translation>Core cross-section Sc, cm²</translation>
+    </message>
+    <message>
+        <source>Старт 2</source>
+        <translation>Start 2</translation>
+    </message>
+    <message>
+        <source>W1, вит.</source>
+        <translation>W1, turns</translation>
+    </message>
+    <message>
+        <source>W1 диам., мм</source>
+        <translation>W1 dia., mm</translation>
+    </message>
+    <message>
+        <source>W2, вит.</source>
+        <translation>W2, turns</translation>
+    </message>
+    <message>
+        <source>W2 диам., мм</source>
+        <translation>W2 dia., mm</translation>
+    </message>
+    <message>
+        <source>Половина напряжения питания должна быть больше напряжения насыщения коллектор-эмиттер: иначе на первичной обмотке не остается напряжения. Увеличьте напряжение питания !</source>
+        <translation>Half the supply voltage must be above the collector-emitter saturation voltage: otherwise no voltage is left across the primary winding. Increase the supply voltage!</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Aktivfnv</name>
+    <message>
+        <source>Расчет фильтров ФНЧ / ФВЧ</source>
+        <translation>Active low-pass / high-pass filter design</translation>
+    </message>
+    <message>
+        <source>Тип фильтра</source>
+        <translation>Filter type</translation>
+    </message>
+    <message>
+        <source>  ФНЧ</source>
+        <translation>  Low-pass</translation>
+    </message>
+    <message>
+        <source>  ФВЧ</source>
+        <translation>  High-pass</translation>
+    </message>
+    <message>
+        <source>Характеристика  фильтра</source>
+        <translation>Response type</translation>
+    </message>
+    <message>
+        <source>  Бесселя</source>
+        <translation>  Bessel</translation>
+    </message>
+    <message>
+        <source>  Баттерворта</source>
+        <translation>  Butterworth</translation>
+    </message>
+    <message>
+        <source>  Чебышева</source>
+        <translation>  Chebyshev</translation>
+    </message>
+    <message>
+        <source>Задайте номинал резистора, кОм</source>
+        <translation>Resistor value, kΩ</translation>
+    </message>
+    <message>
+        <source>Частота среза, Гц</source>
+        <translation>Cutoff frequency, Hz</translation>
+    </message>
+    <message>
+        <source>Порядок фильтра</source>
+        <translation>Filter order</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>R1 кОм</source>
+        <translation>R1 kΩ</translation>
+    </message>
+    <message>
+        <source>R кОм</source>
+        <translation>R kΩ</translation>
+    </message>
+    <message>
+        <source>C1 мкФ</source>
+        <translation>C1 µF</translation>
+    </message>
+    <message>
+        <source>C2 мкФ</source>
+        <translation>C2 µF</translation>
+    </message>
+    <message>
+        <source>C3 мкФ</source>
+        <translation>C3 µF</translation>
+    </message>
+    <message>
+        <source>C4 мкФ</source>
+        <translation>C4 µF</translation>
+    </message>
+    <message>
+        <source>C5 мкФ</source>
+        <translation>C5 µF</translation>
+    </message>
+    <message>
+        <source>C6 мкФ</source>
+        <translation>C6 µF</translation>
+    </message>
+    <message>
+        <source> мкФ</source>
+        <translation> µF</translation>
+    </message>
+    <message>
+        <source> кОм</source>
+        <translation> kΩ</translation>
+    </message>
+    <message>
+        <source>C мкф</source>
+        <translation>C µF</translation>
+    </message>
+    <message>
+        <source>Задайте номинал конденсатора, мкФ</source>
+        <translation>Capacitor value, µF</translation>
+    </message>
+    <message>
+        <source>Бесселя</source>
+        <translation>Bessel</translation>
+    </message>
+    <message>
+        <source>Баттеворта</source>
+        <translation>Butterworth</translation>
+    </message>
+    <message>
+        <source>Чебышева</source>
+        <translation>Chebyshev</translation>
+    </message>
+    <message>
+        <source>Данные расчета для ФНЧ %1,%2 порядка</source>
+        <translation>Low-pass filter design, %1, order%2</translation>
+    </message>
+    <message>
+        <source>R, кОм - </source>
+        <translation>R, kOhm - </translation>
+    </message>
+    <message>
+        <source>R1, кОм - </source>
+        <translation>R1, kOhm - </translation>
+    </message>
+    <message>
+        <source>C1, мкФ -  </source>
+        <translation>C1, µF -  </translation>
+    </message>
+    <message>
+        <source>C2, мкФ -  </source>
+        <translation>C2, µF -  </translation>
+    </message>
+    <message>
+        <source>C%1, мкФ -  </source>
+        <translation>C%1, µF -  </translation>
+    </message>
+    <message>
+        <source>Данные расчета для ФВЧ %1 порядка</source>
+        <translation>High-pass filter design, order%1</translation>
+    </message>
+    <message>
+        <source>C, мкФ - </source>
+        <translation>C, µF - </translation>
+    </message>
+    <message>
+        <source>R2, кОм - </source>
+        <translation>R2, kOhm - </translation>
+    </message>
+    <message>
+        <source>R%1, кОм -  </source>
+        <translation>R%1, kOhm -  </translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Aktivpf</name>
+    <message>
+        <source>Расчет полосового фильтра</source>
+        <translation>Active band-pass filter design</translation>
+    </message>
+    <message>
+        <source>Центральная частота , кГц</source>
+        <translation>Centre frequency, kHz</translation>
+    </message>
+    <message>
+        <source>Ширина полосы пропускания, кГц</source>
+        <translation>Bandwidth, kHz</translation>
+    </message>
+    <message>
+        <source>Коэффициент передачи</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора, нФ</source>
+        <translation>Capacitance, nF</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>R1, кОм</source>
+        <translation>R1, kΩ</translation>
+    </message>
+    <message>
+        <source>R2, кОм</source>
+        <translation>R2, kΩ</translation>
+    </message>
+    <message>
+        <source>R3, кОм</source>
+        <translation>R3, kΩ</translation>
+    </message>
+    <message>
+        <source>Добротность фильтра</source>
+        <translation>Filter Q</translation>
+    </message>
+    <message>
+        <source>Такой фильтр построить нельзя: для заданного коэффициента передачи полоса пропускания слишком широка (нужно 2·Q² &gt; K, где Q = частота / полоса). Уменьшите ширину полосы пропускания или коэффициент передачи !</source>
+        <translation>Such a filter cannot be built: the bandwidth is too wide for the given gain (2·Q² &gt; K is needed, where Q = frequency / bandwidth). Reduce the bandwidth or the gain!</translation>
+    </message>
+    <message>
+        <source>Сохранять пока нечего: сначала выполните расчет (кнопка &quot;Старт&quot;).</source>
+        <translation>Nothing to save yet: compute a design first (the &quot;Start&quot; button).</translation>
+    </message>
+    <message>
+        <source>      Полосовой фильтр</source>
+        <translation>      Band-pass filter</translation>
+    </message>
+    <message>
+        <source>R1, кОм - </source>
+        <translation>R1, kOhm - </translation>
+    </message>
+    <message>
+        <source>R2, кОм - </source>
+        <translation>R2, kOhm - </translation>
+    </message>
+    <message>
+        <source>R3, кОм -</source>
+        <translation>R3, kOhm -</translation>
+    </message>
+    <message>
+        <source>Добротность - </source>
+        <translation>Q factor - </translation>
+    </message>
+</context>
+<context>
     <name>kelvra::CalculatorWindow</name>
     <message>
         <source>Файл</source>
@@ -18,6 +311,379 @@
     <message>
         <source>Сохранить</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Cplan</name>
+    <message>
+        <source>Стеклотекстолит</source>
+        <translation>Glass-epoxy (FR-4)</translation>
+    </message>
+    <message>
+        <source>Расчет планарных (гребенчатых)  конденсаторов)</source>
+        <translation>Planar (comb) capacitors</translation>
+    </message>
+    <message>
+        <source>Материал подложки</source>
+        <translation>Substrate material</translation>
+    </message>
+    <message>
+        <source>Диэлектрическая проницаемость</source>
+        <translation>Relative permittivity</translation>
+    </message>
+    <message>
+        <source>Ширина секции, мм</source>
+        <translation>Section width, mm</translation>
+    </message>
+    <message>
+        <source>Ширина зазора, мм</source>
+        <translation>Gap width, mm</translation>
+    </message>
+    <message>
+        <source>Длина секции, мм</source>
+        <translation>Section length, mm</translation>
+    </message>
+    <message>
+        <source>Число секций</source>
+        <translation>Number of sections</translation>
+    </message>
+    <message>
+        <source>Толщина подложки, мм</source>
+        <translation>Substrate thickness, mm</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора, пф</source>
+        <translation>Capacitance, pF</translation>
+    </message>
+    <message>
+        <source>Число секций должно быть не меньше одной ! Увеличьте число секций.</source>
+        <translation>The number of sections must be at least one! Increase the number of sections.</translation>
+    </message>
+    <message>
+        <source>Оргстекло</source>
+        <translation>Acrylic (PMMA)</translation>
+    </message>
+    <message>
+        <source>Полистирол</source>
+        <translation>Polystyrene</translation>
+    </message>
+    <message>
+        <source>Сегнетокерамика</source>
+        <translation>Ferroelectric ceramic</translation>
+    </message>
+    <message>
+        <source>Слюда</source>
+        <translation>Mica</translation>
+    </message>
+    <message>
+        <source>Стекло</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Тиконд</source>
+        <translation>Ticond ceramic</translation>
+    </message>
+    <message>
+        <source>Ультрафарфор</source>
+        <translation>Ultra-porcelain</translation>
+    </message>
+    <message>
+        <source>Фторопласт 4</source>
+        <translation>PTFE (Fluoroplast-4)</translation>
+    </message>
+    <message>
+        <source>Другой</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Cplos</name>
+    <message>
+        <source>Воздух</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Расчет объемных конденсаторов </source>
+        <translation>Plate and cylinder capacitors</translation>
+    </message>
+    <message>
+        <source>Тип диэлектрика</source>
+        <translation>Dielectric</translation>
+    </message>
+    <message>
+        <source>Диэлектрическая проницаемость</source>
+        <translation>Relative permittivity</translation>
+    </message>
+    <message>
+        <source>Расчет конденсаторов с плоскими обкладками</source>
+        <translation>Capacitor with flat plates</translation>
+    </message>
+    <message>
+        <source>Количество обкладок</source>
+        <translation>Number of plates</translation>
+    </message>
+    <message>
+        <source>Толщина диэлектрика, мм.</source>
+        <translation>Dielectric thickness, mm</translation>
+    </message>
+    <message>
+        <source>Площадь обкладок, кв.см.</source>
+        <translation>Plate area, cm²</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора, пФ</source>
+        <translation>Capacitance, pF</translation>
+    </message>
+    <message>
+        <source>Расчет цилиндрических (коаксиальных) конденсаторов </source>
+        <translation>Cylindrical (coaxial) capacitor</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр внешнего цилиндра, мм</source>
+        <translation>Inner diameter of the outer cylinder, mm</translation>
+    </message>
+    <message>
+        <source>Внешний диаметр внутреннего цилиндра, мм</source>
+        <translation>Outer diameter of the inner cylinder, mm</translation>
+    </message>
+    <message>
+        <source>Количество цилиндров (обкладок)</source>
+        <translation>Number of cylinders (plates)</translation>
+    </message>
+    <message>
+        <source>Длина цилиндров, мм</source>
+        <translation>Cylinder length, mm</translation>
+    </message>
+    <message>
+        <source>Внешний диаметр внутреннего цилиндра должен быть меньше внутреннего диаметра внешнего цилиндра ! Уменьшите диаметр внутреннего цилиндра.</source>
+        <translation>The outer diameter of the inner cylinder must be less than the inner diameter of the outer cylinder! Reduce the diameter of the inner cylinder.</translation>
+    </message>
+    <message>
+        <source>Бумага конден.</source>
+        <translation>Capacitor paper</translation>
+    </message>
+    <message>
+        <source>Капрон</source>
+        <translation>Nylon</translation>
+    </message>
+    <message>
+        <source>Оргстекло</source>
+        <translation>Acrylic (PMMA)</translation>
+    </message>
+    <message>
+        <source>Полистирол</source>
+        <translation>Polystyrene</translation>
+    </message>
+    <message>
+        <source>Полиэтилен</source>
+        <translation>Polyethylene</translation>
+    </message>
+    <message>
+        <source>Сегнетокерамика</source>
+        <translation>Ferroelectric ceramic</translation>
+    </message>
+    <message>
+        <source>Слюда</source>
+        <translation>Mica</translation>
+    </message>
+    <message>
+        <source>Стекло</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Стеклотекстолит</source>
+        <translation>Glass-epoxy (FR-4)</translation>
+    </message>
+    <message>
+        <source>Тиконд</source>
+        <translation>Ticond ceramic</translation>
+    </message>
+    <message>
+        <source>Ультрафарфор</source>
+        <translation>Ultra-porcelain</translation>
+    </message>
+    <message>
+        <source>Фторопласт 4</source>
+        <translation>PTFE (Fluoroplast-4)</translation>
+    </message>
+    <message>
+        <source>Другой</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::DCA</name>
+    <message>
+        <source>Расчет преобразователей типа DC-DC / DC-AC.</source>
+        <translation>DC-DC / DC-AC converter design.</translation>
+    </message>
+    <message>
+        <source>Выходное напряжение, В</source>
+        <translation>Output voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток нагрузки, А</source>
+        <translation>Load current, A</translation>
+    </message>
+    <message>
+        <source>Индукция насыщения сердечника,  Вm</source>
+        <translation>Core saturation induction Bm, T</translation>
+    </message>
+    <message>
+        <source>Частота преобразования, кГц</source>
+        <translation>Conversion frequency, kHz</translation>
+    </message>
+    <message>
+        <source>Статический коэффициент передачи тока,  h21э</source>
+        <translation>Static current gain h21e</translation>
+    </message>
+    <message>
+        <source>Напряжение питания, В</source>
+        <translation>Supply voltage, V</translation>
+    </message>
+    <message>
+        <source>КПД преобразователя</source>
+        <translation>Converter efficiency</translation>
+    </message>
+    <message>
+        <source>Старт 1</source>
+        <translation>Start 1</translation>
+    </message>
+    <message>
+        <source>Расчетная площадь сечения сердечника, см</source>
+        <translation>Calculated core cross-section, cm²</translation>
+    </message>
+    <message>
+        <source>Ток коллектора , максимальный, А</source>
+        <translation>Peak collector current, A</translation>
+    </message>
+    <message>
+        <source>Напряжение транзистора, Uкэ максимальное, В</source>
+        <translation>Peak transistor voltage Uce, V</translation>
+    </message>
+    <message>
+        <source>Введите площадь сердечника, см (не менее расчетной!)</source>
+        <translation>Core cross-section, cm² (not below calculated!)</translation>
+    </message>
+    <message>
+        <source>Напряжение насыщения база-эмиттер , В</source>
+        <translation>Base-emitter saturation voltage, V</translation>
+    </message>
+    <message>
+        <source>Старт 2</source>
+        <translation>Start 2</translation>
+    </message>
+    <message>
+        <source>R1, Ом</source>
+        <translation>R1, Ω</translation>
+    </message>
+    <message>
+        <source>R2, Ом</source>
+        <translation>R2, Ω</translation>
+    </message>
+    <message>
+        <source>W1, вит. х 2</source>
+        <translation>W1, turns x 2</translation>
+    </message>
+    <message>
+        <source>W1, диам. провода, мм</source>
+        <translation>W1, wire dia., mm</translation>
+    </message>
+    <message>
+        <source>W2, вит.</source>
+        <translation>W2, turns</translation>
+    </message>
+    <message>
+        <source>W2, диам. провода, мм</source>
+        <translation>W2, wire dia., mm</translation>
+    </message>
+    <message>
+        <source>W3, вит. х 2</source>
+        <translation>W3, turns x 2</translation>
+    </message>
+    <message>
+        <source>W3, диам. провода, мм</source>
+        <translation>W3, wire dia., mm</translation>
+    </message>
+    <message>
+        <source>Напряжение питания должно быть больше 2 В: около 2 В падает на транзисторе в насыщении. Увеличьте напряжение питания !</source>
+        <translation>The supply voltage must be above 2 V: about 2 V drops across the saturated transistor. Increase the supply voltage!</translation>
+    </message>
+    <message>
+        <source>Расчет преобразователя напряжения</source>
+        <translation>Voltage converter design</translation>
+    </message>
+    <message>
+        <source>Напряжение питания, В - </source>
+        <translation>Supply voltage, V - </translation>
+    </message>
+    <message>
+        <source>Выходное напряжение, В - </source>
+        <translation>Output voltage, V - </translation>
+    </message>
+    <message>
+        <source>Ток нагрузки, А - </source>
+        <translation>Load current, A - </translation>
+    </message>
+    <message>
+        <source>Частота преобразования, кГц - </source>
+        <translation>Conversion frequency, kHz - </translation>
+    </message>
+    <message>
+        <source>Ток коллектора максимальный, А - </source>
+        <translation>Peak collector current, A - </translation>
+    </message>
+    <message>
+        <source>Напряжение эмиттер-база, максимальное, В - </source>
+        <translation>Peak emitter-base voltage, V - </translation>
+    </message>
+    <message>
+        <source>Сечение сердечника, см. - </source>
+        <translation>Core cross-section, cm2 - </translation>
+    </message>
+    <message>
+        <source>Индукция насыщения Bm, Т - </source>
+        <translation>Saturation induction, T - </translation>
+    </message>
+    <message>
+        <source>Резистор R1, Ом - </source>
+        <translation>Resistor R1, Ohm - </translation>
+    </message>
+    <message>
+        <source>Резистор R2, Ом - </source>
+        <translation>Resistor R2, Ohm - </translation>
+    </message>
+    <message>
+        <source>Обмотка W1, вит. - </source>
+        <translation>Winding W1, turns - </translation>
+    </message>
+    <message>
+        <source>Диаметр провода W1, мм. - </source>
+        <translation>Wire diameter W1, mm - </translation>
+    </message>
+    <message>
+        <source>Обмотка W2, вит. - </source>
+        <translation>Winding W2, turns - </translation>
+    </message>
+    <message>
+        <source>Диаметр провода W2, мм. - </source>
+        <translation>Wire diameter W2, mm - </translation>
+    </message>
+    <message>
+        <source>Обмотка W3, вит. - </source>
+        <translation>Winding W3, turns - </translation>
+    </message>
+    <message>
+        <source>Диаметр провода W3, мм. - </source>
+        <translation>Wire diameter W3, mm - </translation>
     </message>
 </context>
 <context>
@@ -291,101 +957,534 @@ Check the file name, the folder and the permissions.</translation>
     </message>
 </context>
 <context>
-    <name>kelvra::Messages</name>
+    <name>kelvra::Katbron</name>
     <message>
-        <source>Выберите тип сердечника !</source>
-        <translation>Choose the core type!</translation>
+        <source>Расчет катушек на броневых карбонильных сердечниках</source>
+        <translation>Coils on carbonyl-iron pot cores</translation>
     </message>
     <message>
-        <source>Укажите количество вторичных обмоток !</source>
-        <translation>Enter the number of secondary windings!</translation>
+        <source>Расчет</source>
+        <translation>Compute</translation>
     </message>
     <message>
-        <source>Вводимое значение сечения сердечника не может быть меньше чем  рекомендуемое !</source>
-        <translation>The core cross-section entered cannot be less than the recommended one!</translation>
+        <source>Витков</source>
+        <translation>Turns</translation>
     </message>
     <message>
-        <source>Напряжение не должно быть меньше или равно нулю !</source>
-        <translation>The voltage must be greater than zero!</translation>
+        <source>Индуктивности</source>
+        <translation>Inductance</translation>
     </message>
     <message>
-        <source>Пульсации не должны быть менее одного процента !</source>
-        <translation>The ripple must not be less than one percent!</translation>
+        <source>Тип сердечника</source>
+        <translation>Core type</translation>
     </message>
     <message>
-        <source>Ток не должен быть меньше или равен нулю !</source>
-        <translation>The current must be greater than zero!</translation>
+        <source>Индуктивность катушки, мкГ</source>
+        <translation>Coil inductance, µH</translation>
     </message>
     <message>
-        <source>Ток не должен быть меньше чем  0.1*Iн  и больше чем  2*Iн  !</source>
-        <translation>The current must be no less than 0.1*Inom and no more than 2*Inom!</translation>
+        <source>Старт</source>
+        <translation>Start</translation>
     </message>
     <message>
-        <source>Фильтр Чебышева должен быть не менее чем 3-го порядка !</source>
-        <translation>A Chebyshev filter must be of the 3rd order or higher!</translation>
+        <source>Число витков</source>
+        <translation>Number of turns</translation>
     </message>
     <message>
-        <source>Фильтр Кауэра должен быть не менее чем 5-го порядка !</source>
-        <translation>A Cauer filter must be of the 5th order or higher!</translation>
+        <source>                   Число витков</source>
+        <translation>Number of turns</translation>
     </message>
     <message>
-        <source>Габаритная мощность сердечника недостаточна! Необходимо увеличить площадь сечения сердечника.</source>
-        <translation>The core&apos;s power rating is too low! Increase the core cross-section area.</translation>
-    </message>
-    <message>
-        <source>Вводимое значение не является числом, либо его значение выходит за допустимые пределы ! Проверьте правильность ввода !</source>
-        <translation>The value entered is not a number or is out of the permitted range! Check your input!</translation>
-    </message>
-    <message>
-        <source>Все ячейки памяти заполнены!  Сохраните файл и пересчитайте результаты снова! </source>
-        <translation>All memory cells are full!  Save the file and compute the results again! </translation>
-    </message>
-    <message>
-        <source>Сохранять пока нечего: в памяти нет ни одного результата. Сначала нажмите &quot;Запомнить&quot;.</source>
-        <translation>Nothing to save yet: the memory holds no result. Press &quot;Store&quot; first.</translation>
+        <source>                     Число витков</source>
+        <translation>Number of turns</translation>
     </message>
 </context>
 <context>
-    <name>kelvra::RecentDesigns</name>
+    <name>kelvra::Kattor</name>
     <message>
-        <source>Недавние расчеты</source>
-        <translation>Recent designs</translation>
+        <source>Расчет параметров катушек на тороидальном сердечнике</source>
+        <translation>Coils on a toroidal core</translation>
     </message>
     <message>
-        <source>(нет)</source>
-        <translation>(none)</translation>
+        <source>Расчет</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Число витков</source>
+        <translation>Number of turns</translation>
+    </message>
+    <message>
+        <source>Индуктивность</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>Проницаемость</source>
+        <translation>Permeability</translation>
+    </message>
+    <message>
+        <source>Индуктивность, мкГ</source>
+        <translation>Inductance, µH</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр, мм.</source>
+        <translation>Outer diameter, mm</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр, мм.</source>
+        <translation>Inner diameter, mm</translation>
+    </message>
+    <message>
+        <source>Высота тора, мм.</source>
+        <translation>Ring height, mm</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Число витков катушки</source>
+        <translation>Number of coil turns</translation>
+    </message>
+    <message>
+        <source>Индуктивность при 5 витках, мкГ</source>
+        <translation>Inductance at 5 turns, µH</translation>
     </message>
 </context>
 <context>
-    <name>kelvra::ReportFile</name>
+    <name>kelvra::Katusod</name>
     <message>
-        <source>Не удалось записать файл отчета
-%1
-(%2)
-Проверьте имя файла, папку и права доступа.</source>
-        <translation>Could not write the report file
-%1
-(%2)
-Check the file name, the folder and the permissions.</translation>
+        <source>Расчет основных типов  катушек.</source>
+        <translation>Basic coil types</translation>
+    </message>
+    <message>
+        <source>Катушка</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>Однослойная</source>
+        <translation>Single-layer</translation>
+    </message>
+    <message>
+        <source>Многослойная</source>
+        <translation>Multilayer</translation>
+    </message>
+    <message>
+        <source>Печатная</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Считать</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Число витков</source>
+        <translation>Number of turns</translation>
+    </message>
+    <message>
+        <source>Индуктивность</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>Длина катушки L,         мм.</source>
+        <translation>Coil length L, mm</translation>
+    </message>
+    <message>
+        <source>Диаметр катушки наружный Dn, мм.</source>
+        <translation>Outer diameter Dn, mm</translation>
+    </message>
+    <message>
+        <source>Диаметр катушки внутренний Dv, мм.</source>
+        <translation>Inner diameter Dv, mm</translation>
+    </message>
+    <message>
+        <source>Индуктивность, мкГ</source>
+        <translation>Inductance, µH</translation>
+    </message>
+    <message>
+        <source>Диаметр провода, мм.</source>
+        <translation>Wire diameter, mm</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Число витков катушки</source>
+        <translation>Number of coil turns</translation>
+    </message>
+    <message>
+        <source>Реальная длина катушки, мм.</source>
+        <translation>Actual coil length, mm</translation>
+    </message>
+    <message>
+        <source>На частоте, МГц</source>
+        <translation>At frequency, MHz</translation>
+    </message>
+    <message>
+        <source>Теоретическая конструктивная добротность катушки </source>
+        <translation>Theoretical design Q of the coil</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр катушки должен быть меньше наружного ! Уменьшите внутренний диаметр.</source>
+        <translation>The inner diameter of the coil must be less than the outer one! Reduce the inner diameter.</translation>
+    </message>
+    <message>
+        <source>Для такой индуктивности нужно меньше половины витка ! Увеличьте индуктивность.</source>
+        <translation>This inductance needs less than half a turn! Increase the inductance.</translation>
+    </message>
+    <message>
+        <source>Провод слишком тонкий: длина намотки уменьшается до нуля ! Увеличьте диаметр провода.</source>
+        <translation>The wire is too thin: the winding length shrinks to zero! Increase the wire diameter.</translation>
+    </message>
+    <message>
+        <source>Расчет не сходится: длина намотки колеблется между двумя значениями ! Измените диаметр провода.</source>
+        <translation>The calculation does not converge: the winding length alternates between two values! Change the wire diameter.</translation>
+    </message>
+    <message>
+        <source>Расчет не сходится: длина намотки выходит за все разумные пределы ! Измените индуктивность или размеры катушки.</source>
+        <translation>The calculation does not converge: the winding length goes beyond all reasonable limits! Change the inductance or the coil dimensions.</translation>
+    </message>
+    <message>
+        <source>Число витков </source>
+        <translation>Number of turns </translation>
+    </message>
+    <message>
+        <source>Индуктивность,       мкГ</source>
+        <translation>Inductance, µH</translation>
     </message>
 </context>
 <context>
-    <name>kelvra::zast</name>
+    <name>kelvra::Komb</name>
     <message>
-        <source>Многофункциональная программа для расчета и анализа узлов и компонентов электронных схем.</source>
-        <translation>A multi-purpose program for the design and analysis of electronic circuit stages and components.</translation>
+        <source> [8-порядка 2F2-6F1]</source>
+        <translation> [8th order 2F2-6F1]</translation>
     </message>
     <message>
-        <source>Версия 2.23</source>
-        <translation>Version 2.23</translation>
+        <source> [7-го порядка 2F2-5F1]</source>
+        <translation> [7th order 2F2-5F1]</translation>
     </message>
     <message>
-        <source>Автор:  </source>
-        <translation>Author:  </translation>
+        <source> [6-го порядка 6F1, 2F2-4F1]</source>
+        <translation> [6th order 6F1, 2F2-4F1]</translation>
     </message>
     <message>
-        <source>Обо всех замеченных неточностях и недостатках просьба писать по адресу:</source>
-        <translation>Please report any errors and shortcomings you notice to:</translation>
+        <source> [5-го порядка 5F1, 2F2-3F1]</source>
+        <translation> [5th order 5F1, 2F2-3F1]</translation>
+    </message>
+    <message>
+        <source> [9-го порядка 3F2-6F1]</source>
+        <translation> [9th order 3F2-6F1]</translation>
+    </message>
+    <message>
+        <source> [4-го порядка 4F1, 2F-2F1] [8-го порядка 3F2-5F1]</source>
+        <translation> [4th order 4F1, 2F-2F1] [8th order 3F2-5F1]</translation>
+    </message>
+    <message>
+        <source> [7-го порядка 3F2-4F1, 6F1-F2]</source>
+        <translation> [7th order 3F2-4F1, 6F1-F2]</translation>
+    </message>
+    <message>
+        <source> [10-го порядка 4F2-6F1]</source>
+        <translation> [10th order 4F2-6F1]</translation>
+    </message>
+    <message>
+        <source> [3-го порядка 3F1, 2F2-F1] [6-го порядка 5F1-F2, 3F2-3F1] [9-го порядка 4F2-5F1]</source>
+        <translation> [3rd order 3F1, 2F2-F1] [6th order 5F1-F2, 3F2-3F1] [9th order 4F2-5F1]</translation>
+    </message>
+    <message>
+        <source> [11-го порядка 5F2-6F1]</source>
+        <translation> [11th order 5F2-6F1]</translation>
+    </message>
+    <message>
+        <source> [8-го порядка 6F1-2F2, 4F2-4F1]</source>
+        <translation> [8th order 6F1-2F2, 4F2-4F1]</translation>
+    </message>
+    <message>
+        <source> [5-го порядка 4F1-F2, 3F2-2F1] [10-го порядка 5F2-5F1]</source>
+        <translation> [5th order 4F1-F2, 3F2-2F1] [10th order 5F2-5F1]</translation>
+    </message>
+    <message>
+        <source> [12-го порядка 6F2-6F1]</source>
+        <translation> [12th order 6F2-6F1]</translation>
+    </message>
+    <message>
+        <source> [7-го порядка 5F1-2F2, 4F2-3F1]</source>
+        <translation> [7th order 5F1-2F2, 4F2-3F1]</translation>
+    </message>
+    <message>
+        <source> [9-го порядка 5F2-4F1, 6F1-3F2]</source>
+        <translation> [9th order 5F2-4F1, 6F1-3F2]</translation>
+    </message>
+    <message>
+        <source> [11-го порядка 6F2-5F1]</source>
+        <translation> [11th order 6F2-5F1]</translation>
+    </message>
+    <message>
+        <source> [2-го порядка 2F1, 2F2] [4-го порядка 3F1-f2, 3F2-F1] [5-го порядка 4F2-F1] [6-го пордка 4F1-2F2] [8-го порядка 5F1-3F2, 5F2-3F1]</source>
+        <translation> [2nd order 2F1, 2F2] [4th order 3F1-f2, 3F2-F1] [5th order 4F2-F1] [6th order 4F1-2F2] [8th order 5F1-3F2, 5F2-3F1]</translation>
+    </message>
+    <message>
+        <source> [6-го порядка 6F1]</source>
+        <translation> [6th order 6F1]</translation>
+    </message>
+    <message>
+        <source> [5-го порядка 5F1]</source>
+        <translation> [5th order 5F1]</translation>
+    </message>
+    <message>
+        <source>[4-го порядка 4F1] [8-го порядка 2F2-6F1]</source>
+        <translation>[4th order 4F1] [8th order 2F2-6F1]</translation>
+    </message>
+    <message>
+        <source> [3-го порядка 3F1] [7-го порядка 2F2-5F1]</source>
+        <translation> [3rd order 3F1] [7th order 2F2-5F1]</translation>
+    </message>
+    <message>
+        <source> [2-го порядка 2F1] [6-го порядка 5F1-F2, 2F2-4F1]</source>
+        <translation> [2nd order 2F1] [6th order 5F1-F2, 2F2-4F1]</translation>
+    </message>
+    <message>
+        <source> [5-го порядка 4F1-F2] [9-го порядка 3F2-6F1]</source>
+        <translation> [5th order 4F1-F2] [9th order 3F2-6F1]</translation>
+    </message>
+    <message>
+        <source> [7-го порядка 6F1-2F2]</source>
+        <translation> [7th order 6F1-2F2]</translation>
+    </message>
+    <message>
+        <source> [4-го порядка 3F1-F2] [5-го порядка 2F2-3F1] [7-го порядка 5F1-2F2] [8-го порядка 3F2-5F1]</source>
+        <translation> [4th order 3F1-F2] [5th order 2F2-3F1] [7th order 5F1-2F2] [8th order 3F2-5F1]</translation>
+    </message>
+    <message>
+        <source> [9-го порядка 6F1-3F2]</source>
+        <translation> [9th order 6F1-3F2]</translation>
+    </message>
+    <message>
+        <source> [6-го порядка 4F1-2F2] [10-го порядка 4F2-6F1]</source>
+        <translation> [6th order 4F1-2F2] [10th order 4F2-6F1]</translation>
+    </message>
+    <message>
+        <source> [3-го порядка 2F1-F2] [7-го порядка 3F2-4F1] [8-го порядка 5F1-3F2]</source>
+        <translation> [3rd order 2F1-F2] [7th order 3F2-4F1] [8th order 5F1-3F2]</translation>
+    </message>
+    <message>
+        <source> [10-го порядка 6F1-4F2]</source>
+        <translation> [10th order 6F1-4F2]</translation>
+    </message>
+    <message>
+        <source> [5-го порядка 3F1-2F2] [9-го порядка 4F2-5F1]</source>
+        <translation> [5th order 3F1-2F2] [9th order 4F2-5F1]</translation>
+    </message>
+    <message>
+        <source> [7-го порядка 4F1-3F2] [11-го порядка 5F2-6F1]</source>
+        <translation> [7th order 4F1-3F2] [11th order 5F2-6F1]</translation>
+    </message>
+    <message>
+        <source> [9-го порядка 5F1-4F2]</source>
+        <translation> [9th order 5F1-4F2]</translation>
+    </message>
+    <message>
+        <source> [11-го порядка 6F1-5F2]</source>
+        <translation> [11th order 6F1-5F2]</translation>
+    </message>
+    <message>
+        <source> [4-го порядка 2F2-2F1] [6-го порядка 3F2-3F1] [8-го порядка 4F2-4F1] [10-го порядка 5F2-5F1]</source>
+        <translation> [4th order 2F2-2F1] [6th order 3F2-3F1] [8th order 4F2-4F1] [10th order 5F2-5F1]</translation>
+    </message>
+    <message>
+        <source>Расчет комбинационных частот преобразования</source>
+        <translation>Mixer combination frequencies</translation>
+    </message>
+    <message>
+        <source>ВНИМАНИЕ ! Частота F2 должна быть больше частоты F1 !</source>
+        <translation>NOTE! Frequency F2 must be above frequency F1!</translation>
+    </message>
+    <message>
+        <source>Частота F1, кГц начальная</source>
+        <translation>Frequency F1, kHz, from</translation>
+    </message>
+    <message>
+        <source>Частота F1, кГц конечная</source>
+        <translation>Frequency F1, kHz, to</translation>
+    </message>
+    <message>
+        <source>Частота F2, кГц</source>
+        <translation>Frequency F2, kHz</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Сложение частот</source>
+        <translation>Sum F1 + F2</translation>
+    </message>
+    <message>
+        <source>Вычитание частот</source>
+        <translation>Difference F2 - F1</translation>
+    </message>
+    <message>
+        <source>Частоты</source>
+        <translation>Frequencies</translation>
+    </message>
+    <message>
+        <source>F1 переменная</source>
+        <translation>F1 variable</translation>
+    </message>
+    <message>
+        <source>F2 переменная</source>
+        <translation>F2 variable</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Выходная частота, кГц</source>
+        <translation>Output frequency, kHz</translation>
+    </message>
+    <message>
+        <source>Комбинационные составляющие взаимодействия частот F1 и F2</source>
+        <translation>Combination products of frequencies F1 and F2</translation>
+    </message>
+    <message>
+        <source>Частота F1, кГц</source>
+        <translation>Frequency F1, kHz</translation>
+    </message>
+    <message>
+        <source>Частота F2, кГц начальная</source>
+        <translation>Frequency F2, kHz, from</translation>
+    </message>
+    <message>
+        <source>Частота F2, кГц конечная</source>
+        <translation>Frequency F2, kHz, to</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::LCpar</name>
+    <message>
+        <source>Расчет  L / C  параметров</source>
+        <translation>L / C parameters</translation>
+    </message>
+    <message>
+        <source>Неизвестный компонент</source>
+        <translation>Unknown component</translation>
+    </message>
+    <message>
+        <source>   Индуктивность</source>
+        <translation>   Inductance</translation>
+    </message>
+    <message>
+        <source>   Емкость</source>
+        <translation>   Capacitance</translation>
+    </message>
+    <message>
+        <source>   Частота</source>
+        <translation>   Frequency</translation>
+    </message>
+    <message>
+        <source>Параллельный колебательный контур</source>
+        <translation>Parallel resonant circuit</translation>
+    </message>
+    <message>
+        <source>Последовательный колебательный контур</source>
+        <translation>Series resonant circuit</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Емкость контура,  пФ</source>
+        <translation>Capacitance, pF</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Frequency, MHz</translation>
+    </message>
+    <message>
+        <source>Индуктивность контура, мкГ</source>
+        <translation>Inductance, µH</translation>
+    </message>
+    <message>
+        <source>Резонансная частота, МГц</source>
+        <translation>Resonant frequency, MHz</translation>
+    </message>
+    <message>
+        <source>Резонансное сопротивление последовательного контура, Ом</source>
+        <translation>Resonant resistance of the series circuit, Ω</translation>
+    </message>
+    <message>
+        <source>Резонансное сопротивление параллельного контура, кОм</source>
+        <translation>Resonant resistance of the parallel circuit, kΩ</translation>
+    </message>
+    <message>
+        <source>Ненагруженная добротность контура</source>
+        <translation>Unloaded Q of the circuit</translation>
+    </message>
+    <message>
+        <source>Характеристическое сопротивление контура, Ом</source>
+        <translation>Characteristic impedance, Ω</translation>
+    </message>
+    <message>
+        <source>Селективность контура при расстройке на 10%, дБ</source>
+        <translation>Selectivity at 10% detuning, dB</translation>
+    </message>
+    <message>
+        <source>Полоса пропускания контура по уровню 0,7  кГц</source>
+        <translation>Bandwidth at the 0.7 level, kHz</translation>
+    </message>
+    <message>
+        <source>Добротность контура получается равной нулю: индуктивность слишком мала для такой емкости. Увеличьте индуктивность или уменьшите емкость !</source>
+        <translation>The Q of the circuit comes out as zero: the inductance is too small for this capacitance. Increase the inductance or reduce the capacitance!</translation>
+    </message>
+    <message>
+        <source>Колебательный контур: L %1 мкГ, C %2 пФ, r %3 Ом</source>
+        <translation>Resonant circuit: L %1 µH, C %2 pF, r %3 Ω</translation>
+    </message>
+    <message>
+        <source>Уровень, дБ</source>
+        <translation>Level, dB</translation>
+    </message>
+    <message>
+        <source>Параллельный контур, |Z|</source>
+        <translation>Parallel circuit, |Z|</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Последовательный контур, ток</source>
+        <translation>Series circuit, current</translation>
+    </message>
+    <message>
+        <source>fр = %1 МГц</source>
+        <translation>fr = %1 MHz</translation>
+    </message>
+    <message>
+        <source>−3 дБ</source>
+        <translation>−3 dB</translation>
+    </message>
+    <message>
+        <source>Параллельный контур</source>
+        <translation>Parallel circuit</translation>
+    </message>
+    <message>
+        <source>Последовательный контур</source>
+        <translation>Series circuit</translation>
+    </message>
+    <message>
+        <source>Нижняя граница полосы −3 дБ, МГц</source>
+        <translation>Lower −3 dB band edge, MHz</translation>
+    </message>
+    <message>
+        <source>Верхняя граница полосы −3 дБ, МГц</source>
+        <translation>Upper −3 dB band edge, MHz</translation>
+    </message>
+    <message>
+        <source>Полоса пропускания по уровню −3 дБ, кГц</source>
+        <translation>−3 dB bandwidth, kHz</translation>
     </message>
 </context>
 <context>
@@ -704,6 +1803,196 @@ Check the file name, the folder and the permissions.</translation>
     <message>
         <source>Мощность рассеяния на 1 сетке превышает паспортные данные! Измените вводимые параметры!</source>
         <translation>The control grid dissipation exceeds the rating! Change the input data!</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Messages</name>
+    <message>
+        <source>Выберите тип сердечника !</source>
+        <translation>Choose the core type!</translation>
+    </message>
+    <message>
+        <source>Укажите количество вторичных обмоток !</source>
+        <translation>Enter the number of secondary windings!</translation>
+    </message>
+    <message>
+        <source>Вводимое значение сечения сердечника не может быть меньше чем  рекомендуемое !</source>
+        <translation>The core cross-section entered cannot be less than the recommended one!</translation>
+    </message>
+    <message>
+        <source>Напряжение не должно быть меньше или равно нулю !</source>
+        <translation>The voltage must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>Пульсации не должны быть менее одного процента !</source>
+        <translation>The ripple must not be less than one percent!</translation>
+    </message>
+    <message>
+        <source>Ток не должен быть меньше или равен нулю !</source>
+        <translation>The current must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>Ток не должен быть меньше чем  0.1*Iн  и больше чем  2*Iн  !</source>
+        <translation>The current must be no less than 0.1*Inom and no more than 2*Inom!</translation>
+    </message>
+    <message>
+        <source>Фильтр Чебышева должен быть не менее чем 3-го порядка !</source>
+        <translation>A Chebyshev filter must be of the 3rd order or higher!</translation>
+    </message>
+    <message>
+        <source>Фильтр Кауэра должен быть не менее чем 5-го порядка !</source>
+        <translation>A Cauer filter must be of the 5th order or higher!</translation>
+    </message>
+    <message>
+        <source>Габаритная мощность сердечника недостаточна! Необходимо увеличить площадь сечения сердечника.</source>
+        <translation>The core&apos;s power rating is too low! Increase the core cross-section area.</translation>
+    </message>
+    <message>
+        <source>Вводимое значение не является числом, либо его значение выходит за допустимые пределы ! Проверьте правильность ввода !</source>
+        <translation>The value entered is not a number or is out of the permitted range! Check your input!</translation>
+    </message>
+    <message>
+        <source>Все ячейки памяти заполнены!  Сохраните файл и пересчитайте результаты снова! </source>
+        <translation>All memory cells are full!  Save the file and compute the results again! </translation>
+    </message>
+    <message>
+        <source>Сохранять пока нечего: в памяти нет ни одного результата. Сначала нажмите &quot;Запомнить&quot;.</source>
+        <translation>Nothing to save yet: the memory holds no result. Press &quot;Store&quot; first.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Passfil</name>
+    <message>
+        <source>Расчет пассивных ФВЧ/ФНЧ фильтров на LC элементах</source>
+        <translation>Passive LC low-pass / high-pass filter design</translation>
+    </message>
+    <message>
+        <source>Тип фильтра</source>
+        <translation>Filter type</translation>
+    </message>
+    <message>
+        <source>ФНЧ</source>
+        <translation>Low-pass</translation>
+    </message>
+    <message>
+        <source>ФВЧ</source>
+        <translation>High-pass</translation>
+    </message>
+    <message>
+        <source>Порядок фильтра</source>
+        <translation>Filter order</translation>
+    </message>
+    <message>
+        <source>Сопротивление нагрузки, Ом</source>
+        <translation>Load resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Частота среза, кГц</source>
+        <translation>Cutoff frequency, kHz</translation>
+    </message>
+    <message>
+        <source>Характеристика фильтра</source>
+        <translation>Response type</translation>
+    </message>
+    <message>
+        <source>Неравномерность АЧХ, дБ</source>
+        <translation>Pass-band ripple, dB</translation>
+    </message>
+    <message>
+        <source>Баттерворта                     3</source>
+        <translation>Butterworth                       3</translation>
+    </message>
+    <message>
+        <source>Чебышева                        0,1</source>
+        <translation>Chebyshev                        0.1</translation>
+    </message>
+    <message>
+        <source>Кауэра                              0,1</source>
+        <translation>Cauer                                0.1</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>EL1,  нФ</source>
+        <translation>EL1,  nF</translation>
+    </message>
+    <message>
+        <source>EL2,  мкГ</source>
+        <translation>EL2,  µH</translation>
+    </message>
+    <message>
+        <source>EL2  доп.элемент, нФ</source>
+        <translation>EL2  extra element, nF</translation>
+    </message>
+    <message>
+        <source>EL3,  нФ</source>
+        <translation>EL3,  nF</translation>
+    </message>
+    <message>
+        <source>EL4,  мкГ</source>
+        <translation>EL4,  µH</translation>
+    </message>
+    <message>
+        <source>EL4  доп.элемент, нФ</source>
+        <translation>EL4  extra element, nF</translation>
+    </message>
+    <message>
+        <source>EL5,  нФ</source>
+        <translation>EL5,  nF</translation>
+    </message>
+    <message>
+        <source>EL6,  мкГ</source>
+        <translation>EL6,  µH</translation>
+    </message>
+    <message>
+        <source>EL6  доп.элемент, нФ</source>
+        <translation>EL6  extra element, nF</translation>
+    </message>
+    <message>
+        <source>EL7,  нФ</source>
+        <translation>EL7,  nF</translation>
+    </message>
+    <message>
+        <source>EL8,  мкГ</source>
+        <translation>EL8,  µH</translation>
+    </message>
+    <message>
+        <source>EL8  доп.элемент, нФ</source>
+        <translation>EL8  extra element, nF</translation>
+    </message>
+    <message>
+        <source>EL9, нФ</source>
+        <translation>EL9, nF</translation>
+    </message>
+    <message>
+        <source>Баттерворта</source>
+        <translation>Butterworth</translation>
+    </message>
+    <message>
+        <source>Чебышева</source>
+        <translation>Chebyshev</translation>
+    </message>
+    <message>
+        <source>Кауэра</source>
+        <translation>Cauer</translation>
+    </message>
+    <message>
+        <source>Пассивный ФНЧ %1, %2 порядка.</source>
+        <translation>Passive low-pass filter, %1, order%2.</translation>
+    </message>
+    <message>
+        <source>Пассивный ФВЧ %1, %2 порядка.</source>
+        <translation>Passive high-pass filter, %1, order%2.</translation>
+    </message>
+    <message>
+        <source>Емкость нФ,        EL</source>
+        <translation>Capacitance nF,    EL</translation>
+    </message>
+    <message>
+        <source>Индуктивность мкГ, EL</source>
+        <translation>Inductance µH,     EL</translation>
     </message>
 </context>
 <context>
@@ -1086,2178 +2375,6 @@ Check the file name, the folder and the permissions.</translation>
     </message>
 </context>
 <context>
-    <name>kelvra::Tranbi</name>
-    <message>
-        <source>Расчет усилителя мощности на биполярном транзисторе</source>
-        <translation>Power amplifier on a bipolar transistor</translation>
-    </message>
-    <message>
-        <source>Тип транзистора</source>
-        <translation>Transistor type</translation>
-    </message>
-    <message>
-        <source>Напряжение питания, В</source>
-        <translation>Supply voltage, V</translation>
-    </message>
-    <message>
-        <source>Верхняя частота усилителя, МГц</source>
-        <translation>Upper frequency of the amplifier, MHz</translation>
-    </message>
-    <message>
-        <source>Угол отсечки, град.</source>
-        <translation>Cutoff angle, deg.</translation>
-    </message>
-    <message>
-        <source>Колебательная мощность, Вт</source>
-        <translation>Output power, W</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Амплитуда напряжения 1-ой гармоники, В</source>
-        <translation>1st harmonic voltage amplitude, V</translation>
-    </message>
-    <message>
-        <source>Максимальное напряжение на коллекторе, В</source>
-        <translation>Peak collector voltage, V</translation>
-    </message>
-    <message>
-        <source>Максимальный импульсный ток коллектора, А</source>
-        <translation>Peak collector pulse current, A</translation>
-    </message>
-    <message>
-        <source>Амплитуда тока 1-ой гармоники, А</source>
-        <translation>1st harmonic current amplitude, A</translation>
-    </message>
-    <message>
-        <source>Постоянная составляющая тока коллектора, А</source>
-        <translation>Collector direct current, A</translation>
-    </message>
-    <message>
-        <source>Подводимая мощность, Вт</source>
-        <translation>DC input power, W</translation>
-    </message>
-    <message>
-        <source>КПД коллекторной цепи</source>
-        <translation>Collector circuit efficiency</translation>
-    </message>
-    <message>
-        <source>Мощность рассеиваемая на коллекторе, Вт</source>
-        <translation>Collector dissipation, W</translation>
-    </message>
-    <message>
-        <source>Сопротивление коллекторной нагрузки, Ом</source>
-        <translation>Collector load resistance, Ω</translation>
-    </message>
-    <message>
-        <source>Мощность возбуждения, Вт</source>
-        <translation>Drive power, W</translation>
-    </message>
-    <message>
-        <source>Коэффициент усиления по мощности</source>
-        <translation>Power gain</translation>
-    </message>
-    <message>
-        <source>Амплитуда входного тока, А</source>
-        <translation>Input current amplitude, A</translation>
-    </message>
-    <message>
-        <source>Сопротивление добавочного резистора, Ом</source>
-        <translation>Added input resistor, Ω</translation>
-    </message>
-    <message>
-        <source>Входное сопротивление, Ом</source>
-        <translation>Input resistance, Ω</translation>
-    </message>
-    <message>
-        <source>Мощность рассеиваемая транзистором, Вт</source>
-        <translation>Transistor dissipation, W</translation>
-    </message>
-    <message>
-        <source>Напряжение питания слишком высоко! Укажите другое значение.</source>
-        <translation>The supply voltage is too high! Enter another value.</translation>
-    </message>
-    <message>
-        <source>Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! Укажите другое значение.</source>
-        <translation>The supply voltage must be above 0.5 V: that much is lost across the transistor! Enter another value.</translation>
-    </message>
-    <message>
-        <source>Угол отсечки не найден в списке! Выберите угол отсечки из списка.</source>
-        <translation>The cutoff angle is not in the list! Choose a cutoff angle from the list.</translation>
-    </message>
-    <message>
-        <source>Один из введеных параметров не соответствует реально возможным для данного транзистора! Измените данные.</source>
-        <translation>One of the entered parameters is beyond what this transistor can really do! Change the data.</translation>
-    </message>
-    <message>
-        <source>Максимальное напряжение на коллекторе выше предельно допустимого! Измените данные.</source>
-        <translation>The peak collector voltage exceeds the maximum rating! Change the data.</translation>
-    </message>
-    <message>
-        <source>Максимальный ток коллектора выше предельно допустимого! Измените данные.</source>
-        <translation>The peak collector current exceeds the maximum rating! Change the data.</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Tranpo</name>
-    <message>
-        <source>Расчет усилителя мощности на полевом транзисторе</source>
-        <translation>Power amplifier on a field-effect transistor</translation>
-    </message>
-    <message>
-        <source>Тип транзистора</source>
-        <translation>Transistor type</translation>
-    </message>
-    <message>
-        <source>Напряжение питания, В</source>
-        <translation>Supply voltage, V</translation>
-    </message>
-    <message>
-        <source>Верхняя частота усилителя, МГц</source>
-        <translation>Upper frequency of the amplifier, MHz</translation>
-    </message>
-    <message>
-        <source>Угол отсечки, град.</source>
-        <translation>Cutoff angle, deg.</translation>
-    </message>
-    <message>
-        <source>Колебательная мощность, Вт</source>
-        <translation>Output power, W</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Амплитуда напряжения 1-ой гармоники, В</source>
-        <translation>1st harmonic voltage amplitude, V</translation>
-    </message>
-    <message>
-        <source>Максимальное напряжение на стоке, В</source>
-        <translation>Peak drain voltage, V</translation>
-    </message>
-    <message>
-        <source>Максимальный импульсный ток стока, А</source>
-        <translation>Peak drain pulse current, A</translation>
-    </message>
-    <message>
-        <source>Амплитуда тока 1-ой гармоники, А</source>
-        <translation>1st harmonic current amplitude, A</translation>
-    </message>
-    <message>
-        <source>Постоянная составляющая тока стока, А</source>
-        <translation>Drain direct current, A</translation>
-    </message>
-    <message>
-        <source>Подводимая мощность, Вт</source>
-        <translation>DC input power, W</translation>
-    </message>
-    <message>
-        <source>КПД стоковой цепи</source>
-        <translation>Drain circuit efficiency</translation>
-    </message>
-    <message>
-        <source>Мощность рассеиваемая на стоке, Вт</source>
-        <translation>Drain dissipation, W</translation>
-    </message>
-    <message>
-        <source>Сопротивление нагрузки, Ом</source>
-        <translation>Load resistance, Ω</translation>
-    </message>
-    <message>
-        <source>Амплитуда напряжения на канале, В</source>
-        <translation>Channel voltage amplitude, V</translation>
-    </message>
-    <message>
-        <source>Напряжение смещения на затворе, В</source>
-        <translation>Gate bias voltage, V</translation>
-    </message>
-    <message>
-        <source>Максимальное напряжение на затворе, В</source>
-        <translation>Peak gate voltage, V</translation>
-    </message>
-    <message>
-        <source>Амплитуда тока затвора, А</source>
-        <translation>Gate current amplitude, A</translation>
-    </message>
-    <message>
-        <source>Резистивное входное сопротивление, Ом</source>
-        <translation>Input resistance (resistive), Ω</translation>
-    </message>
-    <message>
-        <source>Реактивное входное сопротивлен., Ом</source>
-        <translation>Input reactance, Ω</translation>
-    </message>
-    <message>
-        <source>Мощность возбуждения, Вт</source>
-        <translation>Drive power, W</translation>
-    </message>
-    <message>
-        <source>Коэффициент усиления по мощности</source>
-        <translation>Power gain</translation>
-    </message>
-    <message>
-        <source>Мощность рассеиваемая транзистором, Вт</source>
-        <translation>Transistor dissipation, W</translation>
-    </message>
-    <message>
-        <source>Напряжение питания слишком высоко! Укажите другое значение.</source>
-        <translation>The supply voltage is too high! Enter another value.</translation>
-    </message>
-    <message>
-        <source>Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! Укажите другое значение.</source>
-        <translation>The supply voltage must be above 0.5 V: that much is lost across the transistor! Enter another value.</translation>
-    </message>
-    <message>
-        <source>Угол отсечки не найден в списке! Выберите угол отсечки из списка.</source>
-        <translation>The cutoff angle is not in the list! Choose a cutoff angle from the list.</translation>
-    </message>
-    <message>
-        <source>Один из введеных параметров не соответствует реально возможным для данного транзистора! Измените данные.</source>
-        <translation>One of the entered parameters is beyond what this transistor can really do! Change the data.</translation>
-    </message>
-    <message>
-        <source>Максимальное напряжение на стоке выше предельно допустимого! Измените данные.</source>
-        <translation>The peak drain voltage exceeds the maximum rating! Change the data.</translation>
-    </message>
-    <message>
-        <source>Максимальный ток стока выше предельно допустимого! Измените данные.</source>
-        <translation>The peak drain current exceeds the maximum rating! Change the data.</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Cplan</name>
-    <message>
-        <source>Стеклотекстолит</source>
-        <translation>Glass-epoxy (FR-4)</translation>
-    </message>
-    <message>
-        <source>Расчет планарных (гребенчатых)  конденсаторов)</source>
-        <translation>Planar (comb) capacitors</translation>
-    </message>
-    <message>
-        <source>Материал подложки</source>
-        <translation>Substrate material</translation>
-    </message>
-    <message>
-        <source>Диэлектрическая проницаемость</source>
-        <translation>Relative permittivity</translation>
-    </message>
-    <message>
-        <source>Ширина секции, мм</source>
-        <translation>Section width, mm</translation>
-    </message>
-    <message>
-        <source>Ширина зазора, мм</source>
-        <translation>Gap width, mm</translation>
-    </message>
-    <message>
-        <source>Длина секции, мм</source>
-        <translation>Section length, mm</translation>
-    </message>
-    <message>
-        <source>Число секций</source>
-        <translation>Number of sections</translation>
-    </message>
-    <message>
-        <source>Толщина подложки, мм</source>
-        <translation>Substrate thickness, mm</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Емкость конденсатора, пф</source>
-        <translation>Capacitance, pF</translation>
-    </message>
-    <message>
-        <source>Число секций должно быть не меньше одной ! Увеличьте число секций.</source>
-        <translation>The number of sections must be at least one! Increase the number of sections.</translation>
-    </message>
-    <message>
-        <source>Оргстекло</source>
-        <translation>Acrylic (PMMA)</translation>
-    </message>
-    <message>
-        <source>Полистирол</source>
-        <translation>Polystyrene</translation>
-    </message>
-    <message>
-        <source>Сегнетокерамика</source>
-        <translation>Ferroelectric ceramic</translation>
-    </message>
-    <message>
-        <source>Слюда</source>
-        <translation>Mica</translation>
-    </message>
-    <message>
-        <source>Стекло</source>
-        <translation>Glass</translation>
-    </message>
-    <message>
-        <source>Тиконд</source>
-        <translation>Ticond ceramic</translation>
-    </message>
-    <message>
-        <source>Ультрафарфор</source>
-        <translation>Ultra-porcelain</translation>
-    </message>
-    <message>
-        <source>Фторопласт 4</source>
-        <translation>PTFE (Fluoroplast-4)</translation>
-    </message>
-    <message>
-        <source>Другой</source>
-        <translation>Other</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Cplos</name>
-    <message>
-        <source>Воздух</source>
-        <translation>Air</translation>
-    </message>
-    <message>
-        <source>Расчет объемных конденсаторов </source>
-        <translation>Plate and cylinder capacitors</translation>
-    </message>
-    <message>
-        <source>Тип диэлектрика</source>
-        <translation>Dielectric</translation>
-    </message>
-    <message>
-        <source>Диэлектрическая проницаемость</source>
-        <translation>Relative permittivity</translation>
-    </message>
-    <message>
-        <source>Расчет конденсаторов с плоскими обкладками</source>
-        <translation>Capacitor with flat plates</translation>
-    </message>
-    <message>
-        <source>Количество обкладок</source>
-        <translation>Number of plates</translation>
-    </message>
-    <message>
-        <source>Толщина диэлектрика, мм.</source>
-        <translation>Dielectric thickness, mm</translation>
-    </message>
-    <message>
-        <source>Площадь обкладок, кв.см.</source>
-        <translation>Plate area, cm²</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Емкость конденсатора, пФ</source>
-        <translation>Capacitance, pF</translation>
-    </message>
-    <message>
-        <source>Расчет цилиндрических (коаксиальных) конденсаторов </source>
-        <translation>Cylindrical (coaxial) capacitor</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр внешнего цилиндра, мм</source>
-        <translation>Inner diameter of the outer cylinder, mm</translation>
-    </message>
-    <message>
-        <source>Внешний диаметр внутреннего цилиндра, мм</source>
-        <translation>Outer diameter of the inner cylinder, mm</translation>
-    </message>
-    <message>
-        <source>Количество цилиндров (обкладок)</source>
-        <translation>Number of cylinders (plates)</translation>
-    </message>
-    <message>
-        <source>Длина цилиндров, мм</source>
-        <translation>Cylinder length, mm</translation>
-    </message>
-    <message>
-        <source>Внешний диаметр внутреннего цилиндра должен быть меньше внутреннего диаметра внешнего цилиндра ! Уменьшите диаметр внутреннего цилиндра.</source>
-        <translation>The outer diameter of the inner cylinder must be less than the inner diameter of the outer cylinder! Reduce the diameter of the inner cylinder.</translation>
-    </message>
-    <message>
-        <source>Бумага конден.</source>
-        <translation>Capacitor paper</translation>
-    </message>
-    <message>
-        <source>Капрон</source>
-        <translation>Nylon</translation>
-    </message>
-    <message>
-        <source>Оргстекло</source>
-        <translation>Acrylic (PMMA)</translation>
-    </message>
-    <message>
-        <source>Полистирол</source>
-        <translation>Polystyrene</translation>
-    </message>
-    <message>
-        <source>Полиэтилен</source>
-        <translation>Polyethylene</translation>
-    </message>
-    <message>
-        <source>Сегнетокерамика</source>
-        <translation>Ferroelectric ceramic</translation>
-    </message>
-    <message>
-        <source>Слюда</source>
-        <translation>Mica</translation>
-    </message>
-    <message>
-        <source>Стекло</source>
-        <translation>Glass</translation>
-    </message>
-    <message>
-        <source>Стеклотекстолит</source>
-        <translation>Glass-epoxy (FR-4)</translation>
-    </message>
-    <message>
-        <source>Тиконд</source>
-        <translation>Ticond ceramic</translation>
-    </message>
-    <message>
-        <source>Ультрафарфор</source>
-        <translation>Ultra-porcelain</translation>
-    </message>
-    <message>
-        <source>Фторопласт 4</source>
-        <translation>PTFE (Fluoroplast-4)</translation>
-    </message>
-    <message>
-        <source>Другой</source>
-        <translation>Other</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Katbron</name>
-    <message>
-        <source>Расчет катушек на броневых карбонильных сердечниках</source>
-        <translation>Coils on carbonyl-iron pot cores</translation>
-    </message>
-    <message>
-        <source>Расчет</source>
-        <translation>Compute</translation>
-    </message>
-    <message>
-        <source>Витков</source>
-        <translation>Turns</translation>
-    </message>
-    <message>
-        <source>Индуктивности</source>
-        <translation>Inductance</translation>
-    </message>
-    <message>
-        <source>Тип сердечника</source>
-        <translation>Core type</translation>
-    </message>
-    <message>
-        <source>Индуктивность катушки, мкГ</source>
-        <translation>Coil inductance, µH</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Число витков</source>
-        <translation>Number of turns</translation>
-    </message>
-    <message>
-        <source>                   Число витков</source>
-        <translation>Number of turns</translation>
-    </message>
-    <message>
-        <source>                     Число витков</source>
-        <translation>Number of turns</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Kattor</name>
-    <message>
-        <source>Расчет параметров катушек на тороидальном сердечнике</source>
-        <translation>Coils on a toroidal core</translation>
-    </message>
-    <message>
-        <source>Расчет</source>
-        <translation>Compute</translation>
-    </message>
-    <message>
-        <source>Число витков</source>
-        <translation>Number of turns</translation>
-    </message>
-    <message>
-        <source>Индуктивность</source>
-        <translation>Inductance</translation>
-    </message>
-    <message>
-        <source>Проницаемость</source>
-        <translation>Permeability</translation>
-    </message>
-    <message>
-        <source>Индуктивность, мкГ</source>
-        <translation>Inductance, µH</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр, мм.</source>
-        <translation>Outer diameter, mm</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр, мм.</source>
-        <translation>Inner diameter, mm</translation>
-    </message>
-    <message>
-        <source>Высота тора, мм.</source>
-        <translation>Ring height, mm</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Число витков катушки</source>
-        <translation>Number of coil turns</translation>
-    </message>
-    <message>
-        <source>Индуктивность при 5 витках, мкГ</source>
-        <translation>Inductance at 5 turns, µH</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Katusod</name>
-    <message>
-        <source>Расчет основных типов  катушек.</source>
-        <translation>Basic coil types</translation>
-    </message>
-    <message>
-        <source>Катушка</source>
-        <translation>Coil</translation>
-    </message>
-    <message>
-        <source>Однослойная</source>
-        <translation>Single-layer</translation>
-    </message>
-    <message>
-        <source>Многослойная</source>
-        <translation>Multilayer</translation>
-    </message>
-    <message>
-        <source>Печатная</source>
-        <translation>Printed</translation>
-    </message>
-    <message>
-        <source>Считать</source>
-        <translation>Compute</translation>
-    </message>
-    <message>
-        <source>Число витков</source>
-        <translation>Number of turns</translation>
-    </message>
-    <message>
-        <source>Индуктивность</source>
-        <translation>Inductance</translation>
-    </message>
-    <message>
-        <source>Длина катушки L,         мм.</source>
-        <translation>Coil length L, mm</translation>
-    </message>
-    <message>
-        <source>Диаметр катушки наружный Dn, мм.</source>
-        <translation>Outer diameter Dn, mm</translation>
-    </message>
-    <message>
-        <source>Диаметр катушки внутренний Dv, мм.</source>
-        <translation>Inner diameter Dv, mm</translation>
-    </message>
-    <message>
-        <source>Индуктивность, мкГ</source>
-        <translation>Inductance, µH</translation>
-    </message>
-    <message>
-        <source>Диаметр провода, мм.</source>
-        <translation>Wire diameter, mm</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Число витков катушки</source>
-        <translation>Number of coil turns</translation>
-    </message>
-    <message>
-        <source>Реальная длина катушки, мм.</source>
-        <translation>Actual coil length, mm</translation>
-    </message>
-    <message>
-        <source>На частоте, МГц</source>
-        <translation>At frequency, MHz</translation>
-    </message>
-    <message>
-        <source>Теоретическая конструктивная добротность катушки </source>
-        <translation>Theoretical design Q of the coil</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр катушки должен быть меньше наружного ! Уменьшите внутренний диаметр.</source>
-        <translation>The inner diameter of the coil must be less than the outer one! Reduce the inner diameter.</translation>
-    </message>
-    <message>
-        <source>Для такой индуктивности нужно меньше половины витка ! Увеличьте индуктивность.</source>
-        <translation>This inductance needs less than half a turn! Increase the inductance.</translation>
-    </message>
-    <message>
-        <source>Провод слишком тонкий: длина намотки уменьшается до нуля ! Увеличьте диаметр провода.</source>
-        <translation>The wire is too thin: the winding length shrinks to zero! Increase the wire diameter.</translation>
-    </message>
-    <message>
-        <source>Расчет не сходится: длина намотки колеблется между двумя значениями ! Измените диаметр провода.</source>
-        <translation>The calculation does not converge: the winding length alternates between two values! Change the wire diameter.</translation>
-    </message>
-    <message>
-        <source>Расчет не сходится: длина намотки выходит за все разумные пределы ! Измените индуктивность или размеры катушки.</source>
-        <translation>The calculation does not converge: the winding length goes beyond all reasonable limits! Change the inductance or the coil dimensions.</translation>
-    </message>
-    <message>
-        <source>Число витков </source>
-        <translation>Number of turns </translation>
-    </message>
-    <message>
-        <source>Индуктивность,       мкГ</source>
-        <translation>Inductance, µH</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::LCpar</name>
-    <message>
-        <source>Расчет  L / C  параметров</source>
-        <translation>L / C parameters</translation>
-    </message>
-    <message>
-        <source>Неизвестный компонент</source>
-        <translation>Unknown component</translation>
-    </message>
-    <message>
-        <source>   Индуктивность</source>
-        <translation>   Inductance</translation>
-    </message>
-    <message>
-        <source>   Емкость</source>
-        <translation>   Capacitance</translation>
-    </message>
-    <message>
-        <source>   Частота</source>
-        <translation>   Frequency</translation>
-    </message>
-    <message>
-        <source>Параллельный колебательный контур</source>
-        <translation>Parallel resonant circuit</translation>
-    </message>
-    <message>
-        <source>Последовательный колебательный контур</source>
-        <translation>Series resonant circuit</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Емкость контура,  пФ</source>
-        <translation>Capacitance, pF</translation>
-    </message>
-    <message>
-        <source>Частота, МГц</source>
-        <translation>Frequency, MHz</translation>
-    </message>
-    <message>
-        <source>Индуктивность контура, мкГ</source>
-        <translation>Inductance, µH</translation>
-    </message>
-    <message>
-        <source>Резонансная частота, МГц</source>
-        <translation>Resonant frequency, MHz</translation>
-    </message>
-    <message>
-        <source>Резонансное сопротивление последовательного контура, Ом</source>
-        <translation>Resonant resistance of the series circuit, Ω</translation>
-    </message>
-    <message>
-        <source>Резонансное сопротивление параллельного контура, кОм</source>
-        <translation>Resonant resistance of the parallel circuit, kΩ</translation>
-    </message>
-    <message>
-        <source>Ненагруженная добротность контура</source>
-        <translation>Unloaded Q of the circuit</translation>
-    </message>
-    <message>
-        <source>Характеристическое сопротивление контура, Ом</source>
-        <translation>Characteristic impedance, Ω</translation>
-    </message>
-    <message>
-        <source>Селективность контура при расстройке на 10%, дБ</source>
-        <translation>Selectivity at 10% detuning, dB</translation>
-    </message>
-    <message>
-        <source>Полоса пропускания контура по уровню 0,7  кГц</source>
-        <translation>Bandwidth at the 0.7 level, kHz</translation>
-    </message>
-    <message>
-        <source>Добротность контура получается равной нулю: индуктивность слишком мала для такой емкости. Увеличьте индуктивность или уменьшите емкость !</source>
-        <translation>The Q of the circuit comes out as zero: the inductance is too small for this capacitance. Increase the inductance or reduce the capacitance!</translation>
-    </message>
-    <message>
-        <source>Колебательный контур: L %1 мкГ, C %2 пФ, r %3 Ом</source>
-        <translation>Resonant circuit: L %1 µH, C %2 pF, r %3 Ω</translation>
-    </message>
-    <message>
-        <source>Уровень, дБ</source>
-        <translation>Level, dB</translation>
-    </message>
-    <message>
-        <source>Параллельный контур, |Z|</source>
-        <translation>Parallel circuit, |Z|</translation>
-    </message>
-    <message>
-        <source>дБ</source>
-        <translation>dB</translation>
-    </message>
-    <message>
-        <source>Последовательный контур, ток</source>
-        <translation>Series circuit, current</translation>
-    </message>
-    <message>
-        <source>fр = %1 МГц</source>
-        <translation>fr = %1 MHz</translation>
-    </message>
-    <message>
-        <source>−3 дБ</source>
-        <translation>−3 dB</translation>
-    </message>
-    <message>
-        <source>Параллельный контур</source>
-        <translation>Parallel circuit</translation>
-    </message>
-    <message>
-        <source>Последовательный контур</source>
-        <translation>Series circuit</translation>
-    </message>
-    <message>
-        <source>Нижняя граница полосы −3 дБ, МГц</source>
-        <translation>Lower −3 dB band edge, MHz</translation>
-    </message>
-    <message>
-        <source>Верхняя граница полосы −3 дБ, МГц</source>
-        <translation>Upper −3 dB band edge, MHz</translation>
-    </message>
-    <message>
-        <source>Полоса пропускания по уровню −3 дБ, кГц</source>
-        <translation>−3 dB bandwidth, kHz</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::AC</name>
-    <message>
-        <source>Расчет выходного каскада преобразователя типа AC-DC</source>
-        <translation>Output stage of an AC-DC converter</translation>
-    </message>
-    <message>
-        <source>Напряжение питания, В</source>
-        <translation>Supply voltage, V</translation>
-    </message>
-    <message>
-        <source>Выходное напряжение, В</source>
-        <translation>Output voltage, V</translation>
-    </message>
-    <message>
-        <source>Ток нагрузки, А</source>
-        <translation>Load current, A</translation>
-    </message>
-    <message>
-        <source>Частота преобразования, кГц</source>
-        <translation>Conversion frequency, kHz</translation>
-    </message>
-    <message>
-        <source>Индукция сердечника, Вm</source>
-        <translation>Core induction Bm, T</translation>
-    </message>
-    <message>
-        <source>Напряжение насыщения коллектор-эмиттер, В</source>
-        <translation>Collector-emitter saturation voltage, V</translation>
-    </message>
-    <message>
-        <source>Старт 1</source>
-        <translation>Start 1</translation>
-    </message>
-    <message>
-        <source>Расчетная габаритная мощность трансформатора, Вт</source>
-        <translation>Calculated overall power of the transformer, W</translation>
-    </message>
-    <message>
-        <source>Площадь окна сердечника So, см</source>
-        <translation>Core window area So, cm²</translation>
-    </message>
-    <message>
-        <source>Площадь сечения сердечника Sc, см</source>
-        <translation>Core cross-section Sc, cm²</translation>
-    </message>
-    <message>
-        <source>Старт 2</source>
-        <translation>Start 2</translation>
-    </message>
-    <message>
-        <source>W1, вит.</source>
-        <translation>W1, turns</translation>
-    </message>
-    <message>
-        <source>W1 диам., мм</source>
-        <translation>W1 dia., mm</translation>
-    </message>
-    <message>
-        <source>W2, вит.</source>
-        <translation>W2, turns</translation>
-    </message>
-    <message>
-        <source>W2 диам., мм</source>
-        <translation>W2 dia., mm</translation>
-    </message>
-    <message>
-        <source>Половина напряжения питания должна быть больше напряжения насыщения коллектор-эмиттер: иначе на первичной обмотке не остается напряжения. Увеличьте напряжение питания !</source>
-        <translation>Half the supply voltage must be above the collector-emitter saturation voltage: otherwise no voltage is left across the primary winding. Increase the supply voltage!</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::DCA</name>
-    <message>
-        <source>Расчет преобразователей типа DC-DC / DC-AC.</source>
-        <translation>DC-DC / DC-AC converter design.</translation>
-    </message>
-    <message>
-        <source>Выходное напряжение, В</source>
-        <translation>Output voltage, V</translation>
-    </message>
-    <message>
-        <source>Ток нагрузки, А</source>
-        <translation>Load current, A</translation>
-    </message>
-    <message>
-        <source>Индукция насыщения сердечника,  Вm</source>
-        <translation>Core saturation induction Bm, T</translation>
-    </message>
-    <message>
-        <source>Частота преобразования, кГц</source>
-        <translation>Conversion frequency, kHz</translation>
-    </message>
-    <message>
-        <source>Статический коэффициент передачи тока,  h21э</source>
-        <translation>Static current gain h21e</translation>
-    </message>
-    <message>
-        <source>Напряжение питания, В</source>
-        <translation>Supply voltage, V</translation>
-    </message>
-    <message>
-        <source>КПД преобразователя</source>
-        <translation>Converter efficiency</translation>
-    </message>
-    <message>
-        <source>Старт 1</source>
-        <translation>Start 1</translation>
-    </message>
-    <message>
-        <source>Расчетная площадь сечения сердечника, см</source>
-        <translation>Calculated core cross-section, cm²</translation>
-    </message>
-    <message>
-        <source>Ток коллектора , максимальный, А</source>
-        <translation>Peak collector current, A</translation>
-    </message>
-    <message>
-        <source>Напряжение транзистора, Uкэ максимальное, В</source>
-        <translation>Peak transistor voltage Uce, V</translation>
-    </message>
-    <message>
-        <source>Введите площадь сердечника, см (не менее расчетной!)</source>
-        <translation>Core cross-section, cm² (not below calculated!)</translation>
-    </message>
-    <message>
-        <source>Напряжение насыщения база-эмиттер , В</source>
-        <translation>Base-emitter saturation voltage, V</translation>
-    </message>
-    <message>
-        <source>Старт 2</source>
-        <translation>Start 2</translation>
-    </message>
-    <message>
-        <source>R1, Ом</source>
-        <translation>R1, Ω</translation>
-    </message>
-    <message>
-        <source>R2, Ом</source>
-        <translation>R2, Ω</translation>
-    </message>
-    <message>
-        <source>W1, вит. х 2</source>
-        <translation>W1, turns x 2</translation>
-    </message>
-    <message>
-        <source>W1, диам. провода, мм</source>
-        <translation>W1, wire dia., mm</translation>
-    </message>
-    <message>
-        <source>W2, вит.</source>
-        <translation>W2, turns</translation>
-    </message>
-    <message>
-        <source>W2, диам. провода, мм</source>
-        <translation>W2, wire dia., mm</translation>
-    </message>
-    <message>
-        <source>W3, вит. х 2</source>
-        <translation>W3, turns x 2</translation>
-    </message>
-    <message>
-        <source>W3, диам. провода, мм</source>
-        <translation>W3, wire dia., mm</translation>
-    </message>
-    <message>
-        <source>Напряжение питания должно быть больше 2 В: около 2 В падает на транзисторе в насыщении. Увеличьте напряжение питания !</source>
-        <translation>The supply voltage must be above 2 V: about 2 V drops across the saturated transistor. Increase the supply voltage!</translation>
-    </message>
-    <message>
-        <source>Расчет преобразователя напряжения</source>
-        <translation>Voltage converter design</translation>
-    </message>
-    <message>
-        <source>Напряжение питания, В - </source>
-        <translation>Supply voltage, V - </translation>
-    </message>
-    <message>
-        <source>Выходное напряжение, В - </source>
-        <translation>Output voltage, V - </translation>
-    </message>
-    <message>
-        <source>Ток нагрузки, А - </source>
-        <translation>Load current, A - </translation>
-    </message>
-    <message>
-        <source>Частота преобразования, кГц - </source>
-        <translation>Conversion frequency, kHz - </translation>
-    </message>
-    <message>
-        <source>Ток коллектора максимальный, А - </source>
-        <translation>Peak collector current, A - </translation>
-    </message>
-    <message>
-        <source>Напряжение эмиттер-база, максимальное, В - </source>
-        <translation>Peak emitter-base voltage, V - </translation>
-    </message>
-    <message>
-        <source>Сечение сердечника, см. - </source>
-        <translation>Core cross-section, cm2 - </translation>
-    </message>
-    <message>
-        <source>Индукция насыщения Bm, Т - </source>
-        <translation>Saturation induction, T - </translation>
-    </message>
-    <message>
-        <source>Резистор R1, Ом - </source>
-        <translation>Resistor R1, Ohm - </translation>
-    </message>
-    <message>
-        <source>Резистор R2, Ом - </source>
-        <translation>Resistor R2, Ohm - </translation>
-    </message>
-    <message>
-        <source>Обмотка W1, вит. - </source>
-        <translation>Winding W1, turns - </translation>
-    </message>
-    <message>
-        <source>Диаметр провода W1, мм. - </source>
-        <translation>Wire diameter W1, mm - </translation>
-    </message>
-    <message>
-        <source>Обмотка W2, вит. - </source>
-        <translation>Winding W2, turns - </translation>
-    </message>
-    <message>
-        <source>Диаметр провода W2, мм. - </source>
-        <translation>Wire diameter W2, mm - </translation>
-    </message>
-    <message>
-        <source>Обмотка W3, вит. - </source>
-        <translation>Winding W3, turns - </translation>
-    </message>
-    <message>
-        <source>Диаметр провода W3, мм. - </source>
-        <translation>Wire diameter W3, mm - </translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Komb</name>
-    <message>
-        <source> [8-порядка 2F2-6F1]</source>
-        <translation> [8th order 2F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [7-го порядка 2F2-5F1]</source>
-        <translation> [7th order 2F2-5F1]</translation>
-    </message>
-    <message>
-        <source> [6-го порядка 6F1, 2F2-4F1]</source>
-        <translation> [6th order 6F1, 2F2-4F1]</translation>
-    </message>
-    <message>
-        <source> [5-го порядка 5F1, 2F2-3F1]</source>
-        <translation> [5th order 5F1, 2F2-3F1]</translation>
-    </message>
-    <message>
-        <source> [9-го порядка 3F2-6F1]</source>
-        <translation> [9th order 3F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [4-го порядка 4F1, 2F-2F1] [8-го порядка 3F2-5F1]</source>
-        <translation> [4th order 4F1, 2F-2F1] [8th order 3F2-5F1]</translation>
-    </message>
-    <message>
-        <source> [7-го порядка 3F2-4F1, 6F1-F2]</source>
-        <translation> [7th order 3F2-4F1, 6F1-F2]</translation>
-    </message>
-    <message>
-        <source> [10-го порядка 4F2-6F1]</source>
-        <translation> [10th order 4F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [3-го порядка 3F1, 2F2-F1] [6-го порядка 5F1-F2, 3F2-3F1] [9-го порядка 4F2-5F1]</source>
-        <translation> [3rd order 3F1, 2F2-F1] [6th order 5F1-F2, 3F2-3F1] [9th order 4F2-5F1]</translation>
-    </message>
-    <message>
-        <source> [11-го порядка 5F2-6F1]</source>
-        <translation> [11th order 5F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [8-го порядка 6F1-2F2, 4F2-4F1]</source>
-        <translation> [8th order 6F1-2F2, 4F2-4F1]</translation>
-    </message>
-    <message>
-        <source> [5-го порядка 4F1-F2, 3F2-2F1] [10-го порядка 5F2-5F1]</source>
-        <translation> [5th order 4F1-F2, 3F2-2F1] [10th order 5F2-5F1]</translation>
-    </message>
-    <message>
-        <source> [12-го порядка 6F2-6F1]</source>
-        <translation> [12th order 6F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [7-го порядка 5F1-2F2, 4F2-3F1]</source>
-        <translation> [7th order 5F1-2F2, 4F2-3F1]</translation>
-    </message>
-    <message>
-        <source> [9-го порядка 5F2-4F1, 6F1-3F2]</source>
-        <translation> [9th order 5F2-4F1, 6F1-3F2]</translation>
-    </message>
-    <message>
-        <source> [11-го порядка 6F2-5F1]</source>
-        <translation> [11th order 6F2-5F1]</translation>
-    </message>
-    <message>
-        <source> [2-го порядка 2F1, 2F2] [4-го порядка 3F1-f2, 3F2-F1] [5-го порядка 4F2-F1] [6-го пордка 4F1-2F2] [8-го порядка 5F1-3F2, 5F2-3F1]</source>
-        <translation> [2nd order 2F1, 2F2] [4th order 3F1-f2, 3F2-F1] [5th order 4F2-F1] [6th order 4F1-2F2] [8th order 5F1-3F2, 5F2-3F1]</translation>
-    </message>
-    <message>
-        <source> [6-го порядка 6F1]</source>
-        <translation> [6th order 6F1]</translation>
-    </message>
-    <message>
-        <source> [5-го порядка 5F1]</source>
-        <translation> [5th order 5F1]</translation>
-    </message>
-    <message>
-        <source>[4-го порядка 4F1] [8-го порядка 2F2-6F1]</source>
-        <translation>[4th order 4F1] [8th order 2F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [3-го порядка 3F1] [7-го порядка 2F2-5F1]</source>
-        <translation> [3rd order 3F1] [7th order 2F2-5F1]</translation>
-    </message>
-    <message>
-        <source> [2-го порядка 2F1] [6-го порядка 5F1-F2, 2F2-4F1]</source>
-        <translation> [2nd order 2F1] [6th order 5F1-F2, 2F2-4F1]</translation>
-    </message>
-    <message>
-        <source> [5-го порядка 4F1-F2] [9-го порядка 3F2-6F1]</source>
-        <translation> [5th order 4F1-F2] [9th order 3F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [7-го порядка 6F1-2F2]</source>
-        <translation> [7th order 6F1-2F2]</translation>
-    </message>
-    <message>
-        <source> [4-го порядка 3F1-F2] [5-го порядка 2F2-3F1] [7-го порядка 5F1-2F2] [8-го порядка 3F2-5F1]</source>
-        <translation> [4th order 3F1-F2] [5th order 2F2-3F1] [7th order 5F1-2F2] [8th order 3F2-5F1]</translation>
-    </message>
-    <message>
-        <source> [9-го порядка 6F1-3F2]</source>
-        <translation> [9th order 6F1-3F2]</translation>
-    </message>
-    <message>
-        <source> [6-го порядка 4F1-2F2] [10-го порядка 4F2-6F1]</source>
-        <translation> [6th order 4F1-2F2] [10th order 4F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [3-го порядка 2F1-F2] [7-го порядка 3F2-4F1] [8-го порядка 5F1-3F2]</source>
-        <translation> [3rd order 2F1-F2] [7th order 3F2-4F1] [8th order 5F1-3F2]</translation>
-    </message>
-    <message>
-        <source> [10-го порядка 6F1-4F2]</source>
-        <translation> [10th order 6F1-4F2]</translation>
-    </message>
-    <message>
-        <source> [5-го порядка 3F1-2F2] [9-го порядка 4F2-5F1]</source>
-        <translation> [5th order 3F1-2F2] [9th order 4F2-5F1]</translation>
-    </message>
-    <message>
-        <source> [7-го порядка 4F1-3F2] [11-го порядка 5F2-6F1]</source>
-        <translation> [7th order 4F1-3F2] [11th order 5F2-6F1]</translation>
-    </message>
-    <message>
-        <source> [9-го порядка 5F1-4F2]</source>
-        <translation> [9th order 5F1-4F2]</translation>
-    </message>
-    <message>
-        <source> [11-го порядка 6F1-5F2]</source>
-        <translation> [11th order 6F1-5F2]</translation>
-    </message>
-    <message>
-        <source> [4-го порядка 2F2-2F1] [6-го порядка 3F2-3F1] [8-го порядка 4F2-4F1] [10-го порядка 5F2-5F1]</source>
-        <translation> [4th order 2F2-2F1] [6th order 3F2-3F1] [8th order 4F2-4F1] [10th order 5F2-5F1]</translation>
-    </message>
-    <message>
-        <source>Расчет комбинационных частот преобразования</source>
-        <translation>Mixer combination frequencies</translation>
-    </message>
-    <message>
-        <source>ВНИМАНИЕ ! Частота F2 должна быть больше частоты F1 !</source>
-        <translation>NOTE! Frequency F2 must be above frequency F1!</translation>
-    </message>
-    <message>
-        <source>Частота F1, кГц начальная</source>
-        <translation>Frequency F1, kHz, from</translation>
-    </message>
-    <message>
-        <source>Частота F1, кГц конечная</source>
-        <translation>Frequency F1, kHz, to</translation>
-    </message>
-    <message>
-        <source>Частота F2, кГц</source>
-        <translation>Frequency F2, kHz</translation>
-    </message>
-    <message>
-        <source>Действие</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Сложение частот</source>
-        <translation>Sum F1 + F2</translation>
-    </message>
-    <message>
-        <source>Вычитание частот</source>
-        <translation>Difference F2 - F1</translation>
-    </message>
-    <message>
-        <source>Частоты</source>
-        <translation>Frequencies</translation>
-    </message>
-    <message>
-        <source>F1 переменная</source>
-        <translation>F1 variable</translation>
-    </message>
-    <message>
-        <source>F2 переменная</source>
-        <translation>F2 variable</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Выходная частота, кГц</source>
-        <translation>Output frequency, kHz</translation>
-    </message>
-    <message>
-        <source>Комбинационные составляющие взаимодействия частот F1 и F2</source>
-        <translation>Combination products of frequencies F1 and F2</translation>
-    </message>
-    <message>
-        <source>Частота F1, кГц</source>
-        <translation>Frequency F1, kHz</translation>
-    </message>
-    <message>
-        <source>Частота F2, кГц начальная</source>
-        <translation>Frequency F2, kHz, from</translation>
-    </message>
-    <message>
-        <source>Частота F2, кГц конечная</source>
-        <translation>Frequency F2, kHz, to</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Razn1</name>
-    <message>
-        <source>Расчет параметрического стабилизатора</source>
-        <translation>Zener diode shunt regulator</translation>
-    </message>
-    <message>
-        <source>Входное напряжение, В</source>
-        <translation>Input voltage, V</translation>
-    </message>
-    <message>
-        <source>Напряжение стабилизации, В</source>
-        <translation>Zener voltage, V</translation>
-    </message>
-    <message>
-        <source>Ток через стабилитрон, мА</source>
-        <translation>Zener current, mA</translation>
-    </message>
-    <message>
-        <source>Ток нагрузки ток, мА</source>
-        <translation>Load current, mA</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Сопротивление балластного резистора Rб, кОм</source>
-        <translation>Ballast resistor Rb, kΩ</translation>
-    </message>
-    <message>
-        <source>Реактивное сопротивление элементов</source>
-        <translation>Reactance of components</translation>
-    </message>
-    <message>
-        <source>Элемент</source>
-        <translation>Component</translation>
-    </message>
-    <message>
-        <source>Емкость</source>
-        <translation>Capacitor</translation>
-    </message>
-    <message>
-        <source>Индуктивность</source>
-        <translation>Inductor</translation>
-    </message>
-    <message>
-        <source>Единица измерения частоты</source>
-        <translation>Frequency unit</translation>
-    </message>
-    <message>
-        <source>Гц</source>
-        <translation>Hz</translation>
-    </message>
-    <message>
-        <source>кГц</source>
-        <translation>kHz</translation>
-    </message>
-    <message>
-        <source>МГц</source>
-        <translation>MHz</translation>
-    </message>
-    <message>
-        <source>Емкость, мкФ</source>
-        <translation>Capacitance, µF</translation>
-    </message>
-    <message>
-        <source>Частота, Гц</source>
-        <translation>Frequency, Hz</translation>
-    </message>
-    <message>
-        <source>Реактивное сопротивление, Ом</source>
-        <translation>Reactance, Ω</translation>
-    </message>
-    <message>
-        <source>Частота, кГц</source>
-        <translation>Frequency, kHz</translation>
-    </message>
-    <message>
-        <source>Емкость, пФ</source>
-        <translation>Capacitance, pF</translation>
-    </message>
-    <message>
-        <source>Частота, МГц</source>
-        <translation>Frequency, MHz</translation>
-    </message>
-    <message>
-        <source>Реактивное сопротивление, кОм</source>
-        <translation>Reactance, kΩ</translation>
-    </message>
-    <message>
-        <source>Индуктивность, Гн</source>
-        <translation>Inductance, H</translation>
-    </message>
-    <message>
-        <source>Индуктивность, мГн</source>
-        <translation>Inductance, mH</translation>
-    </message>
-    <message>
-        <source>Индуктивность, мкГ</source>
-        <translation>Inductance, µH</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Razn2</name>
-    <message>
-        <source>Расчет делителя напряжения</source>
-        <translation>Voltage divider</translation>
-    </message>
-    <message>
-        <source>Тип делителя</source>
-        <translation>Divider type</translation>
-    </message>
-    <message>
-        <source>Резистивный</source>
-        <translation>Resistive</translation>
-    </message>
-    <message>
-        <source>Емкостной</source>
-        <translation>Capacitive</translation>
-    </message>
-    <message>
-        <source>Входное напряжение, В</source>
-        <translation>Input voltage, V</translation>
-    </message>
-    <message>
-        <source>Выходное напряжение, В</source>
-        <translation>Output voltage, V</translation>
-    </message>
-    <message>
-        <source>Сопротивление общее</source>
-        <translation>Total resistance</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Емкость                    общая</source>
-        <translation>Total capacitance</translation>
-    </message>
-    <message>
-        <source>Входное напряжение должно быть числом больше нуля !</source>
-        <translation>The input voltage must be a number greater than zero!</translation>
-    </message>
-    <message>
-        <source>Выходное напряжение должно быть числом больше нуля !</source>
-        <translation>The output voltage must be a number greater than zero!</translation>
-    </message>
-    <message>
-        <source>Выходное напряжение должно быть меньше входного !</source>
-        <translation>The output voltage must be below the input voltage!</translation>
-    </message>
-    <message>
-        <source>Общее сопротивление должно быть числом больше нуля !</source>
-        <translation>The total resistance must be a number greater than zero!</translation>
-    </message>
-    <message>
-        <source>Общая емкость должна быть числом больше нуля !</source>
-        <translation>The total capacitance must be a number greater than zero!</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Trans</name>
-    <message>
-        <source>Сетевая обмотка</source>
-        <translation>Mains winding</translation>
-    </message>
-    <message>
-        <source>Обмотка 1</source>
-        <translation>Winding 1</translation>
-    </message>
-    <message>
-        <source>Обмотка 2</source>
-        <translation>Winding 2</translation>
-    </message>
-    <message>
-        <source>Обмотка 3</source>
-        <translation>Winding 3</translation>
-    </message>
-    <message>
-        <source>Обмотка 4</source>
-        <translation>Winding 4</translation>
-    </message>
-    <message>
-        <source>Обмотка 5</source>
-        <translation>Winding 5</translation>
-    </message>
-    <message>
-        <source>Расчет сетевого трансформатора</source>
-        <translation>Mains transformer design</translation>
-    </message>
-    <message>
-        <source>Тип сердечника</source>
-        <translation>Core type</translation>
-    </message>
-    <message>
-        <source>Количество вторичных обмоток </source>
-        <translation>Number of secondary windings</translation>
-    </message>
-    <message>
-        <source>Напряжение  сетевой обмотки, В</source>
-        <translation>Mains winding voltage, V</translation>
-    </message>
-    <message>
-        <source>Напряжение обм. №1, В</source>
-        <translation>Voltage of winding no. 1, V</translation>
-    </message>
-    <message>
-        <source>Ток обмотки №1, В</source>
-        <translation>Current of winding no. 1, A</translation>
-    </message>
-    <message>
-        <source>Ввести данные</source>
-        <translation>Enter data</translation>
-    </message>
-    <message>
-        <source>Габаритная мощность трансформатора,  Вт</source>
-        <translation>Overall power of the transformer, W</translation>
-    </message>
-    <message>
-        <source>Сечение сердечника (рекомендуемое), кв.см</source>
-        <translation>Core cross-section (recommended), cm²</translation>
-    </message>
-    <message>
-        <source>Введите сечение сердечника, кв. см</source>
-        <translation>Enter the core cross-section, cm²</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Номер обмотки</source>
-        <translation>Winding</translation>
-    </message>
-    <message>
-        <source>Напряжение обмотки, B</source>
-        <translation>Winding voltage, V</translation>
-    </message>
-    <message>
-        <source>Ток обмотки, A</source>
-        <translation>Winding current, A</translation>
-    </message>
-    <message>
-        <source>Количество витков </source>
-        <translation>Number of turns</translation>
-    </message>
-    <message>
-        <source>Диаметр провода, мм.</source>
-        <translation>Wire diameter, mm</translation>
-    </message>
-    <message>
-        <source>Все обмотки уже введены: окно хранит не более шести вторичных обмоток, и эта обмотка не сохранена. Для нового расчета закройте окно и откройте его снова.</source>
-        <translation>All windings have been entered: the window keeps no more than six secondary windings, and this winding was not stored. For a new design close the window and open it again.</translation>
-    </message>
-    <message>
-        <source>Сначала введите данные обмоток (кнопка &quot;Ввести данные&quot;) !</source>
-        <translation>Enter the windings first (button &quot;Enter data&quot;)!</translation>
-    </message>
-    <message>
-        <source>Напряжение обмотки %1, B</source>
-        <translation>Voltage of winding %1, V</translation>
-    </message>
-    <message>
-        <source>Ток обмотки %1, A</source>
-        <translation>Current of winding %1, A</translation>
-    </message>
-    <message>
-        <source>Тип сердечника - </source>
-        <translation>Type of the core - </translation>
-    </message>
-    <message>
-        <source>Сечение сердечника, см. - </source>
-        <translation>Core cross-section, cm2 - </translation>
-    </message>
-    <message>
-        <source>Напряжение сетевой обмотки, В - </source>
-        <translation>Voltage of the mains winding, V - </translation>
-    </message>
-    <message>
-        <source>Ток сетевой обмотки, А - </source>
-        <translation>Mains winding current, A - </translation>
-    </message>
-    <message>
-        <source>Количество витков - </source>
-        <translation>Number of turns - </translation>
-    </message>
-    <message>
-        <source>Диаметр провода, мм. - </source>
-        <translation>Wire diameter, mm - </translation>
-    </message>
-    <message>
-        <source>Напряжение обмотки %1, В - </source>
-        <translation>Voltage of winding %1, V - </translation>
-    </message>
-    <message>
-        <source>Ток обмотки %1, А -</source>
-        <translation>Current of winding %1, A -</translation>
-    </message>
-    <message>
-        <source>Диаметр провода %1, мм. - </source>
-        <translation>Wire diameter %1, mm - </translation>
-    </message>
-    <message>
-        <source>1 обм.</source>
-        <translation>1 wdg.</translation>
-    </message>
-    <message>
-        <source>2 обм.</source>
-        <translation>2 wdg.</translation>
-    </message>
-    <message>
-        <source>3 обм.</source>
-        <translation>3 wdg.</translation>
-    </message>
-    <message>
-        <source>4 обм.</source>
-        <translation>4 wdg.</translation>
-    </message>
-    <message>
-        <source>5 обм.</source>
-        <translation>5 wdg.</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Tvch</name>
-    <message>
-        <source>Нет</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Расчет трансформатора на длинных линиях</source>
-        <translation>Transmission-line transformer design</translation>
-    </message>
-    <message>
-        <source>Коэффициент трансформации по сопротивлению</source>
-        <translation>Impedance transformation ratio</translation>
-    </message>
-    <message>
-        <source>Входное сопротивление, Ом</source>
-        <translation>Input impedance, Ω</translation>
-    </message>
-    <message>
-        <source>Низшая рабочая частота, МГц</source>
-        <translation>Lowest operating frequency, MHz</translation>
-    </message>
-    <message>
-        <source>Высшая рабочая частота, МГц</source>
-        <translation>Highest operating frequency, MHz</translation>
-    </message>
-    <message>
-        <source>Диаметр провода, мм.</source>
-        <translation>Wire diameter, mm</translation>
-    </message>
-    <message>
-        <source>Предполагаемая проходная мощность, Вт</source>
-        <translation>Expected through power, W</translation>
-    </message>
-    <message>
-        <source>Наружный диаметр кольца D, мм.</source>
-        <translation>Ring outer diameter D, mm</translation>
-    </message>
-    <message>
-        <source>Внутренний диаметр кольца d, мм.</source>
-        <translation>Ring inner diameter d, mm</translation>
-    </message>
-    <message>
-        <source>Высота кольца Н, мм</source>
-        <translation>Ring height H, mm</translation>
-    </message>
-    <message>
-        <source>Магнитная проницаемость </source>
-        <translation>Permeability</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Коэффициент трансформации по напряжению</source>
-        <translation>Voltage transformation ratio</translation>
-    </message>
-    <message>
-        <source>Число витков обмоток</source>
-        <translation>Number of turns</translation>
-    </message>
-    <message>
-        <source>Выходное сопротивление, Ом</source>
-        <translation>Output impedance, Ω</translation>
-    </message>
-    <message>
-        <source>Волновое сопротивление линии, Ом</source>
-        <translation>Line characteristic impedance, Ω</translation>
-    </message>
-    <message>
-        <source>Применяемое сечение сердечника, кв. см.</source>
-        <translation>Cross-section of the core used, cm²</translation>
-    </message>
-    <message>
-        <source>Рекомендуемое сечение сердечника, кв.см.</source>
-        <translation>Recommended core cross-section, cm²</translation>
-    </message>
-    <message>
-        <source>Подобрать линию</source>
-        <translation>Choose a line</translation>
-    </message>
-    <message>
-        <source>Такого коэффициента трансформации нет в списке. Выберите 1:1, 1:4, 1:9 или 4:9 !</source>
-        <translation>There is no such transformation ratio in the list. Choose 1:1, 1:4, 1:9 or 4:9!</translation>
-    </message>
-    <message>
-        <source>Длина линии превышает необходимую величину! Уменьшите верхнюю границу частоты или увеличьте  проницаемость сердечника.</source>
-        <translation>The line is longer than allowed! Lower the upper frequency limit or raise the permeability of the core.</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Tvg</name>
-    <message>
-        <source>График для определения волнового сопротивления скрученных проводов</source>
-        <translation>Chart for the characteristic impedance of twisted wires</translation>
-    </message>
-    <message>
-        <source>1- двухпроводная слабоскрученная ЛСП (менее 1 скрутки/см.)</source>
-        <translation>1 - two-wire loosely twisted line (under 1 twist/cm)</translation>
-    </message>
-    <message>
-        <source>2 - двухпроводная (4 скрутки/см.) ЛСП</source>
-        <translation>2 - two-wire twisted line (4 twists/cm)</translation>
-    </message>
-    <message>
-        <source>3 - трех/четырехпроводная ЛСП</source>
-        <translation>3 - three/four-wire twisted line</translation>
-    </message>
-    <message>
-        <source>Диаметр провода, мм.</source>
-        <translation>Wire diameter, mm</translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Vyprjam</name>
-    <message>
-        <source>Ленточный (ПЛ)</source>
-        <translation>Strip-wound (ПЛ)</translation>
-    </message>
-    <message>
-        <source>Ленточный (ШЛ)</source>
-        <translation>Strip-wound (ШЛ)</translation>
-    </message>
-    <message>
-        <source>Тороидальный (ОЛ)</source>
-        <translation>Toroidal (ОЛ)</translation>
-    </message>
-    <message>
-        <source>Однополупериодный</source>
-        <translation>Half-wave</translation>
-    </message>
-    <message>
-        <source>Двухполупериодный</source>
-        <translation>Full-wave</translation>
-    </message>
-    <message>
-        <source>Мостовой</source>
-        <translation>Bridge</translation>
-    </message>
-    <message>
-        <source>С удвоением</source>
-        <translation>Voltage doubler</translation>
-    </message>
-    <message>
-        <source>Расчет выпрямителей</source>
-        <translation>Rectifier design</translation>
-    </message>
-    <message>
-        <source>Тип выпрямителя</source>
-        <translation>Rectifier type</translation>
-    </message>
-    <message>
-        <source>Выпрямленное напряжение  В</source>
-        <translation>Rectified voltage, V</translation>
-    </message>
-    <message>
-        <source>Тип сердечника</source>
-        <translation>Core type</translation>
-    </message>
-    <message>
-        <source>Коэффициент   пульсаций %</source>
-        <translation>Ripple factor, %</translation>
-    </message>
-    <message>
-        <source>Ток нагрузки  А</source>
-        <translation>Load current, A</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Результаты расчета</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Напряжение обмотки,  В</source>
-        <translation>Winding voltage, V</translation>
-    </message>
-    <message>
-        <source>Ток обмотки,  А</source>
-        <translation>Winding current, A</translation>
-    </message>
-    <message>
-        <source>Ток диода максимльный,  А</source>
-        <translation>Peak diode current, A</translation>
-    </message>
-    <message>
-        <source>Ток диода средний,  А</source>
-        <translation>Average diode current, A</translation>
-    </message>
-    <message>
-        <source>Ток диода эффективный,  А</source>
-        <translation>RMS diode current, A</translation>
-    </message>
-    <message>
-        <source>Емкость конденсатора,  мкФ</source>
-        <translation>Capacitance, µF</translation>
-    </message>
-    <message>
-        <source>Мощность отдаваемая трансформатором,  Вт</source>
-        <translation>Power delivered by the transformer, W</translation>
-    </message>
-    <message>
-        <source>Введите ток нагрузки ,  А</source>
-        <translation>Enter a load current, A</translation>
-    </message>
-    <message>
-        <source>Нагрузочная характеристика</source>
-        <translation>Load characteristic</translation>
-    </message>
-    <message>
-        <source>Выходное напряжение ,  В</source>
-        <translation>Output voltage, V</translation>
-    </message>
-    <message>
-        <source>№ ячейки</source>
-        <translation>Cell no.</translation>
-    </message>
-    <message>
-        <source>Запомнить</source>
-        <translation>Store</translation>
-    </message>
-    <message>
-        <source>Угол отсечки диодов не находится: потери в трансформаторе и диодах слишком велики для такого выпрямленного напряжения при таком токе. Увеличьте значение в поле «Выпрямленное напряжение  В» или уменьшите ток нагрузки !</source>
-        <translation>No diode conduction angle can be found: the losses in the transformer and diodes are too high for this rectified voltage at this current. Increase the value in the field &quot;Rectified voltage, V&quot; or reduce the load current!</translation>
-    </message>
-    <message>
-        <source>Нагрузочную характеристику можно построить только после расчета выпрямителя: выполните расчет (кнопка &quot;Старт&quot;) !</source>
-        <translation>The load characteristic can only be computed after the rectifier design: run the design (button &quot;Start&quot;)!</translation>
-    </message>
-    <message>
-        <source>При таком токе угол отсечки диодов не находится: потери слишком велики. Уменьшите значение в поле «Введите ток нагрузки ,  А» !</source>
-        <translation>No diode conduction angle can be found at this current: the losses are too high. Reduce the value in the field &quot;Enter a load current, A&quot;!</translation>
-    </message>
-    <message>
-        <source>Напряжение, В - </source>
-        <translation>Winding voltage, V - </translation>
-    </message>
-    <message>
-        <source>Ток обмотки, А - </source>
-        <translation>Winding current, A - </translation>
-    </message>
-    <message>
-        <source>Ток диода максимальный, А - </source>
-        <translation>Diode current, maximum, A - </translation>
-    </message>
-    <message>
-        <source>Ток диода средний, А - </source>
-        <translation>Average diode current, A - </translation>
-    </message>
-    <message>
-        <source>Ток диода эффективный, А -</source>
-        <translation>RMS diode current, A -</translation>
-    </message>
-    <message>
-        <source>Емкость конденсатора, мкФ - </source>
-        <translation>Capacitance of the filter, µF - </translation>
-    </message>
-    <message>
-        <source>Отдаваемая мощность, Вт - </source>
-        <translation>Power delivered, W - </translation>
-    </message>
-    <message>
-        <source>Ток нагрузки, А - </source>
-        <translation>Load current, A - </translation>
-    </message>
-    <message>
-        <source>Напряжение на нагрузке, В - </source>
-        <translation>Voltage across the load, V - </translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Aktivfnv</name>
-    <message>
-        <source>Расчет фильтров ФНЧ / ФВЧ</source>
-        <translation>Active low-pass / high-pass filter design</translation>
-    </message>
-    <message>
-        <source>Тип фильтра</source>
-        <translation>Filter type</translation>
-    </message>
-    <message>
-        <source>  ФНЧ</source>
-        <translation>  Low-pass</translation>
-    </message>
-    <message>
-        <source>  ФВЧ</source>
-        <translation>  High-pass</translation>
-    </message>
-    <message>
-        <source>Характеристика  фильтра</source>
-        <translation>Response type</translation>
-    </message>
-    <message>
-        <source>  Бесселя</source>
-        <translation>  Bessel</translation>
-    </message>
-    <message>
-        <source>  Баттерворта</source>
-        <translation>  Butterworth</translation>
-    </message>
-    <message>
-        <source>  Чебышева</source>
-        <translation>  Chebyshev</translation>
-    </message>
-    <message>
-        <source>Задайте номинал резистора, кОм</source>
-        <translation>Resistor value, kΩ</translation>
-    </message>
-    <message>
-        <source>Частота среза, Гц</source>
-        <translation>Cutoff frequency, Hz</translation>
-    </message>
-    <message>
-        <source>Порядок фильтра</source>
-        <translation>Filter order</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>R1 кОм</source>
-        <translation>R1 kΩ</translation>
-    </message>
-    <message>
-        <source>R кОм</source>
-        <translation>R kΩ</translation>
-    </message>
-    <message>
-        <source>C1 мкФ</source>
-        <translation>C1 µF</translation>
-    </message>
-    <message>
-        <source>C2 мкФ</source>
-        <translation>C2 µF</translation>
-    </message>
-    <message>
-        <source>C3 мкФ</source>
-        <translation>C3 µF</translation>
-    </message>
-    <message>
-        <source>C4 мкФ</source>
-        <translation>C4 µF</translation>
-    </message>
-    <message>
-        <source>C5 мкФ</source>
-        <translation>C5 µF</translation>
-    </message>
-    <message>
-        <source>C6 мкФ</source>
-        <translation>C6 µF</translation>
-    </message>
-    <message>
-        <source> мкФ</source>
-        <translation> µF</translation>
-    </message>
-    <message>
-        <source> кОм</source>
-        <translation> kΩ</translation>
-    </message>
-    <message>
-        <source>C мкф</source>
-        <translation>C µF</translation>
-    </message>
-    <message>
-        <source>Задайте номинал конденсатора, мкФ</source>
-        <translation>Capacitor value, µF</translation>
-    </message>
-    <message>
-        <source>Бесселя</source>
-        <translation>Bessel</translation>
-    </message>
-    <message>
-        <source>Баттеворта</source>
-        <translation>Butterworth</translation>
-    </message>
-    <message>
-        <source>Чебышева</source>
-        <translation>Chebyshev</translation>
-    </message>
-    <message>
-        <source>Данные расчета для ФНЧ %1,%2 порядка</source>
-        <translation>Low-pass filter design, %1, order%2</translation>
-    </message>
-    <message>
-        <source>R, кОм - </source>
-        <translation>R, kOhm - </translation>
-    </message>
-    <message>
-        <source>R1, кОм - </source>
-        <translation>R1, kOhm - </translation>
-    </message>
-    <message>
-        <source>C1, мкФ -  </source>
-        <translation>C1, µF -  </translation>
-    </message>
-    <message>
-        <source>C2, мкФ -  </source>
-        <translation>C2, µF -  </translation>
-    </message>
-    <message>
-        <source>C%1, мкФ -  </source>
-        <translation>C%1, µF -  </translation>
-    </message>
-    <message>
-        <source>Данные расчета для ФВЧ %1 порядка</source>
-        <translation>High-pass filter design, order%1</translation>
-    </message>
-    <message>
-        <source>C, мкФ - </source>
-        <translation>C, µF - </translation>
-    </message>
-    <message>
-        <source>R2, кОм - </source>
-        <translation>R2, kOhm - </translation>
-    </message>
-    <message>
-        <source>R%1, кОм -  </source>
-        <translation>R%1, kOhm -  </translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Aktivpf</name>
-    <message>
-        <source>Расчет полосового фильтра</source>
-        <translation>Active band-pass filter design</translation>
-    </message>
-    <message>
-        <source>Центральная частота , кГц</source>
-        <translation>Centre frequency, kHz</translation>
-    </message>
-    <message>
-        <source>Ширина полосы пропускания, кГц</source>
-        <translation>Bandwidth, kHz</translation>
-    </message>
-    <message>
-        <source>Коэффициент передачи</source>
-        <translation>Gain</translation>
-    </message>
-    <message>
-        <source>Емкость конденсатора, нФ</source>
-        <translation>Capacitance, nF</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>R1, кОм</source>
-        <translation>R1, kΩ</translation>
-    </message>
-    <message>
-        <source>R2, кОм</source>
-        <translation>R2, kΩ</translation>
-    </message>
-    <message>
-        <source>R3, кОм</source>
-        <translation>R3, kΩ</translation>
-    </message>
-    <message>
-        <source>Добротность фильтра</source>
-        <translation>Filter Q</translation>
-    </message>
-    <message>
-        <source>Такой фильтр построить нельзя: для заданного коэффициента передачи полоса пропускания слишком широка (нужно 2·Q² &gt; K, где Q = частота / полоса). Уменьшите ширину полосы пропускания или коэффициент передачи !</source>
-        <translation>Such a filter cannot be built: the bandwidth is too wide for the given gain (2·Q² &gt; K is needed, where Q = frequency / bandwidth). Reduce the bandwidth or the gain!</translation>
-    </message>
-    <message>
-        <source>Сохранять пока нечего: сначала выполните расчет (кнопка &quot;Старт&quot;).</source>
-        <translation>Nothing to save yet: compute a design first (the &quot;Start&quot; button).</translation>
-    </message>
-    <message>
-        <source>      Полосовой фильтр</source>
-        <translation>      Band-pass filter</translation>
-    </message>
-    <message>
-        <source>R1, кОм - </source>
-        <translation>R1, kOhm - </translation>
-    </message>
-    <message>
-        <source>R2, кОм - </source>
-        <translation>R2, kOhm - </translation>
-    </message>
-    <message>
-        <source>R3, кОм -</source>
-        <translation>R3, kOhm -</translation>
-    </message>
-    <message>
-        <source>Добротность - </source>
-        <translation>Q factor - </translation>
-    </message>
-</context>
-<context>
-    <name>kelvra::Passfil</name>
-    <message>
-        <source>Расчет пассивных ФВЧ/ФНЧ фильтров на LC элементах</source>
-        <translation>Passive LC low-pass / high-pass filter design</translation>
-    </message>
-    <message>
-        <source>Тип фильтра</source>
-        <translation>Filter type</translation>
-    </message>
-    <message>
-        <source>ФНЧ</source>
-        <translation>Low-pass</translation>
-    </message>
-    <message>
-        <source>ФВЧ</source>
-        <translation>High-pass</translation>
-    </message>
-    <message>
-        <source>Порядок фильтра</source>
-        <translation>Filter order</translation>
-    </message>
-    <message>
-        <source>Сопротивление нагрузки, Ом</source>
-        <translation>Load resistance, Ω</translation>
-    </message>
-    <message>
-        <source>Частота среза, кГц</source>
-        <translation>Cutoff frequency, kHz</translation>
-    </message>
-    <message>
-        <source>Характеристика фильтра</source>
-        <translation>Response type</translation>
-    </message>
-    <message>
-        <source>Неравномерность АЧХ, дБ</source>
-        <translation>Pass-band ripple, dB</translation>
-    </message>
-    <message>
-        <source>Баттерворта                     3</source>
-        <translation>Butterworth                       3</translation>
-    </message>
-    <message>
-        <source>Чебышева                        0,1</source>
-        <translation>Chebyshev                        0.1</translation>
-    </message>
-    <message>
-        <source>Кауэра                              0,1</source>
-        <translation>Cauer                                0.1</translation>
-    </message>
-    <message>
-        <source>Старт</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>EL1,  нФ</source>
-        <translation>EL1,  nF</translation>
-    </message>
-    <message>
-        <source>EL2,  мкГ</source>
-        <translation>EL2,  µH</translation>
-    </message>
-    <message>
-        <source>EL2  доп.элемент, нФ</source>
-        <translation>EL2  extra element, nF</translation>
-    </message>
-    <message>
-        <source>EL3,  нФ</source>
-        <translation>EL3,  nF</translation>
-    </message>
-    <message>
-        <source>EL4,  мкГ</source>
-        <translation>EL4,  µH</translation>
-    </message>
-    <message>
-        <source>EL4  доп.элемент, нФ</source>
-        <translation>EL4  extra element, nF</translation>
-    </message>
-    <message>
-        <source>EL5,  нФ</source>
-        <translation>EL5,  nF</translation>
-    </message>
-    <message>
-        <source>EL6,  мкГ</source>
-        <translation>EL6,  µH</translation>
-    </message>
-    <message>
-        <source>EL6  доп.элемент, нФ</source>
-        <translation>EL6  extra element, nF</translation>
-    </message>
-    <message>
-        <source>EL7,  нФ</source>
-        <translation>EL7,  nF</translation>
-    </message>
-    <message>
-        <source>EL8,  мкГ</source>
-        <translation>EL8,  µH</translation>
-    </message>
-    <message>
-        <source>EL8  доп.элемент, нФ</source>
-        <translation>EL8  extra element, nF</translation>
-    </message>
-    <message>
-        <source>EL9, нФ</source>
-        <translation>EL9, nF</translation>
-    </message>
-    <message>
-        <source>Баттерворта</source>
-        <translation>Butterworth</translation>
-    </message>
-    <message>
-        <source>Чебышева</source>
-        <translation>Chebyshev</translation>
-    </message>
-    <message>
-        <source>Кауэра</source>
-        <translation>Cauer</translation>
-    </message>
-    <message>
-        <source>Пассивный ФНЧ %1, %2 порядка.</source>
-        <translation>Passive low-pass filter, %1, order%2.</translation>
-    </message>
-    <message>
-        <source>Пассивный ФВЧ %1, %2 порядка.</source>
-        <translation>Passive high-pass filter, %1, order%2.</translation>
-    </message>
-    <message>
-        <source>Емкость нФ,        EL</source>
-        <translation>Capacitance nF,    EL</translation>
-    </message>
-    <message>
-        <source>Индуктивность мкГ, EL</source>
-        <translation>Inductance µH,     EL</translation>
-    </message>
-</context>
-<context>
     <name>kelvra::Polosk</name>
     <message>
         <source>Стеклотекстолит</source>
@@ -3466,6 +2583,192 @@ Check the file name, the folder and the permissions.</translation>
     <message>
         <source>Отрезок W%n выполнить нельзя: %t ! %r</source>
         <translation>Section W%n cannot be made: %t! %r</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Razn1</name>
+    <message>
+        <source>Расчет параметрического стабилизатора</source>
+        <translation>Zener diode shunt regulator</translation>
+    </message>
+    <message>
+        <source>Входное напряжение, В</source>
+        <translation>Input voltage, V</translation>
+    </message>
+    <message>
+        <source>Напряжение стабилизации, В</source>
+        <translation>Zener voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток через стабилитрон, мА</source>
+        <translation>Zener current, mA</translation>
+    </message>
+    <message>
+        <source>Ток нагрузки ток, мА</source>
+        <translation>Load current, mA</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Сопротивление балластного резистора Rб, кОм</source>
+        <translation>Ballast resistor Rb, kΩ</translation>
+    </message>
+    <message>
+        <source>Реактивное сопротивление элементов</source>
+        <translation>Reactance of components</translation>
+    </message>
+    <message>
+        <source>Элемент</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Емкость</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message>
+        <source>Индуктивность</source>
+        <translation>Inductor</translation>
+    </message>
+    <message>
+        <source>Единица измерения частоты</source>
+        <translation>Frequency unit</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Емкость, мкФ</source>
+        <translation>Capacitance, µF</translation>
+    </message>
+    <message>
+        <source>Частота, Гц</source>
+        <translation>Frequency, Hz</translation>
+    </message>
+    <message>
+        <source>Реактивное сопротивление, Ом</source>
+        <translation>Reactance, Ω</translation>
+    </message>
+    <message>
+        <source>Частота, кГц</source>
+        <translation>Frequency, kHz</translation>
+    </message>
+    <message>
+        <source>Емкость, пФ</source>
+        <translation>Capacitance, pF</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Frequency, MHz</translation>
+    </message>
+    <message>
+        <source>Реактивное сопротивление, кОм</source>
+        <translation>Reactance, kΩ</translation>
+    </message>
+    <message>
+        <source>Индуктивность, Гн</source>
+        <translation>Inductance, H</translation>
+    </message>
+    <message>
+        <source>Индуктивность, мГн</source>
+        <translation>Inductance, mH</translation>
+    </message>
+    <message>
+        <source>Индуктивность, мкГ</source>
+        <translation>Inductance, µH</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Razn2</name>
+    <message>
+        <source>Расчет делителя напряжения</source>
+        <translation>Voltage divider</translation>
+    </message>
+    <message>
+        <source>Тип делителя</source>
+        <translation>Divider type</translation>
+    </message>
+    <message>
+        <source>Резистивный</source>
+        <translation>Resistive</translation>
+    </message>
+    <message>
+        <source>Емкостной</source>
+        <translation>Capacitive</translation>
+    </message>
+    <message>
+        <source>Входное напряжение, В</source>
+        <translation>Input voltage, V</translation>
+    </message>
+    <message>
+        <source>Выходное напряжение, В</source>
+        <translation>Output voltage, V</translation>
+    </message>
+    <message>
+        <source>Сопротивление общее</source>
+        <translation>Total resistance</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Емкость                    общая</source>
+        <translation>Total capacitance</translation>
+    </message>
+    <message>
+        <source>Входное напряжение должно быть числом больше нуля !</source>
+        <translation>The input voltage must be a number greater than zero!</translation>
+    </message>
+    <message>
+        <source>Выходное напряжение должно быть числом больше нуля !</source>
+        <translation>The output voltage must be a number greater than zero!</translation>
+    </message>
+    <message>
+        <source>Выходное напряжение должно быть меньше входного !</source>
+        <translation>The output voltage must be below the input voltage!</translation>
+    </message>
+    <message>
+        <source>Общее сопротивление должно быть числом больше нуля !</source>
+        <translation>The total resistance must be a number greater than zero!</translation>
+    </message>
+    <message>
+        <source>Общая емкость должна быть числом больше нуля !</source>
+        <translation>The total capacitance must be a number greater than zero!</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::RecentDesigns</name>
+    <message>
+        <source>Недавние расчеты</source>
+        <translation>Recent designs</translation>
+    </message>
+    <message>
+        <source>(нет)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::ReportFile</name>
+    <message>
+        <source>Не удалось записать файл отчета
+%1
+(%2)
+Проверьте имя файла, папку и права доступа.</source>
+        <translation>Could not write the report file
+%1
+(%2)
+Check the file name, the folder and the permissions.</translation>
     </message>
 </context>
 <context>
@@ -3923,6 +3226,703 @@ at 2f</translation>
     <message>
         <source>Выход годных: %1 % сборок (отклонение %2 не более %3; %4 сборок, допуск %5)</source>
         <translation>Yield: %1 % of builds (deviation %2 within %3; %4 builds, tolerance %5)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Tranbi</name>
+    <message>
+        <source>Расчет усилителя мощности на биполярном транзисторе</source>
+        <translation>Power amplifier on a bipolar transistor</translation>
+    </message>
+    <message>
+        <source>Тип транзистора</source>
+        <translation>Transistor type</translation>
+    </message>
+    <message>
+        <source>Напряжение питания, В</source>
+        <translation>Supply voltage, V</translation>
+    </message>
+    <message>
+        <source>Верхняя частота усилителя, МГц</source>
+        <translation>Upper frequency of the amplifier, MHz</translation>
+    </message>
+    <message>
+        <source>Угол отсечки, град.</source>
+        <translation>Cutoff angle, deg.</translation>
+    </message>
+    <message>
+        <source>Колебательная мощность, Вт</source>
+        <translation>Output power, W</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Амплитуда напряжения 1-ой гармоники, В</source>
+        <translation>1st harmonic voltage amplitude, V</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на коллекторе, В</source>
+        <translation>Peak collector voltage, V</translation>
+    </message>
+    <message>
+        <source>Максимальный импульсный ток коллектора, А</source>
+        <translation>Peak collector pulse current, A</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока 1-ой гармоники, А</source>
+        <translation>1st harmonic current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Постоянная составляющая тока коллектора, А</source>
+        <translation>Collector direct current, A</translation>
+    </message>
+    <message>
+        <source>Подводимая мощность, Вт</source>
+        <translation>DC input power, W</translation>
+    </message>
+    <message>
+        <source>КПД коллекторной цепи</source>
+        <translation>Collector circuit efficiency</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая на коллекторе, Вт</source>
+        <translation>Collector dissipation, W</translation>
+    </message>
+    <message>
+        <source>Сопротивление коллекторной нагрузки, Ом</source>
+        <translation>Collector load resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Мощность возбуждения, Вт</source>
+        <translation>Drive power, W</translation>
+    </message>
+    <message>
+        <source>Коэффициент усиления по мощности</source>
+        <translation>Power gain</translation>
+    </message>
+    <message>
+        <source>Амплитуда входного тока, А</source>
+        <translation>Input current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Сопротивление добавочного резистора, Ом</source>
+        <translation>Added input resistor, Ω</translation>
+    </message>
+    <message>
+        <source>Входное сопротивление, Ом</source>
+        <translation>Input resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая транзистором, Вт</source>
+        <translation>Transistor dissipation, W</translation>
+    </message>
+    <message>
+        <source>Напряжение питания слишком высоко! Укажите другое значение.</source>
+        <translation>The supply voltage is too high! Enter another value.</translation>
+    </message>
+    <message>
+        <source>Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! Укажите другое значение.</source>
+        <translation>The supply voltage must be above 0.5 V: that much is lost across the transistor! Enter another value.</translation>
+    </message>
+    <message>
+        <source>Угол отсечки не найден в списке! Выберите угол отсечки из списка.</source>
+        <translation>The cutoff angle is not in the list! Choose a cutoff angle from the list.</translation>
+    </message>
+    <message>
+        <source>Один из введеных параметров не соответствует реально возможным для данного транзистора! Измените данные.</source>
+        <translation>One of the entered parameters is beyond what this transistor can really do! Change the data.</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на коллекторе выше предельно допустимого! Измените данные.</source>
+        <translation>The peak collector voltage exceeds the maximum rating! Change the data.</translation>
+    </message>
+    <message>
+        <source>Максимальный ток коллектора выше предельно допустимого! Измените данные.</source>
+        <translation>The peak collector current exceeds the maximum rating! Change the data.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Tranpo</name>
+    <message>
+        <source>Расчет усилителя мощности на полевом транзисторе</source>
+        <translation>Power amplifier on a field-effect transistor</translation>
+    </message>
+    <message>
+        <source>Тип транзистора</source>
+        <translation>Transistor type</translation>
+    </message>
+    <message>
+        <source>Напряжение питания, В</source>
+        <translation>Supply voltage, V</translation>
+    </message>
+    <message>
+        <source>Верхняя частота усилителя, МГц</source>
+        <translation>Upper frequency of the amplifier, MHz</translation>
+    </message>
+    <message>
+        <source>Угол отсечки, град.</source>
+        <translation>Cutoff angle, deg.</translation>
+    </message>
+    <message>
+        <source>Колебательная мощность, Вт</source>
+        <translation>Output power, W</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Амплитуда напряжения 1-ой гармоники, В</source>
+        <translation>1st harmonic voltage amplitude, V</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на стоке, В</source>
+        <translation>Peak drain voltage, V</translation>
+    </message>
+    <message>
+        <source>Максимальный импульсный ток стока, А</source>
+        <translation>Peak drain pulse current, A</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока 1-ой гармоники, А</source>
+        <translation>1st harmonic current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Постоянная составляющая тока стока, А</source>
+        <translation>Drain direct current, A</translation>
+    </message>
+    <message>
+        <source>Подводимая мощность, Вт</source>
+        <translation>DC input power, W</translation>
+    </message>
+    <message>
+        <source>КПД стоковой цепи</source>
+        <translation>Drain circuit efficiency</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая на стоке, Вт</source>
+        <translation>Drain dissipation, W</translation>
+    </message>
+    <message>
+        <source>Сопротивление нагрузки, Ом</source>
+        <translation>Load resistance, Ω</translation>
+    </message>
+    <message>
+        <source>Амплитуда напряжения на канале, В</source>
+        <translation>Channel voltage amplitude, V</translation>
+    </message>
+    <message>
+        <source>Напряжение смещения на затворе, В</source>
+        <translation>Gate bias voltage, V</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на затворе, В</source>
+        <translation>Peak gate voltage, V</translation>
+    </message>
+    <message>
+        <source>Амплитуда тока затвора, А</source>
+        <translation>Gate current amplitude, A</translation>
+    </message>
+    <message>
+        <source>Резистивное входное сопротивление, Ом</source>
+        <translation>Input resistance (resistive), Ω</translation>
+    </message>
+    <message>
+        <source>Реактивное входное сопротивлен., Ом</source>
+        <translation>Input reactance, Ω</translation>
+    </message>
+    <message>
+        <source>Мощность возбуждения, Вт</source>
+        <translation>Drive power, W</translation>
+    </message>
+    <message>
+        <source>Коэффициент усиления по мощности</source>
+        <translation>Power gain</translation>
+    </message>
+    <message>
+        <source>Мощность рассеиваемая транзистором, Вт</source>
+        <translation>Transistor dissipation, W</translation>
+    </message>
+    <message>
+        <source>Напряжение питания слишком высоко! Укажите другое значение.</source>
+        <translation>The supply voltage is too high! Enter another value.</translation>
+    </message>
+    <message>
+        <source>Напряжение питания должно быть больше 0.5 В: столько теряется на транзисторе! Укажите другое значение.</source>
+        <translation>The supply voltage must be above 0.5 V: that much is lost across the transistor! Enter another value.</translation>
+    </message>
+    <message>
+        <source>Угол отсечки не найден в списке! Выберите угол отсечки из списка.</source>
+        <translation>The cutoff angle is not in the list! Choose a cutoff angle from the list.</translation>
+    </message>
+    <message>
+        <source>Один из введеных параметров не соответствует реально возможным для данного транзистора! Измените данные.</source>
+        <translation>One of the entered parameters is beyond what this transistor can really do! Change the data.</translation>
+    </message>
+    <message>
+        <source>Максимальное напряжение на стоке выше предельно допустимого! Измените данные.</source>
+        <translation>The peak drain voltage exceeds the maximum rating! Change the data.</translation>
+    </message>
+    <message>
+        <source>Максимальный ток стока выше предельно допустимого! Измените данные.</source>
+        <translation>The peak drain current exceeds the maximum rating! Change the data.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Trans</name>
+    <message>
+        <source>Сетевая обмотка</source>
+        <translation>Mains winding</translation>
+    </message>
+    <message>
+        <source>Обмотка 1</source>
+        <translation>Winding 1</translation>
+    </message>
+    <message>
+        <source>Обмотка 2</source>
+        <translation>Winding 2</translation>
+    </message>
+    <message>
+        <source>Обмотка 3</source>
+        <translation>Winding 3</translation>
+    </message>
+    <message>
+        <source>Обмотка 4</source>
+        <translation>Winding 4</translation>
+    </message>
+    <message>
+        <source>Обмотка 5</source>
+        <translation>Winding 5</translation>
+    </message>
+    <message>
+        <source>Расчет сетевого трансформатора</source>
+        <translation>Mains transformer design</translation>
+    </message>
+    <message>
+        <source>Тип сердечника</source>
+        <translation>Core type</translation>
+    </message>
+    <message>
+        <source>Количество вторичных обмоток </source>
+        <translation>Number of secondary windings</translation>
+    </message>
+    <message>
+        <source>Напряжение  сетевой обмотки, В</source>
+        <translation>Mains winding voltage, V</translation>
+    </message>
+    <message>
+        <source>Напряжение обм. №1, В</source>
+        <translation>Voltage of winding no. 1, V</translation>
+    </message>
+    <message>
+        <source>Ток обмотки №1, В</source>
+        <translation>Current of winding no. 1, A</translation>
+    </message>
+    <message>
+        <source>Ввести данные</source>
+        <translation>Enter data</translation>
+    </message>
+    <message>
+        <source>Габаритная мощность трансформатора,  Вт</source>
+        <translation>Overall power of the transformer, W</translation>
+    </message>
+    <message>
+        <source>Сечение сердечника (рекомендуемое), кв.см</source>
+        <translation>Core cross-section (recommended), cm²</translation>
+    </message>
+    <message>
+        <source>Введите сечение сердечника, кв. см</source>
+        <translation>Enter the core cross-section, cm²</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Номер обмотки</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>Напряжение обмотки, B</source>
+        <translation>Winding voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток обмотки, A</source>
+        <translation>Winding current, A</translation>
+    </message>
+    <message>
+        <source>Количество витков </source>
+        <translation>Number of turns</translation>
+    </message>
+    <message>
+        <source>Диаметр провода, мм.</source>
+        <translation>Wire diameter, mm</translation>
+    </message>
+    <message>
+        <source>Все обмотки уже введены: окно хранит не более шести вторичных обмоток, и эта обмотка не сохранена. Для нового расчета закройте окно и откройте его снова.</source>
+        <translation>All windings have been entered: the window keeps no more than six secondary windings, and this winding was not stored. For a new design close the window and open it again.</translation>
+    </message>
+    <message>
+        <source>Сначала введите данные обмоток (кнопка &quot;Ввести данные&quot;) !</source>
+        <translation>Enter the windings first (button &quot;Enter data&quot;)!</translation>
+    </message>
+    <message>
+        <source>Напряжение обмотки %1, B</source>
+        <translation>Voltage of winding %1, V</translation>
+    </message>
+    <message>
+        <source>Ток обмотки %1, A</source>
+        <translation>Current of winding %1, A</translation>
+    </message>
+    <message>
+        <source>Тип сердечника - </source>
+        <translation>Type of the core - </translation>
+    </message>
+    <message>
+        <source>Сечение сердечника, см. - </source>
+        <translation>Core cross-section, cm2 - </translation>
+    </message>
+    <message>
+        <source>Напряжение сетевой обмотки, В - </source>
+        <translation>Voltage of the mains winding, V - </translation>
+    </message>
+    <message>
+        <source>Ток сетевой обмотки, А - </source>
+        <translation>Mains winding current, A - </translation>
+    </message>
+    <message>
+        <source>Количество витков - </source>
+        <translation>Number of turns - </translation>
+    </message>
+    <message>
+        <source>Диаметр провода, мм. - </source>
+        <translation>Wire diameter, mm - </translation>
+    </message>
+    <message>
+        <source>Напряжение обмотки %1, В - </source>
+        <translation>Voltage of winding %1, V - </translation>
+    </message>
+    <message>
+        <source>Ток обмотки %1, А -</source>
+        <translation>Current of winding %1, A -</translation>
+    </message>
+    <message>
+        <source>Диаметр провода %1, мм. - </source>
+        <translation>Wire diameter %1, mm - </translation>
+    </message>
+    <message>
+        <source>1 обм.</source>
+        <translation>1 wdg.</translation>
+    </message>
+    <message>
+        <source>2 обм.</source>
+        <translation>2 wdg.</translation>
+    </message>
+    <message>
+        <source>3 обм.</source>
+        <translation>3 wdg.</translation>
+    </message>
+    <message>
+        <source>4 обм.</source>
+        <translation>4 wdg.</translation>
+    </message>
+    <message>
+        <source>5 обм.</source>
+        <translation>5 wdg.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Tvch</name>
+    <message>
+        <source>Нет</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Расчет трансформатора на длинных линиях</source>
+        <translation>Transmission-line transformer design</translation>
+    </message>
+    <message>
+        <source>Коэффициент трансформации по сопротивлению</source>
+        <translation>Impedance transformation ratio</translation>
+    </message>
+    <message>
+        <source>Входное сопротивление, Ом</source>
+        <translation>Input impedance, Ω</translation>
+    </message>
+    <message>
+        <source>Низшая рабочая частота, МГц</source>
+        <translation>Lowest operating frequency, MHz</translation>
+    </message>
+    <message>
+        <source>Высшая рабочая частота, МГц</source>
+        <translation>Highest operating frequency, MHz</translation>
+    </message>
+    <message>
+        <source>Диаметр провода, мм.</source>
+        <translation>Wire diameter, mm</translation>
+    </message>
+    <message>
+        <source>Предполагаемая проходная мощность, Вт</source>
+        <translation>Expected through power, W</translation>
+    </message>
+    <message>
+        <source>Наружный диаметр кольца D, мм.</source>
+        <translation>Ring outer diameter D, mm</translation>
+    </message>
+    <message>
+        <source>Внутренний диаметр кольца d, мм.</source>
+        <translation>Ring inner diameter d, mm</translation>
+    </message>
+    <message>
+        <source>Высота кольца Н, мм</source>
+        <translation>Ring height H, mm</translation>
+    </message>
+    <message>
+        <source>Магнитная проницаемость </source>
+        <translation>Permeability</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Коэффициент трансформации по напряжению</source>
+        <translation>Voltage transformation ratio</translation>
+    </message>
+    <message>
+        <source>Число витков обмоток</source>
+        <translation>Number of turns</translation>
+    </message>
+    <message>
+        <source>Выходное сопротивление, Ом</source>
+        <translation>Output impedance, Ω</translation>
+    </message>
+    <message>
+        <source>Волновое сопротивление линии, Ом</source>
+        <translation>Line characteristic impedance, Ω</translation>
+    </message>
+    <message>
+        <source>Применяемое сечение сердечника, кв. см.</source>
+        <translation>Cross-section of the core used, cm²</translation>
+    </message>
+    <message>
+        <source>Рекомендуемое сечение сердечника, кв.см.</source>
+        <translation>Recommended core cross-section, cm²</translation>
+    </message>
+    <message>
+        <source>Подобрать линию</source>
+        <translation>Choose a line</translation>
+    </message>
+    <message>
+        <source>Такого коэффициента трансформации нет в списке. Выберите 1:1, 1:4, 1:9 или 4:9 !</source>
+        <translation>There is no such transformation ratio in the list. Choose 1:1, 1:4, 1:9 or 4:9!</translation>
+    </message>
+    <message>
+        <source>Длина линии превышает необходимую величину! Уменьшите верхнюю границу частоты или увеличьте  проницаемость сердечника.</source>
+        <translation>The line is longer than allowed! Lower the upper frequency limit or raise the permeability of the core.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Tvg</name>
+    <message>
+        <source>График для определения волнового сопротивления скрученных проводов</source>
+        <translation>Chart for the characteristic impedance of twisted wires</translation>
+    </message>
+    <message>
+        <source>1- двухпроводная слабоскрученная ЛСП (менее 1 скрутки/см.)</source>
+        <translation>1 - two-wire loosely twisted line (under 1 twist/cm)</translation>
+    </message>
+    <message>
+        <source>2 - двухпроводная (4 скрутки/см.) ЛСП</source>
+        <translation>2 - two-wire twisted line (4 twists/cm)</translation>
+    </message>
+    <message>
+        <source>3 - трех/четырехпроводная ЛСП</source>
+        <translation>3 - three/four-wire twisted line</translation>
+    </message>
+    <message>
+        <source>Диаметр провода, мм.</source>
+        <translation>Wire diameter, mm</translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::Vyprjam</name>
+    <message>
+        <source>Ленточный (ПЛ)</source>
+        <translation>Strip-wound (ПЛ)</translation>
+    </message>
+    <message>
+        <source>Ленточный (ШЛ)</source>
+        <translation>Strip-wound (ШЛ)</translation>
+    </message>
+    <message>
+        <source>Тороидальный (ОЛ)</source>
+        <translation>Toroidal (ОЛ)</translation>
+    </message>
+    <message>
+        <source>Однополупериодный</source>
+        <translation>Half-wave</translation>
+    </message>
+    <message>
+        <source>Двухполупериодный</source>
+        <translation>Full-wave</translation>
+    </message>
+    <message>
+        <source>Мостовой</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>С удвоением</source>
+        <translation>Voltage doubler</translation>
+    </message>
+    <message>
+        <source>Расчет выпрямителей</source>
+        <translation>Rectifier design</translation>
+    </message>
+    <message>
+        <source>Тип выпрямителя</source>
+        <translation>Rectifier type</translation>
+    </message>
+    <message>
+        <source>Выпрямленное напряжение  В</source>
+        <translation>Rectified voltage, V</translation>
+    </message>
+    <message>
+        <source>Тип сердечника</source>
+        <translation>Core type</translation>
+    </message>
+    <message>
+        <source>Коэффициент   пульсаций %</source>
+        <translation>Ripple factor, %</translation>
+    </message>
+    <message>
+        <source>Ток нагрузки  А</source>
+        <translation>Load current, A</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Результаты расчета</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Напряжение обмотки,  В</source>
+        <translation>Winding voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток обмотки,  А</source>
+        <translation>Winding current, A</translation>
+    </message>
+    <message>
+        <source>Ток диода максимльный,  А</source>
+        <translation>Peak diode current, A</translation>
+    </message>
+    <message>
+        <source>Ток диода средний,  А</source>
+        <translation>Average diode current, A</translation>
+    </message>
+    <message>
+        <source>Ток диода эффективный,  А</source>
+        <translation>RMS diode current, A</translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора,  мкФ</source>
+        <translation>Capacitance, µF</translation>
+    </message>
+    <message>
+        <source>Мощность отдаваемая трансформатором,  Вт</source>
+        <translation>Power delivered by the transformer, W</translation>
+    </message>
+    <message>
+        <source>Введите ток нагрузки ,  А</source>
+        <translation>Enter a load current, A</translation>
+    </message>
+    <message>
+        <source>Нагрузочная характеристика</source>
+        <translation>Load characteristic</translation>
+    </message>
+    <message>
+        <source>Выходное напряжение ,  В</source>
+        <translation>Output voltage, V</translation>
+    </message>
+    <message>
+        <source>№ ячейки</source>
+        <translation>Cell no.</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Угол отсечки диодов не находится: потери в трансформаторе и диодах слишком велики для такого выпрямленного напряжения при таком токе. Увеличьте значение в поле «Выпрямленное напряжение  В» или уменьшите ток нагрузки !</source>
+        <translation>No diode conduction angle can be found: the losses in the transformer and diodes are too high for this rectified voltage at this current. Increase the value in the field &quot;Rectified voltage, V&quot; or reduce the load current!</translation>
+    </message>
+    <message>
+        <source>Нагрузочную характеристику можно построить только после расчета выпрямителя: выполните расчет (кнопка &quot;Старт&quot;) !</source>
+        <translation>The load characteristic can only be computed after the rectifier design: run the design (button &quot;Start&quot;)!</translation>
+    </message>
+    <message>
+        <source>При таком токе угол отсечки диодов не находится: потери слишком велики. Уменьшите значение в поле «Введите ток нагрузки ,  А» !</source>
+        <translation>No diode conduction angle can be found at this current: the losses are too high. Reduce the value in the field &quot;Enter a load current, A&quot;!</translation>
+    </message>
+    <message>
+        <source>Напряжение, В - </source>
+        <translation>Winding voltage, V - </translation>
+    </message>
+    <message>
+        <source>Ток обмотки, А - </source>
+        <translation>Winding current, A - </translation>
+    </message>
+    <message>
+        <source>Ток диода максимальный, А - </source>
+        <translation>Diode current, maximum, A - </translation>
+    </message>
+    <message>
+        <source>Ток диода средний, А - </source>
+        <translation>Average diode current, A - </translation>
+    </message>
+    <message>
+        <source>Ток диода эффективный, А -</source>
+        <translation>RMS diode current, A -</translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора, мкФ - </source>
+        <translation>Capacitance of the filter, µF - </translation>
+    </message>
+    <message>
+        <source>Отдаваемая мощность, Вт - </source>
+        <translation>Power delivered, W - </translation>
+    </message>
+    <message>
+        <source>Ток нагрузки, А - </source>
+        <translation>Load current, A - </translation>
+    </message>
+    <message>
+        <source>Напряжение на нагрузке, В - </source>
+        <translation>Voltage across the load, V - </translation>
+    </message>
+</context>
+<context>
+    <name>kelvra::zast</name>
+    <message>
+        <source>Многофункциональная программа для расчета и анализа узлов и компонентов электронных схем.</source>
+        <translation>A multi-purpose program for the design and analysis of electronic circuit stages and components.</translation>
+    </message>
+    <message>
+        <source>Версия 2.23</source>
+        <translation>Version 2.23</translation>
+    </message>
+    <message>
+        <source>Автор:  </source>
+        <translation>Author:  </translation>
+    </message>
+    <message>
+        <source>Обо всех замеченных неточностях и недостатках просьба писать по адресу:</source>
+        <translation>Please report any errors and shortcomings you notice to:</translation>
     </message>
 </context>
 </TS>
