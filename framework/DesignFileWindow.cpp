@@ -28,6 +28,11 @@ QString filter() { return QCoreApplication::translate("kelvra::DesignFile", "Ð Ð
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// A choice's list entry as the window shows it, in the language of the interface.
+QString shownItem(const QWidget& window, const ChoiceDescription& choice) {
+    return QCoreApplication::translate(window.metaObject()->className(), choice.item.c_str());
+}
+
 // The word each choice stands at, by the choice's name; no entry: none chosen.
 using Words = std::map<QString, QString>;
 
@@ -82,7 +87,8 @@ QString windowWord(const QWidget& window, const InputDescription& input) {
     if (!input.field.empty()) {
         const QString text = controlText(window.findChild<QWidget*>(fromView(input.field))).trimmed();
         for (const ChoiceDescription& choice : choices)
-            if (text == QString::fromStdString(choice.item) || text == QString::fromStdString(choice.word))
+            if (text == shownItem(window, choice) || text == QString::fromStdString(choice.item) ||
+                text == QString::fromStdString(choice.word))
                 return QString::fromStdString(choice.word);
         return {};
     }
@@ -180,7 +186,7 @@ void openDesign(CalculatorWindow& window, const CalculatorDescription& descripti
             if (QString::fromStdString(choice.word) != word->second)
                 continue;
             if (!input.field.empty())
-                controls.insert(fromView(input.field), QString::fromStdString(choice.item));
+                controls.insert(fromView(input.field), shownItem(window, choice));
             else if (!choice.control.empty())
                 controls.insert(QString::fromStdString(choice.control), true);
         }

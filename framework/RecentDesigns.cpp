@@ -54,6 +54,9 @@ StartInProgress& current() {
     return start;
 }
 
+// The key beside a list's text that holds the place of its chosen entry.
+const QLatin1String kEntrySuffix("@entry");
+
 } // namespace
 
 QJsonObject captureInputs(const QWidget& window) {
@@ -64,8 +67,12 @@ QJsonObject captureInputs(const QWidget& window) {
             continue;
         if (const auto* box = qobject_cast<const QLineEdit*>(control); box && isTypedInput(box))
             inputs.insert(name, box->text());
-        else if (const auto* list = qobject_cast<const QComboBox*>(control))
+        else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
             inputs.insert(name, list->currentText());
+            // The entry's place too: its text changes with the language of the interface.
+            if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == list->currentText())
+                inputs.insert(name + kEntrySuffix, list->currentIndex());
+        }
         else if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && button->isCheckable())
             inputs.insert(name, button->isChecked());
     }
@@ -85,7 +92,9 @@ void restoreInputs(QWidget& window, const QJsonObject& inputs) {
         const QJsonValue value = inputs.value(list->objectName());
         if (!value.isString())
             continue;
-        if (const int at = list->findText(value.toString(), Qt::MatchExactly); at >= 0) {
+        const int place = inputs.value(list->objectName() + kEntrySuffix).toInt(-1);
+        const int at = place >= 0 && place < list->count() ? place : list->findText(value.toString(), Qt::MatchExactly);
+        if (at >= 0) {
             list->setCurrentIndex(at);
             emit list->activated(at);
         } else if (list->isEditable()) {

@@ -17,6 +17,7 @@
 #include "filters/Aktivpf.h"
 #include "filters/Passfil.h"
 #include "filters/Polosk.h"
+#include "framework/DesignFile.h"
 #include "framework/RecentDesigns.h"
 #include "misc/Komb.h"
 #include "misc/Razn1.h"
@@ -26,8 +27,10 @@
 #include "power/Trans.h"
 #include "power/Tvch.h"
 #include "power/Vyprjam.h"
+#include "power/power_descriptions.h"
 #include "shell/Glavnaya.h"
 #include "support/DesignRows.h"
+#include "support/TestLanguage.h"
 #include "support/WindowDriver.h"
 
 #include <QAbstractButton>
@@ -149,6 +152,59 @@ private slots:
         QMenu* menu = recentMenu(*window);
         QCOMPARE(menu->actions().size(), 1);
         QVERIFY(!menu->actions().front()->isEnabled());
+    }
+
+    // The rectifier's circuit and core lists show their entries in the interface's language: a
+    // design kept or saved in Russian comes back in English with the same entries chosen, and one
+    // saved in English comes back in Russian.
+    void listEntriesComeBackInTheOtherLanguage_data() {
+        QTest::addColumn<QString>("keptIn");
+        QTest::addColumn<QString>("openedIn");
+        QTest::newRow("Russian to English") << "ru" << "en";
+        QTest::newRow("English to Russian") << "en" << "ru";
+    }
+    void listEntriesComeBackInTheOtherLanguage() {
+        QFETCH(QString, keptIn);
+        QFETCH(QString, openedIn);
+        const auto useLanguage = [](const QString& language) {
+            uninstallTestLanguage();
+            if (language != "ru")
+                QVERIFY(installTestLanguage(language));
+        };
+        const QStringList lists{"tipwyp", "tip"};
+        QJsonObject kept;
+        QJsonObject saved;
+        QStringList keptTexts;
+        {
+            useLanguage(keptIn);
+            WindowDriver driver;
+            auto* window = driver.open<Vyprjam>();
+            QVERIFY(window);
+            for (const QString& name : lists) {
+                auto* list = window->findChild<QComboBox*>(name);
+                QVERIFY(list && list->count() > 2);
+                list->setCurrentIndex(2);
+                keptTexts << list->currentText();
+            }
+            kept = recent::captureInputs(*window);
+            saved = design::captureDesign(*window, describe::kRectifier);
+        }
+        useLanguage(openedIn);
+        for (const bool fromFile : {false, true}) {
+            WindowDriver driver;
+            auto* window = driver.open<Vyprjam>();
+            QVERIFY(window);
+            if (fromFile)
+                design::openDesign(*window, describe::kRectifier, saved);
+            else
+                recent::restoreInputs(*window, kept);
+            for (int k = 0; k < lists.size(); ++k) {
+                auto* list = window->findChild<QComboBox*>(lists[k]);
+                QCOMPARE(list->currentIndex(), 2);
+                QVERIFY2(list->currentText() != keptTexts[k], qPrintable(list->currentText()));
+            }
+        }
+        uninstallTestLanguage();
     }
 
     // Entries stored by another version of the program are dropped, not misread.
