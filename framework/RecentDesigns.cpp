@@ -69,8 +69,9 @@ QJsonObject captureInputs(const QWidget& window) {
             inputs.insert(name, box->text());
         else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
             inputs.insert(name, list->currentText());
-            // The entry's place too: its text changes with the language of the interface.
-            if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == list->currentText())
+            // A fixed list's entry by its place too: its text changes with the language of the
+            // interface. An editable list holds what is typed, numbers and part names.
+            if (!list->isEditable() && list->currentIndex() >= 0)
                 inputs.insert(name + kEntrySuffix, list->currentIndex());
         }
         else if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && button->isCheckable())

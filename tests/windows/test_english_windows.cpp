@@ -4,6 +4,7 @@
 // (КТ903, ГУ-50, ШЛ20х25).
 #include "amplifiers/transistor_tables.h"
 #include "components/pot_core.h"
+#include "power/transformer_cores.h"
 #include "shell/WindowOpener.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestLanguage.h"
@@ -35,6 +36,9 @@ QSet<QString> partNames() {
         add(transistor.type);
     for (const PotCore& core : potCores())
         add(core.name);
+    // The mains cores' type designations (Ш, ШЛ, П, ПЛ, ОЛ) carry no digit.
+    for (const std::string_view type : mainsCoreTypeItems)
+        add(type);
     return names;
 }
 
